@@ -1,0 +1,52 @@
+#include "platform/runtime/component.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
+#include "platform/core/log.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/lifecycle.h"
+#include "platform/runtime/runtime.h"
+
+namespace Platform {
+
+Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    if (!IsAlive() || !_gameObject->ActiveInHierarchy()) return;
+    Scene* scene = _gameObject->GetScene();
+    if (scene && !scene->IsLoaded()) return;
+    if (enabled) {
+        Lifecycle::Awake(this);
+        Lifecycle::Enable(this);
+    } else {
+        Lifecycle::Disable(this);
+    }
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return IsAlive() && _enabled && _gameObject && _gameObject->ActiveInHierarchy() && _enabledCalled;
+}
+
+RoutineHandle Component::StartCoroutine(Routine routine) {
+    return Runtime::Current().Routines().Start(std::move(routine), this);
+}
+
+void Component::StopCoroutine(const RoutineHandle& handle) { Runtime::Current().Routines().Stop(handle); }
+
+void Component::StopAllCoroutines() { Runtime::Current().Routines().StopAllOwnedBy(this); }
+
+std::string Component::TypeName() const {
+    int status = 0;
+    const char* mangled = typeid(*this).name();
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = (status == 0 && demangled) ? demangled : mangled;
+    std::free(demangled);
+    return name;
+}
+
+}  // namespace Platform

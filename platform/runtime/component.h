@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/object.h"
+#include "platform/runtime/routine.h"
+
+namespace Platform {
+
+class GameObject;
+struct Transform;
+
+// A behaviour attached to a scene object. Callbacks arrive in this order: Awake (creation), OnEnable,
+// Start (before the first frame), then FixedUpdate, Update and LateUpdate every frame, focus changes,
+// OnDisable and OnDestroy.
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject* GetGameObject() const { return _gameObject; }
+    Transform& GetTransform() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an object active in the hierarchy, and not destroyed.
+    bool IsActiveAndEnabled() const;
+
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(const RoutineHandle& handle);
+    void StopAllCoroutines();
+
+    // Short type name for messages; defaults to the compiler's name.
+    virtual std::string TypeName() const;
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnLowMemory() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Lifecycle;
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _enabledCalled = false;
+    bool _started = false;
+    bool _startQueued = false;
+    bool _destroyCalled = false;
+};
+
+}  // namespace Platform

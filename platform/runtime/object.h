@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Platform {
+
+// Shared by an object and every handle to it; cleared the moment the object is destroyed.
+struct LifeToken {
+    bool Alive = true;
+};
+
+// Base of scene objects and components.
+class Object {
+public:
+    Object() : _life(std::make_shared<LifeToken>()) {}
+    virtual ~Object() { _life->Alive = false; }
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    bool IsAlive() const { return _life->Alive; }
+    const std::shared_ptr<LifeToken>& Life() const { return _life; }
+
+protected:
+    friend class Lifecycle;
+    void MarkDead() { _life->Alive = false; }
+
+private:
+    std::shared_ptr<LifeToken> _life;
+};
+
+// A liveness-checked handle: reads as none once its object is destroyed.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* object) : _object(object) {
+        if (object) _life = object->Life();
+    }
+    template <class U>
+    Ref(const Ref<U>& other) : _life(other.LifeOf()), _object(other.Unchecked()) {}
+
+    T* Get() const { return (_life && _life->Alive) ? _object : nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool IsAlive() const { return Get() != nullptr; }
+    void Reset() {
+        _life.reset();
+        _object = nullptr;
+    }
+
+    // Identity of the referenced object, alive or not.
+    bool Is(const T* object) const { return _object == object && object != nullptr; }
+    bool operator==(const Ref& other) const { return _object == other._object; }
+
+    const std::shared_ptr<LifeToken>& LifeOf() const { return _life; }
+    T* Unchecked() const { return _object; }
+
+private:
+    std::shared_ptr<LifeToken> _life;
+    T* _object = nullptr;
+};
+
+}  // namespace Platform

@@ -1,0 +1,179 @@
+#include "platform/runtime/runtime.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "platform/runtime/lifecycle.h"
+#include "platform/runtime/main_thread_queue.h"
+
+namespace Platform {
+
+namespace {
+
+std::unique_ptr<Runtime>& Holder() {
+    static std::unique_ptr<Runtime> runtime;
+    return runtime;
+}
+
+bool HasAncestorIn(const GameObject* object, const std::unordered_set<const GameObject*>& set) {
+    for (const GameObject* p = object->Parent(); p; p = p->Parent())
+        if (set.count(p)) return true;
+    return false;
+}
+
+}  // namespace
+
+Runtime::Runtime() : _scenes(std::make_unique<SceneManager>()) {}
+
+Runtime::~Runtime() = default;
+
+Runtime& Runtime::Current() {
+    if (!Holder()) Holder() = std::make_unique<Runtime>();
+    return *Holder();
+}
+
+void Runtime::Reset() {
+    if (Holder()) {
+        Runtime& rt = *Holder();
+        rt.Scenes().DestroyAllImmediately();
+        rt.FlushDestroyed();
+        rt.Routines().StopAll();
+        rt._hooks.clear();
+    }
+    Holder().reset();
+    MainThreadQueue::Reset();
+}
+
+int Runtime::AddPhaseHook(FramePhase phase, std::function<void(float)> hook) {
+    const int id = _nextHookId++;
+    _hooks.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void Runtime::RemovePhaseHook(int id) {
+    std::erase_if(_hooks, [id](const Hook& h) { return h.Id == id; });
+}
+
+void Runtime::RunPhase(FramePhase phase, float dt) {
+    auto hooks = _hooks;
+    for (const auto& hook : hooks) {
+        if (hook.Phase != phase) continue;
+        const bool stillThere =
+            std::any_of(_hooks.begin(), _hooks.end(), [&hook](const Hook& h) { return h.Id == hook.Id; });
+        if (stillThere) hook.Fn(dt);
+    }
+}
+
+std::vector<Component*> Runtime::LiveBehaviours() const {
+    std::vector<Component*> out;
+    for (GameObject* object : _scenes->AllObjects()) {
+        if (!object->ActiveInHierarchy()) continue;
+        for (const auto& c : object->AllComponents())
+            if (c->IsActiveAndEnabled() && Lifecycle::IsStarted(c.get())) out.push_back(c.get());
+    }
+    return out;
+}
+
+void Runtime::QueueStart(Component* component) { _pendingStarts.emplace_back(component); }
+
+void Runtime::RunStarts() {
+    auto pending = std::move(_pendingStarts);
+    _pendingStarts.clear();
+    for (auto& ref : pending)
+        if (Component* c = ref.Get()) Lifecycle::Start(c);
+}
+
+void Runtime::StepFrame(float dt) {
+    _inFrame = true;
+    _deltaTime = dt;
+    _time += dt;
+    ++_frameCount;
+
+    MainThreadQueue::Drain();
+    RunPhase(FramePhase::Input, dt);
+    RunStarts();
+
+    _fixedAccumulator += dt;
+    while (FixedDeltaTime > 0 && _fixedAccumulator >= FixedDeltaTime) {
+        _fixedAccumulator -= FixedDeltaTime;
+        for (Component* c : LiveBehaviours())
+            if (c->IsActiveAndEnabled()) Lifecycle::FixedUpdate(c);
+    }
+    for (Component* c : LiveBehaviours())
+        if (c->IsActiveAndEnabled()) Lifecycle::Update(c);
+    _routines.RunFramePhase(_time, _frameCount);
+    for (Component* c : LiveBehaviours())
+        if (c->IsActiveAndEnabled()) Lifecycle::LateUpdate(c);
+    RunPhase(FramePhase::Tweens, dt);
+
+    _inEndOfFrame = true;
+    _routines.RunEndOfFramePhase(_frameCount);
+    _inEndOfFrame = false;
+
+    RunPhase(FramePhase::Render, dt);
+    FlushDestroyed();
+    _inFrame = false;
+}
+
+void Runtime::StepSeconds(double seconds, float frameDt) {
+    const double end = _time + seconds - 1e-9;
+    while (_time < end && !_quitRequested) StepFrame(frameDt);
+}
+
+void Runtime::SetFocus(bool hasFocus) {
+    if (_hasFocus == hasFocus) return;
+    _hasFocus = hasFocus;
+    for (GameObject* object : _scenes->AllObjects())
+        for (const auto& c : object->AllComponents())
+            if (c->IsActiveAndEnabled()) Lifecycle::Focus(c.get(), hasFocus);
+}
+
+void Runtime::NotifyLowMemory() {
+    for (GameObject* object : _scenes->AllObjects())
+        for (const auto& c : object->AllComponents())
+            if (c->IsActiveAndEnabled()) Lifecycle::LowMemory(c.get());
+}
+
+void Runtime::Quit() {
+    if (_quitRequested) return;
+    _quitRequested = true;
+    for (GameObject* object : _scenes->AllObjects())
+        for (const auto& c : object->AllComponents())
+            if (c->IsActiveAndEnabled()) Lifecycle::Quit(c.get());
+    auto listeners = _quitListeners;
+    for (auto& l : listeners) l();
+}
+
+void Runtime::QueueDestroy(GameObject* object) { _destroyObjects.push_back(object); }
+
+void Runtime::QueueDestroy(Component* component) { _destroyComponents.push_back(component); }
+
+void Runtime::FlushDestroyed() {
+    while (!_destroyObjects.empty() || !_destroyComponents.empty()) {
+        auto objects = std::move(_destroyObjects);
+        auto components = std::move(_destroyComponents);
+        _destroyObjects.clear();
+        _destroyComponents.clear();
+
+        std::unordered_set<const GameObject*> objectSet(objects.begin(), objects.end());
+        std::vector<GameObject*> topObjects;
+        for (GameObject* o : objects)
+            if (!HasAncestorIn(o, objectSet)) topObjects.push_back(o);
+        std::vector<Component*> looseComponents;
+        for (Component* c : components) {
+            GameObject* owner = c->GetGameObject();
+            if (!objectSet.count(owner) && !HasAncestorIn(owner, objectSet)) looseComponents.push_back(c);
+        }
+
+        for (Component* c : looseComponents) Lifecycle::DestroyCallbacks(c);
+        for (GameObject* o : topObjects) Lifecycle::DestroyTreeCallbacks(o);
+        for (Component* c : looseComponents) {
+            _routines.StopAllOwnedBy(c);
+            Lifecycle::FreeComponent(c);
+        }
+        for (GameObject* o : topObjects) Lifecycle::FreeObject(o);
+    }
+    _scenes->RemoveUnloadedScenes();
+}
+
+}  // namespace Platform

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/runtime/routine.h"
+#include "platform/runtime/scene.h"
+
+namespace Platform {
+
+enum class FramePhase { Input, Tweens, Render };
+
+// Owns the frame loop. StepFrame(dt) runs one frame: queued main-thread work and input, first-frame
+// callbacks, fixed steps, per-frame callbacks, routines, late callbacks, tweens, end-of-frame routines,
+// deferred destruction. The window calls it at real time; tests and the headless runner call it by hand.
+class Runtime {
+public:
+    static Runtime& Current();
+    // Tears down every scene, routine and hook and starts a fresh runtime (tests).
+    static void Reset();
+
+    void StepFrame(float dt);
+    // Steps whole frames of 1/60 s until `seconds` of game time have passed.
+    void StepSeconds(double seconds, float frameDt = 1.0f / 60.0f);
+
+    double Time() const { return _time; }
+    float DeltaTime() const { return _deltaTime; }
+    std::int64_t FrameCount() const { return _frameCount; }
+    bool InFrame() const { return _inFrame; }
+    bool InEndOfFramePhase() const { return _inEndOfFrame; }
+
+    int TargetFrameRate = -1;
+    bool ScreenSleepDisabled = false;
+    float FixedDeltaTime = 0.02f;
+
+    bool HasFocus() const { return _hasFocus; }
+    void SetFocus(bool hasFocus);
+    void NotifyLowMemory();
+    // Calls every component's quit callback and every quit listener once; the loop owner then stops.
+    void Quit();
+    bool QuitRequested() const { return _quitRequested; }
+    void AddQuitListener(std::function<void()> listener) { _quitListeners.push_back(std::move(listener)); }
+
+    // Platform services hook their per-frame work into a phase; the id removes it.
+    int AddPhaseHook(FramePhase phase, std::function<void(float dt)> hook);
+    void RemovePhaseHook(int id);
+    void RunPhase(FramePhase phase, float dt);
+
+    SceneManager& Scenes() { return *_scenes; }
+    RoutineScheduler& Routines() { return _routines; }
+
+    void QueueStart(Component* component);
+    void QueueDestroy(GameObject* object);
+    void QueueDestroy(Component* component);
+    void FlushDestroyed();
+
+    Runtime();
+    ~Runtime();
+
+private:
+    void RunStarts();
+    std::vector<Component*> LiveBehaviours() const;
+
+    struct Hook {
+        int Id;
+        FramePhase Phase;
+        std::function<void(float)> Fn;
+    };
+
+    std::unique_ptr<SceneManager> _scenes;
+    RoutineScheduler _routines;
+    std::vector<Ref<Component>> _pendingStarts;
+    std::vector<Ref<GameObject>> _pendingStartsOwners;
+    std::vector<GameObject*> _destroyObjects;
+    std::vector<Component*> _destroyComponents;
+    std::vector<Hook> _hooks;
+    std::vector<std::function<void()>> _quitListeners;
+    int _nextHookId = 1;
+    double _time = 0;
+    double _fixedAccumulator = 0;
+    float _deltaTime = 0;
+    std::int64_t _frameCount = 0;
+    bool _inFrame = false;
+    bool _inEndOfFrame = false;
+    bool _hasFocus = true;
+    bool _quitRequested = false;
+};
+
+}  // namespace Platform

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test suite in the release and the sanitizer builds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+for preset in release asan; do
+  scripts/build.sh "$preset"
+  ctest --preset "$preset" -j "$(nproc)"
+done
