@@ -1,0 +1,47 @@
+#pragma once
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "game/architecture/i_architecture.h"
+#include "game/architecture/i_system.h"
+#include "platform/runtime/component.h"
+
+namespace Architecture {
+
+// A scene component that acts as a system: it registers in the container it names when created.
+class MonoSystem : public Platform::Component, public ICanGetSystem, public virtual ITypeNamed {
+public:
+    IArchitecture* GetArchitecture() const override { return TargetArchitecture(); }
+    // The container to register in; nothing keeps the component outside every container.
+    virtual IArchitecture* TargetArchitecture() const { return nullptr; }
+    virtual void Initialise() = 0;
+
+    void Register(IArchitecture* architecture);
+    void Init() { Initialise(); }
+
+    template <class T>
+    T* GetSystem() const {
+        T* found = _architecture ? _architecture->GetSystem<T>() : nullptr;
+        if (!found) throw std::invalid_argument(fmt::format("No system registered of type {0}", FullNameOf<T>()));
+        return found;
+    }
+    template <class T>
+    T* GetMono() const {
+        T* found = _architecture ? _architecture->GetMono<T>() : nullptr;
+        if (!found) throw std::invalid_argument(fmt::format("No system registered of type {0}", FullNameOf<T>()));
+        return found;
+    }
+
+    std::string TypeName() const override { return std::string(GetTypeFullName()); }
+
+protected:
+    // The creation callback: register, then initialise. Subclasses that add their own call this first.
+    void Awake() override;
+
+private:
+    IArchitecture* _architecture = nullptr;
+};
+
+}  // namespace Architecture

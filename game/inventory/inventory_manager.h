@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/architecture/a_system.h"
+#include "game/architecture/i_persistent.h"
+
+namespace Inventory {
+
+// Registered by Engine in its fixed order; its state arrives with its own work.
+class InventoryManager : public ::Architecture::ASystem, public ::Architecture::IPersistent {
+public:
+    IDLE_TYPE_NAME("Inventory.InventoryManager")
+
+    void Initialise() override {}
+    void Save(const Platform::SaveFileSettings&) override {}
+    void Load(const Platform::SaveFileSettings&) override {}
+};
+
+}  // namespace Inventory

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/clock.h"
+#include "platform/core/json.h"
+#include "platform/core/log.h"
+
+namespace Platform {
+
+// Which file a save operation works on. Relative paths are inside the data folder.
+struct SaveFileSettings {
+    std::string Path;
+    // Reads and writes go through the in-memory cache of the file; StoreCachedFile writes it out.
+    bool UseCache = true;
+
+    std::string FullPath() const;
+};
+
+// The keyed save serializer: one JSON document per file, values by key, converted with the
+// to_json/from_json functions of their types (nlohmann's conventions).
+class SaveSerializer {
+public:
+    template <class T>
+    static void Save(const std::string& key, const T& value, const SaveFileSettings& settings) {
+        Json j = value;
+        SaveJson(key, std::move(j), settings);
+    }
+
+    // The stored value, or `defaultValue` when the key is absent or does not convert (logged).
+    template <class T>
+    static T Load(const std::string& key, T defaultValue, const SaveFileSettings& settings) {
+        auto j = LoadJson(key, settings);
+        if (!j) return defaultValue;
+        try {
+            return j->template get<T>();
+        } catch (const std::exception& e) {
+            Log::Write(LogLevel::Warning, "Save key '" + key + "' could not be read: " + e.what());
+            return defaultValue;
+        }
+    }
+
+    static void SaveJson(const std::string& key, Json value, const SaveFileSettings& settings);
+    static std::optional<Json> LoadJson(const std::string& key, const SaveFileSettings& settings);
+    static bool KeyExists(const std::string& key, const SaveFileSettings& settings);
+    static void DeleteKey(const std::string& key, const SaveFileSettings& settings);
+
+    // Reads the file into the cache; false when it exists but cannot be read or parsed.
+    static bool CacheFile(const SaveFileSettings& settings);
+    // Writes the cached document in one piece by atomic replace; false on any failure.
+    static bool StoreCachedFile(const SaveFileSettings& settings);
+    static void ClearCache();
+
+    static bool FileExists(const SaveFileSettings& settings);
+    static bool DeleteFile(const SaveFileSettings& settings);
+    static std::optional<UtcTime> LastWriteTime(const SaveFileSettings& settings);
+    static std::optional<std::vector<std::uint8_t>> LoadRawBytes(const SaveFileSettings& settings);
+    // Atomic replace of the whole file with these bytes.
+    static bool SaveRawBytes(const std::vector<std::uint8_t>& bytes, const SaveFileSettings& settings);
+};
+
+}  // namespace Platform
