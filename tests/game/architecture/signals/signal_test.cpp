@@ -165,7 +165,8 @@ TEST_F(SignalTest, NestedDispatchCompletesBeforeTheOuterContinues) {
 
 TEST_F(SignalTest, ListenerErrorStopsTheRestAndReachesTheRaiser) {
     SendChallengeStatistic signal;
-    auto t1 = signal.AddListener([&](World::TrackedGameStat s) { calls.push_back(std::to_string(static_cast<int>(s))); });
+    auto t1 = signal.AddListener(
+        [&](World::TrackedGameStat s) { calls.push_back(std::to_string(static_cast<int>(s))); });
     auto t2 = signal.AddListener([](World::TrackedGameStat) { throw std::runtime_error("boom"); });
     auto t3 = signal.AddListener([&](World::TrackedGameStat) { calls.push_back("after"); });
     EXPECT_THROW(signal.Dispatch(World::TrackedGameStat::PotionsSold), std::runtime_error);
@@ -184,7 +185,8 @@ TEST_F(SignalTest, SceneObjectsReceiveInEnableOrderAndADestroyedOneIsNeverCalled
     signal.Dispatch();
     EXPECT_EQ(calls, (std::vector<std::string>{"second", "first"}));
 
-    // Never removed, as a listener added on creation: the dead receiver is skipped, even after its memory is freed.
+    // Never removed, as a listener added on creation: the dead receiver is skipped, even after its memory is
+    // freed.
     Platform::Destroy(second->GetGameObject());
     Platform::Runtime::Current().StepFrame(1.0f / 60);
     calls.clear();
