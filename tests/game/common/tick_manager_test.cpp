@@ -156,3 +156,15 @@ TEST_F(TickManagerTest, RoutinesEndWhenTheClockSystemGoes) {
     Frames(200);
     EXPECT_EQ(ticks.size(), before);
 }
+
+TEST_F(TickManagerTest, SceneChangesDoNotStopTheTicks) {
+    auto& scenes = Platform::Runtime::Current().Scenes();
+    scenes.Register("A", [](Platform::Scene&) {});
+    scenes.Register("B", [](Platform::Scene&) {});
+    scenes.LoadScene("A");
+    Clock()->Begin();
+    Frames(10);
+    scenes.LoadScene("B");
+    Frames(120);
+    EXPECT_EQ(Of("Workshop:second").size(), 3u);
+}

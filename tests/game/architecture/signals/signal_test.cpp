@@ -35,6 +35,18 @@ struct HudWidget : Platform::Component {
     void OnHide() { Calls->push_back(Tag); }
 };
 
+// Follows the signal while enabled, as the HUD buttons do.
+struct ChallengeButton : Platform::Component {
+    std::vector<std::string>* Calls = nullptr;
+    void OnChanged() { Calls->push_back(GetGameObject()->Name); }
+    void OnEnable() override {
+        SignalRegistry::Get<OnChallengesChanged>().AddListener(this, &ChallengeButton::OnChanged);
+    }
+    void OnDisable() override {
+        SignalRegistry::Get<OnChallengesChanged>().RemoveListener(this, &ChallengeButton::OnChanged);
+    }
+};
+
 class SignalTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -201,4 +213,22 @@ TEST_F(SignalTest, SignalsNobodyHearsDoNothing) {
     SignalRegistry::Get<SpawnXpBoost>().Dispatch(Platform::Vector3{1, 2, 3}, 10);
     SignalRegistry::Get<SelectEditCategory>().Dispatch(Definitions::DecorationLayer::Rug);
     EXPECT_EQ(SignalRegistry::Get<OnRecipesChanged>().ListenerCount(), 0u);
+}
+
+TEST_F(SignalTest, ListenersWhileEnabledHearInEnableOrder) {
+    auto make = [&](const char* name) {
+        auto* object = Platform::GameObject::Create(name);
+        object->AddComponent<ChallengeButton>()->Calls = &calls;
+        return object;
+    };
+    auto* first = make("first");
+    make("second");
+    auto& signal = SignalRegistry::Get<OnChallengesChanged>();
+    signal.Dispatch();
+    first->SetActive(false);
+    signal.Dispatch();
+    first->SetActive(true);
+    signal.Dispatch();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "second", "second", "first"}));
+    EXPECT_EQ(signal.ListenerCount(), 2u);
 }
