@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/math.h"
+#include "platform/tween/sequence.h"
+#include "platform/tween/tween.h"
+
+namespace Platform {
+
+class CanvasGroup;
+class Graphic;
+class GameObject;
+class RectTransform;
+class Slider;
+
+// Ready-made tweens; each targets what it changes and so dies with it.
+namespace Tweens {
+
+TweenPtr Fade(CanvasGroup* group, float endAlpha, float duration);
+// Colour alpha of an image or label.
+TweenPtr Fade(Graphic* graphic, float endAlpha, float duration);
+TweenPtr ColorTo(Graphic* graphic, Color endColor, float duration);
+TweenPtr MaterialFloat(Graphic* graphic, const std::string& property, float endValue, float duration);
+// World position.
+TweenPtr Move(GameObject* object, Vector3 endPosition, float duration);
+TweenPtr MoveLocal(GameObject* object, Vector3 endPosition, float duration);
+TweenPtr AnchorPos(RectTransform* rect, Vector2 endPosition, float duration);
+TweenPtr Scale(GameObject* object, Vector3 endScale, float duration);
+TweenPtr Scale(GameObject* object, float endScale, float duration);
+// Z rotation in degrees, taken literally (beyond 360 spins further).
+TweenPtr Rotate(GameObject* object, float endDegrees, float duration);
+TweenPtr SliderValue(Slider* slider, float endValue, float duration);
+// Shakes out from the start value by `punch` and back, `vibrato` times per second of the
+// tween, each swing back reaching `elasticity` (0..1) of the way past the start; ends at the start.
+TweenPtr PunchScale(GameObject* object, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
+TweenPtr PunchPosition(GameObject* object, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
+// The punch offset at progress t (0..1), for the given vibrato and elasticity.
+float PunchWave(float t, int vibrato, float elasticity);
+
+// Any value through a getter and setter; dies with the target when one is given.
+TweenPtr To(const Object* target, std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration);
+TweenPtr To(const Object* target, std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 endValue, float duration);
+TweenPtr To(const Object* target, std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endValue, float duration);
+TweenPtr To(const Object* target, std::function<Color()> getter, std::function<void(Color)> setter, Color endValue, float duration);
+
+SequencePtr NewSequence();
+int KillTweensOf(const Object* target, bool complete = false);
+
+}  // namespace Tweens
+}  // namespace Platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/runtime/component.h"
+#include "platform/ui/text_anchor.h"
+
+namespace Platform {
+
+class RectTransform;
+
+// Places the active children of its object (in sibling order) inside its rectangle. Children are
+// anchored at the top-left corner and moved there; rebuilt when the children change and at once by
+// LayoutRebuilder::ForceRebuildLayoutImmediate.
+class LayoutGroup : public Component {
+public:
+    RectOffset Padding;
+    TextAnchor ChildAlignment = TextAnchor::UpperLeft;
+
+    // Places the children now.
+    virtual void ApplyLayout() = 0;
+    // The size this group wants on an axis (0 horizontal, 1 vertical).
+    virtual float PreferredSize(int axis) const = 0;
+    virtual float MinSize(int axis) const { return PreferredSize(axis); }
+
+    RectTransform* GetRectTransform() const;
+    // The children taking part in the layout, in sibling order.
+    std::vector<RectTransform*> LayoutChildren() const;
+    // True when the children, their sizes or this rectangle changed since the last layout.
+    bool NeedsRebuild() const;
+    void SetDirty() { _dirty = true; }
+
+protected:
+    // Puts a child at (x, y) from this rectangle's top-left corner, with the given size.
+    void PlaceChild(RectTransform* child, float x, float y, float width, float height) const;
+    void MarkBuilt();
+
+private:
+    std::vector<float> Signature() const;
+    std::vector<float> _signature;
+    bool _dirty = true;
+};
+
+// Shared by the horizontal and vertical groups.
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+public:
+    float Spacing = 0;
+    // Sizes of children are set by the group (from their layout sizes) when on.
+    bool ChildControlWidth = false;
+    bool ChildControlHeight = false;
+    // Extra room is shared among children when on.
+    bool ChildForceExpandWidth = false;
+    bool ChildForceExpandHeight = false;
+    bool ReverseArrangement = false;
+
+    void ApplyLayout() override;
+    float PreferredSize(int axis) const override;
+
+protected:
+    explicit HorizontalOrVerticalLayoutGroup(bool vertical) : _vertical(vertical) {}
+
+private:
+    float ChildSize(RectTransform* child, int axis, float available, float extraShare) const;
+    bool _vertical;
+};
+
+}  // namespace Platform
