@@ -181,16 +181,18 @@ TEST_F(TweenTest, ATweenDiesWithItsTargetWithoutCallbacks) {
 
 TEST_F(TweenTest, ACallbackThatDestroysALaterTargetStopsTheSequenceAtOnce) {
     GameObject* slot = GameObject::Create("Slot");
-    auto* slotGroup = slot->AddComponent<CanvasGroup>();
-    slotGroup->Alpha = 0;
+    float shown = 0;
     auto sequence = Tweens::NewSequence();
     sequence->AppendCallback([slot] { Destroy(slot); });
-    auto fade = Tweens::Fade(slotGroup, 1, 0.01f);
+    auto fade = Tweens::To(
+        slot, [&] { return shown; }, [&](float v) { shown = v; }, 1.0f, 0.01f);
     fade->OnComplete([this] { Log.push_back("slot finished"); });
     sequence->Append(fade);
+    sequence->OnComplete([this] { Log.push_back("sequence finished"); });
     Step(2);
     EXPECT_TRUE(Log.empty());
-    EXPECT_FLOAT_EQ(slotGroup->Alpha, 0);
+    EXPECT_FLOAT_EQ(shown, 0);
+    EXPECT_FALSE(sequence->IsActive());
 }
 
 TEST_F(TweenTest, PunchScaleReturnsToTheStartScale) {

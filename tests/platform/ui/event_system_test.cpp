@@ -7,6 +7,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/rect_mask_2d.h"
 #include "tests/platform/ui/ui_fixture.h"
 
 namespace UiTest {
@@ -46,6 +47,32 @@ TEST_F(EventSystemTest, TheLastDrawnElementTakesTheClick) {
         else
             EXPECT_TRUE(Clicks.empty());
     }
+}
+
+TEST_F(EventSystemTest, ACanvasWithAHigherSortingOrderIsOnTop) {
+    GameObject* overlay = GameObject::Create("Overlay");
+    overlay->AddComponent<RectTransform>();
+    auto* canvas = overlay->AddComponent<Canvas>();
+    canvas->SetReferenceResolution({1000, 2000});
+    MakeButton("OverlayButton", overlay, {100, 100}, {0, 0});
+    MakeButton("MainButton", CanvasObject, {100, 100}, {0, 0});
+
+    canvas->SortingOrder = -1;
+    EventSystem::ClickAt(FromCenter({0, 0}));
+    canvas->SortingOrder = 1;
+    EventSystem::ClickAt(FromCenter({0, 0}));
+    EXPECT_EQ(Clicks, (std::vector<std::string>{"MainButton", "OverlayButton"}));
+}
+
+TEST_F(EventSystemTest, RowsClippedByAMaskCannotBeHit) {
+    RectTransform* viewport = Box("Viewport", CanvasObject, {200, 100});
+    viewport->GetGameObject()->AddComponent<RectMask2D>();
+    MakeButton("Visible", viewport->GetGameObject(), {200, 50}, {0, 25});
+    MakeButton("ScrolledAway", viewport->GetGameObject(), {200, 50}, {0, -75});
+    EventSystem::ClickAt(FromCenter({0, 25}));
+    EventSystem::ClickAt(FromCenter({0, -75}));
+    EXPECT_EQ(Clicks, (std::vector<std::string>{"Visible"}));
+    EXPECT_FALSE(EventSystem::IsPointerOverUI(FromCenter({0, -75})));
 }
 
 TEST_F(EventSystemTest, AChildLabelPassesTheClickToItsButton) {
