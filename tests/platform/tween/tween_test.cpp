@@ -128,6 +128,25 @@ TEST_F(TweenTest, SequenceWithIntervalCallbackAndRestartLoops) {
     EXPECT_FALSE(sequence->IsActive());
 }
 
+TEST_F(TweenTest, JoinedAndInsertedTweensShareTheTimeline) {
+    auto* rect = GameObject::Create("Rect")->AddComponent<RectTransform>();
+    rect->SetAnchoredPosition({0, 0});
+    Object->GetTransform().LocalScale = {1, 1, 1};
+    Group->Alpha = 0;
+    auto sequence = Tweens::NewSequence();
+    sequence->Append(Tweens::AnchorPos(rect, {80, 0}, 0.5f));
+    sequence->Join(Tweens::Scale(Object, 3, 1));
+    sequence->Insert(0.25f, Tweens::Fade(Group, 1, 0.25f));
+    EXPECT_FLOAT_EQ(sequence->Duration(), 1);
+    Step(2);
+    EXPECT_FLOAT_EQ(Group->Alpha, 0);
+    Step(2);
+    // Half a second in: the move and the fade are over, the joined scale half done (out-quad: 3/4).
+    EXPECT_EQ(rect->AnchoredPosition(), (Vector2{80, 0}));
+    EXPECT_FLOAT_EQ(Group->Alpha, 1);
+    EXPECT_FLOAT_EQ(Object->GetTransform().LocalScale.x, 1 + 2 * 0.75f);
+}
+
 TEST_F(TweenTest, YoyoLoopsPlayBackwardsAndPassCallbacksBothWays) {
     Group->Alpha = 1;
     auto sequence = Tweens::NewSequence();
