@@ -6,6 +6,7 @@
 #include "platform/core/math.h"
 #include "platform/tween/sequence.h"
 #include "platform/tween/tween.h"
+#include "platform/tween/tweener.h"
 
 namespace Platform {
 
