@@ -47,6 +47,12 @@ TweenPtr To(const Object* target, std::function<Vector2()> getter, std::function
 TweenPtr To(const Object* target, std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endValue, float duration);
 TweenPtr To(const Object* target, std::function<Color()> getter, std::function<void(Color)> setter, Color endValue, float duration);
 
+// The alpha of any colour (a world sprite's, for one) through a getter and setter; the other
+// channels stay as they are when the fade starts.
+TweenPtr FadeColor(const Object* target, std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha, float duration);
+// A plain number from `from` to `to`, handed to `onValue` every frame.
+TweenPtr Value(const Object* target, float from, float to, float duration, std::function<void(float)> onValue);
+
 SequencePtr NewSequence();
 int KillTweensOf(const Object* target, bool complete = false);
 

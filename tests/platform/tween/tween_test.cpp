@@ -296,6 +296,18 @@ TEST_F(TweenTest, ColoursAndMaterialFloatsOfAnImage) {
     EXPECT_FLOAT_EQ(image->GetMaterialFloat("_FillAmount"), 1);
 }
 
+TEST_F(TweenTest, GenericColourFadesAndPlainValues) {
+    Color tint{0.2f, 0.4f, 0.6f, 1};
+    Tweens::FadeColor(
+        Object, [&] { return tint; }, [&](Color c) { tint = c; }, 0, 1)
+        ->SetEase(Ease::Linear);
+    std::vector<float> values;
+    Tweens::Value(nullptr, 10, 20, 0.5f, [&](float v) { values.push_back(v); })->SetEase(Ease::Linear);
+    Step(4);
+    EXPECT_EQ(tint, (Color{0.2f, 0.4f, 0.6f, 0.5f}));
+    EXPECT_EQ(values, (std::vector<float>{12.5f, 15, 17.5f, 20}));
+}
+
 TEST_F(TweenTest, TweensOfAnOldRuntimeDoNotCarryOver) {
     auto fade = Tweens::Fade(Group, 0, 1);
     Runtime::Reset();
