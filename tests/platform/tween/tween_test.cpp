@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "platform/core/static_resets.h"
 #include "platform/runtime/runtime.h"
 #include "platform/tween/tween_manager.h"
@@ -306,6 +308,16 @@ TEST_F(TweenTest, GenericColourFadesAndPlainValues) {
     Step(4);
     EXPECT_EQ(tint, (Color{0.2f, 0.4f, 0.6f, 0.5f}));
     EXPECT_EQ(values, (std::vector<float>{12.5f, 15, 17.5f, 20}));
+}
+
+TEST_F(TweenTest, AFailingCallbackIsLoggedAndOtherTweensGoOn) {
+    LogCapture log;
+    Tweens::Fade(Group, 0, 0.125f)->OnComplete([] { throw std::runtime_error("broken popup"); });
+    auto* image = Object->AddComponent<Image>();
+    Tweens::Fade(image, 0, 0.25f)->SetEase(Ease::Linear);
+    Step(2);
+    EXPECT_TRUE(log.Contains(LogLevel::Exception, "Tween callback failed: broken popup"));
+    EXPECT_FLOAT_EQ(image->Color.a, 0);
 }
 
 TEST_F(TweenTest, TweensOfAnOldRuntimeDoNotCarryOver) {
