@@ -17,7 +17,7 @@ using TweenPtr = std::shared_ptr<Tween>;
 // An animation over game time. Created playing; advanced in the runtime's tweens phase. A tween with
 // targets dies with the first of them to be destroyed: it stops where it is and calls nothing.
 // Loops: 1 plays once, -1 forever. A completed tween is killed unless auto-kill is off, in which
-// case it stays (complete, not playing) and can be restarted.
+// case it stays (complete, not playing) and can be restarted. The default ease is OutQuad.
 class Tween : public std::enable_shared_from_this<Tween> {
 public:
     virtual ~Tween() = default;
