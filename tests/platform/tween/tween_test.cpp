@@ -287,6 +287,30 @@ TEST_F(TweenTest, AKeptTweenRestartsFromItsStartAfterItsDelay) {
     EXPECT_EQ(completions, 2);
 }
 
+TEST_F(TweenTest, AKeptSequenceWithANestedSequenceRestarts) {
+    Group->Alpha = 1;
+    Object->GetTransform().LocalScale = {1, 1, 1};
+    auto inner = Tweens::NewSequence();
+    inner->AppendCallback([this] { Log.push_back("inner start"); });
+    inner->Append(Tweens::Scale(Object, 2, 0.25f));
+    auto outer = Tweens::NewSequence();
+    outer->Append(Tweens::Fade(Group, 0, 0.25f));
+    outer->Append(inner);
+    outer->SetAutoKill(false);
+    outer->OnComplete([this] { Log.push_back("outer complete"); });
+    Step(4);
+    EXPECT_FLOAT_EQ(Group->Alpha, 0);
+    EXPECT_FLOAT_EQ(Object->GetTransform().LocalScale.x, 2);
+    EXPECT_EQ(Log, (std::vector<std::string>{"inner start", "outer complete"}));
+
+    outer->Restart();
+    EXPECT_FLOAT_EQ(Group->Alpha, 1);
+    EXPECT_FLOAT_EQ(Object->GetTransform().LocalScale.x, 1);
+    Step(4);
+    EXPECT_EQ(Log, (std::vector<std::string>{"inner start", "outer complete", "inner start", "outer complete"}));
+    EXPECT_FLOAT_EQ(Object->GetTransform().LocalScale.x, 2);
+}
+
 TEST_F(TweenTest, ColoursAndMaterialFloatsOfAnImage) {
     auto* image = Object->AddComponent<Image>();
     image->Color = {1, 1, 1, 1};
