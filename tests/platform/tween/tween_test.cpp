@@ -311,6 +311,22 @@ TEST_F(TweenTest, AKeptSequenceWithANestedSequenceRestarts) {
     EXPECT_FLOAT_EQ(Object->GetTransform().LocalScale.x, 2);
 }
 
+TEST_F(TweenTest, MovesGoInWorldOrLocalSpace) {
+    GameObject* parent = GameObject::Create("Parent");
+    parent->GetTransform().LocalPosition = {100, 0, 0};
+    parent->GetTransform().LocalScale = {2, 2, 1};
+    GameObject* child = GameObject::Create("Child", parent);
+    GameObject* other = GameObject::Create("Other", parent);
+    Tweens::Move(child, {300, 40, 0}, 0.5f)->SetEase(Ease::Linear);
+    Tweens::MoveLocal(other, {10, 10, 0}, 0.5f)->SetEase(Ease::Linear);
+    Step(2);
+    EXPECT_EQ(child->GetTransform().Position(), (Vector3{200, 20, 0}));
+    Step(2);
+    EXPECT_EQ(child->GetTransform().Position(), (Vector3{300, 40, 0}));
+    EXPECT_EQ(child->GetTransform().LocalPosition, (Vector3{100, 20, 0}));
+    EXPECT_EQ(other->GetTransform().Position(), (Vector3{120, 20, 0}));
+}
+
 TEST_F(TweenTest, ColoursAndMaterialFloatsOfAnImage) {
     auto* image = Object->AddComponent<Image>();
     image->Color = {1, 1, 1, 1};
