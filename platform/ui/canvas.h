@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/runtime/component.h"
+#include "platform/ui/rect.h"
+
+namespace Platform {
+
+class RectTransform;
+class IScreenCamera;
+
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+// A screen-overlay canvas: the root of an interface tree. A root canvas covers the screen; world
+// units below it are screen pixels and its own units are pixels divided by the scale factor.
+// Canvases draw in SortingOrder, then in scene order; later ones are drawn on top.
+class Canvas : public Component {
+public:
+    CanvasScaleMode ScaleMode() const { return _scaleMode; }
+    void SetScaleMode(CanvasScaleMode mode);
+    Vector2 ReferenceResolution() const { return _referenceResolution; }
+    void SetReferenceResolution(Vector2 resolution);
+    // 0 matches the width, 1 the height, in between a logarithmic blend.
+    float MatchWidthOrHeight() const { return _match; }
+    void SetMatchWidthOrHeight(float match);
+    // The constant factor used by ConstantPixelSize.
+    void SetConstantScaleFactor(float factor);
+
+    int SortingOrder = 0;
+    // The camera for conversions of a camera canvas; none for a screen overlay.
+    const IScreenCamera* WorldCamera = nullptr;
+
+    float ScaleFactor() const;
+    // Screen size in pixels.
+    float PixelWidth() const;
+    float PixelHeight() const;
+    // The device safe area in pixels (origin bottom-left).
+    Rect SafeArea() const;
+    bool IsRootCanvas() const;
+    Canvas* RootCanvas() const;
+    RectTransform* GetRectTransform() const;
+
+    // Re-fits a root canvas to the current screen (also done every frame before drawing).
+    void Refresh();
+    // Root canvases of the loaded scenes in draw order, active ones only.
+    static std::vector<Canvas*> ActiveRootCanvases();
+    // Fits every root canvas to the screen and runs pending layout.
+    static void ForceUpdateCanvases();
+
+    std::string TypeName() const override { return "Canvas"; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    CanvasScaleMode _scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+    Vector2 _referenceResolution{1080, 1920};
+    float _match = 0.5f;
+    float _constantScale = 1;
+};
+
+}  // namespace Platform

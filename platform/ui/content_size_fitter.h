@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/runtime/component.h"
+
+namespace Platform {
+
+enum class FitMode { Unconstrained, MinSize, PreferredSize };
+
+// Sizes its own rectangle to its layout group's (or layout element's) wanted size on each axis.
+class ContentSizeFitter : public Component {
+public:
+    FitMode HorizontalFit = FitMode::Unconstrained;
+    FitMode VerticalFit = FitMode::Unconstrained;
+
+    void Fit();
+
+    std::string TypeName() const override { return "ContentSizeFitter"; }
+};
+
+}  // namespace Platform
