@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/services/remote_settings_service.h"
@@ -21,8 +22,11 @@ public:
     // raw. Throws on a file that is not a JSON object.
     static RemoteSettingsResponse ParseSettings(const std::string& fileText, RemoteSettingsOrigin origin);
 
+    ~LocalRemoteSettingsService() override { *_alive = false; }
+
 private:
     ServiceEvent<const RemoteSettingsResponse&> _fetchCompleted;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Platform
