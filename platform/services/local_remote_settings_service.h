@@ -14,8 +14,9 @@ public:
     static constexpr const char* SETTINGS_FILE = "remote_settings.json";
     static constexpr const char* CACHE_FILE = "remote_settings_cache.json";
 
-    Task<RemoteSettingsResponse> Fetch(const Json& userAttributes, const Json& appAttributes,
-                                       const Json& filterAttributes) override;
+    Task<RemoteSettingsResponse> Fetch(const Json& userAttributes = Json::object(),
+                                       const Json& appAttributes = Json::object(),
+                                       const Json& filterAttributes = Json::object()) override;
     ServiceEvent<const RemoteSettingsResponse&>& FetchCompleted() override { return _fetchCompleted; }
 
     // Reads a settings file's text into per-key texts; a key whose text is not valid JSON is kept
