@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 
 #include <fmt/format.h>
@@ -34,6 +36,15 @@ void HeadlessRunner::Step() {
     ++_framesRun;
 }
 
+bool HeadlessRunner::PrepareDataFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error && std::filesystem::is_directory(folder, error)) return true;
+    const std::string reason = error ? error.message() : "it is not a folder";
+    Platform::Log::Write(Platform::LogLevel::Error, "Cannot use the data folder '" + folder + "': " + reason);
+    return false;
+}
+
 int HeadlessRunner::Run(const ProgramOptions& options) {
     if (options.Help) {
         std::fputs(ProgramOptions::Usage().c_str(), stdout);
@@ -46,6 +57,7 @@ int HeadlessRunner::Run(const ProgramOptions& options) {
     using Platform::LogLevel;
     stopRequested.store(false);
     _framesRun = 0;
+    if (options.DataDir && !PrepareDataFolder(*options.DataDir)) return 2;
     try {
         if (!options.Headless) Platform::Log::Write(LogLevel::Warning, "No window yet: running headless.");
         if (options.Seed) Platform::Random::Seed(*options.Seed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "game/common/program_options.h"
 
@@ -16,6 +17,9 @@ public:
     // Safe from a signal handler: the loop ends after the current frame.
     static void RequestStop();
     static std::int64_t FramesRun() { return _framesRun; }
+
+    // Creates the folder when missing; false (logged) when it cannot be a folder.
+    static bool PrepareDataFolder(const std::string& folder);
 
 private:
     static void Step();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/random.h"
+#include "platform/core/static_resets.h"
 
 using Platform::Random;
 
@@ -30,6 +31,18 @@ TEST(RandomTest, AScriptedDrawOutsideTheAskedRangeFails) {
         Random::Script({c.Draw});
         EXPECT_THROW(Random::Range(c.Lo, c.Hi), std::logic_error);
     }
+    Random::Reset();
+}
+
+TEST(RandomTest, ResettingTheStaticsDropsALeftoverScript) {
+    Random::Seed(9);
+    const int expected = Random::Range(0, 1000000);
+    Random::Script({1, 1, 1});
+    Platform::StaticResets::ResetAll();
+    Random::Seed(9);
+    EXPECT_EQ(Random::Range(0, 1000000), expected);
+    Random::Script({2});
+    EXPECT_EQ(Random::Range(0, 3), 2);
     Random::Reset();
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <random>
+
 #include "game/architecture/engine.h"
 #include "game/common/coroutine_runner.h"
 #include "game/common/headless_runner.h"
@@ -88,4 +92,40 @@ TEST_F(HeadlessRunnerTest, SeedAndOfflineApply) {
     EXPECT_EQ(drawn, expected);
     EXPECT_TRUE(TimeManager::GetServerTime().IsCompleted());
     EXPECT_FALSE(asked);
+}
+
+TEST_F(HeadlessRunnerTest, TheDataFolderIsCreatedOrRefusedWithANonZeroExit) {
+    const auto root = std::filesystem::temp_directory_path() / ("idle-runner-" + std::to_string(std::random_device{}()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "plain-file") << "x";
+    struct Case {
+        std::filesystem::path Folder;
+        int Exit;
+    };
+    const std::vector<Case> cases = {
+        {root / "new" / "nested", 0},
+        {root, 0},
+        {root / "plain-file", 2},
+        {root / "plain-file" / "below", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Folder.string());
+        Platform::Runtime::Reset();
+        Platform::StaticResets::ResetAll();
+        ProgramOptions options;
+        options.Headless = true;
+        options.Frames = 1;
+        options.DataDir = c.Folder.string();
+        Platform::LogCapture capture;
+        EXPECT_EQ(HeadlessRunner::Run(options), c.Exit);
+        if (c.Exit == 0) {
+            EXPECT_TRUE(std::filesystem::is_directory(c.Folder));
+            EXPECT_EQ(HeadlessRunner::FramesRun(), 1);
+        } else {
+            EXPECT_TRUE(capture.Contains(Platform::LogLevel::Error, "Cannot use the data folder '" + c.Folder.string() + "': "));
+            EXPECT_FALSE(Architecture::Engine::Exists());
+        }
+    }
+    std::filesystem::remove_all(root);
 }
