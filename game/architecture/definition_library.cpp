@@ -6,6 +6,8 @@
 
 #include "game/architecture/sprite_library.h"
 #include "game/definitions/definition_factory.h"
+#include "game/definitions/definition_kinds.h"
+#include "game/definitions/saved_references.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/core/log.h"
 
@@ -33,9 +35,29 @@ private:
     const std::unordered_map<std::int64_t, std::shared_ptr<Definitions::CoreDefinition>>& _byId;
 };
 
+// Resolves saved references against the loaded records; holds them, so it outlives no record.
+class LibraryResolver : public Definitions::IDefinitionResolver {
+public:
+    explicit LibraryResolver(std::vector<std::shared_ptr<Definitions::CoreDefinition>> records)
+        : _records(std::move(records)) {}
+
+    std::shared_ptr<Definitions::CoreDefinition> ResolveDefinition(std::int64_t id) const override {
+        for (const auto& record : _records)
+            if (record->InternalIdentifier == id) return record;
+        return nullptr;
+    }
+    std::shared_ptr<const Platform::Sprite> ResolveSprite(const std::string& name) const override {
+        return SpriteLibrary::LoadSprite(name);
+    }
+
+private:
+    std::vector<std::shared_ptr<Definitions::CoreDefinition>> _records;
+};
+
 }  // namespace
 
 void DefinitionLibrary::Init() {
+    Definitions::RegisterDefinitionKinds();
     // The content is loaded here, so every instance holds it, however it was first reached.
     LoadRecords(Platform::AssetLoader::Current().DefinitionsByLabel(DEFINITIONS_LABEL));
 }
@@ -83,6 +105,8 @@ void DefinitionLibrary::LoadRecords(const std::vector<Platform::DefinitionRecord
         }
     }
     _coreDefinitions = std::move(loaded);
+    // Saved data finds its records through the library from now on.
+    Definitions::SavedReferences::SetResolver(std::make_shared<LibraryResolver>(_coreDefinitions));
 }
 
 }  // namespace Architecture::Core

@@ -16,6 +16,7 @@
 #include "game/common/debug_log.h"
 #include "platform/core/clock.h"
 #include "platform/core/static_resets.h"
+#include "platform/persistence/player_prefs.h"
 
 namespace Architecture::Core {
 
@@ -144,6 +145,10 @@ bool Helper::IsNight() {
     const int hour = LocalHour();
     return hour == 23 || (hour >= 0 && hour <= 5);
 }
+
+bool Helper::IsCloudSynced() { return Platform::PlayerPrefs::GetInt("ISCLOUDSYNCED", 0) > 0; }
+
+bool Helper::HasAskedToCloudSync() { return Platform::PlayerPrefs::GetInt("HASASKEDTOCLOUD", 0) > 0; }
 
 Platform::Color Helper::LinearBlend(Platform::Color color, Platform::Color backColor) {
     return {(color.r + backColor.r) / 2.0f, (color.g + backColor.g) / 2.0f, (color.b + backColor.b) / 2.0f, color.a};

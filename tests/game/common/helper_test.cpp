@@ -13,6 +13,7 @@
 #include "game/world/workshop.h"
 #include "platform/core/clock.h"
 #include "platform/core/random.h"
+#include "platform/persistence/player_prefs.h"
 #include "platform/persistence/temp_folder.h"
 
 using Architecture::Core::Helper;
@@ -155,6 +156,15 @@ TEST_F(HelperTest, ErrorCodesOpenTheErrorDialogWithTheFormattedMessage) {
     Helper::ShowErrorCode("", "Potato", "17");
     EXPECT_EQ(shown, (std::vector<std::string>{"Error!", " \n Potato:17", "Ok"}));
     EXPECT_EQ(Helper::FormatErrorCode("Oops", "Tomato", "3"), "Oops \n Tomato:3");
+}
+
+TEST_F(HelperTest, CloudSyncFlagsReadTheirPreferences) {
+    EXPECT_FALSE(Helper::IsCloudSynced());
+    EXPECT_FALSE(Helper::HasAskedToCloudSync());
+    Platform::PlayerPrefs::SetInt("ISCLOUDSYNCED", 1);
+    Platform::PlayerPrefs::SetInt("HASASKEDTOCLOUD", -1);
+    EXPECT_TRUE(Helper::IsCloudSynced());
+    EXPECT_FALSE(Helper::HasAskedToCloudSync());
 }
 
 TEST_F(HelperTest, LinearBlendAveragesColourAndKeepsTheFirstAlpha) {
