@@ -55,6 +55,12 @@ TEST_F(SaveOnQuitTest, ALoadThatNeverEndsNeverSavesOverTheFile) {
     EXPECT_FALSE(SaveOnQuit::LoadAndSaveOnQuit(1.0f / 60.0f));
     Platform::Runtime::Current().Quit();
     EXPECT_EQ(_sandbox.Data().Read(MAIN), R"({"World.Workshop_XP": 4200})");
+
+    // The listing answers at last: the load ends, and still nothing was written meanwhile.
+    _services->CloudSave->ListReplies.Clear();
+    _services->CloudSave->ListReplies.AnswerPending(std::vector<std::string>{});
+    for (int i = 0; i < 10; ++i) Platform::Runtime::Current().StepFrame(1.0f / 60.0f);
+    EXPECT_EQ(_sandbox.Data().Read(MAIN), R"({"World.Workshop_XP": 4200})");
 }
 
 }  // namespace
