@@ -7,6 +7,7 @@
 
 #include "game/architecture/engine.h"
 #include "game/architecture/save_system.h"
+#include "game/architecture/utilities.h"
 #include "platform/persistence/temp_folder.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/fakes/fake_services.h"
@@ -37,6 +38,11 @@ TEST_F(SaveOnQuitTest, LoadsAtStartAndSavesOnFocusLossAndQuit) {
 
     std::filesystem::remove(_sandbox.Data().File(MAIN));
     Platform::Runtime::Current().Quit();
+    EXPECT_TRUE(_sandbox.Data().Exists(MAIN));
+}
+
+TEST_F(SaveOnQuitTest, TheUtilitiesButtonSavesThroughTheContainer) {
+    Architecture::Core::Utilities::instance()->ForceSave();
     EXPECT_TRUE(_sandbox.Data().Exists(MAIN));
 }
 
