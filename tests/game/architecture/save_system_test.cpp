@@ -232,6 +232,29 @@ INSTANTIATE_TEST_SUITE_P(
                       CloudCase{"ListingFails", true, true, true, 60, true, false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(SaveSystemTest, NoSaveRunsWhileTheFileIsStillBeingLoaded) {
+    SetProgress(300, "Local", {3});
+    Saves().Save();
+    const std::string saved = _sandbox.Data().Read(MAIN);
+    SignIn();
+    _services->CloudSave->ListReplies.NeverAnswer();
+
+    Restart();
+    auto load = Saves().Load();
+    StepFrames(5);
+    ASSERT_FALSE(load.IsCompleted());
+    Saves().Save();
+    EXPECT_EQ(_sandbox.Data().Read(MAIN), saved);
+
+    _services->CloudSave->ListReplies.AnswerPending(std::vector<std::string>{});
+    EXPECT_TRUE(Await(load));
+    EXPECT_EQ(TheWallet().Gold, 300);
+    EXPECT_EQ(Saves().State(), SaveSystem::SaveState::Idle);
+    TheWallet().Gold = 301;
+    Saves().Save();
+    EXPECT_NE(_sandbox.Data().Read(MAIN), saved);
+}
+
 TEST_F(SaveSystemTest, AFailedTakeoverLoadsTheIntactLocalFile) {
     SetProgress(300, "Local", {3});
     Saves().Save();
