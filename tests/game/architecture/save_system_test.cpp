@@ -153,6 +153,22 @@ TEST_F(SaveSystemTest, AFailedUploadLogsTwoPlainErrorLines) {
     EXPECT_TRUE(_services->CloudSave->Files.empty());
 }
 
+TEST_F(SaveSystemTest, AnUploadThatNeverAnswersIsGivenUpSoLaterSavesStillUpload) {
+    SignIn();
+    _services->CloudSave->SaveReplies.NeverAnswer();
+    Platform::LogCapture log;
+    Saves().Save();
+    StepFrames(600);
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Error Cloud Saving!"));
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "the cloud did not answer the upload"));
+
+    SetProgress(42, "Ada", {});
+    Saves().Save();
+    StepFrames(3);
+    ASSERT_EQ(_services->CloudSave->Uploads.size(), 2u);
+    EXPECT_EQ(_services->CloudSave->Files.at(MAIN).Bytes, LocalBytes());
+}
+
 TEST_F(SaveSystemTest, SavesDuringAnUploadSendTheLatestBytesOnceItEnds) {
     SignIn();
     _services->CloudSave->SaveReplies.Answer(5);  // the first upload takes five frames
