@@ -11,11 +11,13 @@
 #include <thread>
 
 #include "game/architecture/engine.h"
+#include "game/architecture/save_on_quit.h"
 #include "game/common/game_version.h"
 #include "game/common/tick_manager.h"
 #include "game/common/time_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/persistence/data_folder.h"
 #include "platform/runtime/runtime.h"
 
 namespace Architecture::Core {
@@ -66,6 +68,8 @@ int HeadlessRunner::Run(const ProgramOptions& options) {
         if (options.Offline) TimeManager::SetReachabilityCheck([] { return false; });
 
         Platform::Runtime& runtime = Platform::Runtime::Current();
+        if (options.DataDir) Platform::DataFolder::SetOverride(*options.DataDir);
+        SaveOnQuit::LoadAndSaveOnQuit(FRAME_SECONDS);
         Engine::Interface()->GetSystem<TickManager>()->Begin();
 
         if (options.Frames) {
