@@ -21,7 +21,7 @@ namespace detail {
 struct Unit {};
 
 template <class T>
-struct TaskState {
+struct TaskState : std::enable_shared_from_this<TaskState<T>> {
     std::optional<T> Value;
     std::exception_ptr Error;
     bool Done = false;
@@ -32,7 +32,10 @@ struct TaskState {
         Done = true;
         auto continuations = std::move(Continuations);
         Continuations.clear();
-        for (auto& c : continuations) MainThreadQueue::Post(std::move(c));
+        // The posted work keeps the state alive; stored continuations hold it only weakly, so a task
+        // that never completes is freed with its last handle.
+        auto self = this->shared_from_this();
+        for (auto& c : continuations) MainThreadQueue::Post([self, c = std::move(c)] { c(); });
     }
 };
 
@@ -127,7 +130,10 @@ public:
             callback(self);
             return;
         }
-        _state->Continuations.push_back([self, callback = std::move(callback)] { callback(self); });
+        std::weak_ptr<State> weak = _state;
+        _state->Continuations.push_back([weak, callback = std::move(callback)] {
+            if (auto state = weak.lock()) callback(Task(state));
+        });
     }
 
     // Fire and forget: an escaping error is logged, never lost.

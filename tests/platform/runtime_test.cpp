@@ -195,3 +195,21 @@ TEST_F(RuntimeTest, TaskCoroutineChainsAndLogsForgottenErrors) {
     MainThreadQueue::Drain();
     EXPECT_TRUE(capture.Contains(LogLevel::Exception, "load: boom"));
 }
+
+TEST_F(RuntimeTest, ATaskThatNeverCompletesIsFreedWithItsLastHandle) {
+    std::weak_ptr<int> watch;
+    {
+        auto marker = std::make_shared<int>(7);
+        watch = marker;
+        TaskCompletionSource<int> never;
+        never.GetTask().OnComplete([marker](const Task<int>&) {});
+    }
+    EXPECT_TRUE(watch.expired());
+
+    TaskCompletionSource<int> later;
+    bool called = false;
+    later.GetTask().OnComplete([&called](const Task<int>& t) { called = t.Result() == 3; });
+    later.SetResult(3);
+    MainThreadQueue::Drain();
+    EXPECT_TRUE(called);
+}
