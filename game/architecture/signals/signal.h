@@ -1,0 +1,161 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "platform/runtime/object.h"
+
+namespace Architecture::Signals {
+
+// Type-erased root so the registry can own signals of every payload list.
+class SignalBase {
+public:
+    virtual ~SignalBase() = default;
+};
+
+namespace detail {
+
+// One registration. Removed entries stay in running snapshots but are skipped.
+template <class... Args>
+struct ListenerEntry {
+    std::uint64_t Id = 0;
+    std::function<void(const Args&...)> Call;
+    // Identity of a (receiver, operation) registration; empty for plain callbacks.
+    const void* Receiver = nullptr;
+    std::type_index OperationType = typeid(void);
+    std::function<bool(const void*)> SameOperation;
+    // Set for receivers that are scene objects: a destroyed receiver is never called.
+    std::weak_ptr<Platform::LifeToken> ReceiverLife;
+    bool TracksLife = false;
+    bool Removed = false;
+
+    bool ReceiverGone() const {
+        if (!TracksLife) return false;
+        auto life = ReceiverLife.lock();
+        return !life || !life->Alive;
+    }
+};
+
+template <class... Args>
+struct ListenerList {
+    std::vector<std::shared_ptr<ListenerEntry<Args...>>> Entries;
+    std::uint64_t NextId = 1;
+
+    void Remove(std::uint64_t id) {
+        for (auto it = Entries.begin(); it != Entries.end(); ++it)
+            if ((*it)->Id == id) {
+                (*it)->Removed = true;
+                Entries.erase(it);
+                return;
+            }
+    }
+};
+
+}  // namespace detail
+
+// A registration made with a plain callback; removes it when reset or destroyed.
+class Subscription {
+public:
+    Subscription() = default;
+    explicit Subscription(std::function<void()> remove) : _remove(std::move(remove)) {}
+    Subscription(Subscription&& other) noexcept : _remove(std::exchange(other._remove, nullptr)) {}
+    Subscription& operator=(Subscription&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            _remove = std::exchange(other._remove, nullptr);
+        }
+        return *this;
+    }
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    ~Subscription() { Reset(); }
+
+    void Reset() {
+        if (auto remove = std::exchange(_remove, nullptr)) remove();
+    }
+    bool IsActive() const { return static_cast<bool>(_remove); }
+
+private:
+    std::function<void()> _remove;
+};
+
+// A typed game signal: an ordered list of listeners, all called synchronously by Dispatch.
+template <class... Args>
+class Signal : public SignalBase {
+    using Entry = detail::ListenerEntry<Args...>;
+    using List = detail::ListenerList<Args...>;
+
+public:
+    using Callback = std::function<void(const Args&...)>;
+
+    // Appends a plain callback; the subscription removes it.
+    [[nodiscard]] Subscription AddListener(Callback callback) {
+        auto entry = NewEntry(std::move(callback));
+        std::weak_ptr<List> list = _listeners;
+        return Subscription([list, id = entry->Id] {
+            if (auto l = list.lock()) l->Remove(id);
+        });
+    }
+
+    // Appends receiver->operation; adding the same pair twice registers it twice.
+    template <class R, class... Params>
+    void AddListener(R* receiver, void (R::*operation)(Params...)) {
+        auto entry = NewEntry([receiver, operation](const Args&... args) { (receiver->*operation)(args...); });
+        entry->Receiver = receiver;
+        entry->OperationType = typeid(operation);
+        entry->SameOperation = [operation](const void* other) {
+            return *static_cast<void (R::* const*)(Params...)>(other) == operation;
+        };
+        if constexpr (std::is_base_of_v<Platform::Object, R>) {
+            entry->ReceiverLife = receiver->Life();
+            entry->TracksLife = true;
+        }
+    }
+
+    // Removes the first registration of the same receiver and operation; nothing when there is none.
+    template <class R, class... Params>
+    void RemoveListener(R* receiver, void (R::*operation)(Params...)) {
+        const std::type_index type = typeid(operation);
+        for (const auto& entry : _listeners->Entries)
+            if (entry->Receiver == receiver && entry->OperationType == type && entry->SameOperation(&operation)) {
+                _listeners->Remove(entry->Id);
+                return;
+            }
+    }
+
+    // Calls every listener registered when the dispatch starts, in the order they were added. A listener
+    // removed meanwhile, or whose receiver object was destroyed, is skipped; one added meanwhile waits
+    // for the next dispatch. A listener's error stops the dispatch and reaches the raiser.
+    void Dispatch(const Args&... args) {
+        auto keepAlive = _listeners;
+        const auto snapshot = keepAlive->Entries;
+        for (const auto& entry : snapshot) {
+            if (entry->Removed) continue;
+            if (entry->ReceiverGone()) {
+                keepAlive->Remove(entry->Id);
+                continue;
+            }
+            entry->Call(args...);
+        }
+    }
+
+    std::size_t ListenerCount() const { return _listeners->Entries.size(); }
+
+private:
+    std::shared_ptr<Entry> NewEntry(Callback callback) {
+        auto entry = std::make_shared<Entry>();
+        entry->Id = _listeners->NextId++;
+        entry->Call = std::move(callback);
+        _listeners->Entries.push_back(entry);
+        return entry;
+    }
+
+    std::shared_ptr<List> _listeners = std::make_shared<List>();
+};
+
+}  // namespace Architecture::Signals
