@@ -17,8 +17,7 @@ public:
 
     void SetAlpha(float alpha);
 
-    // The combined values for an object (groups on the object itself and its ancestors; disabled
-    // groups and groups on inactive objects count for nothing).
+    // The combined values for an object: enabled groups on the object itself and its ancestors.
     static float EffectiveAlpha(const GameObject* object);
     static bool EffectiveInteractable(const GameObject* object);
     static bool EffectiveBlocksRaycasts(const GameObject* object);

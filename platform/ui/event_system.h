@@ -38,6 +38,10 @@ public:
     // button, ignores it); returns whether the object had any handler.
     static bool SendClick(GameObject* object, Vector2 screenPoint);
 
+    // The object that last took a click (by touch, ClickAt or SendClick).
+    static GameObject* LastClickedObject();
+    static void SetLastClickedObject(GameObject* object);
+
     static GameObject* CurrentSelectedGameObject();
     static void SetSelectedGameObject(GameObject* object);
 

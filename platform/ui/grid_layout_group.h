@@ -24,6 +24,9 @@ public:
     void GridShape(int childCount, int& columns, int& rows) const;
 
     std::string TypeName() const override { return "GridLayoutGroup"; }
+
+protected:
+    void AppendSignature(std::vector<float>& signature) const override;
 };
 
 }  // namespace Platform

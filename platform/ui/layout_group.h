@@ -19,6 +19,8 @@ public:
 
     // Places the children now.
     virtual void ApplyLayout() = 0;
+    // Places the children and remembers the state they were placed for.
+    void Rebuild();
     // The size this group wants on an axis (0 horizontal, 1 vertical).
     virtual float PreferredSize(int axis) const = 0;
     virtual float MinSize(int axis) const { return PreferredSize(axis); }
@@ -34,6 +36,8 @@ protected:
     // Puts a child at (x, y) from this rectangle's top-left corner, with the given size.
     void PlaceChild(RectTransform* child, float x, float y, float width, float height) const;
     void MarkBuilt();
+    // Settings of a subclass that change the layout.
+    virtual void AppendSignature(std::vector<float>& signature) const { (void)signature; }
 
 private:
     std::vector<float> Signature() const;
@@ -58,9 +62,10 @@ public:
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : _vertical(vertical) {}
+    void AppendSignature(std::vector<float>& signature) const override;
 
 private:
-    float ChildSize(RectTransform* child, int axis, float available, float extraShare) const;
+    float ChildSize(RectTransform* child, int axis) const;
     bool _vertical;
 };
 

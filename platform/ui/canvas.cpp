@@ -1,0 +1,118 @@
+#include "platform/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/runtime/runtime.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/layout_rebuilder.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/screen.h"
+
+namespace Platform {
+
+namespace {
+
+// Lives in the runtime's hook list; when the runtime is replaced the hook (and this token) go.
+std::weak_ptr<int>& FrameHookToken() {
+    static std::weak_ptr<int> token;
+    return token;
+}
+
+void EnsureFrameHook() {
+    if (!FrameHookToken().expired()) return;
+    auto token = std::make_shared<int>(0);
+    FrameHookToken() = token;
+    Runtime::Current().AddPhaseHook(FramePhase::Render, [token](float) { Canvas::ForceUpdateCanvases(); });
+}
+
+}  // namespace
+
+void Canvas::Awake() {
+    if (!GetGameObject()->GetComponent<RectTransform>()) GetGameObject()->AddComponent<RectTransform>();
+    EnsureFrameHook();
+    EventSystem::EnsureInstalled();
+    Refresh();
+}
+
+void Canvas::OnEnable() { Refresh(); }
+
+void Canvas::SetScaleMode(CanvasScaleMode mode) {
+    _scaleMode = mode;
+    Refresh();
+}
+
+void Canvas::SetReferenceResolution(Vector2 resolution) {
+    _referenceResolution = resolution;
+    Refresh();
+}
+
+void Canvas::SetMatchWidthOrHeight(float match) {
+    _match = Clamp01(match);
+    Refresh();
+}
+
+void Canvas::SetConstantScaleFactor(float factor) {
+    _constantScale = factor > 0 ? factor : 1;
+    Refresh();
+}
+
+float Canvas::ScaleFactor() const {
+    if (!IsRootCanvas()) return RootCanvas()->ScaleFactor();
+    if (_scaleMode == CanvasScaleMode::ConstantPixelSize) return _constantScale;
+    if (_referenceResolution.x <= 0 || _referenceResolution.y <= 0) return 1;
+    const float logWidth = std::log2(PixelWidth() / _referenceResolution.x);
+    const float logHeight = std::log2(PixelHeight() / _referenceResolution.y);
+    return std::pow(2.0f, Lerp(logWidth, logHeight, _match));
+}
+
+float Canvas::PixelWidth() const { return static_cast<float>(Screen::Width()); }
+float Canvas::PixelHeight() const { return static_cast<float>(Screen::Height()); }
+Rect Canvas::SafeArea() const { return Screen::SafeArea(); }
+
+bool Canvas::IsRootCanvas() const {
+    GameObject* parent = GetGameObject()->Parent();
+    return !parent || !parent->GetComponentInParent<Canvas>();
+}
+
+Canvas* Canvas::RootCanvas() const {
+    const Canvas* root = this;
+    for (GameObject* o = GetGameObject()->Parent(); o; o = o->Parent())
+        if (auto* c = o->GetComponent<Canvas>()) root = c;
+    return const_cast<Canvas*>(root);
+}
+
+RectTransform* Canvas::GetRectTransform() const { return GetGameObject()->GetComponent<RectTransform>(); }
+
+void Canvas::Refresh() {
+    RectTransform* rt = GetRectTransform();
+    if (!rt || !IsRootCanvas()) return;
+    const float s = ScaleFactor();
+    const Vector2 size{PixelWidth() / s, PixelHeight() / s};
+    if (!(rt->AnchorMin() == Vector2{0, 0}) || !(rt->AnchorMax() == Vector2{0, 0}) || !(rt->Pivot() == Vector2{0.5f, 0.5f}) ||
+        !(rt->SizeDelta() == size)) {
+        rt->SetAnchors({0, 0}, {0, 0});
+        rt->SetPivot({0.5f, 0.5f});
+        rt->SetSizeDelta(size);
+    }
+    rt->SetLocalScale({s, s, 1});
+    rt->SetLocalRotation(0);
+    rt->SetLocalPosition({PixelWidth() * 0.5f, PixelHeight() * 0.5f, 0});
+}
+
+std::vector<Canvas*> Canvas::ActiveRootCanvases() {
+    auto all = Runtime::Current().Scenes().FindObjectsOfType<Canvas>(false);
+    std::vector<Canvas*> roots;
+    for (Canvas* c : all)
+        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->SortingOrder < b->SortingOrder; });
+    return roots;
+}
+
+void Canvas::ForceUpdateCanvases() {
+    for (Canvas* c : ActiveRootCanvases()) c->Refresh();
+    LayoutRebuilder::RebuildDirty();
+}
+
+}  // namespace Platform
