@@ -30,6 +30,7 @@ public:
     Sequence& InsertCallback(float atPosition, std::function<void()> callback);
 
     float Duration() const override { return _duration; }
+    bool TargetsAlive() const override;
 
 protected:
     Sequence() = default;
@@ -37,6 +38,7 @@ protected:
     void Render(float from, float to, bool fresh) override;
     void Rewind() override;
     void ResetCompletion() override;
+    void ResetNestedForLoop() override;
 
 private:
     struct Item {
@@ -46,7 +48,6 @@ private:
         float Length() const;
     };
     void Add(float start, const TweenPtr& tween);
-    bool NestedTargetsAlive() const;
 
     std::vector<Item> _items;
     float _duration = 0;

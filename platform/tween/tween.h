@@ -61,7 +61,7 @@ public:
     // Time played past the delay, across loops.
     float Elapsed() const { return _elapsed; }
     int CompletedLoops() const { return _loopIndex; }
-    bool TargetsAlive() const;
+    virtual bool TargetsAlive() const;
     bool HasTarget(const Object* object) const;
     bool IsNested() const { return _nested; }
 
@@ -75,9 +75,15 @@ protected:
     // Shows the local position `to` of a loop, coming from `from` (backwards for yoyo loops).
     // `fresh` marks the first showing of a loop, so marks at time 0 count.
     virtual void Render(float from, float to, bool fresh) = 0;
-    // Puts the tween back at the start of a loop (nested tweens of sequences).
+    // Shows the start values again (a tween that has not started shows nothing).
     virtual void Rewind() {}
+    // Lets completion callbacks fire again (a new loop of an enclosing sequence).
     virtual void ResetCompletion();
+    // Back to the first loop's start: values, loop count and completion.
+    void RewindToStart();
+    // A new loop of this tween begins: nested tweens may complete again.
+    virtual void ResetNestedForLoop() {}
+    void KillSilently();
 
 private:
     friend class Sequence;
@@ -85,7 +91,7 @@ private:
     void GotoElapsed(float elapsed);
     void Start();
     void FireComplete();
-    void KillSilently();
+    void ShowTimeline(float position, bool fresh);
 
     Ease _ease = Ease::OutQuad;
     int _loops = 1;
@@ -99,7 +105,8 @@ private:
     bool _killed = false;
     bool _nested = false;
     float _elapsed = 0;
-    float _shownLocal = 0;
+    // The last timeline position shown within the current loop.
+    float _shownPosition = 0;
     int _loopIndex = 0;
     bool _shownAny = false;
     std::vector<std::shared_ptr<LifeToken>> _lives;
@@ -118,6 +125,7 @@ protected:
     Tweener(float duration, std::function<void()> capture, std::function<void(float)> apply);
     void OnStart() override;
     void Render(float from, float to, bool fresh) override;
+    void Rewind() override;
 
 private:
     float _duration;

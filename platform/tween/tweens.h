@@ -32,8 +32,9 @@ TweenPtr Scale(GameObject* object, float endScale, float duration);
 // Z rotation in degrees, taken literally (beyond 360 spins further).
 TweenPtr Rotate(GameObject* object, float endDegrees, float duration);
 TweenPtr SliderValue(Slider* slider, float endValue, float duration);
-// Shakes out from the start value by `punch` and back, `vibrato` times per second of the
-// tween, each swing back reaching `elasticity` (0..1) of the way past the start; ends at the start.
+// Swings out from the start value by `punch` and back, `vibrato` full swings over the tween, each
+// swing to the other side reaching `elasticity` (clamped to 0..1) as far; the swings die down
+// linearly after the first peak and the tween ends at the start value. Linear ease by default.
 TweenPtr PunchScale(GameObject* object, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
 TweenPtr PunchPosition(GameObject* object, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
 // The punch offset at progress t (0..1), for the given vibrato and elasticity.
