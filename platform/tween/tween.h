@@ -87,6 +87,7 @@ protected:
 
 private:
     friend class Sequence;
+    friend class TweenManager;
     // Shows the played time `elapsed`, firing loop and completion callbacks.
     void GotoElapsed(float elapsed);
     void Start();

@@ -32,6 +32,7 @@ void TweenManager::EnsureInstalled() {
     ManagerState& s = State();
     if (!s.HookToken.expired()) return;
     // A new runtime: tweens of the old one are gone with their scene.
+    for (const auto& tween : s.Tweens) tween->KillSilently();
     s.Tweens.clear();
     auto token = std::make_shared<int>(0);
     s.HookToken = token;
@@ -76,6 +77,7 @@ void TweenManager::KillAll(bool complete) {
 
 void TweenManager::Reset() {
     const auto token = State().HookToken;
+    for (const auto& tween : State().Tweens) tween->KillSilently();
     State().Tweens.clear();
     State().HookToken = token;
 }

@@ -6,6 +6,7 @@
 namespace Platform {
 
 class RectTransform;
+class IScreenCamera;
 
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
@@ -25,6 +26,8 @@ public:
     void SetConstantScaleFactor(float factor);
 
     int SortingOrder = 0;
+    // The camera for conversions of a camera canvas; none for a screen overlay.
+    const IScreenCamera* WorldCamera = nullptr;
 
     float ScaleFactor() const;
     // Screen size in pixels.

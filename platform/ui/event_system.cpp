@@ -11,6 +11,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/pointer_handlers.h"
+#include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
 
 namespace Platform {
@@ -151,7 +152,7 @@ std::vector<RaycastHit> EventSystem::RaycastAll(Vector2 screenPoint) {
         if (!g->RaycastTarget || !g->IsActiveAndEnabled()) continue;
         RectTransform* rect = g->GetRectTransform();
         if (!rect || !CanvasGroup::EffectiveBlocksRaycasts(g->GetGameObject())) continue;
-        if (!rect->ContainsWorldPoint(screenPoint)) continue;
+        if (!rect->ContainsWorldPoint(screenPoint) || !RectMask2D::PassesMasks(g->GetGameObject(), screenPoint)) continue;
         hits.push_back({g, g->GetGameObject()});
     }
     return hits;

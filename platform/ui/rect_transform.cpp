@@ -20,9 +20,17 @@ void CollectRects(GameObject* object, std::vector<RectTransform*>& out) {
 
 }  // namespace
 
-void RectTransform::Awake() {
-    // A fresh element sits on its anchors.
-    if (GetTransform().LocalPosition == Vector3::Zero()) SetAnchoredPosition({0, 0});
+void RectTransform::Awake() { Init(); }
+
+void RectTransform::Init() const {
+    if (_initialised || !GetGameObject()) return;
+    _initialised = true;
+    // A fresh element that nobody placed sits on its anchors.
+    Transform& t = GetTransform();
+    if (t.LocalPosition == Vector3::Zero()) {
+        const Vector2 reference = AnchorReference();
+        t.LocalPosition = {reference.x, reference.y, 0};
+    }
 }
 
 RectTransform* RectTransform::ParentRectTransform() const {
@@ -51,9 +59,13 @@ Vector2 RectTransform::AnchorReference() const {
     return parent.Min() + Mul(parent.Size(), at);
 }
 
-Vector2 RectTransform::AnchoredPosition() const { return GetTransform().LocalPosition.XY() - AnchorReference(); }
+Vector2 RectTransform::AnchoredPosition() const {
+    Init();
+    return GetTransform().LocalPosition.XY() - AnchorReference();
+}
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
+    Init();
     Transform& t = GetTransform();
     const Vector2 local = AnchorReference() + value;
     t.LocalPosition = {local.x, local.y, t.LocalPosition.z};
@@ -147,13 +159,19 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
 }
 
 Vector3 RectTransform::LocalPosition() const { return GetTransform().LocalPosition; }
-void RectTransform::SetLocalPosition(Vector3 value) { GetTransform().LocalPosition = value; }
+void RectTransform::SetLocalPosition(Vector3 value) {
+    _initialised = true;
+    GetTransform().LocalPosition = value;
+}
 Vector3 RectTransform::LocalScale() const { return GetTransform().LocalScale; }
 void RectTransform::SetLocalScale(Vector3 value) { GetTransform().LocalScale = value; }
 float RectTransform::LocalRotation() const { return GetTransform().LocalRotation; }
 void RectTransform::SetLocalRotation(float degrees) { GetTransform().LocalRotation = degrees; }
 Vector3 RectTransform::WorldPosition() const { return GetTransform().Position(); }
-void RectTransform::SetWorldPosition(Vector3 value) { GetTransform().SetPosition(value); }
+void RectTransform::SetWorldPosition(Vector3 value) {
+    _initialised = true;
+    GetTransform().SetPosition(value);
+}
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     const Rect r = GetRect();

@@ -69,8 +69,9 @@ public:
     Rect RectInCanvas() const;
     // True when the world point falls in the rectangle (rotation and scale respected).
     bool ContainsWorldPoint(Vector2 point) const;
-    // The screen point as a local point relative to the pivot; none when the scale is degenerate.
-    bool ScreenPointToLocalPoint(Vector2 screen, Vector2& local) const;
+    // A world point (a screen point under an overlay canvas) relative to the pivot; false when the
+    // scale is degenerate.
+    bool ScreenPointToLocalPoint(Vector2 world, Vector2& local) const;
 
     // Nearest canvas on this object or above.
     Canvas* GetCanvas() const;
@@ -92,6 +93,7 @@ private:
         Vector2 Size;
     };
     Vector2 AnchorReference() const;
+    void Init() const;
     std::vector<Snapshot> TakeSnapshot();
     void Restore(const std::vector<Snapshot>& snapshot);
     template <class F>
@@ -112,6 +114,8 @@ private:
     };
     std::vector<SizeListener> _sizeListeners;
     int _nextListenerId = 1;
+    // Set once the element's position was first read or written.
+    mutable bool _initialised = false;
 };
 
 }  // namespace Platform

@@ -98,7 +98,10 @@ private:
 
 // Applies a known tag; false leaves it to be shown as text.
 bool ApplyTag(std::string_view tag, Builder& out) {
-    const std::string name = Lower(Trim(tag));
+    // "< b >" is a comparison in prose, never a tag.
+    if (tag.empty() || std::isspace(static_cast<unsigned char>(tag.front())) || std::isspace(static_cast<unsigned char>(tag.back())))
+        return false;
+    const std::string name = Lower(tag);
     Style& s = out.Current;
     if (name == "b") return ++s.Bold, true;
     if (name == "/b") return s.Bold = s.Bold > 0 ? s.Bold - 1 : 0, true;

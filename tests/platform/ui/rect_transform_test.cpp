@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/ui/rect_transform_utility.h"
 #include "tests/platform/ui/ui_fixture.h"
 
 namespace UiTest {
@@ -45,6 +46,17 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizeGiveTheRectangle) {
         EXPECT_FLOAT_EQ(child->AnchoredPosition().y, c.AnchoredPosition.y);
         Destroy(child->GetGameObject());
     }
+}
+
+TEST_F(RectTransformTest, AFreshElementSitsOnItsAnchors) {
+    GameObject* parentObject = GameObject::Create("Parent", CanvasObject);
+    parentObject->AddComponent<RectTransform>()->Setup({0, 0}, {0, 0}, {0, 0}, {400, 200}, {0, 0});
+    auto* child = GameObject::Create("Child", parentObject)->AddComponent<RectTransform>();
+    child->SetAnchors({1, 1}, {1, 1});
+    child->SetPivot({1, 1});
+    child->SetSizeDelta({50, 20});
+    EXPECT_EQ(child->AnchoredPosition(), (Vector2{0, 0}));
+    EXPECT_EQ(child->GetTransform().LocalPosition, (Vector3{400, 200, 0}));
 }
 
 TEST_F(RectTransformTest, OffsetsAndParentEdgeInsets) {
@@ -104,6 +116,31 @@ TEST_F(RectTransformTest, ScaleAndRotationOfAParentApplyToWorldCorners) {
     EXPECT_NEAR(centre.y, 1025, 1e-3);
     EXPECT_TRUE(child->ContainsWorldPoint({500, 1029}));
     EXPECT_FALSE(child->ContainsWorldPoint({525, 1000}));
+}
+
+// 100 pixels per world unit, the world origin at pixel (50, 60).
+struct FakeCamera : IScreenCamera {
+    Vector2 WorldToScreenPoint(Vector3 w) const override { return {50 + w.x * 100, 60 + w.y * 100}; }
+    Vector3 ScreenToWorldPoint(Vector2 s) const override { return {(s.x - 50) / 100, (s.y - 60) / 100, 0}; }
+};
+
+TEST_F(RectTransformTest, ScreenPointsMapIntoRectanglesWithOrWithoutACamera) {
+    auto* rect = Box("Target", CanvasObject, {100, 100}, {-200, 0});
+    Vector2 local;
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, FromCenter({-190, 20}), nullptr, local));
+    EXPECT_EQ(local, (Vector2{10, 20}));
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(rect, FromCenter({-200, 49})));
+    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(rect, FromCenter({-200, 51})));
+
+    // A world object at (1, 2) appears at pixel (150, 260); a world-space rectangle at the origin sees
+    // that pixel at local (1, 2).
+    FakeCamera camera;
+    EXPECT_EQ(RectTransformUtility::WorldToScreenPoint(&camera, {1, 2, 0}), (Vector2{150, 260}));
+    auto* worldRect = GameObject::Create("WorldPanel")->AddComponent<RectTransform>();
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(worldRect, {150, 260}, &camera, local));
+    EXPECT_EQ(local, (Vector2{1, 2}));
+    worldRect->SetLocalScale({0, 1, 1});
+    EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(worldRect, {150, 260}, &camera, local));
 }
 
 struct ScaleCase {
