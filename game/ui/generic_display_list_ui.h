@@ -49,7 +49,7 @@ public:
         ClickCallback callback;
         if (clickCallback)
             callback = [clickCallback](const std::shared_ptr<ICanDisplayInList>& model) {
-                clickCallback(std::static_pointer_cast<T>(model));
+                clickCallback(std::dynamic_pointer_cast<T>(model));
             };
         SetModels(models, selectFirst, callback);
     }

@@ -9,6 +9,8 @@
 
 #include "game/screen_manager/view_manager.h"
 #include "game/ui/confirmation_popup.h"
+#include "game/ui/dialog_templates.h"
+#include "game/ui/reward_ui_popup.h"
 #include "game/ui/generic_display_list_ui.h"
 #include "game/ui/generic_list_item_ui.h"
 #include "game/ui/resource_cost_display_label.h"
@@ -31,9 +33,8 @@ using Platform::UiDriver;
 
 namespace {
 
-struct CatalogueItem : ICanDisplayInList {
-    CatalogueItem(std::string name, int price) : Name(std::move(name)), Price(price) {}
-    std::string Name;
+struct CatalogueItem : Definitions::CoreDefinition {
+    CatalogueItem(std::string name, int price) : Price(price) { DisplayName = std::move(name); }
     int Price;
     bool Owned = false;
 };
@@ -48,7 +49,7 @@ public:
         GenericListItemUI::SetUI(target);
         const auto* item = dynamic_cast<const CatalogueItem*>(target.get());
         if (!item) return;
-        DisplayNameLabel->SetText(item->Owned ? item->Name + " (owned)" : item->Name);
+        DisplayNameLabel->SetText(item->Owned ? item->DisplayName + " (owned)" : item->DisplayName);
         if (item->Owned) PriceLabel->Hide();
         else PriceLabel->Set(Inventory::ResourceType::Currency, item->Price);
     }
@@ -73,7 +74,7 @@ public:
         auto item = _selected.lock();
         if (!item || item->Owned) return;
         ViewManager::OpenPopup<ConfirmationPopup>(ViewData(ConfirmationWindowData{
-            "Buy", fmt::format("Buy {0} for <sprite index=[0]> {1}?", item->Name, item->Price), nullptr, "Yes", "No", this}));
+            "Buy", fmt::format("Buy {0} for <sprite index=[0]> {1}?", item->DisplayName, item->Price), nullptr, "Yes", "No", this}));
     }
     void OnConfirmation() override {
         auto item = _selected.lock();
@@ -82,6 +83,7 @@ public:
         Gold -= item->Price;
         item->Owned = true;
         Redraw();
+        ViewManager::OpenPopup<RewardUIPopup>(ViewData(RewardPopupUIData{item, std::nullopt}));
     }
     void OnCancellation() override {}
 
@@ -90,7 +92,7 @@ private:
         WalletLabel->SetText(fmt::format("Gold: {0}", Gold));
         List->SetList(Items, true, std::function<void(const std::shared_ptr<CatalogueItem>&)>([this](const auto& item) {
                           _selected = item;
-                          SelectedLabel->SetText(item->Name);
+                          SelectedLabel->SetText(item->DisplayName);
                       }));
     }
     std::weak_ptr<CatalogueItem> _selected;
@@ -143,25 +145,6 @@ GameObject* BuildCatalogueRow(GameObject* parent) {
     return row;
 }
 
-ConfirmationPopup* BuildConfirmationPopup(GameObject* canvas) {
-    auto* object = Stretched("ConfirmationPopup", canvas);
-    auto* root = Stretched("Root", object);
-    root->AddComponent<Platform::CanvasGroup>();
-    // Covers the screen so nothing under the dialog takes a tap.
-    Stretched("Blocker", root)->AddComponent<Platform::Image>()->Color = {0, 0, 0, 0.5f};
-    auto* popup = object->AddComponent<ConfirmationPopup>();
-    popup->HeaderLabel = TextAt("Header", root, {0.5f, 0.6f}, {0, 0});
-    popup->MessageLabel = TextAt("Message", root, {0.5f, 0.5f}, {0, 0});
-    popup->ConfirmButton = ButtonAt("YesButton", root, {0.3f, 0.4f}, {0, 0}, "");
-    popup->ConfirmationButtonLabel = popup->ConfirmButton->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
-    popup->CancelButton = ButtonAt("NoButton", root, {0.7f, 0.4f}, {0, 0}, "");
-    popup->CancelButtonLabel = popup->CancelButton->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
-    Platform::Ref<ConfirmationPopup> self(popup);
-    popup->ConfirmButton->onClick.AddPersistentListener([self] { if (self) self->Confirm(); });
-    popup->CancelButton->onClick.AddPersistentListener([self] { if (self) self->Cancel(); });
-    return popup;
-}
-
 CatalogueView* BuildCatalogueView(GameObject* canvas) {
     auto* object = Stretched("CatalogueView", canvas);
     auto* root = Stretched("Root", object);
@@ -194,7 +177,8 @@ void BuildCatalogueScene(Platform::Scene&) {
     canvas->AddComponent<Platform::Canvas>()->SetReferenceResolution({1080, 1920});
     auto* hud = Stretched("Hud", canvas);
     BuildCatalogueView(canvas);
-    BuildConfirmationPopup(canvas);
+    DialogTemplates::BuildConfirmationPopup(canvas);
+    DialogTemplates::BuildRewardUIPopup(canvas);
     auto* accessor = hud->AddComponent<ViewAccessor>();
     Platform::Ref<ViewAccessor> opener(accessor);
     ButtonAt("ShopButton", hud, {0.5f, 0.05f}, {0, 0}, "Shop")->onClick.AddPersistentListener([opener] {
@@ -256,19 +240,30 @@ TEST_F(UiCatalogueScene, BrowsingAndBuyingChangesWhatTheLabelsShow) {
 
     ASSERT_TRUE(Tap("Canvas/CatalogueView/Root/BuyButton"));
     EXPECT_TRUE(UiDriver::IsVisible("Canvas/ConfirmationPopup/Root"));
-    EXPECT_EQ(UiDriver::LabelText("Canvas/ConfirmationPopup/Root/Message"), "Buy Rug for [sprite 0] 1500?");
+    EXPECT_EQ(UiDriver::LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Buy Rug for [sprite 0] 1500?");
     EXPECT_FALSE(UiDriver::Click(Row(2))) << "the dialog covers the list";
 
-    Tap("Canvas/ConfirmationPopup/Root/NoButton");
+    Tap("Canvas/ConfirmationPopup/Root/Panel/CancelButton");
     EXPECT_FALSE(UiDriver::IsVisible("Canvas/ConfirmationPopup/Root"));
     EXPECT_EQ(UiDriver::LabelText("Canvas/CatalogueView/Root/Wallet"), "Gold: 1000") << "declining changes nothing";
 
     ASSERT_TRUE(UiDriver::Click(Row(0)));
     ASSERT_TRUE(Tap("Canvas/CatalogueView/Root/BuyButton"));
-    Tap("Canvas/ConfirmationPopup/Root/YesButton");
+    Tap("Canvas/ConfirmationPopup/Root/Panel/ConfirmButton");
     EXPECT_FALSE(UiDriver::IsVisible("Canvas/ConfirmationPopup/Root"));
     EXPECT_EQ(UiDriver::LabelText("Canvas/CatalogueView/Root/Wallet"), "Gold: 850");
     EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Lamp (owned) | ", "Rug | [sprite 0] 1,500", "Clock | [sprite 0] 700"}));
+
+    // The purchase is shown in the reward popup; its slot fades in, then a tap anywhere closes it.
+    EXPECT_TRUE(UiDriver::IsVisible("Canvas/RewardUIPopup/Root"));
+    GameObject* slot = UiDriver::Find("Canvas/RewardUIPopup/Root/Slots/RewardSlot");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(UiDriver::LabelText(slot->Find("Label")), "Lamp");
+    EXPECT_FALSE(UiDriver::IsVisible(slot));
+    Platform::Runtime::Current().StepSeconds(1.1);
+    EXPECT_TRUE(UiDriver::IsVisible(slot));
+    Tap("Canvas/RewardUIPopup/Root/Slots");
+    EXPECT_FALSE(UiDriver::IsVisible("Canvas/RewardUIPopup/Root"));
 
     Tap("Canvas/CatalogueView/Root/CloseButton");
     EXPECT_FALSE(UiDriver::IsVisible("Canvas/CatalogueView/Root"));
