@@ -43,7 +43,10 @@ public:
         auto j = LoadJson(key, settings);
         if (!j) return defaultValue;
         try {
-            return j->template get<T>();
+            // Reading into a copy of the default lets a record keep the fields its save lacks.
+            T value = defaultValue;
+            j->get_to(value);
+            return value;
         } catch (const std::exception& e) {
             Log::Write(LogLevel::Warning, "Save key '" + key + "' could not be read: " + e.what());
             return defaultValue;
