@@ -1,5 +1,7 @@
 #include "game/common/headless_runner.h"
 
+#include <fmt/format.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -8,14 +10,14 @@
 #include <system_error>
 #include <thread>
 
-#include <fmt/format.h>
-
 #include "game/architecture/engine.h"
+#include "game/architecture/save_on_quit.h"
 #include "game/common/game_version.h"
 #include "game/common/tick_manager.h"
 #include "game/common/time_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/persistence/data_folder.h"
 #include "platform/runtime/runtime.h"
 
 namespace Architecture::Core {
@@ -25,9 +27,13 @@ std::atomic<bool> stopRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 }  // namespace
 
-void HeadlessRunner::RequestStop() { stopRequested.store(true); }
+void HeadlessRunner::RequestStop() {
+    stopRequested.store(true);
+}
 
-bool HeadlessRunner::ShouldStop() { return stopRequested.load() || Platform::Runtime::Current().QuitRequested(); }
+bool HeadlessRunner::ShouldStop() {
+    return stopRequested.load() || Platform::Runtime::Current().QuitRequested();
+}
 
 void HeadlessRunner::Step() {
     Platform::Runtime::Current().StepFrame(FRAME_SECONDS);
@@ -62,6 +68,8 @@ int HeadlessRunner::Run(const ProgramOptions& options) {
         if (options.Offline) TimeManager::SetReachabilityCheck([] { return false; });
 
         Platform::Runtime& runtime = Platform::Runtime::Current();
+        if (options.DataDir) Platform::DataFolder::SetOverride(*options.DataDir);
+        SaveOnQuit::LoadAndSaveOnQuit(FRAME_SECONDS);
         Engine::Interface()->GetSystem<TickManager>()->Begin();
 
         if (options.Frames) {
@@ -73,7 +81,8 @@ int HeadlessRunner::Run(const ProgramOptions& options) {
             // Real-time pace until stopped.
             using Clock = std::chrono::steady_clock;
             auto next = Clock::now();
-            const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FRAME_SECONDS));
+            const auto period =
+                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FRAME_SECONDS));
             while (!ShouldStop()) {
                 Step();
                 next += period;
@@ -81,8 +90,8 @@ int HeadlessRunner::Run(const ProgramOptions& options) {
             }
         }
         runtime.Quit();
-        Platform::Log::Write(LogLevel::Info, fmt::format("Stopped after {} frames, {:.3f} s of game time.", _framesRun,
-                                                         runtime.Time()));
+        Platform::Log::Write(LogLevel::Info, fmt::format("Stopped after {} frames, {:.3f} s of game time.",
+                                                         _framesRun, runtime.Time()));
         return 0;
     } catch (const std::exception& e) {
         Platform::Log::Write(LogLevel::Exception, std::string("The game stopped on an error: ") + e.what());
