@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -177,6 +178,8 @@ struct CloudCase {
     bool ExpectCloudNewer;
 };
 
+void PrintTo(const CloudCase& c, std::ostream* os) { *os << c.Name; }
+
 class CloudNewerTest : public SaveSystemTest, public ::testing::WithParamInterface<CloudCase> {};
 
 TEST_P(CloudNewerTest, TakesOverOnlyAStrictlyNewerCloudCopy) {
@@ -266,6 +269,8 @@ struct DamageCase {
     bool ExpectFresh;
     int ExpectKeptAside;
 };
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.Name; }
 
 class DamagedSaveTest : public SaveSystemTest, public ::testing::WithParamInterface<DamageCase> {};
 

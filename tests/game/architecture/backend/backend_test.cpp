@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,8 @@ struct SignInCase {
     bool ExpectAnonymousTried;
     const char* ExpectPopup;
 };
+
+void PrintTo(const SignInCase& c, std::ostream* os) { *os << c.Name; }
 
 class SignInTest : public BackendTest, public ::testing::WithParamInterface<SignInCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -78,6 +79,8 @@ struct KeyCase {
     const char* Text;
     std::function<void()> Check;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.Name; }
 
 class RemoteKeyTest : public RemoteConfigTest, public ::testing::WithParamInterface<KeyCase> {};
 
