@@ -113,6 +113,7 @@ public:
     void SetUpView();
 
 protected:
+    // Subclasses that add their own destruction work call this too.
     void OnDestroy() override { UnregisterCallbacks(); }
 
 private:

@@ -318,3 +318,19 @@ TEST_F(UIElementTest, DestroyingAViewRunsUnregisterCallbacks) {
     Step();
     EXPECT_EQ(Events, (std::vector<std::string>{"UnregisterCallbacks"}));
 }
+
+TEST_F(UIElementTest, SetUpViewGathersTheViewsRectsUnderANewRoot) {
+    auto* view = MakeElement<TestView>(canvas, "View", false);
+    ElementTestSupport::MakeRect("Title", view->GetGameObject());
+    ElementTestSupport::MakeRect("List", view->GetGameObject());
+    Platform::GameObject::Create("Marker", view->GetGameObject());
+    view->SetUpView();
+    Platform::GameObject* root = view->GetGameObject()->GetChild(0);
+    EXPECT_EQ(root->Name, "Root");
+    EXPECT_NE(root->GetComponent<Platform::CanvasGroup>(), nullptr);
+    std::vector<std::string> moved;
+    for (auto* child : root->Children()) moved.push_back(child->Name);
+    EXPECT_EQ(moved, (std::vector<std::string>{"Title", "List"}));
+    view->Initialise();
+    EXPECT_TRUE(view->HasBeenInitialised());
+}
