@@ -363,3 +363,35 @@ TEST_F(ViewManagerTest, ViewAccessorForwardsByTypeName) {
     accessor->CloseView(a);
     EXPECT_TRUE(ViewManager::Stack().empty());
 }
+
+namespace {
+class PanelQ : public ScreenPanel {
+public:
+    IDLE_TYPE_NAME("Tests.PanelQ")
+};
+}  // namespace
+
+TEST_F(ViewManagerTest, OverlaysRefreshesAndFadesLeaveTheStackAlone) {
+    StackAB();
+    ViewManager::OverlayView<ViewC>(ViewData(std::string("over")));
+    EXPECT_EQ(Events, (std::vector<std::string>{"ViewC.Open(over)"}));
+    EXPECT_TRUE(b->IsOpen());
+    EXPECT_EQ(ViewManager::RefreshUI<ViewA>(ViewData()), a);
+    EXPECT_EQ(ViewManager::RefreshUI<ReturningView>(ViewData()), nullptr);
+
+    bool faded = false;
+    ViewManager::FadeOutView<ViewC>(0.2f, [&] { faded = true; });
+    Platform::Runtime::Current().StepSeconds(0.3);
+    EXPECT_TRUE(faded);
+    EXPECT_FALSE(c->IsOpen());
+    ViewManager::FadeInView<ViewC>(0.2f, {}, ViewData());
+    EXPECT_TRUE(c->IsOpen());
+    EXPECT_EQ(StackNames(), (std::vector<std::string>{"Tests.ViewA", "Tests.ViewB"}));
+}
+
+TEST_F(ViewManagerTest, APanelIsReachedThroughTheViewThatLinkedIt) {
+    auto* panel = MakeElement<PanelQ>(b->GetGameObject()->GetChild(0), "Q");
+    EXPECT_EQ(ViewManager::AccessViewPanel<PanelQ>(), nullptr) << "not linked yet";
+    EXPECT_EQ(b->AddViewPanel<PanelQ>(), panel);
+    EXPECT_EQ(ViewManager::AccessViewPanel<PanelQ>(), panel);
+}
