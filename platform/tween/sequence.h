@@ -14,6 +14,7 @@ using SequencePtr = std::shared_ptr<Sequence>;
 // Tweens, intervals and callbacks on one timeline. Nested tweens stop running on their own and play
 // as part of the sequence; the sequence dies with any nested tween's target. Callbacks fire when the
 // play head passes them (also backwards in yoyo loops); a callback at time 0 fires at each loop start.
+// The timeline itself runs linearly; each nested tween keeps its own ease.
 class Sequence : public Tween {
 public:
     static SequencePtr Create();

@@ -17,7 +17,7 @@ using TweenPtr = std::shared_ptr<Tween>;
 // An animation over game time. Created playing; advanced in the runtime's tweens phase. A tween with
 // targets dies with the first of them to be destroyed: it stops where it is and calls nothing.
 // Loops: 1 plays once, -1 forever. A completed tween is killed unless auto-kill is off, in which
-// case it stays (complete, not playing) and can be restarted.
+// case it stays (complete, not playing) and can be restarted. The default ease is OutQuad.
 class Tween : public std::enable_shared_from_this<Tween> {
 public:
     virtual ~Tween() = default;
@@ -113,25 +113,6 @@ private:
     std::vector<std::shared_ptr<LifeToken>> _lives;
     std::vector<const Object*> _targets;
     std::function<void()> _onComplete, _onUpdate, _onStepComplete, _onKill;
-};
-
-// A tween of one value from where it is when the tween starts to an end value.
-class Tweener : public Tween {
-public:
-    // `capture` reads the start value; `apply` shows the eased progress (may overshoot 0..1).
-    static std::shared_ptr<Tweener> Create(float duration, std::function<void()> capture, std::function<void(float)> apply);
-    float Duration() const override { return _duration; }
-
-protected:
-    Tweener(float duration, std::function<void()> capture, std::function<void(float)> apply);
-    void OnStart() override;
-    void Render(float from, float to, bool fresh) override;
-    void Rewind() override;
-
-private:
-    float _duration;
-    std::function<void()> _capture;
-    std::function<void(float)> _apply;
 };
 
 }  // namespace Platform

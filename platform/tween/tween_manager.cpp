@@ -1,8 +1,11 @@
 #include "platform/tween/tween_manager.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 #include <memory>
 
+#include "platform/core/log.h"
 #include "platform/core/static_resets.h"
 #include "platform/runtime/runtime.h"
 
@@ -46,8 +49,16 @@ void TweenManager::Add(const TweenPtr& tween) {
 
 void TweenManager::Update(float dt) {
     auto snapshot = State().Tweens;
-    for (const auto& tween : snapshot)
-        if (tween->IsActive() && !tween->IsNested()) tween->Advance(dt);
+    for (const auto& tween : snapshot) {
+        if (!tween->IsActive() || tween->IsNested()) continue;
+        // As with component callbacks: a failing tween callback is logged, its tween stops, the frame goes on.
+        try {
+            tween->Advance(dt);
+        } catch (const std::exception& e) {
+            Log::Write(LogLevel::Exception, std::string("Tween callback failed: ") + e.what());
+            tween->KillSilently();
+        }
+    }
     std::erase_if(State().Tweens, [](const TweenPtr& t) { return !t->IsActive() || t->IsNested(); });
 }
 

@@ -146,6 +146,25 @@ TweenPtr To(const Object* target, std::function<Color()> getter, std::function<v
     return Make<Color>(target, std::move(getter), std::move(setter), endValue, duration);
 }
 
+TweenPtr FadeColor(const Object* target, std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha, float duration) {
+    auto start = std::make_shared<Color>();
+    auto tween = Tweener::Create(
+        duration, [getter, start] { *start = getter(); },
+        [setter, start, endAlpha](float t) {
+            Color c = *start;
+            c.a = Lerp(start->a, endAlpha, t);
+            setter(c);
+        });
+    tween->SetTarget(target);
+    return tween;
+}
+
+TweenPtr Value(const Object* target, float from, float to, float duration, std::function<void(float)> onValue) {
+    auto tween = Tweener::Create(duration, {}, [onValue, from, to](float t) { onValue(Lerp(from, to, t)); });
+    tween->SetTarget(target);
+    return tween;
+}
+
 SequencePtr NewSequence() { return Sequence::Create(); }
 
 int KillTweensOf(const Object* target, bool complete) { return TweenManager::KillTweensOf(target, complete); }

@@ -6,6 +6,7 @@
 #include "platform/core/math.h"
 #include "platform/tween/sequence.h"
 #include "platform/tween/tween.h"
+#include "platform/tween/tweener.h"
 
 namespace Platform {
 
@@ -45,6 +46,12 @@ TweenPtr To(const Object* target, std::function<float()> getter, std::function<v
 TweenPtr To(const Object* target, std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 endValue, float duration);
 TweenPtr To(const Object* target, std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endValue, float duration);
 TweenPtr To(const Object* target, std::function<Color()> getter, std::function<void(Color)> setter, Color endValue, float duration);
+
+// The alpha of any colour (a world sprite's, for one) through a getter and setter; the other
+// channels stay as they are when the fade starts.
+TweenPtr FadeColor(const Object* target, std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha, float duration);
+// A plain number from `from` to `to`, handed to `onValue` every frame.
+TweenPtr Value(const Object* target, float from, float to, float duration, std::function<void(float)> onValue);
 
 SequencePtr NewSequence();
 int KillTweensOf(const Object* target, bool complete = false);

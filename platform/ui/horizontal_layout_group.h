@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/layout_group.h"
+#include "platform/ui/horizontal_or_vertical_layout_group.h"
 
 namespace Platform {
 

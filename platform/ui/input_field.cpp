@@ -77,8 +77,8 @@ void InputField::Apply(const std::string& text, bool notify) {
 }
 
 void InputField::Show() {
-    if (TextComponent && TextComponent->IsAlive()) TextComponent->SetPlainText(_text);
-    if (Placeholder && Placeholder->IsAlive()) Placeholder->SetActive(_text.empty());
+    if (TextComponent) TextComponent->SetPlainText(_text);
+    if (Placeholder) Placeholder->SetActive(_text.empty());
 }
 
 void InputField::ActivateInputField() {

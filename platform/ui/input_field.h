@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "platform/runtime/game_object.h"
+#include "platform/ui/label.h"
 #include "platform/ui/pointer_handlers.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_event.h"
 
 namespace Platform {
-
-class Label;
 
 enum class InputContentType { Standard, Alphanumeric, IntegerNumber };
 
@@ -22,9 +22,9 @@ public:
     UIEvent<const std::string&> onDeselect;
 
     // Shows the text (as player text, without markup) when set.
-    Label* TextComponent = nullptr;
+    Ref<Label> TextComponent;
     // Shown while the text is empty, when set.
-    GameObject* Placeholder = nullptr;
+    Ref<GameObject> Placeholder;
 
     int CharacterLimit() const { return _characterLimit; }
     void SetCharacterLimit(int limit);

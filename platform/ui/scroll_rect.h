@@ -2,6 +2,7 @@
 
 #include "platform/ui/pointer_handlers.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/object.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/ui_event.h"
 
@@ -13,6 +14,7 @@ class RectTransform;
 // Normalised positions: 0 shows the content's left (bottom) edge, 1 its right (top) edge.
 class ScrollRect : public Component, public IDragHandler {
 public:
+    // Usually a child of the viewport, so it lives as long as the scroll view.
     RectTransform* Content = nullptr;
     // The visible window; this object's rectangle when unset.
     RectTransform* Viewport = nullptr;

@@ -42,7 +42,7 @@ void Slider::Apply(float value, bool notify) {
     const float clamped = ClampValue(value);
     const bool changed = clamped != _value;
     _value = clamped;
-    if (FillRect && FillRect->IsAlive()) {
+    if (FillRect) {
         FillRect->SetAnchorMin({0, FillRect->AnchorMin().y});
         FillRect->SetAnchorMax({NormalizedValue(), FillRect->AnchorMax().y});
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/object.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_event.h"
 
@@ -12,7 +13,7 @@ class Slider : public Selectable {
 public:
     UIEvent<float> onValueChanged;
     // Its right anchor follows the normalised value, when set.
-    RectTransform* FillRect = nullptr;
+    Ref<RectTransform> FillRect;
 
     float MinValue() const { return _min; }
     float MaxValue() const { return _max; }

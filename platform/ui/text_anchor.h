@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/rect_offset.h"
+
 namespace Platform {
 
 // Where children sit inside a layout group's free space.
@@ -9,12 +11,5 @@ enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCe
 float HorizontalFraction(TextAnchor anchor);
 // 0 top, 0.5 middle, 1 bottom (measured downwards, as rows are laid out).
 float VerticalFraction(TextAnchor anchor);
-
-struct RectOffset {
-    float Left = 0, Right = 0, Top = 0, Bottom = 0;
-    constexpr bool operator==(const RectOffset&) const = default;
-    constexpr float Horizontal() const { return Left + Right; }
-    constexpr float Vertical() const { return Top + Bottom; }
-};
 
 }  // namespace Platform

@@ -6,11 +6,11 @@
 namespace Platform {
 
 Toggle::~Toggle() {
-    if (_group && _group->IsAlive()) _group->UnregisterToggle(this);
+    if (_group) _group->UnregisterToggle(this);
 }
 
 void Toggle::SetGroup(ToggleGroup* group) {
-    if (_group && _group->IsAlive()) _group->UnregisterToggle(this);
+    if (_group) _group->UnregisterToggle(this);
     _group = group;
     if (_group) {
         _group->RegisterToggle(this);
@@ -23,7 +23,7 @@ void Toggle::SetIsOnWithoutNotify(bool on) { Apply(on, false); }
 
 void Toggle::Apply(bool on, bool notify) {
     if (_isOn == on) return;
-    const bool grouped = _group && _group->IsAlive();
+    const bool grouped = static_cast<bool>(_group);
     _isOn = on;
     if (Graphic) Graphic->SetActive(on);
     if (on && grouped) _group->NotifyToggleOn(this);
@@ -32,7 +32,7 @@ void Toggle::Apply(bool on, bool notify) {
 
 bool Toggle::Click() {
     if (!IsInteractable()) return false;
-    const bool grouped = _group && _group->IsAlive();
+    const bool grouped = static_cast<bool>(_group);
     if (_isOn && grouped && !_group->AllowSwitchOff) return true;
     SetIsOn(!_isOn);
     return true;

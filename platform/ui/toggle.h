@@ -1,13 +1,12 @@
 #pragma once
 
+#include "platform/runtime/game_object.h"
 #include "platform/ui/pointer_handlers.h"
+#include "platform/ui/toggle_group.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_event.h"
 
 namespace Platform {
-
-class ToggleGroup;
-class GameObject;
 
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
@@ -15,12 +14,12 @@ public:
 
     UIEvent<bool> onValueChanged;
     // Shown while on (the check mark), when set.
-    GameObject* Graphic = nullptr;
+    Ref<GameObject> Graphic;
 
     bool IsOn() const { return _isOn; }
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
-    ToggleGroup* Group() const { return _group; }
+    ToggleGroup* Group() const { return _group.Get(); }
     void SetGroup(ToggleGroup* group);
 
     // Flips the toggle when interactable; returns whether it was delivered.
@@ -32,7 +31,7 @@ public:
 private:
     void Apply(bool on, bool notify);
     bool _isOn = false;
-    ToggleGroup* _group = nullptr;
+    Ref<ToggleGroup> _group;
 };
 
 }  // namespace Platform

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "platform/core/static_resets.h"
 #include "platform/runtime/runtime.h"
 #include "platform/tween/tween_manager.h"
@@ -285,6 +287,46 @@ TEST_F(TweenTest, AKeptTweenRestartsFromItsStartAfterItsDelay) {
     EXPECT_EQ(completions, 2);
 }
 
+TEST_F(TweenTest, AKeptSequenceWithANestedSequenceRestarts) {
+    Group->Alpha = 1;
+    Object->GetTransform().LocalScale = {1, 1, 1};
+    auto inner = Tweens::NewSequence();
+    inner->AppendCallback([this] { Log.push_back("inner start"); });
+    inner->Append(Tweens::Scale(Object, 2, 0.25f));
+    auto outer = Tweens::NewSequence();
+    outer->Append(Tweens::Fade(Group, 0, 0.25f));
+    outer->Append(inner);
+    outer->SetAutoKill(false);
+    outer->OnComplete([this] { Log.push_back("outer complete"); });
+    Step(4);
+    EXPECT_FLOAT_EQ(Group->Alpha, 0);
+    EXPECT_FLOAT_EQ(Object->GetTransform().LocalScale.x, 2);
+    EXPECT_EQ(Log, (std::vector<std::string>{"inner start", "outer complete"}));
+
+    outer->Restart();
+    EXPECT_FLOAT_EQ(Group->Alpha, 1);
+    EXPECT_FLOAT_EQ(Object->GetTransform().LocalScale.x, 1);
+    Step(4);
+    EXPECT_EQ(Log, (std::vector<std::string>{"inner start", "outer complete", "inner start", "outer complete"}));
+    EXPECT_FLOAT_EQ(Object->GetTransform().LocalScale.x, 2);
+}
+
+TEST_F(TweenTest, MovesGoInWorldOrLocalSpace) {
+    GameObject* parent = GameObject::Create("Parent");
+    parent->GetTransform().LocalPosition = {100, 0, 0};
+    parent->GetTransform().LocalScale = {2, 2, 1};
+    GameObject* child = GameObject::Create("Child", parent);
+    GameObject* other = GameObject::Create("Other", parent);
+    Tweens::Move(child, {300, 40, 0}, 0.5f)->SetEase(Ease::Linear);
+    Tweens::MoveLocal(other, {10, 10, 0}, 0.5f)->SetEase(Ease::Linear);
+    Step(2);
+    EXPECT_EQ(child->GetTransform().Position(), (Vector3{200, 20, 0}));
+    Step(2);
+    EXPECT_EQ(child->GetTransform().Position(), (Vector3{300, 40, 0}));
+    EXPECT_EQ(child->GetTransform().LocalPosition, (Vector3{100, 20, 0}));
+    EXPECT_EQ(other->GetTransform().Position(), (Vector3{120, 20, 0}));
+}
+
 TEST_F(TweenTest, ColoursAndMaterialFloatsOfAnImage) {
     auto* image = Object->AddComponent<Image>();
     image->Color = {1, 1, 1, 1};
@@ -294,6 +336,28 @@ TEST_F(TweenTest, ColoursAndMaterialFloatsOfAnImage) {
     Step(4);
     EXPECT_EQ(image->Color, (Color{0.5f, 0.5f, 1, 0.75f}));
     EXPECT_FLOAT_EQ(image->GetMaterialFloat("_FillAmount"), 1);
+}
+
+TEST_F(TweenTest, GenericColourFadesAndPlainValues) {
+    Color tint{0.2f, 0.4f, 0.6f, 1};
+    Tweens::FadeColor(
+        Object, [&] { return tint; }, [&](Color c) { tint = c; }, 0, 1)
+        ->SetEase(Ease::Linear);
+    std::vector<float> values;
+    Tweens::Value(nullptr, 10, 20, 0.5f, [&](float v) { values.push_back(v); })->SetEase(Ease::Linear);
+    Step(4);
+    EXPECT_EQ(tint, (Color{0.2f, 0.4f, 0.6f, 0.5f}));
+    EXPECT_EQ(values, (std::vector<float>{12.5f, 15, 17.5f, 20}));
+}
+
+TEST_F(TweenTest, AFailingCallbackIsLoggedAndOtherTweensGoOn) {
+    LogCapture log;
+    Tweens::Fade(Group, 0, 0.125f)->OnComplete([] { throw std::runtime_error("broken popup"); });
+    auto* image = Object->AddComponent<Image>();
+    Tweens::Fade(image, 0, 0.25f)->SetEase(Ease::Linear);
+    Step(2);
+    EXPECT_TRUE(log.Contains(LogLevel::Exception, "Tween callback failed: broken popup"));
+    EXPECT_FLOAT_EQ(image->Color.a, 0);
 }
 
 TEST_F(TweenTest, TweensOfAnOldRuntimeDoNotCarryOver) {
