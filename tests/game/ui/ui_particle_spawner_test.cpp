@@ -1,3 +1,4 @@
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -56,7 +57,6 @@ protected:
     }
     static UIParticleSystem* Emitter(UIParticleManager* manager, int i) { return manager->AvailableParticles[static_cast<std::size_t>(i)].Get(); }
 
-public:
     Platform::GameObject* canvas = nullptr;
     UIParticleManager *gold = nullptr, *xp = nullptr, *seed = nullptr, *premium = nullptr;
     UIParticleSpawner* spawner = nullptr;
@@ -71,30 +71,30 @@ TEST_F(UIParticleSpawnerTest, RegistersInTheGamesContainer) {
 TEST_F(UIParticleSpawnerTest, AmountsScaleToParticleCountsPerCurrency) {
     struct Case {
         const char* Name;
-        void (UIParticleSpawner::*Spawn)(Platform::Vector2, int);
-        UIParticleManager* UIParticleSpawnerTest::*Manager;
+        std::function<void(UIParticleSpawner&, Platform::Vector2, int)> Spawn;
+        UIParticleManager* Manager;
         int Amount;
         int PerSystem;
     };
     const std::vector<Case> cases = {
-        {"gold 21", &UIParticleSpawner::SpawnGold, &UIParticleSpawnerTest::gold, 21, 10},
-        {"gold 3000", &UIParticleSpawner::SpawnGold, &UIParticleSpawnerTest::gold, 3000, 30},
-        {"gold 5099", &UIParticleSpawner::SpawnGold, &UIParticleSpawnerTest::gold, 5099, 50},
-        {"gold 100000", &UIParticleSpawner::SpawnGold, &UIParticleSpawnerTest::gold, 100000, 50},
-        {"experience 5", &UIParticleSpawner::SpawnXP, &UIParticleSpawnerTest::xp, 5, 10},
-        {"experience 1999", &UIParticleSpawner::SpawnXP, &UIParticleSpawnerTest::xp, 1999, 19},
-        {"seeds 0", &UIParticleSpawner::SpawnSeed, &UIParticleSpawnerTest::seed, 0, 1},
-        {"seeds 37", &UIParticleSpawner::SpawnSeed, &UIParticleSpawnerTest::seed, 37, 37},
-        {"gems 500", &UIParticleSpawner::SpawnPremium, &UIParticleSpawnerTest::premium, 500, 100},
-        {"gems -4", &UIParticleSpawner::SpawnPremium, &UIParticleSpawnerTest::premium, -4, 1},
+        {"gold 21", [](UIParticleSpawner& s, Platform::Vector2 p, int a) { s.SpawnGold(p, a); }, gold, 21, 10},
+        {"gold 3000", [](UIParticleSpawner& s, Platform::Vector2 p, int a) { s.SpawnGold(p, a); }, gold, 3000, 30},
+        {"gold 5099", [](UIParticleSpawner& s, Platform::Vector2 p, int a) { s.SpawnGold(p, a); }, gold, 5099, 50},
+        {"gold 100000", [](UIParticleSpawner& s, Platform::Vector2 p, int a) { s.SpawnGold(p, a); }, gold, 100000, 50},
+        {"experience 5", [](UIParticleSpawner& s, Platform::Vector2 p, int a) { s.SpawnXP(p, a); }, xp, 5, 10},
+        {"experience 1999", [](UIParticleSpawner& s, Platform::Vector2 p, int a) { s.SpawnXP(p, a); }, xp, 1999, 19},
+        {"seeds 0", [](UIParticleSpawner& s, Platform::Vector2 p, int a) { s.SpawnSeed(p, a); }, seed, 0, 1},
+        {"seeds 37", [](UIParticleSpawner& s, Platform::Vector2 p, int a) { s.SpawnSeed(p, a); }, seed, 37, 37},
+        {"gems 500", [](UIParticleSpawner& s, Platform::Vector2 p, int a) { s.SpawnPremium(p, a); }, premium, 500, 100},
+        {"gems -4", [](UIParticleSpawner& s, Platform::Vector2 p, int a) { s.SpawnPremium(p, a); }, premium, -4, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         for (auto* manager : {gold, xp, seed, premium})
             for (auto& emitter : manager->AvailableParticles)
                 for (auto& system : emitter->ParticleSystems) system->Clear();
-        (spawner->*c.Spawn)({120, 340}, c.Amount);
-        UIParticleSystem* used = Emitter(this->*c.Manager, 0);
+        c.Spawn(*spawner, {120, 340}, c.Amount);
+        UIParticleSystem* used = Emitter(c.Manager, 0);
         for (auto& system : used->ParticleSystems) {
             EXPECT_EQ(system->ParticleCount(), c.PerSystem);
             EXPECT_EQ(system->Position().XY(), (Platform::Vector2{120, 340}));
