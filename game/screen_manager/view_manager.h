@@ -216,17 +216,4 @@ private:
     static void CloseStackedView(ScreenView* view);
 };
 
-// Scene-bound forwarders for buttons that reach the manager by an element reference.
-class ViewAccessor : public Platform::Component {
-public:
-    void OpenView(ScreenView* view);
-    void CloseView(ScreenView* view);
-    void OpenPartView(ScreenPart* part);
-    void ClosePartView(ScreenPart* part);
-    void OpenPopup(Popup* popup);
-    void Close();
-
-    std::string TypeName() const override { return "ScreenManager.ViewAccessor"; }
-};
-
 }  // namespace ScreenManager

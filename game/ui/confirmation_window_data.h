@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/ui/i_require_confirmation.h"
+#include "game/ui/confirmation_notifier.h"
 #include "platform/assets/sprite.h"
 
 namespace UI {

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "game/screen_manager/view_accessor.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/ui/dialog_templates.h"
