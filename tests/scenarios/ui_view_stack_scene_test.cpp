@@ -94,12 +94,11 @@ void BuildWorkshopScene(Platform::Scene&) {
     auto* store = ViewObject<StoreView>("StoreView", canvas, storeRoot);
     auto* storeAccessor = store->GetGameObject()->AddComponent<ViewAccessor>();
 
-    auto* info = UI::DialogTemplates::BuildInfoPopup(canvas);
+    UI::DialogTemplates::BuildInfoPopup(canvas);
 
     Platform::Ref<ViewAccessor> h(hudAccessor), b(benchAccessor), s(storeAccessor);
     Platform::Ref<WorkbenchView> benchRef(bench);
     Platform::Ref<StoreView> storeRef(store);
-    Platform::Ref<UI::InfoPopup> infoRef(info);
     ButtonAt("WorkbenchButton", hud, {0.5f, 0.05f})->onClick.AddPersistentListener([h, benchRef] {
         if (h && benchRef) h->OpenView(benchRef.Get());
     });
@@ -115,7 +114,6 @@ void BuildWorkshopScene(Platform::Scene&) {
     ButtonAt("CloseButton", benchRoot, {0.5f, 0.1f})->onClick.AddPersistentListener([b] {
         if (b) b->Close();
     });
-    (void)infoRef;
 }
 
 class UiViewStackScene : public ::testing::Test {
