@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "game/architecture/type_name.h"
+#include "game/ui/i_can_display_in_list.h"
 #include "platform/assets/sprite.h"
 #include "platform/core/json.h"
 
@@ -23,7 +24,7 @@ public:
 };
 
 // Base of every definition record: shared, read-only content referred to by InternalIdentifier.
-class CoreDefinition : public virtual Architecture::ITypeNamed {
+class CoreDefinition : public virtual Architecture::ITypeNamed, public virtual UI::ICanDisplayInList {
 public:
     IDLE_TYPE_NAME("Definitions.CoreDefinition")
 

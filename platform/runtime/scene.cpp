@@ -64,7 +64,23 @@ Scene* SceneManager::LoadScene(const std::string& key) {
     _building = nullptr;
     raw->_loaded = true;
     for (GameObject* root : raw->RootObjects()) Lifecycle::ActivateTree(root);
+    const auto listeners = _sceneLoadedListeners;
+    for (const auto& [id, listener] : listeners) {
+        const bool stillListening = std::any_of(_sceneLoadedListeners.begin(), _sceneLoadedListeners.end(),
+                                                [id = id](const auto& entry) { return entry.first == id; });
+        if (stillListening) listener(raw, LoadSceneMode::Single);
+    }
     return raw;
+}
+
+int SceneManager::AddSceneLoadedListener(SceneLoadedListener listener) {
+    const int id = _nextSceneLoadedId++;
+    _sceneLoadedListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void SceneManager::RemoveSceneLoadedListener(int id) {
+    std::erase_if(_sceneLoadedListeners, [id](const auto& entry) { return entry.first == id; });
 }
 
 Task<Scene*> SceneManager::LoadSceneAsync(const std::string& key) { return Task<Scene*>::FromResult(LoadScene(key)); }

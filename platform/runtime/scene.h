@@ -38,6 +38,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> _roots;
 };
 
+enum class LoadSceneMode { Single, Additive };
+
 // Scenes by key from registered builders; one scene is active, and a persistent scene holds the
 // objects marked to survive scene changes.
 class SceneManager {
@@ -55,6 +57,11 @@ public:
     // Logs an error and returns nothing for an unknown key.
     Scene* LoadScene(const std::string& key);
     Task<Scene*> LoadSceneAsync(const std::string& key);
+
+    // Told after every scene load, once the new scene's creation and enable callbacks have run.
+    using SceneLoadedListener = std::function<void(Scene*, LoadSceneMode)>;
+    int AddSceneLoadedListener(SceneLoadedListener listener);
+    void RemoveSceneLoadedListener(int id);
 
     Scene* ActiveScene();
     Scene& PersistentScene() { return *_persistent; }
@@ -89,6 +96,8 @@ private:
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::unique_ptr<Scene> _persistent;
     Scene* _building = nullptr;
+    std::vector<std::pair<int, SceneLoadedListener>> _sceneLoadedListeners;
+    int _nextSceneLoadedId = 1;
 };
 
 }  // namespace Platform

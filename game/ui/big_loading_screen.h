@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/screen_manager/popup.h"
+
+namespace UI {
+
+// Content lives in the scene.
+class BigLoadingScreen : public ScreenManager::Popup {
+public:
+    IDLE_TYPE_NAME("UI.BigLoadingScreen")
+};
+
+}  // namespace UI

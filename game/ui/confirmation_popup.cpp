@@ -1,0 +1,41 @@
+#include "game/ui/confirmation_popup.h"
+
+namespace UI {
+
+void ConfirmationPopup::Open(const ScreenManager::ViewData& data) {
+    Popup::Open(data);
+    if (const auto* request = data.Last<ConfirmationWindowData>()) _data = *request;
+    UpdateUI(_data);
+}
+
+void ConfirmationPopup::UpdateUI(const ConfirmationWindowData& data) {
+    if (auto* label = HeaderLabel.Get()) label->SetText(data.Header);
+    if (auto* label = MessageLabel.Get()) label->SetText(data.Message);
+    if (auto* label = ConfirmationButtonLabel.Get()) label->SetText(data.ConfirmationText);
+    if (auto* label = CancelButtonLabel.Get()) label->SetText(data.CancellationText);
+    if (auto* image = Image.Get()) {
+        image->GetGameObject()->SetActive(data.Image != nullptr);
+        if (data.Image) image->SetSprite(data.Image);
+        else image->ClearSprite();
+    }
+    if (auto* button = ConfirmButton.Get()) button->GetGameObject()->SetActive(!data.ConfirmationText.empty());
+    if (auto* button = CancelButton.Get()) button->GetGameObject()->SetActive(!data.CancellationText.empty());
+}
+
+IRequireConfirmation* ConfirmationPopup::TakeNotifier() {
+    ConfirmationNotifier notifier = _data.Notifier;
+    _data.Notifier = nullptr;
+    // Checked again after closing: an onClose listener may have destroyed the requester.
+    Close();
+    return notifier.Get();
+}
+
+void ConfirmationPopup::Confirm() {
+    if (auto* requester = TakeNotifier()) requester->OnConfirmation();
+}
+
+void ConfirmationPopup::Cancel() {
+    if (auto* requester = TakeNotifier()) requester->OnCancellation();
+}
+
+}  // namespace UI

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/screen_manager/popup.h"
+#include "game/ui/confirmation_window_data.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace UI {
+
+// The one question-and-message dialog. It closes before it calls its requester back, so the
+// requester may open it (or another popup) again from the callback.
+class ConfirmationPopup : public ScreenManager::Popup {
+public:
+    IDLE_TYPE_NAME("UI.ConfirmationPopup")
+
+    Platform::Ref<Platform::Label> HeaderLabel;
+    Platform::Ref<Platform::Label> MessageLabel;
+    Platform::Ref<Platform::Label> ConfirmationButtonLabel;
+    Platform::Ref<Platform::Label> CancelButtonLabel;
+    Platform::Ref<Platform::Image> Image;
+    Platform::Ref<Platform::Button> ConfirmButton;
+    Platform::Ref<Platform::Button> CancelButton;
+
+    void Open(const ScreenManager::ViewData& data) override;
+    void UpdateUI(const ConfirmationWindowData& data);
+    void Confirm();
+    void Cancel();
+
+    const ConfirmationWindowData& Data() const { return _data; }
+
+private:
+    // Hands the requester out once: a later open without new data cannot call it again.
+    IRequireConfirmation* TakeNotifier();
+
+    ConfirmationWindowData _data;
+};
+
+}  // namespace UI

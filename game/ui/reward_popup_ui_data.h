@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "game/definitions/core_definition.h"
+#include "game/inventory/resource_type.h"
+
+namespace UI {
+
+// What a granting screen has just paid out, for the reward popup to show.
+struct RewardPopupUIData {
+    using Amounts = std::vector<std::pair<Inventory::ResourceType, int>>;
+
+    std::shared_ptr<Definitions::CoreDefinition> Definition;
+    // Currency amounts in the order they were granted.
+    std::optional<Amounts> RewardAmounts;
+
+    // The amounts of any map of currency to amount, in its enumeration order.
+    template <class Map>
+    static Amounts AmountsOf(const Map& amounts) {
+        Amounts out;
+        for (const auto& [type, amount] : amounts) out.emplace_back(type, static_cast<int>(amount));
+        return out;
+    }
+};
+
+}  // namespace UI
