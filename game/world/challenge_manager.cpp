@@ -110,7 +110,7 @@ const ChallengeList& ChallengeManager::RefreshDailyTasks() {
 
 const ChallengeList& ChallengeManager::DefaultChallenges() {
     DailyChallenges = ChallengeList{};
-    auto settings = Definitions::Refs::ByName<Definitions::WorkshopDefinition>("WorkshopSettings");
+    auto settings = Definitions::Refs::ByName<Definitions::WorkshopDefinition>(Definitions::WorkshopDefinition::ASSET_NAME);
     if (!settings || settings->NewGameDailyChallenges.empty()) return RefreshDailyTasks();
     auto remaining = settings->NewGameDailyChallenges;
     while (!remaining.empty()) {

@@ -71,7 +71,7 @@ void Workshop::Initialise() {
 }
 
 void Workshop::LookUpSettings() {
-    _settings = Definitions::Refs::ByName<Definitions::WorkshopDefinition>("WorkshopSettings");
+    _settings = Definitions::Refs::ByName<Definitions::WorkshopDefinition>(Definitions::WorkshopDefinition::ASSET_NAME);
 }
 
 float Workshop::XpMod() const { return _settings ? _settings->xpMod : DEFAULT_XP_MOD; }
