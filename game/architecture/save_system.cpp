@@ -212,6 +212,7 @@ Platform::Task<bool> SaveSystem::Load() {
     const std::shared_ptr<Platform::LifeToken> life = _life;
     // While the file is being read, a save would write the systems' defaults over it.
     _state = SaveState::Loading;
+    _startedFreshAfterDamage = false;
     const bool cloudNewer = co_await IsCloudNewer(_settings.FullPath());
     if (!life->Alive) co_return false;
     if (cloudNewer) {

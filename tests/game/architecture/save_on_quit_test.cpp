@@ -65,6 +65,9 @@ TEST_F(SaveOnQuitTest, ASilentCloudDelaysTheLoadButTheLocalFileIsStillLoadedAndK
     EXPECT_GE(Platform::Runtime::Current().Time(), 8.0);
     Platform::Runtime::Current().Quit();
     EXPECT_EQ(Platform::Json::parse(_sandbox.Data().Read(MAIN)).at("World.Workshop_XP").at("TotalXp"), 4200);
+    _services->CloudSave->ListReplies.Clear();
+    _services->CloudSave->ListReplies.AnswerPending(std::vector<std::string>{});
+    Platform::Runtime::Current().StepFrame(1.0f / 60.0f);
 }
 
 TEST_F(SaveOnQuitTest, ALoadThatNeverEndsNeverSavesOverTheFile) {

@@ -167,6 +167,8 @@ TEST_F(SaveSystemTest, AnUploadThatNeverAnswersIsGivenUpSoLaterSavesStillUpload)
     StepFrames(3);
     ASSERT_EQ(_services->CloudSave->Uploads.size(), 2u);
     EXPECT_EQ(_services->CloudSave->Files.at(MAIN).Bytes, LocalBytes());
+    // The abandoned call is settled so nothing stays waiting on it.
+    _services->CloudSave->SaveReplies.FailPending(Platform::ServiceError(Platform::ServiceErrorKind::Network, 0, "late"));
 }
 
 TEST_F(SaveSystemTest, SavesDuringAnUploadSendTheLatestBytesOnceItEnds) {

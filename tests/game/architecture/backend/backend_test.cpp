@@ -152,6 +152,12 @@ TEST_F(BackendTest, ServicesThatNeverAnswerAreGivenUpOnAndTheStartGoesOn) {
     _services->RemoteSettings->FetchReplies.AnswerPending(late);
     SaveTests::StepFrames(3);
     EXPECT_EQ(RemoteConfig::Globals.MaxTrayItems, 12);
+
+    // The abandoned calls are settled so nothing stays waiting on them.
+    _services->Gaming->InitialiseReplies.AnswerPending();
+    _services->DeviceGames->SignInReplies.AnswerPending(DeviceSignInStatus::Canceled);
+    _services->Authentication->AnonymousReplies.AnswerPending();
+    SaveTests::StepFrames(3);
 }
 
 TEST_F(BackendTest, NoticesAreLogged) {
