@@ -10,6 +10,7 @@
 #include "game/architecture/mono_system.h"
 #include "game/architecture/unregister_on_destroy.h"
 #include "game/common/debug_log.h"
+#include "game/common/transform_extensions.h"
 #include "platform/core/static_resets.h"
 #include "platform/runtime/game_object.h"
 
@@ -59,11 +60,10 @@ protected:
     void AddMonoEntry(MonoSystem* component) override {
         const std::string_view name = component->GetTypeFullName();
         Log(fmt::format("Attempting to register Mono {0}", name));
-        _iocContainer->Register(component);
+        _iocContainer->Register(component, component->Life());
         Log(fmt::format("Initialising {0}", name));
-        Platform::GameObject* object = component->GetGameObject();
-        auto* unregister = object->GetComponent<UnRegisterOnDestroy>();
-        if (!unregister) unregister = object->AddComponent<UnRegisterOnDestroy>();
+        auto* unregister =
+            Extensions::TransformExtensions::GetOrAddComponent<UnRegisterOnDestroy>(component->GetGameObject());
         unregister->AddTarget(_architecture.get(), component);
         Log(fmt::format("Successfully Added Mono {0}", name));
     }

@@ -7,13 +7,22 @@ namespace Architecture {
 
 void IOCContainer::Register(ITypeNamed* instance) {
     if (!instance) throw std::invalid_argument("instance");
-    const std::type_index key(typeid(*instance));
-    for (auto& entry : _instances)
-        if (entry.first == key) {
-            entry.second = instance;
+    Store({std::type_index(typeid(*instance)), instance, {}, false});
+}
+
+void IOCContainer::Register(ITypeNamed* instance, const std::shared_ptr<Platform::LifeToken>& life) {
+    if (!instance) throw std::invalid_argument("instance");
+    Store({std::type_index(typeid(*instance)), instance, life, true});
+}
+
+// Replaces in place an entry of the same type, keeping its position; else appends.
+void IOCContainer::Store(Entry entry) {
+    for (auto& existing : _instances)
+        if (existing.Type == entry.Type) {
+            existing = std::move(entry);
             return;
         }
-    _instances.emplace_back(key, instance);
+    _instances.push_back(std::move(entry));
 }
 
 void IOCContainer::UnRegister(const ITypeNamed* instance) {
@@ -22,7 +31,7 @@ void IOCContainer::UnRegister(const ITypeNamed* instance) {
 }
 
 void IOCContainer::UnRegisterType(std::type_index type) {
-    std::erase_if(_instances, [&type](const auto& entry) { return entry.first == type; });
+    std::erase_if(_instances, [&type](const Entry& entry) { return entry.Type == type; });
 }
 
 }  // namespace Architecture
