@@ -8,6 +8,11 @@
 #include "platform/core/clock.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
+#include "platform/persistence/definition_reference.h"
+#include "platform/persistence/ordered_map.h"
+#include "platform/persistence/polymorphic_registry.h"
+#include "platform/persistence/record_fields.h"
+#include "platform/persistence/utc_time_json.h"
 
 namespace Platform {
 
@@ -16,6 +21,8 @@ struct SaveFileSettings {
     std::string Path;
     // Reads and writes go through the in-memory cache of the file; StoreCachedFile writes it out.
     bool UseCache = true;
+    // When set, each replace of the file first copies the previous file, if it still parses, here.
+    std::string BackupPath;
 
     std::string FullPath() const;
 };
@@ -36,7 +43,10 @@ public:
         auto j = LoadJson(key, settings);
         if (!j) return defaultValue;
         try {
-            return j->template get<T>();
+            // Reading into a copy of the default lets a record keep the fields its save lacks.
+            T value = defaultValue;
+            j->get_to(value);
+            return value;
         } catch (const std::exception& e) {
             Log::Write(LogLevel::Warning, "Save key '" + key + "' could not be read: " + e.what());
             return defaultValue;
@@ -60,6 +70,18 @@ public:
     static std::optional<std::vector<std::uint8_t>> LoadRawBytes(const SaveFileSettings& settings);
     // Atomic replace of the whole file with these bytes.
     static bool SaveRawBytes(const std::vector<std::uint8_t>& bytes, const SaveFileSettings& settings);
+
+    // Starts the serializer (idempotent); the cache starts empty.
+    static void Initialise();
+    // A copy of the defaults: no path, cached.
+    static SaveFileSettings DefaultSettings();
+    // Whether the file's document is in the cache.
+    static bool IsCached(const SaveFileSettings& settings);
+    // Renames an unreadable file aside with a time-stamped name ("<name>.<yyyyMMddTHHmmssZ>.damaged")
+    // and drops its cache; the new path, or nothing when there was no file or the rename failed.
+    static std::optional<std::string> MoveAside(const SaveFileSettings& settings);
+    // Why the last failing call failed.
+    static std::string LastError();
 };
 
 }  // namespace Platform

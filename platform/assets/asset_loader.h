@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/assets/asset_handle.h"
+#include "platform/assets/definition_record.h"
+#include "platform/assets/object_template.h"
+#include "platform/assets/sprite.h"
+#include "platform/runtime/scene.h"
+#include "platform/runtime/task.h"
+
+namespace Platform {
+
+// Keyed loads over the content folder. Every awaitable load completes at once (the files are
+// local), so nothing can run between asking and receiving.
+class AssetLoader {
+public:
+    static AssetLoader& Current();
+    // A fresh loader: caches, registered templates and scenes dropped (tests).
+    static void Reset();
+
+    // Records of every content/definitions/*.json file (in file-name order, then file order)
+    // that carry the label. A damaged file or record is logged and skipped.
+    std::vector<DefinitionRecord> DefinitionsByLabel(const std::string& label);
+    Task<std::vector<DefinitionRecord>> LoadDefinitionsByLabel(const std::string& label);
+
+    // content/sprites/<name>.png; a missing or unreadable one is a placeholder (logged once per name).
+    std::shared_ptr<const Sprite> GetSprite(const std::string& name);
+    Task<AssetHandle<Sprite>> LoadSprite(const std::string& name);
+    bool IsSpriteLoaded(const std::string& name) const;
+
+    void RegisterTemplate(const std::string& key, ObjectTemplate::Builder builder);
+    bool HasTemplate(const std::string& key) const;
+    // Nothing (logged) for an unknown key.
+    std::shared_ptr<const ObjectTemplate> GetTemplate(const std::string& key);
+    Task<AssetHandle<ObjectTemplate>> LoadTemplate(const std::string& key);
+
+    // Scenes by key, loaded into the current runtime's scene manager.
+    void RegisterScene(const std::string& key, SceneManager::Builder builder);
+    bool HasScene(const std::string& key) const;
+    Task<Scene*> LoadScene(const std::string& key);
+
+    static std::shared_ptr<const Sprite> MakePlaceholder(const std::string& name);
+    static bool IsSafeName(const std::string& name);
+
+private:
+    struct CachedSprite {
+        std::shared_ptr<const Sprite> Asset;
+        int Handles = 0;
+    };
+
+    std::function<void(const std::string&)> SpriteReleaser();
+    std::vector<DefinitionRecord> ReadDefinitionFile(const std::string& path);
+
+    std::map<std::string, CachedSprite> _sprites;
+    std::set<std::string> _placeholderLogged;
+    std::map<std::string, std::shared_ptr<const ObjectTemplate>> _templates;
+    std::map<std::string, SceneManager::Builder> _scenes;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace Platform

@@ -1,0 +1,135 @@
+#include "platform/persistence/file_layer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/core/static_resets.h"
+
+namespace Platform {
+
+bool PosixFileLayer::Fail(const std::string& what, const std::string& path) {
+    _lastError = what + " '" + path + "': " + std::strerror(errno);
+    return false;
+}
+
+bool PosixFileLayer::Exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::optional<std::vector<std::uint8_t>> PosixFileLayer::ReadAll(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        Fail("cannot open", path);
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Fail("cannot read", path);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+IFileLayer::Handle PosixFileLayer::OpenForWrite(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) Fail("cannot create", path);
+    return fd < 0 ? INVALID_HANDLE : fd;
+}
+
+bool PosixFileLayer::Write(Handle handle, const std::uint8_t* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(handle, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return Fail("cannot write", "handle " + std::to_string(handle));
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool PosixFileLayer::Sync(Handle handle) {
+    if (::fsync(handle) != 0) return Fail("cannot sync", "handle " + std::to_string(handle));
+    return true;
+}
+
+bool PosixFileLayer::Close(Handle handle) {
+    if (::close(handle) != 0) return Fail("cannot close", "handle " + std::to_string(handle));
+    return true;
+}
+
+bool PosixFileLayer::Rename(const std::string& from, const std::string& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) return Fail("cannot rename to '" + to + "' from", from);
+    return true;
+}
+
+bool PosixFileLayer::SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return Fail("cannot open folder", folder);
+    const bool ok = ::fsync(fd) == 0;
+    if (!ok) Fail("cannot sync folder", folder);
+    ::close(fd);
+    return ok;
+}
+
+bool PosixFileLayer::Remove(const std::string& path) {
+    if (::unlink(path.c_str()) != 0) return Fail("cannot delete", path);
+    return true;
+}
+
+std::optional<UtcTime> PosixFileLayer::LastWriteTime(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        Fail("cannot read the time of", path);
+        return std::nullopt;
+    }
+    const auto ms = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
+    return Clock::FromUnixMilliseconds(ms);
+}
+
+bool PosixFileLayer::CreateFolders(const std::string& folder) {
+    if (folder.empty()) return true;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec || !std::filesystem::is_directory(folder, ec)) {
+        _lastError = "cannot create folder '" + folder + "': " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+std::shared_ptr<IFileLayer>& CurrentLayer() {
+    static std::shared_ptr<IFileLayer> layer = std::make_shared<PosixFileLayer>();
+    static const bool registered = (StaticResets::Register([] { FileLayer::Reset(); }), true);
+    (void)registered;
+    return layer;
+}
+}  // namespace
+
+IFileLayer& FileLayer::Current() { return *CurrentLayer(); }
+
+void FileLayer::Set(std::shared_ptr<IFileLayer> layer) {
+    CurrentLayer() = layer ? std::move(layer) : std::make_shared<PosixFileLayer>();
+}
+
+void FileLayer::Reset() { CurrentLayer() = std::make_shared<PosixFileLayer>(); }
+
+}  // namespace Platform

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/clock.h"
+
+namespace Platform {
+
+// The file operations persistence needs, one call per step so a test can fail any of them.
+// Every call returns false (or nothing) on failure and leaves errno-free text in LastError().
+class IFileLayer {
+public:
+    using Handle = int;
+    static constexpr Handle INVALID_HANDLE = -1;
+
+    virtual ~IFileLayer() = default;
+
+    virtual bool Exists(const std::string& path) = 0;
+    virtual std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path) = 0;
+    // Creates or truncates the file for writing.
+    virtual Handle OpenForWrite(const std::string& path) = 0;
+    virtual bool Write(Handle handle, const std::uint8_t* data, std::size_t size) = 0;
+    virtual bool Sync(Handle handle) = 0;
+    virtual bool Close(Handle handle) = 0;
+    // Replaces `to` with `from` in one step.
+    virtual bool Rename(const std::string& from, const std::string& to) = 0;
+    virtual bool SyncFolder(const std::string& folder) = 0;
+    virtual bool Remove(const std::string& path) = 0;
+    virtual std::optional<UtcTime> LastWriteTime(const std::string& path) = 0;
+    virtual bool CreateFolders(const std::string& folder) = 0;
+
+    virtual std::string LastError() const = 0;
+};
+
+// The real files, through POSIX calls.
+class PosixFileLayer : public IFileLayer {
+public:
+    bool Exists(const std::string& path) override;
+    std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path) override;
+    Handle OpenForWrite(const std::string& path) override;
+    bool Write(Handle handle, const std::uint8_t* data, std::size_t size) override;
+    bool Sync(Handle handle) override;
+    bool Close(Handle handle) override;
+    bool Rename(const std::string& from, const std::string& to) override;
+    bool SyncFolder(const std::string& folder) override;
+    bool Remove(const std::string& path) override;
+    std::optional<UtcTime> LastWriteTime(const std::string& path) override;
+    bool CreateFolders(const std::string& folder) override;
+    std::string LastError() const override { return _lastError; }
+
+private:
+    bool Fail(const std::string& what, const std::string& path);
+    std::string _lastError;
+};
+
+// The file layer persistence uses; tests swap in one that fails on purpose.
+class FileLayer {
+public:
+    static IFileLayer& Current();
+    static void Set(std::shared_ptr<IFileLayer> layer);
+    static void Reset();
+};
+
+}  // namespace Platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "platform/services/device_games_service.h"
+#include "platform/services/fakes/scripted_replies.h"
+
+namespace Platform {
+
+// By default the manual sign-in is cancelled and no access code is given.
+class FakeDeviceGamesService : public IDeviceGamesService {
+public:
+    FakeDeviceGamesService() {
+        SignInReplies.AnswerAlways(DeviceSignInStatus::Canceled);
+        AccessCodeReplies.AnswerAlways(std::string());
+    }
+
+    void Activate() override { _activated = true; }
+    bool IsActivated() const override { return _activated; }
+    Task<DeviceSignInStatus> ManualSignIn() override { return SignInReplies.Next("ManualSignIn"); }
+    Task<std::string> RequestServerSideAccessCode(bool forceRefresh) override {
+        LastForceRefresh = forceRefresh;
+        return AccessCodeReplies.Next("RequestServerSideAccessCode");
+    }
+
+    ScriptedReplies<DeviceSignInStatus> SignInReplies;
+    ScriptedReplies<std::string> AccessCodeReplies;
+    bool LastForceRefresh = false;
+
+private:
+    bool _activated = false;
+};
+
+}  // namespace Platform
