@@ -7,27 +7,16 @@
 
 namespace Platform {
 
-// A loaded asset; releasing it (or dropping the handle) lets the loader forget the asset once no
-// handle holds it. Objects that took the shared pointer keep it alive for themselves.
+// A loaded asset. The loader forgets the asset once every handle to it is released or gone;
+// objects that took the shared pointer itself keep their copy alive.
 template <class T>
 class AssetHandle {
 public:
     AssetHandle() = default;
     AssetHandle(std::string key, std::shared_ptr<const T> asset, std::function<void(const std::string&)> release)
-        : _key(std::move(key)), _asset(std::move(asset)), _release(std::move(release)) {}
-    AssetHandle(AssetHandle&& other) noexcept { *this = std::move(other); }
-    AssetHandle& operator=(AssetHandle&& other) noexcept {
-        if (this != &other) {
-            Release();
-            _key = std::move(other._key);
-            _asset = std::move(other._asset);
-            _release = std::exchange(other._release, nullptr);
-        }
-        return *this;
+        : _key(std::move(key)), _asset(std::move(asset)) {
+        if (release) _lease = std::shared_ptr<void>(nullptr, [key = _key, release](void*) { release(key); });
     }
-    AssetHandle(const AssetHandle&) = delete;
-    AssetHandle& operator=(const AssetHandle&) = delete;
-    ~AssetHandle() { Release(); }
 
     const std::string& Key() const { return _key; }
     const std::shared_ptr<const T>& Get() const { return _asset; }
@@ -35,15 +24,16 @@ public:
     const T& operator*() const { return *_asset; }
     bool IsValid() const { return static_cast<bool>(_asset); }
 
+    // Drops this handle's hold; the asset object stays valid for whoever shares it.
     void Release() {
         _asset.reset();
-        if (auto release = std::exchange(_release, nullptr)) release(_key);
+        _lease.reset();
     }
 
 private:
     std::string _key;
     std::shared_ptr<const T> _asset;
-    std::function<void(const std::string&)> _release;
+    std::shared_ptr<void> _lease;
 };
 
 }  // namespace Platform

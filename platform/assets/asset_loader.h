@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@ public:
     static void Reset();
 
     // Records of every content/definitions/*.json file (in file-name order, then file order)
-    // that carry the label. A damaged file or record is logged and skipped.
+    // that carry the label. A damaged file or record, or a second record with a known Id, is
+    // logged and skipped. The files are read once per loader.
     std::vector<DefinitionRecord> DefinitionsByLabel(const std::string& label);
     Task<std::vector<DefinitionRecord>> LoadDefinitionsByLabel(const std::string& label);
 
@@ -54,8 +56,10 @@ private:
     };
 
     std::function<void(const std::string&)> SpriteReleaser();
-    std::vector<DefinitionRecord> ReadDefinitionFile(const std::string& path);
+    const std::vector<DefinitionRecord>& AllDefinitions();
+    static void ReadDefinitionFile(const std::string& path, std::vector<DefinitionRecord>& out);
 
+    std::optional<std::vector<DefinitionRecord>> _definitions;
     std::map<std::string, CachedSprite> _sprites;
     std::set<std::string> _placeholderLogged;
     std::map<std::string, std::shared_ptr<const ObjectTemplate>> _templates;

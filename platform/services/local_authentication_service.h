@@ -15,6 +15,7 @@ public:
     static constexpr const char* ACCOUNT_FILE = "player_account.json";
 
     explicit LocalAuthenticationService(std::shared_ptr<LocalAccessCodes> codes = nullptr);
+    ~LocalAuthenticationService() override { *_alive = false; }
 
     Task<void> SignInAnonymously() override;
     Task<void> SignInWithAccessCode(const std::string& accessCode) override;
@@ -31,10 +32,11 @@ public:
     static std::string NewPlayerId();
 
 private:
-    Task<void> Complete(bool accepted, const ServiceError& refusal);
+    Task<void> SignInAs(std::string playerId);
     Task<void> Refuse(const ServiceError& error);
 
     std::shared_ptr<LocalAccessCodes> _codes;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     bool _signedIn = false;
     std::string _playerId;
     ServiceEvent<> _signedInEvent;

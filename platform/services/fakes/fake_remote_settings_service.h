@@ -15,7 +15,8 @@ public:
         FetchReplies.AnswerAlways(empty);
     }
 
-    Task<RemoteSettingsResponse> Fetch(const Json&, const Json&, const Json&) override {
+    Task<RemoteSettingsResponse> Fetch(const Json& = Json::object(), const Json& = Json::object(),
+                                       const Json& = Json::object()) override {
         auto inner = FetchReplies.Next("Fetch");
         TaskCompletionSource<RemoteSettingsResponse> outer;
         inner.OnComplete([this, outer](const Task<RemoteSettingsResponse>& t) mutable {

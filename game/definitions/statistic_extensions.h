@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "game/definitions/definition_enums.h"
+#include "game/definitions/statistic.h"
+
+namespace Statistics {
+
+// Display texts and classifications of the statistics.
+class StatisticExtensions {
+public:
+    // The display text; "UNDEFINED STATISTIC" outside the list, empty for None.
+    static std::string GetString(Statistic statistic);
+
+    static bool IsMorningBased(Statistic statistic);
+    static bool IsDayBased(Statistic statistic);
+    static bool IsEveningBased(Statistic statistic);
+    static bool IsNightBased(Statistic statistic);
+
+    // The race's production or price statistic.
+    static bool DoesRaceMatchStatistic(Statistic statistic, Definitions::CreatureRace race);
+
+    // Whether a number read from outside names a statistic (0 to 64).
+    static bool IsDefined(int value);
+};
+
+}  // namespace Statistics

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "game/definitions/core_definition.h"
+#include "game/definitions/definition_enums.h"
+#include "game/inventory/resource_type.h"
+#include "platform/persistence/ordered_map.h"
+
+namespace Definitions {
+
+// Anything placed on the grid.
+class StructureDefinition : public CoreDefinition {
+public:
+    IDLE_TYPE_NAME("Definitions.StructureDefinition")
+
+    StructureCategory Category = StructureCategory::Structure;
+    // The object template key placed in the world.
+    std::string WorldObject;
+    int GoldUnlockCost = 0;
+    int SeedUnlockCost = 1;
+
+    // {Currency: gold price, UnlockCurrency: seed price}, in that order; both always present.
+    Platform::OrderedMap<Inventory::ResourceType, int> UnlockCosts() const;
+
+    void ReadFields(const Platform::Json& fields, const IDefinitionResolver& resolver) override;
+};
+
+}  // namespace Definitions

@@ -1,0 +1,16 @@
+#include "game/world/workshop_level_reward.h"
+
+namespace World {
+
+void to_json(Platform::Json& j, const WorkshopLevelReward& entry) {
+    j = Platform::Json::object();
+    j["Reward"] = Inventory::RewardJson::Write(entry.Reward);
+    j["Collected"] = entry.Collected;
+}
+
+void from_json(const Platform::Json& j, WorkshopLevelReward& entry) {
+    entry.Reward = j.contains("Reward") ? Inventory::RewardJson::TryRead(j.at("Reward")) : nullptr;
+    entry.Collected = j.value("Collected", false);
+}
+
+}  // namespace World
