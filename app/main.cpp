@@ -1,8 +1,24 @@
+#include <csignal>
 #include <cstdio>
+#include <string>
+#include <vector>
 
-#include "game/common/game_version.h"
+#include "game/common/headless_runner.h"
+#include "game/common/program_options.h"
 
-int main() {
-    std::printf("idle-workshop %s\n", Game::GameVersion());
-    return 0;
+namespace {
+void OnStopSignal(int) { Architecture::Core::HeadlessRunner::RequestStop(); }
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    Architecture::Core::ProgramOptions options;
+    std::string error;
+    if (!Architecture::Core::ProgramOptions::TryParse(args, options, error)) {
+        std::fprintf(stderr, "idle-workshop: %s\n", error.c_str());
+        return 2;
+    }
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+    return Architecture::Core::HeadlessRunner::Run(options);
 }

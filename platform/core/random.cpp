@@ -1,5 +1,7 @@
 #include "platform/core/random.h"
 
+#include "platform/core/static_resets.h"
+
 #include <deque>
 #include <stdexcept>
 #include <string>
@@ -58,6 +60,9 @@ void Random::Reset() {
 }
 
 void Random::Script(std::vector<int> draws) {
+    // A script left over by a failed test must not leak into the next one.
+    static const bool registered = (StaticResets::Register([] { Scripted() = {}; }), true);
+    (void)registered;
     Scripted().Draws.assign(draws.begin(), draws.end());
     Scripted().Ranges.clear();
 }

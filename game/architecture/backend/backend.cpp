@@ -1,0 +1,148 @@
+#include "game/architecture/backend/backend.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "game/architecture/backend/play_games_service.h"
+#include "game/common/time_manager.h"
+#include "platform/core/log.h"
+#include "platform/core/static_resets.h"
+#include "platform/services/services.h"
+
+namespace Architecture::Core {
+
+namespace {
+
+std::vector<Platform::Subscription>& Subscriptions() {
+    static std::vector<Platform::Subscription> subscriptions;
+    return subscriptions;
+}
+
+const bool RESET_REGISTERED = (Platform::StaticResets::Register([] { Backend::ResetForTests(); }), true);
+
+void Info(const std::string& text) { Platform::Log::Write(Platform::LogLevel::Info, text); }
+void Error(const std::string& text) { Platform::Log::Write(Platform::LogLevel::Error, text); }
+
+std::string ErrorText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+// The clock's server-time query reads the "GetTime" reply as JSON.
+Platform::Task<Platform::Json> CallForJson(std::string name) {
+    const std::optional<std::string> reply = co_await Backend::CallFunction(name, Platform::Json::object());
+    if (!reply) throw std::runtime_error(name + " replied nothing");
+    co_return Platform::Json::parse(*reply);
+}
+
+}  // namespace
+
+void Backend::ResetForTests() {
+    (void)RESET_REGISTERED;
+    Subscriptions().clear();
+    _currentService.reset();
+}
+
+Platform::Task<void> Backend::Initialise() {
+    _currentService = std::make_unique<PlayGamesService>();
+    std::exception_ptr failure;
+    try {
+        co_await _currentService->Initialise();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) Error(fmt::format("The gaming services could not start: {0}", ErrorText(failure)));
+
+    // The clock asks the server time through these services and only when signed in.
+    TimeManager::SetServerTimeSource([](const std::string& name) { return CallForJson(name); });
+    TimeManager::SetSignedInCheck([] { return IsSignedIn(); });
+
+    auto& authentication = Platform::Services::Authentication();
+    Subscriptions().clear();
+    Subscriptions().push_back(authentication.SignedIn().Subscribe([] { SignInComplete(); }));
+    Subscriptions().push_back(authentication.SignedOut().Subscribe([] { SignedOut(); }));
+    Subscriptions().push_back(
+        authentication.SignInFailed().Subscribe([](const Platform::ServiceError& e) { SignInFailed(e); }));
+}
+
+Platform::Task<void> Backend::LoginToCloud() {
+    if (!_currentService) _currentService = std::make_unique<PlayGamesService>();
+    std::exception_ptr failure;
+    try {
+        (void)co_await _currentService->Login();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) Error(ErrorText(failure));
+
+    auto& authentication = Platform::Services::Authentication();
+    if (authentication.IsSignedIn()) co_return;
+
+    Info("Sign in failed, signing in anonymously.");
+    failure = nullptr;
+    try {
+        co_await authentication.SignInAnonymously();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) Error(ErrorText(failure));
+    Info(fmt::format("Sign in Result : {0}", authentication.IsSignedIn() ? "True" : "False"));
+}
+
+void Backend::Logout() {
+    if (_currentService) _currentService->Logout();
+    else Platform::Services::Authentication().SignOut();
+}
+
+void Backend::SignInComplete() { Info("Player signed in with id: " + Platform::Services::Authentication().PlayerId()); }
+
+void Backend::SignedOut() { Info("Player Signed Out!"); }
+
+void Backend::SignInFailed(const Platform::ServiceError& error) {
+    Error(fmt::format("{0} | {1}", error.Code(), error.what()));
+}
+
+bool Backend::IsSignedIn() { return Platform::Services::Authentication().IsSignedIn(); }
+
+std::string Backend::PlayerId() { return Platform::Services::Authentication().PlayerId(); }
+
+Platform::Task<std::optional<std::string>> Backend::CallFunction(const std::string& name,
+                                                                 const Platform::Json& arguments) {
+    return Platform::Services::CloudCode().CallFunction(name, arguments);
+}
+
+Platform::Task<std::optional<Redeem>> Backend::FetchRedeem(const std::string& redeemCode) {
+    std::string upper = redeemCode;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    // Built by the JSON writer, so a typed code cannot change the argument's shape.
+    Platform::Json arguments = Platform::Json::object();
+    arguments["redeemCode"] = upper;
+    const std::optional<std::string> reply = co_await CallFunction(FETCH_REDEEM_FUNCTION, arguments);
+    if (!reply) co_return std::nullopt;
+    co_return Redeem::FromJson(*reply);
+}
+
+Platform::UtcTime Backend::ReadTimeReply(const std::string& text) {
+    const Platform::Json reply = Platform::Json::parse(text);
+    if (!reply.is_object() || !reply.contains("time") || !reply["time"].is_number_integer())
+        throw std::runtime_error("the time reply has no whole \"time\" member");
+    return Platform::Clock::FromUnixMilliseconds(reply["time"].get<std::int64_t>());
+}
+
+Platform::Task<Platform::UtcTime> Backend::GetServerTime() {
+    const std::optional<std::string> reply = co_await CallFunction(GET_TIME_FUNCTION, Platform::Json::object());
+    if (!reply) throw std::runtime_error("the time reply is empty");
+    co_return ReadTimeReply(*reply);
+}
+
+}  // namespace Architecture::Core

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/runtime/task.h"
+
+namespace Architecture::Core {
+
+// A sign-in strategy over the gaming services.
+class CloudService {
+public:
+    virtual ~CloudService() = default;
+    // Starts the services; the base starts nothing.
+    virtual Platform::Task<void> Initialise();
+    // Signs in with the strategy's own account; true when signed in that way.
+    virtual Platform::Task<bool> Login();
+    // Signs out, keeping the stored credentials.
+    virtual void Logout();
+};
+
+}  // namespace Architecture::Core

@@ -1,0 +1,124 @@
+#include "game/architecture/remote_config/settings_reader.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace Architecture::Core {
+
+using Platform::Json;
+
+Json SettingsReader::ParseObject(const std::string& text) {
+    Json parsed;
+    try {
+        parsed = Json::parse(text);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("not valid JSON: ") + e.what());
+    }
+    if (!parsed.is_object()) throw std::runtime_error("expected a JSON object");
+    if (Depth(parsed) > MAX_DEPTH) throw std::runtime_error(fmt::format("nested deeper than {0} levels", MAX_DEPTH));
+    return parsed;
+}
+
+int SettingsReader::Depth(const Json& value) {
+    if (!value.is_structured()) return 0;
+    int deepest = 0;
+    for (const auto& child : value) deepest = std::max(deepest, Depth(child));
+    return deepest + 1;
+}
+
+void SettingsReader::ReadValue(const Json& value, int& out) {
+    if (value.is_number_integer()) {
+        const auto wide = value.get<std::int64_t>();
+        if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max()))
+            throw std::runtime_error("integer out of range");
+        if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
+            throw std::runtime_error("integer out of range");
+        out = static_cast<int>(wide);
+        return;
+    }
+    throw std::runtime_error("expected an integer");
+}
+
+void SettingsReader::ReadValue(const Json& value, float& out) {
+    if (!value.is_number()) throw std::runtime_error("expected a number");
+    out = value.get<float>();
+}
+
+void SettingsReader::ReadValue(const Json& value, bool& out) {
+    if (!value.is_boolean()) throw std::runtime_error("expected true or false");
+    out = value.get<bool>();
+}
+
+void SettingsReader::ReadValue(const Json& value, std::string& out) {
+    if (!value.is_string()) throw std::runtime_error("expected a text");
+    out = value.get<std::string>();
+}
+
+namespace {
+
+Inventory::ResourceType ReadResourceKey(const std::string& key) {
+    using Inventory::ResourceType;
+    static const std::pair<const char*, ResourceType> NAMES[] = {{"None", ResourceType::None},
+                                                                 {"Currency", ResourceType::Currency},
+                                                                 {"UnlockCurrency", ResourceType::UnlockCurrency},
+                                                                 {"PremiumCurrency", ResourceType::PremiumCurrency}};
+    for (const auto& [name, type] : NAMES)
+        if (key == name) return type;
+    int number = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
+    if (error == std::errc() && end == key.data() + key.size() && number >= 0 && number <= 3)
+        return static_cast<ResourceType>(number);
+    throw std::runtime_error(fmt::format("unknown currency {0}", key));
+}
+
+}  // namespace
+
+IAPs::IAPPurchase SettingsReader::ReadPurchase(const Json& value) {
+    if (!value.is_object()) throw std::runtime_error("expected a pack object");
+    IAPs::IAPPurchase pack;
+    // Members are read as their declared types; an embedded type name ("$type") is not honoured.
+    for (const auto& [name, member] : value.items()) {
+        if (member.is_null()) continue;
+        if (name == "Id") ReadValue(member, pack.Id);
+        else if (name == "DisplaySprite") ReadValue(member, pack.DisplaySprite);
+        else if (name == "RewardDefinitionName") ReadValue(member, pack.RewardDefinitionName);
+        else if (name == "IsOneTimePurchase") ReadValue(member, pack.IsOneTimePurchase);
+        else if (name == "PackageName") ReadValue(member, pack.PackageName);
+        else if (name == "LocalisedPriceString") ReadValue(member, pack.LocalisedPriceString);
+        else if (name == "Payouts") {
+            if (!member.is_object()) throw std::runtime_error("Payouts: expected an object");
+            pack.Payouts.Clear();
+            for (const auto& [key, amount] : member.items()) {
+                int read = 0;
+                ReadValue(amount, read);
+                pack.Payouts.Set(ReadResourceKey(key), read);
+            }
+        }
+    }
+    return pack;
+}
+
+IAPSettings SettingsReader::ReadIAPSettings(const Json& object) {
+    IAPSettings settings = IAPSettings::Defaults();
+    auto readList = [&](const char* name, std::vector<IAPs::IAPPurchase>& list) {
+        auto it = object.find(name);
+        if (it == object.end() || it->is_null()) return;
+        if (!it->is_array()) throw std::runtime_error(fmt::format("member {0}: expected a list", name));
+        std::vector<IAPs::IAPPurchase> read;
+        for (const auto& element : *it) {
+            if (element.is_null()) continue;
+            try {
+                read.push_back(ReadPurchase(element));
+            } catch (const std::exception& e) {
+                throw std::runtime_error(fmt::format("member {0}: {1}", name, e.what()));
+            }
+        }
+        list = std::move(read);
+    };
+    readList("NewPlayerSpecialPurchases", settings.NewPlayerSpecialPurchases);
+    readList("SpecialPurchases", settings.SpecialPurchases);
+    readList("RegularPurchases", settings.RegularPurchases);
+    return settings;
+}
+
+}  // namespace Architecture::Core

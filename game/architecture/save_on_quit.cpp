@@ -1,0 +1,49 @@
+#include "game/architecture/save_on_quit.h"
+
+#include "game/architecture/engine.h"
+#include "game/architecture/save_system.h"
+#include "game/common/debug_log.h"
+#include "platform/core/static_resets.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/runtime.h"
+
+namespace Architecture::Core {
+
+bool SaveOnQuit::LoadAndSaveOnQuit(float frameSeconds) {
+    static const bool registered = (Platform::StaticResets::Register([] { ResetForTests(); }), true);
+    (void)registered;
+    _loadFinished = false;
+    auto* saveSystem = Engine::Interface()->GetSystem<SaveSystem>();
+    Platform::Task<bool> load = saveSystem->Load();
+    auto& runtime = Platform::Runtime::Current();
+    for (int frame = 0; frame < MAX_LOAD_FRAMES && !load.IsCompleted(); ++frame) runtime.StepFrame(frameSeconds);
+    if (!load.IsCompleted()) {
+        Extensions::DebugLog::LogError<SaveSystem>("The save did not finish loading; this run will not save.");
+        return false;
+    }
+    bool loaded = false;
+    try {
+        loaded = load.Result();
+    } catch (const std::exception& e) {
+        Extensions::DebugLog::LogError<SaveSystem>(std::string("Loading the save failed: ") + e.what());
+    }
+    if (!loaded) return false;
+    _loadFinished = true;
+    Platform::GameObject* object = Platform::GameObject::Create("SaveOnQuit");
+    runtime.Scenes().MarkPersistent(object);
+    object->AddComponent<SaveOnQuit>();
+    return true;
+}
+
+void SaveOnQuit::SaveNow() {
+    if (!_loadFinished || !Engine::Exists()) return;
+    Engine::Interface()->GetSystem<SaveSystem>()->Save();
+}
+
+void SaveOnQuit::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) SaveNow();
+}
+
+void SaveOnQuit::OnApplicationQuit() { SaveNow(); }
+
+}  // namespace Architecture::Core

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/runtime/component.h"
+#include "platform/runtime/task.h"
+
+namespace Architecture::Core {
+
+// Until the full start-up exists: loads the save once the container is built, and saves when the
+// application loses focus or quits. Nothing is saved unless the load finished, so a run whose
+// load never ended cannot write fresh defaults over the player's file.
+class SaveOnQuit : public Platform::Component {
+public:
+    static constexpr int MAX_LOAD_FRAMES = 600;
+
+    // Awaits the save system's load by stepping frames (at most MAX_LOAD_FRAMES), then keeps an
+    // object alive that saves on focus loss and quit. False when the load failed or never ended.
+    static bool LoadAndSaveOnQuit(float frameSeconds);
+
+    static bool LoadFinished() { return _loadFinished; }
+    static void ResetForTests() { _loadFinished = false; }
+
+protected:
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationQuit() override;
+
+private:
+    static void SaveNow();
+
+    static inline bool _loadFinished = false;
+};
+
+}  // namespace Architecture::Core

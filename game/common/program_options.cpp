@@ -1,0 +1,148 @@
+#include "game/common/program_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+
+namespace Architecture::Core {
+
+namespace {
+
+template <class Number>
+bool ParseWhole(const std::string& text, Number& out) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, out);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, out);
+    return result.ec == std::errc() && result.ptr == end && std::isfinite(out) && out >= 0;
+}
+
+using ValueReader = std::function<bool(ProgramOptions&, const std::string& value, std::string& error)>;
+
+std::string Bad(const std::string& flag, const std::string& expected, const std::string& value) {
+    return "Option " + flag + " expects " + expected + ", got '" + value + "'.";
+}
+
+const std::map<std::string, ValueReader>& ValueFlags() {
+    static const std::map<std::string, ValueReader> flags = {
+        {"--frames",
+         [](ProgramOptions& o, const std::string& v, std::string& e) {
+             std::int64_t frames = 0;
+             if (!ParseWhole(v, frames) || frames < 0) {
+                 e = Bad("--frames", "a whole number of frames, 0 or more", v);
+                 return false;
+             }
+             o.Frames = frames;
+             return true;
+         }},
+        {"--seconds",
+         [](ProgramOptions& o, const std::string& v, std::string& e) {
+             double seconds = 0;
+             if (!ParseSeconds(v, seconds)) {
+                 e = Bad("--seconds", "a number of seconds, 0 or more", v);
+                 return false;
+             }
+             o.Seconds = seconds;
+             return true;
+         }},
+        {"--seed",
+         [](ProgramOptions& o, const std::string& v, std::string& e) {
+             std::uint32_t seed = 0;
+             if (!ParseWhole(v, seed)) {
+                 e = Bad("--seed", "a whole number from 0 to 4294967295", v);
+                 return false;
+             }
+             o.Seed = seed;
+             return true;
+         }},
+        {"--data-dir",
+         [](ProgramOptions& o, const std::string& v, std::string& e) {
+             if (v.empty()) {
+                 e = "Option --data-dir expects a folder, got an empty value.";
+                 return false;
+             }
+             o.DataDir = v;
+             return true;
+         }},
+    };
+    return flags;
+}
+
+const std::map<std::string, bool ProgramOptions::*>& SwitchFlags() {
+    static const std::map<std::string, bool ProgramOptions::*> flags = {
+        {"--headless", &ProgramOptions::Headless}, {"--offline", &ProgramOptions::Offline},
+        {"--dev", &ProgramOptions::Dev},           {"--help", &ProgramOptions::Help},
+        {"-h", &ProgramOptions::Help},             {"--version", &ProgramOptions::Version},
+    };
+    return flags;
+}
+
+}  // namespace
+
+bool ProgramOptions::TryParse(const std::vector<std::string>& args, ProgramOptions& options, std::string& error) {
+    ProgramOptions parsed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const auto equals = arg.find('=');
+        const std::string flag = arg.rfind("--", 0) == 0 ? arg.substr(0, equals) : arg;
+
+        if (auto it = SwitchFlags().find(flag); it != SwitchFlags().end()) {
+            if (equals != std::string::npos && flag.size() != arg.size()) {
+                error = "Option " + flag + " takes no value.";
+                return false;
+            }
+            parsed.*(it->second) = true;
+            continue;
+        }
+        auto it = ValueFlags().find(flag);
+        if (it == ValueFlags().end()) {
+            error = arg.rfind("-", 0) == 0 ? "Unknown option '" + arg + "'. Try --help."
+                                           : "Unexpected argument '" + arg + "'. Try --help.";
+            return false;
+        }
+        std::string value;
+        if (equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+        } else {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                error = "Option " + flag + " needs a value.";
+                return false;
+            }
+            value = args[++i];
+        }
+        if (!it->second(parsed, value, error)) return false;
+    }
+    if (parsed.Frames && parsed.Seconds) {
+        error = "Options --frames and --seconds cannot be used together.";
+        return false;
+    }
+    options = parsed;
+    return true;
+}
+
+std::string ProgramOptions::Usage() {
+    return "Usage: idle-workshop [options]\n"
+           "\n"
+           "  --headless        run without a window\n"
+           "  --frames N        run N frames at 60 frames per second of game time, as fast as possible\n"
+           "  --seconds S       run S seconds of game time at 60 frames per second, as fast as possible\n"
+           "  --data-dir DIR    keep the save file and preferences in DIR\n"
+           "  --offline         act as if the network were unreachable\n"
+           "  --seed N          seed the shared random generator with N\n"
+           "  --dev             open the developer console\n"
+           "  --help            show this text\n"
+           "  --version         show the version\n"
+           "\n"
+           "Without --frames or --seconds the game runs at real-time pace until stopped.\n"
+           "Log lines go to standard error.\n";
+}
+
+}  // namespace Architecture::Core

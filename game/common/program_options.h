@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Architecture::Core {
+
+// The game program's command line.
+struct ProgramOptions {
+    bool Headless = false;
+    // Run this many frames, or this much game time, at 60 frames per second as fast as possible;
+    // neither: run at real-time pace until stopped.
+    std::optional<std::int64_t> Frames;
+    std::optional<double> Seconds;
+    std::optional<std::string> DataDir;
+    bool Offline = false;
+    std::optional<std::uint32_t> Seed;
+    bool Dev = false;
+    bool Help = false;
+    bool Version = false;
+
+    // False with a message naming the flag for an unknown flag, a missing or bad value, or a clash.
+    static bool TryParse(const std::vector<std::string>& args, ProgramOptions& options, std::string& error);
+    static std::string Usage();
+};
+
+}  // namespace Architecture::Core

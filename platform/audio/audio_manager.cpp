@@ -1,0 +1,52 @@
+#include "platform/audio/audio_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/static_resets.h"
+#include "platform/runtime/runtime.h"
+
+namespace Platform {
+
+namespace {
+
+struct AudioState {
+    std::vector<AudioManager::PlayedSound> Played;
+    std::map<std::string, float> Buses;
+    float MusicMaster = AudioManager::DEFAULT_VOLUME;
+};
+
+AudioState& State() {
+    static AudioState state;
+    static const bool registered = (StaticResets::Register([] { AudioManager::Reset(); }), true);
+    (void)registered;
+    return state;
+}
+
+float ClampVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
+
+}  // namespace
+
+void AudioManager::Play(const std::string& name, float volume, float delay) {
+    State().Played.push_back({name, ClampVolume(volume), std::max(0.0f, delay), Runtime::Current().Time()});
+}
+
+void AudioManager::SetBusVolume(const std::string& bus, float volume) { State().Buses[bus] = ClampVolume(volume); }
+
+float AudioManager::BusVolume(const std::string& bus) {
+    const auto& buses = State().Buses;
+    auto it = buses.find(bus);
+    return it == buses.end() ? DEFAULT_VOLUME : it->second;
+}
+
+void AudioManager::SetMusicMasterVolume(float volume) { State().MusicMaster = ClampVolume(volume); }
+
+float AudioManager::MusicMasterVolume() { return State().MusicMaster; }
+
+const std::vector<AudioManager::PlayedSound>& AudioManager::Played() { return State().Played; }
+
+void AudioManager::ClearPlayed() { State().Played.clear(); }
+
+void AudioManager::Reset() { State() = AudioState{}; }
+
+}  // namespace Platform

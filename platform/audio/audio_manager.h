@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+// Named sounds, bus volumes and the music playlist's master volume. Headless runs record what was
+// played; the window back end may also play the sounds that content has.
+class AudioManager {
+public:
+    struct PlayedSound {
+        std::string Name;
+        float Volume = 1;
+        float Delay = 0;
+        // Game time of the request.
+        double Time = 0;
+    };
+
+    static constexpr float DEFAULT_VOLUME = 1.0f;
+
+    static void Play(const std::string& name, float volume = 1.0f, float delay = 0.0f);
+
+    // Volumes are kept between 0 and 1; a bus never set reads DEFAULT_VOLUME.
+    static void SetBusVolume(const std::string& bus, float volume);
+    static float BusVolume(const std::string& bus);
+    static void SetMusicMasterVolume(float volume);
+    static float MusicMasterVolume();
+
+    static const std::vector<PlayedSound>& Played();
+    static void ClearPlayed();
+    static void Reset();
+};
+
+}  // namespace Platform

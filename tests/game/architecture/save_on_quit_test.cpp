@@ -1,0 +1,60 @@
+#include "game/architecture/save_on_quit.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/architecture/engine.h"
+#include "game/architecture/save_system.h"
+#include "platform/persistence/temp_folder.h"
+#include "platform/runtime/runtime.h"
+#include "platform/services/fakes/fake_services.h"
+
+using Architecture::Engine;
+using Architecture::Core::SaveOnQuit;
+
+namespace {
+
+constexpr const char* MAIN = "Idle_Main_Save.qmv";
+
+class SaveOnQuitTest : public ::testing::Test {
+protected:
+    void SetUp() override { _services = Platform::FakeServices::Install(); }
+    void TearDown() override { Engine::ResetForTests(); }
+
+    TestSupport::PlatformSandbox _sandbox;
+    std::shared_ptr<Platform::FakeServices> _services;
+};
+
+TEST_F(SaveOnQuitTest, LoadsAtStartAndSavesOnFocusLossAndQuit) {
+    ASSERT_TRUE(SaveOnQuit::LoadAndSaveOnQuit(1.0f / 60.0f));
+    EXPECT_FALSE(_sandbox.Data().Exists(MAIN));
+
+    Platform::Runtime::Current().SetFocus(false);
+    Platform::Runtime::Current().StepFrame(1.0f / 60.0f);
+    EXPECT_TRUE(_sandbox.Data().Exists(MAIN));
+
+    std::filesystem::remove(_sandbox.Data().File(MAIN));
+    Platform::Runtime::Current().Quit();
+    EXPECT_TRUE(_sandbox.Data().Exists(MAIN));
+}
+
+TEST_F(SaveOnQuitTest, BlockedSavingStaysBlockedAtQuit) {
+    ASSERT_TRUE(SaveOnQuit::LoadAndSaveOnQuit(1.0f / 60.0f));
+    Engine::Interface()->GetSystem<Architecture::Core::SaveSystem>()->BlockSaving();
+    Platform::Runtime::Current().Quit();
+    EXPECT_FALSE(_sandbox.Data().Exists(MAIN));
+}
+
+TEST_F(SaveOnQuitTest, ALoadThatNeverEndsNeverSavesOverTheFile) {
+    _sandbox.Data().Write(MAIN, R"({"World.Workshop_XP": 4200})");
+    _services->Authentication->ForceSignedIn("player-1");
+    _services->CloudSave->ListReplies.NeverAnswerAlways();
+
+    EXPECT_FALSE(SaveOnQuit::LoadAndSaveOnQuit(1.0f / 60.0f));
+    Platform::Runtime::Current().Quit();
+    EXPECT_EQ(_sandbox.Data().Read(MAIN), R"({"World.Workshop_XP": 4200})");
+}
+
+}  // namespace

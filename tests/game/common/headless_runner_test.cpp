@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "game/architecture/engine.h"
+#include "game/common/coroutine_runner.h"
+#include "game/common/headless_runner.h"
+#include "game/common/time_manager.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/static_resets.h"
+#include "platform/runtime/runtime.h"
+
+using namespace Architecture::Core;
+
+namespace {
+
+class HeadlessRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Platform::Runtime::Reset();
+        Platform::StaticResets::ResetAll();
+    }
+    void TearDown() override {
+        Platform::Runtime::Reset();
+        Platform::StaticResets::ResetAll();
+        Platform::Random::Reset();
+    }
+};
+
+}  // namespace
+
+TEST_F(HeadlessRunnerTest, StepsTheAskedFramesOrGameTimeWithTheContainerBuiltAndTheClockBegun) {
+    struct Case {
+        std::vector<std::string> Args;
+        std::int64_t Frames;
+    };
+    const std::vector<Case> cases = {
+        {{"--headless", "--frames", "10"}, 10},
+        {{"--headless", "--frames", "0"}, 0},
+        {{"--headless", "--seconds", "2"}, 120},
+        {{"--headless", "--seconds", "0.5"}, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.Args));
+        Platform::Runtime::Reset();
+        Platform::StaticResets::ResetAll();
+        ProgramOptions options;
+        std::string error;
+        ASSERT_TRUE(ProgramOptions::TryParse(c.Args, options, error));
+        Platform::LogCapture capture;
+        EXPECT_EQ(HeadlessRunner::Run(options), 0);
+        EXPECT_EQ(HeadlessRunner::FramesRun(), c.Frames);
+        EXPECT_EQ(Platform::Runtime::Current().FrameCount(), c.Frames);
+        EXPECT_TRUE(Architecture::Engine::Exists());
+        EXPECT_TRUE(capture.Contains("[IArchitecture] Validating Architecture"));
+        EXPECT_FALSE(capture.Contains("No window yet"));
+        ASSERT_NE(CoroutineRunner::Host(), nullptr);
+        EXPECT_TRUE(Platform::Runtime::Current().QuitRequested());
+    }
+}
+
+TEST_F(HeadlessRunnerTest, WithoutHeadlessItSaysItRunsHeadless) {
+    ProgramOptions options;
+    options.Frames = 1;
+    Platform::LogCapture capture;
+    EXPECT_EQ(HeadlessRunner::Run(options), 0);
+    EXPECT_TRUE(capture.Contains(Platform::LogLevel::Warning, "No window yet: running headless."));
+}
+
+TEST_F(HeadlessRunnerTest, SeedAndOfflineApply) {
+    ProgramOptions options;
+    options.Headless = true;
+    options.Frames = 0;
+    options.Seed = 1234;
+    options.Offline = true;
+    TimeManager::SetReachabilityCheck([] { return true; });
+    TimeManager::SetSignedInCheck([] { return true; });
+    bool asked = false;
+    TimeManager::SetServerTimeSource([&asked](const std::string&) {
+        asked = true;
+        return Platform::Task<Platform::Json>::FromResult(Platform::Json{{"time", 0}});
+    });
+    ASSERT_EQ(HeadlessRunner::Run(options), 0);
+    std::vector<int> drawn;
+    for (int i = 0; i < 5; ++i) drawn.push_back(Platform::Random::Range(0, 1000000));
+    Platform::Random::Seed(1234);
+    std::vector<int> expected;
+    for (int i = 0; i < 5; ++i) expected.push_back(Platform::Random::Range(0, 1000000));
+    EXPECT_EQ(drawn, expected);
+    EXPECT_TRUE(TimeManager::GetServerTime().IsCompleted());
+    EXPECT_FALSE(asked);
+}
+
+TEST_F(HeadlessRunnerTest, TheDataFolderIsCreatedOrRefusedWithANonZeroExit) {
+    const auto root = std::filesystem::temp_directory_path() / ("idle-runner-" + std::to_string(std::random_device{}()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    std::ofstream(root / "plain-file") << "x";
+    struct Case {
+        std::filesystem::path Folder;
+        int Exit;
+    };
+    const std::vector<Case> cases = {
+        {root / "new" / "nested", 0},
+        {root, 0},
+        {root / "plain-file", 2},
+        {root / "plain-file" / "below", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Folder.string());
+        Platform::Runtime::Reset();
+        Platform::StaticResets::ResetAll();
+        ProgramOptions options;
+        options.Headless = true;
+        options.Frames = 1;
+        options.DataDir = c.Folder.string();
+        Platform::LogCapture capture;
+        EXPECT_EQ(HeadlessRunner::Run(options), c.Exit);
+        if (c.Exit == 0) {
+            EXPECT_TRUE(std::filesystem::is_directory(c.Folder));
+            EXPECT_EQ(HeadlessRunner::FramesRun(), 1);
+        } else {
+            EXPECT_TRUE(capture.Contains(Platform::LogLevel::Error, "Cannot use the data folder '" + c.Folder.string() + "': "));
+            EXPECT_FALSE(Architecture::Engine::Exists());
+        }
+    }
+    std::filesystem::remove_all(root);
+}

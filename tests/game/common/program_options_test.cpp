@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/common/program_options.h"
+
+using Architecture::Core::ProgramOptions;
+
+TEST(ProgramOptionsTest, AcceptedCommandLines) {
+    struct Case {
+        std::vector<std::string> Args;
+        std::function<void(const ProgramOptions&)> Check;
+    };
+    const std::vector<Case> cases = {
+        {{}, [](const ProgramOptions& o) {
+             EXPECT_FALSE(o.Headless);
+             EXPECT_FALSE(o.Frames);
+             EXPECT_FALSE(o.Seconds);
+             EXPECT_FALSE(o.Seed);
+             EXPECT_FALSE(o.DataDir);
+             EXPECT_FALSE(o.Offline || o.Dev || o.Help || o.Version);
+         }},
+        {{"--headless", "--frames", "120"}, [](const ProgramOptions& o) {
+             EXPECT_TRUE(o.Headless);
+             EXPECT_EQ(o.Frames, 120);
+         }},
+        {{"--frames=0"}, [](const ProgramOptions& o) { EXPECT_EQ(o.Frames, 0); }},
+        {{"--seconds", "2.5"}, [](const ProgramOptions& o) { EXPECT_EQ(o.Seconds, 2.5); }},
+        {{"--seconds=1e2"}, [](const ProgramOptions& o) { EXPECT_EQ(o.Seconds, 100.0); }},
+        {{"--seed", "4294967295"}, [](const ProgramOptions& o) { EXPECT_EQ(o.Seed, 4294967295u); }},
+        {{"--data-dir", "/tmp/run 1"}, [](const ProgramOptions& o) { EXPECT_EQ(o.DataDir, "/tmp/run 1"); }},
+        {{"--data-dir=rel/dir"}, [](const ProgramOptions& o) { EXPECT_EQ(o.DataDir, "rel/dir"); }},
+        {{"--offline", "--dev"}, [](const ProgramOptions& o) { EXPECT_TRUE(o.Offline && o.Dev); }},
+        {{"--help"}, [](const ProgramOptions& o) { EXPECT_TRUE(o.Help); }},
+        {{"-h"}, [](const ProgramOptions& o) { EXPECT_TRUE(o.Help); }},
+        {{"--version"}, [](const ProgramOptions& o) { EXPECT_TRUE(o.Version); }},
+        {{"--frames", "5", "--frames", "7"}, [](const ProgramOptions& o) { EXPECT_EQ(o.Frames, 7); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.Args));
+        ProgramOptions options;
+        std::string error;
+        ASSERT_TRUE(ProgramOptions::TryParse(c.Args, options, error)) << error;
+        EXPECT_EQ(error, "");
+        c.Check(options);
+    }
+}
+
+TEST(ProgramOptionsTest, RejectedCommandLinesNameTheProblem) {
+    struct Case {
+        std::vector<std::string> Args;
+        std::string Error;
+    };
+    const std::vector<Case> cases = {
+        {{"--frames"}, "Option --frames needs a value."},
+        {{"--frames", "--headless"}, "Option --frames needs a value."},
+        {{"--frames", "abc"}, "Option --frames expects a whole number of frames, 0 or more, got 'abc'."},
+        {{"--frames", "-3"}, "Option --frames expects a whole number of frames, 0 or more, got '-3'."},
+        {{"--frames", "1.5"}, "Option --frames expects a whole number of frames, 0 or more, got '1.5'."},
+        {{"--frames", "12x"}, "Option --frames expects a whole number of frames, 0 or more, got '12x'."},
+        {{"--frames", "99999999999999999999"},
+         "Option --frames expects a whole number of frames, 0 or more, got '99999999999999999999'."},
+        {{"--frames="}, "Option --frames expects a whole number of frames, 0 or more, got ''."},
+        {{"--seconds", "soon"}, "Option --seconds expects a number of seconds, 0 or more, got 'soon'."},
+        {{"--seconds", "-1"}, "Option --seconds expects a number of seconds, 0 or more, got '-1'."},
+        {{"--seconds", "inf"}, "Option --seconds expects a number of seconds, 0 or more, got 'inf'."},
+        {{"--seconds", "nan"}, "Option --seconds expects a number of seconds, 0 or more, got 'nan'."},
+        {{"--seconds"}, "Option --seconds needs a value."},
+        {{"--seed", "4294967296"}, "Option --seed expects a whole number from 0 to 4294967295, got '4294967296'."},
+        {{"--seed", "-1"}, "Option --seed expects a whole number from 0 to 4294967295, got '-1'."},
+        {{"--seed", "+5"}, "Option --seed expects a whole number from 0 to 4294967295, got '+5'."},
+        {{"--data-dir"}, "Option --data-dir needs a value."},
+        {{"--data-dir="}, "Option --data-dir expects a folder, got an empty value."},
+        {{"--window"}, "Unknown option '--window'. Try --help."},
+        {{"-x"}, "Unknown option '-x'. Try --help."},
+        {{"play"}, "Unexpected argument 'play'. Try --help."},
+        {{"--headless=yes"}, "Option --headless takes no value."},
+        {{"--frames", "10", "--seconds", "1"}, "Options --frames and --seconds cannot be used together."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.Args));
+        ProgramOptions options;
+        options.Frames = 77;
+        std::string error;
+        EXPECT_FALSE(ProgramOptions::TryParse(c.Args, options, error));
+        EXPECT_EQ(error, c.Error);
+        EXPECT_EQ(options.Frames, 77) << "options changed on a rejected line";
+    }
+}
