@@ -94,7 +94,8 @@ public:
         std::vector<Key> expanded;
         for (const auto& [key, weight] : weights)
             for (int i = 0; i < weight; ++i) expanded.push_back(key);
-        if (expanded.empty()) throw std::out_of_range("Index was out of range: no key has a positive weight.");
+        if (expanded.empty())
+            throw std::out_of_range("Index was out of range: no key has a positive weight.");
         return expanded[static_cast<std::size_t>(Platform::Random::Range(0, Count(expanded)))];
     }
 

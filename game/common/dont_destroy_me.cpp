@@ -4,6 +4,8 @@
 
 namespace Architecture::Core {
 
-void DontDestroyMe::Awake() { Platform::Runtime::Current().Scenes().MarkPersistent(GetGameObject()); }
+void DontDestroyMe::Awake() {
+    Platform::Runtime::Current().Scenes().MarkPersistent(GetGameObject());
+}
 
 }  // namespace Architecture::Core

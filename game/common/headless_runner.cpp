@@ -1,5 +1,7 @@
 #include "game/common/headless_runner.h"
 
+#include <fmt/format.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -7,8 +9,6 @@
 #include <filesystem>
 #include <system_error>
 #include <thread>
-
-#include <fmt/format.h>
 
 #include "game/architecture/engine.h"
 #include "game/architecture/save_on_quit.h"
@@ -27,9 +27,13 @@ std::atomic<bool> stopRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 }  // namespace
 
-void HeadlessRunner::RequestStop() { stopRequested.store(true); }
+void HeadlessRunner::RequestStop() {
+    stopRequested.store(true);
+}
 
-bool HeadlessRunner::ShouldStop() { return stopRequested.load() || Platform::Runtime::Current().QuitRequested(); }
+bool HeadlessRunner::ShouldStop() {
+    return stopRequested.load() || Platform::Runtime::Current().QuitRequested();
+}
 
 void HeadlessRunner::Step() {
     Platform::Runtime::Current().StepFrame(FRAME_SECONDS);
@@ -77,7 +81,8 @@ int HeadlessRunner::Run(const ProgramOptions& options) {
             // Real-time pace until stopped.
             using Clock = std::chrono::steady_clock;
             auto next = Clock::now();
-            const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FRAME_SECONDS));
+            const auto period =
+                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FRAME_SECONDS));
             while (!ShouldStop()) {
                 Step();
                 next += period;
@@ -85,8 +90,8 @@ int HeadlessRunner::Run(const ProgramOptions& options) {
             }
         }
         runtime.Quit();
-        Platform::Log::Write(LogLevel::Info, fmt::format("Stopped after {} frames, {:.3f} s of game time.", _framesRun,
-                                                         runtime.Time()));
+        Platform::Log::Write(LogLevel::Info, fmt::format("Stopped after {} frames, {:.3f} s of game time.",
+                                                         _framesRun, runtime.Time()));
         return 0;
     } catch (const std::exception& e) {
         Platform::Log::Write(LogLevel::Exception, std::string("The game stopped on an error: ") + e.what());

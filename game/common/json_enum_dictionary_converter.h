@@ -22,7 +22,8 @@ struct IsMapWithEnumKey<M, std::void_t<typename M::key_type, typename M::mapped_
 // Write-only: reading such a map is refused.
 class JsonEnumDictionaryConverter {
 public:
-    static constexpr const char* READ_ERROR = "Reading isn't implemented by the JsonEnumDictionaryConverter converter.";
+    static constexpr const char* READ_ERROR =
+        "Reading isn't implemented by the JsonEnumDictionaryConverter converter.";
     static constexpr bool CanRead = false;
 
     template <class M>
@@ -32,8 +33,7 @@ public:
 
     // An absent map writes null; values convert with their own to_json.
     template <class M>
-        requires(CanConvert<M>())
-    static Platform::Json Write(const M* map) {
+    requires(CanConvert<M>()) static Platform::Json Write(const M* map) {
         if (!map) return nullptr;
         Platform::Json out = Platform::Json::object();
         for (const auto& [key, value] : *map)

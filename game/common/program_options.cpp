@@ -78,16 +78,20 @@ const std::map<std::string, ValueReader>& ValueFlags() {
 
 const std::map<std::string, bool ProgramOptions::*>& SwitchFlags() {
     static const std::map<std::string, bool ProgramOptions::*> flags = {
-        {"--headless", &ProgramOptions::Headless}, {"--offline", &ProgramOptions::Offline},
-        {"--dev", &ProgramOptions::Dev},           {"--help", &ProgramOptions::Help},
-        {"-h", &ProgramOptions::Help},             {"--version", &ProgramOptions::Version},
+        {"--headless", &ProgramOptions::Headless},
+        {"--offline", &ProgramOptions::Offline},
+        {"--dev", &ProgramOptions::Dev},
+        {"--help", &ProgramOptions::Help},
+        {"-h", &ProgramOptions::Help},
+        {"--version", &ProgramOptions::Version},
     };
     return flags;
 }
 
 }  // namespace
 
-bool ProgramOptions::TryParse(const std::vector<std::string>& args, ProgramOptions& options, std::string& error) {
+bool ProgramOptions::TryParse(const std::vector<std::string>& args, ProgramOptions& options,
+                              std::string& error) {
     ProgramOptions parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

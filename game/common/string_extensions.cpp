@@ -1,15 +1,20 @@
 #include "game/common/string_extensions.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace Architecture::Extensions {
 
 namespace {
 
-char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char AsciiUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Adds one to a string of decimal digits; returns true when the carry runs out of the front.
 bool IncrementDigits(std::string& digits) {
@@ -24,7 +29,7 @@ bool IncrementDigits(std::string& digits) {
     return true;
 }
 
-std::string Part(long long value, const char* unit) {
+std::string UnitText(long long value, const char* unit) {
     return fmt::format("{0} {1}{2}", value, unit, value == 1 ? "" : "s");
 }
 
@@ -44,7 +49,8 @@ std::string StringExtensions::FormatDecimals(double value, int maxDecimals) {
     // The shortest text that reads back as the value: decimal rounding then works on the digits the
     // reader sees (10.125 rounds to 10.13), not on the binary neighbour.
     char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
     std::string text(buffer, result.ptr);
     const auto point = text.find('.');
     std::string whole = text.substr(0, point);
@@ -103,12 +109,13 @@ std::string StringExtensions::ToReadableString(std::chrono::milliseconds span) {
     using namespace std::chrono;
     const long long total = span.count();
     // Parts of the span truncated toward zero, each carrying the span's sign.
-    const long long parts[] = {total / 86400000, (total / 3600000) % 24, (total / 60000) % 60, (total / 1000) % 60};
+    const long long parts[] = {total / 86400000, (total / 3600000) % 24, (total / 60000) % 60,
+                               (total / 1000) % 60};
     const char* units[] = {"day", "hour", "minute", "second"};
     std::string text;
     for (int i = 0; i < 4; ++i) {
         if (parts[i] == 0) continue;
-        text += Part(parts[i], units[i]);
+        text += UnitText(parts[i], units[i]);
         if (i < 3) text += ", ";
     }
     if (text.size() >= 2 && text.compare(text.size() - 2, 2, ", ") == 0) text.resize(text.size() - 2);

@@ -23,7 +23,9 @@ AudioState& State() {
     return state;
 }
 
-float ClampVolume(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
+float ClampVolume(float volume) {
+    return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
 
 }  // namespace
 
@@ -31,7 +33,9 @@ void AudioManager::Play(const std::string& name, float volume, float delay) {
     State().Played.push_back({name, ClampVolume(volume), std::max(0.0f, delay), Runtime::Current().Time()});
 }
 
-void AudioManager::SetBusVolume(const std::string& bus, float volume) { State().Buses[bus] = ClampVolume(volume); }
+void AudioManager::SetBusVolume(const std::string& bus, float volume) {
+    State().Buses[bus] = ClampVolume(volume);
+}
 
 float AudioManager::BusVolume(const std::string& bus) {
     const auto& buses = State().Buses;
@@ -39,14 +43,24 @@ float AudioManager::BusVolume(const std::string& bus) {
     return it == buses.end() ? DEFAULT_VOLUME : it->second;
 }
 
-void AudioManager::SetMusicMasterVolume(float volume) { State().MusicMaster = ClampVolume(volume); }
+void AudioManager::SetMusicMasterVolume(float volume) {
+    State().MusicMaster = ClampVolume(volume);
+}
 
-float AudioManager::MusicMasterVolume() { return State().MusicMaster; }
+float AudioManager::MusicMasterVolume() {
+    return State().MusicMaster;
+}
 
-const std::vector<AudioManager::PlayedSound>& AudioManager::Played() { return State().Played; }
+const std::vector<AudioManager::PlayedSound>& AudioManager::Played() {
+    return State().Played;
+}
 
-void AudioManager::ClearPlayed() { State().Played.clear(); }
+void AudioManager::ClearPlayed() {
+    State().Played.clear();
+}
 
-void AudioManager::Reset() { State() = AudioState{}; }
+void AudioManager::Reset() {
+    State() = AudioState{};
+}
 
 }  // namespace Platform

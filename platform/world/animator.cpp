@@ -14,14 +14,18 @@ int Animator::StringToHash(std::string_view name) {
     return static_cast<int>(hash);
 }
 
-void Animator::SetFloat(int id, float value) { _floats[id] = value; }
+void Animator::SetFloat(int id, float value) {
+    _floats[id] = value;
+}
 
 float Animator::GetFloat(int id) const {
     auto it = _floats.find(id);
     return it == _floats.end() ? 0.0f : it->second;
 }
 
-bool Animator::HasFloat(std::string_view name) const { return _floats.count(StringToHash(name)) > 0; }
+bool Animator::HasFloat(std::string_view name) const {
+    return _floats.count(StringToHash(name)) > 0;
+}
 
 Animator::StateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     auto it = _layers.find(layer);

@@ -1,7 +1,8 @@
+#include "platform/world/animator.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/runtime/runtime.h"
-#include "platform/world/animator.h"
 
 using Platform::Animator;
 

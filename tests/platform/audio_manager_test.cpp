@@ -1,9 +1,10 @@
+#include "platform/audio/audio_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "platform/audio/audio_manager.h"
 #include "platform/runtime/runtime.h"
 
 using Platform::AudioManager;

@@ -1,10 +1,11 @@
+#include "platform/core/random.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
-#include "platform/core/random.h"
 #include "platform/core/static_resets.h"
 
 using Platform::Random;

@@ -105,11 +105,12 @@ public:
     // Appends receiver->operation; adding the same pair twice registers it twice.
     template <class R, class... Params>
     void AddListener(R* receiver, void (R::*operation)(Params...)) {
-        auto entry = NewEntry([receiver, operation](const Args&... args) { (receiver->*operation)(args...); });
+        auto entry =
+            NewEntry([receiver, operation](const Args&... args) { (receiver->*operation)(args...); });
         entry->Receiver = receiver;
         entry->OperationType = typeid(operation);
         entry->SameOperation = [operation](const void* other) {
-            return *static_cast<void (R::* const*)(Params...)>(other) == operation;
+            return *static_cast<void (R::*const*)(Params...)>(other) == operation;
         };
         if constexpr (std::is_base_of_v<Platform::Object, R>) {
             entry->ReceiverLife = receiver->Life();
@@ -122,7 +123,8 @@ public:
     void RemoveListener(R* receiver, void (R::*operation)(Params...)) {
         const std::type_index type = typeid(operation);
         for (const auto& entry : _listeners->Entries)
-            if (entry->Receiver == receiver && entry->OperationType == type && entry->SameOperation(&operation)) {
+            if (entry->Receiver == receiver && entry->OperationType == type &&
+                entry->SameOperation(&operation)) {
                 _listeners->Remove(entry->Id);
                 return;
             }

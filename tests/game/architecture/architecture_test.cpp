@@ -1,3 +1,5 @@
+#include "game/architecture/architecture.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "game/architecture/a_system.h"
-#include "game/architecture/architecture.h"
 #include "game/architecture/i_persistent.h"
 #include "game/architecture/mono_system.h"
 #include "game/architecture/system_extensions.h"
@@ -196,7 +197,8 @@ TEST_F(ArchitectureTest, ReRegisteringATypeReplacesTheEntryInPlaceAndKeepsBothSy
     };
     IArchitecture* arch = TestArch::Interface();
     EXPECT_EQ(arch->GetSystem<SysA>(), second);
-    EXPECT_EQ(Names(arch->GetSystemsOfType<ITypeNamed>()), (std::vector<std::string>{"Tests.SysA", "Tests.SysB"}));
+    EXPECT_EQ(Names(arch->GetSystemsOfType<ITypeNamed>()),
+              (std::vector<std::string>{"Tests.SysA", "Tests.SysB"}));
     EXPECT_EQ(arch->GetSystemsOfType<SysA>(), (std::vector<SysA*>{second}));
     EXPECT_EQ(Destructions::Count, 0);
     EXPECT_EQ(first->Initialised, 1);

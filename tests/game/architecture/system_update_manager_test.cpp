@@ -1,3 +1,5 @@
+#include "game/architecture/system_update_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "game/architecture/a_system.h"
 #include "game/architecture/architecture.h"
 #include "game/architecture/engine.h"
-#include "game/architecture/system_update_manager.h"
 #include "platform/core/static_resets.h"
 #include "platform/runtime/runtime.h"
 
@@ -39,7 +40,9 @@ public:
     LateUpdatable() : Updatable("late-registered") {}
 };
 
-void UpdateArch::Init() { AddSystem(std::make_unique<Updatable>()); }
+void UpdateArch::Init() {
+    AddSystem(std::make_unique<Updatable>());
+}
 
 class TestUpdateManager : public SystemUpdateManager {
 public:
@@ -71,7 +74,8 @@ TEST_F(SystemUpdateManagerTest, ForwardsEachMomentToTheSystemsKnownBeforeItsFirs
     // Registered after the first frame: never forwarded.
     UpdateArch::Instance()->AddSystem(std::make_unique<LateUpdatable>());
     runtime.StepFrame(1.0f / 60);
-    EXPECT_EQ(calls, (std::vector<std::string>{"u:fixed", "u:update", "u:late", "u:fixed", "u:update", "u:late"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"u:fixed", "u:update", "u:late", "u:fixed", "u:update", "u:late"}));
 }
 
 TEST_F(SystemUpdateManagerTest, TheGameHasNothingToForward) {

@@ -1,3 +1,5 @@
+#include "game/common/collection_extension.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "game/common/collection_extension.h"
 #include "game/definitions/definition_enums.h"
 #include "platform/core/random.h"
 
@@ -42,8 +43,8 @@ TEST_F(CollectionExtensionTest, EmptinessAndIndexTests) {
         int Index;
         bool Expected;
     };
-    const std::vector<Case> cases = {{absent, 0, false}, {absent, -1, false}, {&empty, 0, false},
-                                     {&three, -1, false}, {&three, 0, true},  {&three, 2, true},
+    const std::vector<Case> cases = {{absent, 0, false},  {absent, -1, false}, {&empty, 0, false},
+                                     {&three, -1, false}, {&three, 0, true},   {&three, 2, true},
                                      {&three, 3, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Index);
@@ -189,29 +190,50 @@ TEST_F(CollectionExtensionTest, ListEdits) {
         List Start, Expected;
     };
     const std::vector<Case> cases = {
-        {"AddToFront", [](List& l) { CollectionExtension::AddToFront(l, std::string("n")); }, {"a"}, {"n", "a"}},
-        {"AddBeforeOf", [](List& l) { CollectionExtension::AddBeforeOf(l, std::string("b"), std::string("n")); },
-         {"a", "b", "b"}, {"a", "n", "b", "b"}},
+        {"AddToFront",
+         [](List& l) { CollectionExtension::AddToFront(l, std::string("n")); },
+         {"a"},
+         {"n", "a"}},
+        {"AddBeforeOf",
+         [](List& l) { CollectionExtension::AddBeforeOf(l, std::string("b"), std::string("n")); },
+         {"a", "b", "b"},
+         {"a", "n", "b", "b"}},
         {"AddAfterOf first occurrence",
-         [](List& l) { CollectionExtension::AddAfterOf(l, std::string("b"), std::string("n")); }, {"a", "b", "b"},
+         [](List& l) { CollectionExtension::AddAfterOf(l, std::string("b"), std::string("n")); },
+         {"a", "b", "b"},
          {"a", "b", "n", "b"}},
         {"AddAfterOf absent goes first",
-         [](List& l) { CollectionExtension::AddAfterOf(l, std::string("z"), std::string("n")); }, {"a", "b"},
+         [](List& l) { CollectionExtension::AddAfterOf(l, std::string("z"), std::string("n")); },
+         {"a", "b"},
          {"n", "a", "b"}},
-        {"MoveFirst", [](List& l) { CollectionExtension::MoveFirst(l, [](const std::string& s) { return s == "c"; }); },
-         {"a", "b", "c", "c"}, {"c", "a", "b", "c"}},
+        {"MoveFirst",
+         [](List& l) { CollectionExtension::MoveFirst(l, [](const std::string& s) { return s == "c"; }); },
+         {"a", "b", "c", "c"},
+         {"c", "a", "b", "c"}},
         {"MoveFirst no match",
          [](List& l) { CollectionExtension::MoveFirst(l, [](const std::string& s) { return s == "z"; }); },
-         {"a", "b"}, {"a", "b"}},
-        {"MoveLast", [](List& l) { CollectionExtension::MoveLast(l, [](const std::string& s) { return s == "a"; }); },
-         {"a", "b", "a"}, {"b", "a", "a"}},
+         {"a", "b"},
+         {"a", "b"}},
+        {"MoveLast",
+         [](List& l) { CollectionExtension::MoveLast(l, [](const std::string& s) { return s == "a"; }); },
+         {"a", "b", "a"},
+         {"b", "a", "a"}},
         {"MoveLast of the last element",
          [](List& l) { CollectionExtension::MoveLast(l, [](const std::string& s) { return s == "c"; }); },
-         {"a", "b", "c"}, {"a", "b", "c"}},
+         {"a", "b", "c"},
+         {"a", "b", "c"}},
         {"RemoveAllFrom one per occurrence",
-         [](List& l) { CollectionExtension::RemoveAllFrom(l, List{"a", "c"}); }, {"a", "a", "b"}, {"a", "b"}},
-        {"RemoveAllFrom repeated", [](List& l) { CollectionExtension::RemoveAllFrom(l, List{"a", "a"}); },
-         {"a", "b", "a", "a"}, {"b", "a"}},
+         [](List& l) {
+             CollectionExtension::RemoveAllFrom(l, List{"a", "c"});
+         },
+         {"a", "a", "b"},
+         {"a", "b"}},
+        {"RemoveAllFrom repeated",
+         [](List& l) {
+             CollectionExtension::RemoveAllFrom(l, List{"a", "a"});
+         },
+         {"a", "b", "a", "a"},
+         {"b", "a"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

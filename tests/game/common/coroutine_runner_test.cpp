@@ -1,9 +1,10 @@
+#include "game/common/coroutine_runner.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "game/common/coroutine_runner.h"
 #include "game/common/dont_destroy_me.h"
 #include "platform/core/log.h"
 #include "platform/core/static_resets.h"
@@ -80,7 +81,8 @@ TEST_F(CoroutineRunnerTest, StopCoroutine) {
     {
         Platform::LogCapture capture;
         CoroutineRunner::StopCoroutine({});
-        EXPECT_EQ(capture.Lines(), (std::vector<std::string>{"Coroutine Runner : There is no active coroutine object."}));
+        EXPECT_EQ(capture.Lines(),
+                  (std::vector<std::string>{"Coroutine Runner : There is no active coroutine object."}));
         EXPECT_EQ(capture.Entries()[0].Level, Platform::LogLevel::Error);
         EXPECT_EQ(CoroutineRunner::Host(), nullptr);
     }

@@ -1,10 +1,11 @@
+#include "game/common/debug_log.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "game/common/debug_log.h"
 #include "platform/core/log.h"
 
 using Architecture::Extensions::DebugLog;
@@ -48,18 +49,23 @@ TEST(DebugLogTest, LineFormatsAndLevels) {
     };
     const std::vector<Case> cases = {
         {"plain without type ends in a blank", [] { DebugLog::Log("Hello"); }, LogLevel::Info, "Hello "},
-        {"plain with type", [] { DebugLog::Log("Loaded", "World.Workshop"); }, LogLevel::Info, "Loaded Workshop"},
+        {"plain with type", [] { DebugLog::Log("Loaded", "World.Workshop"); }, LogLevel::Info,
+         "Loaded Workshop"},
         {"plain warning", [] { DebugLog::LogWarning("Careful"); }, LogLevel::Warning, "Careful "},
         {"plain error", [] { DebugLog::LogError("Broken", "A.B.C"); }, LogLevel::Error, "Broken C"},
         {"typed", [] { DebugLog::Log<SaveSystemName>("Beginning Save!"); }, LogLevel::Info,
          "[SaveSystem] Beginning Save!"},
-        {"typed with type: no blank before it", [] { DebugLog::Log<SaveSystemName>("Got", "World.Workshop"); },
-         LogLevel::Info, "[SaveSystem] GotWorkshop"},
-        {"typed warning", [] { DebugLog::LogWarning<SaveSystemName>("w"); }, LogLevel::Warning, "[SaveSystem] w"},
+        {"typed with type: no blank before it",
+         [] { DebugLog::Log<SaveSystemName>("Got", "World.Workshop"); }, LogLevel::Info,
+         "[SaveSystem] GotWorkshop"},
+        {"typed warning", [] { DebugLog::LogWarning<SaveSystemName>("w"); }, LogLevel::Warning,
+         "[SaveSystem] w"},
         {"typed error", [] { DebugLog::LogError<SaveSystemName>("e"); }, LogLevel::Error, "[SaveSystem] e"},
         {"typed with a dotless name", [] { DebugLog::Log<NoDotName>("x"); }, LogLevel::Info, "[] x"},
-        {"exception level", [] { DebugLog::Log("oops", {}, LogType::Exception); }, LogLevel::Exception, "oops "},
-        {"plain exception", [] { DebugLog::LogException(std::runtime_error("bad")); }, LogLevel::Exception, "bad"},
+        {"exception level", [] { DebugLog::Log("oops", {}, LogType::Exception); }, LogLevel::Exception,
+         "oops "},
+        {"plain exception", [] { DebugLog::LogException(std::runtime_error("bad")); }, LogLevel::Exception,
+         "bad"},
         {"typed exception names the owner and the inner error",
          [] { DebugLog::LogException<SaveSystemName>(std::runtime_error("bad")); }, LogLevel::Exception,
          "SaveSystem ---> bad"},

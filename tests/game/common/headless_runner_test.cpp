@@ -1,3 +1,5 @@
+#include "game/common/headless_runner.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 
 #include "game/architecture/engine.h"
 #include "game/common/coroutine_runner.h"
-#include "game/common/headless_runner.h"
 #include "game/common/time_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -95,7 +96,8 @@ TEST_F(HeadlessRunnerTest, SeedAndOfflineApply) {
 }
 
 TEST_F(HeadlessRunnerTest, TheDataFolderIsCreatedOrRefusedWithANonZeroExit) {
-    const auto root = std::filesystem::temp_directory_path() / ("idle-runner-" + std::to_string(std::random_device{}()));
+    const auto root =
+        std::filesystem::temp_directory_path() / ("idle-runner-" + std::to_string(std::random_device{}()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
     std::ofstream(root / "plain-file") << "x";
@@ -123,7 +125,8 @@ TEST_F(HeadlessRunnerTest, TheDataFolderIsCreatedOrRefusedWithANonZeroExit) {
             EXPECT_TRUE(std::filesystem::is_directory(c.Folder));
             EXPECT_EQ(HeadlessRunner::FramesRun(), 1);
         } else {
-            EXPECT_TRUE(capture.Contains(Platform::LogLevel::Error, "Cannot use the data folder '" + c.Folder.string() + "': "));
+            EXPECT_TRUE(capture.Contains(Platform::LogLevel::Error,
+                                         "Cannot use the data folder '" + c.Folder.string() + "': "));
             EXPECT_FALSE(Architecture::Engine::Exists());
         }
     }

@@ -1,3 +1,5 @@
+#include "game/common/json_enum_dictionary_converter.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -6,7 +8,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/common/json_enum_dictionary_converter.h"
 #include "game/inventory/resource_type.h"
 
 using Architecture::Extensions::JsonEnumDictionaryConverter;
@@ -26,7 +27,8 @@ TEST(JsonEnumDictionaryConverterTest, ConvertsOnlyMapsKeyedByAnEnumeration) {
 }
 
 TEST(JsonEnumDictionaryConverterTest, WritesIntegerKeysAndNullForAnAbsentMap) {
-    const std::map<ResourceType, int> wallet{{ResourceType::Currency, 50}, {ResourceType::PremiumCurrency, 3}};
+    const std::map<ResourceType, int> wallet{{ResourceType::Currency, 50},
+                                             {ResourceType::PremiumCurrency, 3}};
     EXPECT_EQ(JsonEnumDictionaryConverter::Write(&wallet).dump(), R"({"1":50,"3":3})");
     const std::map<Signed, std::vector<int>> lists{{Signed::Low, {1, 2}}, {Signed::High, {}}};
     EXPECT_EQ(JsonEnumDictionaryConverter::Write(&lists).dump(), R"({"-3":[1,2],"7":[]})");

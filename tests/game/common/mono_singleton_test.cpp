@@ -1,10 +1,11 @@
+#include "game/common/mono_singleton.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "game/common/mono_singleton.h"
 #include "platform/core/log.h"
 #include "platform/core/static_resets.h"
 #include "platform/runtime/runtime.h"
@@ -47,7 +48,8 @@ protected:
 }  // namespace
 
 TEST_F(MonoSingletonTest, FirstInstanceWinsSurvivesScenesAndInitialisesOnce) {
-    Scenes().Register("A", [](Platform::Scene&) { Platform::GameObject::Create("library")->AddComponent<Library>(); });
+    Scenes().Register(
+        "A", [](Platform::Scene&) { Platform::GameObject::Create("library")->AddComponent<Library>(); });
     Scenes().Register("B", [](Platform::Scene&) {});
     Scenes().LoadScene("A");
     Library* first = Library::instance();
@@ -59,8 +61,9 @@ TEST_F(MonoSingletonTest, FirstInstanceWinsSurvivesScenesAndInitialisesOnce) {
     Platform::LogCapture capture;
     auto* duplicateObject = Platform::GameObject::Create("duplicate");
     duplicateObject->AddComponent<Library>();
-    EXPECT_TRUE(capture.Contains(Platform::LogLevel::Warning,
-                                 "Another instance of Definitions.Library is already exist! Destroying self..."));
+    EXPECT_TRUE(
+        capture.Contains(Platform::LogLevel::Warning,
+                         "Another instance of Definitions.Library is already exist! Destroying self..."));
     EXPECT_FALSE(duplicateObject->IsAlive());
     EXPECT_EQ(Library::InitCalls, 1);
     EXPECT_EQ(Library::instance(), first);

@@ -1,10 +1,10 @@
+#include "game/common/number_extensions.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <vector>
-
-#include "game/common/number_extensions.h"
 
 using Architecture::Extensions::NumberExtensions;
 
@@ -12,7 +12,11 @@ TEST(NumberExtensionsTest, ClampTo) {
     struct Case {
         int Val, Max, Expected;
     };
-    for (const auto& c : std::vector<Case>{{-1, 10, 0}, {0, 10, 0}, {5, 10, 5}, {10, 10, 10}, {11, 10, 10},
+    for (const auto& c : std::vector<Case>{{-1, 10, 0},
+                                           {0, 10, 0},
+                                           {5, 10, 5},
+                                           {10, 10, 10},
+                                           {11, 10, 10},
                                            {std::numeric_limits<int>::min(), 3, 0}}) {
         SCOPED_TRACE(c.Val);
         EXPECT_EQ(NumberExtensions::ClampTo(c.Val, c.Max), c.Expected);
@@ -25,9 +29,19 @@ TEST(NumberExtensionsTest, ToRoundedIntRoundsHalvesToEvenAndSaturates) {
         int Expected;
     };
     const std::vector<Case> cases = {
-        {0.5f, 0},   {1.5f, 2},    {2.5f, 2},   {3.5f, 4},   {-2.5f, -2}, {-0.5f, 0},
-        {2.4f, 2},   {2.6f, 3},    {-2.6f, -3}, {0.0f, 0},   {1e10f, std::numeric_limits<int>::max()},
-        {-1e10f, std::numeric_limits<int>::min()},          {std::nanf(""), 0},
+        {0.5f, 0},
+        {1.5f, 2},
+        {2.5f, 2},
+        {3.5f, 4},
+        {-2.5f, -2},
+        {-0.5f, 0},
+        {2.4f, 2},
+        {2.6f, 3},
+        {-2.6f, -3},
+        {0.0f, 0},
+        {1e10f, std::numeric_limits<int>::max()},
+        {-1e10f, std::numeric_limits<int>::min()},
+        {std::nanf(""), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Val);
@@ -40,8 +54,8 @@ TEST(NumberExtensionsTest, RoundNearestGivesRoundRewardFigures) {
         int I, Expected;
     };
     const std::vector<Case> cases = {
-        {-5, 1},  {0, 1},     {1, 1},     {9, 9},       {10, 10},      {14, 10},     {15, 20},
-        {25, 20}, {35, 40},   {99, 100},  {100, 100},   {150, 200},    {250, 200},   {999, 1000},
+        {-5, 1},      {0, 1},       {1, 1},       {9, 9},         {10, 10},       {14, 10},       {15, 20},
+        {25, 20},     {35, 40},     {99, 100},    {100, 100},     {150, 200},     {250, 200},     {999, 1000},
         {1000, 1000}, {1500, 2000}, {2500, 2000}, {12345, 12000}, {12500, 12000}, {13500, 14000},
     };
     for (const auto& c : cases) {

@@ -1,9 +1,9 @@
+#include "game/common/program_options.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "game/common/program_options.h"
 
 using Architecture::Core::ProgramOptions;
 
@@ -13,7 +13,8 @@ TEST(ProgramOptionsTest, AcceptedCommandLines) {
         std::function<void(const ProgramOptions&)> Check;
     };
     const std::vector<Case> cases = {
-        {{}, [](const ProgramOptions& o) {
+        {{},
+         [](const ProgramOptions& o) {
              EXPECT_FALSE(o.Headless);
              EXPECT_FALSE(o.Frames);
              EXPECT_FALSE(o.Seconds);
@@ -21,7 +22,8 @@ TEST(ProgramOptionsTest, AcceptedCommandLines) {
              EXPECT_FALSE(o.DataDir);
              EXPECT_FALSE(o.Offline || o.Dev || o.Help || o.Version);
          }},
-        {{"--headless", "--frames", "120"}, [](const ProgramOptions& o) {
+        {{"--headless", "--frames", "120"},
+         [](const ProgramOptions& o) {
              EXPECT_TRUE(o.Headless);
              EXPECT_EQ(o.Frames, 120);
          }},
@@ -67,7 +69,8 @@ TEST(ProgramOptionsTest, RejectedCommandLinesNameTheProblem) {
         {{"--seconds", "inf"}, "Option --seconds expects a number of seconds, 0 or more, got 'inf'."},
         {{"--seconds", "nan"}, "Option --seconds expects a number of seconds, 0 or more, got 'nan'."},
         {{"--seconds"}, "Option --seconds needs a value."},
-        {{"--seed", "4294967296"}, "Option --seed expects a whole number from 0 to 4294967295, got '4294967296'."},
+        {{"--seed", "4294967296"},
+         "Option --seed expects a whole number from 0 to 4294967295, got '4294967296'."},
         {{"--seed", "-1"}, "Option --seed expects a whole number from 0 to 4294967295, got '-1'."},
         {{"--seed", "+5"}, "Option --seed expects a whole number from 0 to 4294967295, got '+5'."},
         {{"--data-dir"}, "Option --data-dir needs a value."},

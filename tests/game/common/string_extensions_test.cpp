@@ -1,10 +1,10 @@
+#include "game/common/string_extensions.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 #include <vector>
-
-#include "game/common/string_extensions.h"
 
 using Architecture::Extensions::StringExtensions;
 using namespace std::chrono;
@@ -83,12 +83,12 @@ TEST(StringExtensionsTest, ToReadableAgeStringCountsWholeDaysInYears) {
     };
     const std::vector<Case> cases = {
         {0ms, "0"},
-        {days(182), "0"},           // 0.498 years
-        {days(183), "1"},           // 0.501 rounds up
+        {days(182), "0"},  // 0.498 years
+        {days(183), "1"},  // 0.501 rounds up
         {days(365) + hours(23), "1"},
-        {days(3652), "10"},         // 9.9986
-        {days(7123), "20"},         // 19.5017
-        {days(7122), "19"},         // 19.4990
+        {days(3652), "10"},  // 9.9986
+        {days(7123), "20"},  // 19.5017
+        {days(7122), "19"},  // 19.4990
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Span.count());
@@ -102,8 +102,9 @@ TEST(StringExtensionsTest, FirstCharToUpper) {
         const char* Expected;
     };
     const std::vector<Case> cases = {
-        {"", ""},         {"a", "A"},         {"hELLO", "Hello"}, {"WORLD", "World"},
-        {"1abc", "1abc"}, {"\xc3\xa9T\xc3\x89", "\xc3\xa9t\xc3\x89"},  // multi-byte letters stay intact
+        {"", ""},           {"a", "A"},
+        {"hELLO", "Hello"}, {"WORLD", "World"},
+        {"1abc", "1abc"},   {"\xc3\xa9T\xc3\x89", "\xc3\xa9t\xc3\x89"},  // multi-byte letters stay intact
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Input);

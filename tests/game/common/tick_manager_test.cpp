@@ -1,3 +1,5 @@
+#include "game/common/tick_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -7,7 +9,6 @@
 #include "game/architecture/architecture.h"
 #include "game/architecture/engine.h"
 #include "game/common/coroutine_runner.h"
-#include "game/common/tick_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/static_resets.h"
 #include "platform/runtime/runtime.h"
@@ -23,7 +24,9 @@ struct Tick {
     std::int64_t Frame;
     bool operator==(const Tick&) const = default;
 };
-std::ostream& operator<<(std::ostream& os, const Tick& t) { return os << t.What << "@" << t.Frame; }
+std::ostream& operator<<(std::ostream& os, const Tick& t) {
+    return os << t.What << "@" << t.Frame;
+}
 
 std::vector<Tick> ticks;
 bool recipeThrows = false;
@@ -95,7 +98,8 @@ TEST_F(TickManagerTest, TheGameTicksWorkshopThenRecipesThenChallenges) {
     std::vector<std::string> names;
     for (ITick* t : Engine::Interface()->GetSystem<TickManager>()->Tickables())
         names.emplace_back(dynamic_cast<ITypeNamed*>(t)->GetTypeFullName());
-    EXPECT_EQ(names, (std::vector<std::string>{"World.Workshop", "Inventory.RecipeManager", "World.ChallengeManager"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"World.Workshop", "Inventory.RecipeManager",
+                                               "World.ChallengeManager"}));
 }
 
 TEST_F(TickManagerTest, NothingIsTickedBeforeBegin) {
@@ -110,17 +114,17 @@ TEST_F(TickManagerTest, OneSystemPerFrameEndThenOneSecond) {
     // Begin runs the first step at once (frame 0); then one system per frame end; after the third the
     // routine waits one second from frame 3, so the next pass starts on frame 63.
     EXPECT_EQ(Of(":second"), (std::vector<Tick>{{"Workshop:second", 0},
-                                                 {"RecipeManager:second", 1},
-                                                 {"ChallengeManager:second", 2},
-                                                 {"Workshop:second", 63},
-                                                 {"RecipeManager:second", 63},
-                                                 {"ChallengeManager:second", 64},
-                                                 {"Workshop:second", 125},
-                                                 {"RecipeManager:second", 125},
-                                                 {"ChallengeManager:second", 126}}));
-    EXPECT_EQ(Of(":minute"), (std::vector<Tick>{{"Workshop:minute", 0},
-                                                 {"RecipeManager:minute", 1},
-                                                 {"ChallengeManager:minute", 2}}));
+                                                {"RecipeManager:second", 1},
+                                                {"ChallengeManager:second", 2},
+                                                {"Workshop:second", 63},
+                                                {"RecipeManager:second", 63},
+                                                {"ChallengeManager:second", 64},
+                                                {"Workshop:second", 125},
+                                                {"RecipeManager:second", 125},
+                                                {"ChallengeManager:second", 126}}));
+    EXPECT_EQ(Of(":minute"),
+              (std::vector<Tick>{
+                  {"Workshop:minute", 0}, {"RecipeManager:minute", 1}, {"ChallengeManager:minute", 2}}));
     EXPECT_EQ(CoroutineRunner::Host()->Name, "CoroutineRunner");
 }
 
@@ -151,4 +155,16 @@ TEST_F(TickManagerTest, RoutinesEndWhenTheClockSystemGoes) {
     const auto before = ticks.size();
     Frames(200);
     EXPECT_EQ(ticks.size(), before);
+}
+
+TEST_F(TickManagerTest, SceneChangesDoNotStopTheTicks) {
+    auto& scenes = Platform::Runtime::Current().Scenes();
+    scenes.Register("A", [](Platform::Scene&) {});
+    scenes.Register("B", [](Platform::Scene&) {});
+    scenes.LoadScene("A");
+    Clock()->Begin();
+    Frames(10);
+    scenes.LoadScene("B");
+    Frames(120);
+    EXPECT_EQ(Of("Workshop:second").size(), 3u);
 }

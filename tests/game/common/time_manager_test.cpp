@@ -1,10 +1,11 @@
+#include "game/common/time_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <stdexcept>
 #include <string>
 
-#include "game/common/time_manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/static_resets.h"
 #include "platform/runtime/main_thread_queue.h"
@@ -137,11 +138,13 @@ TEST_F(TimeManagerTest, TimeResponseReadsUnixMilliseconds) {
         std::int64_t Time;
         UtcTime Expected;
     };
-    for (const auto& c : {Case{0, Platform::MakeUtc(1970, 1, 1)},
-                          Case{1700000000123, Platform::MakeUtc(2023, 11, 14, 22, 13, 20) + milliseconds(123)},
-                          Case{-1000, Platform::MakeUtc(1969, 12, 31, 23, 59, 59)}}) {
+    for (const auto& c :
+         {Case{0, Platform::MakeUtc(1970, 1, 1)},
+          Case{1700000000123, Platform::MakeUtc(2023, 11, 14, 22, 13, 20) + milliseconds(123)},
+          Case{-1000, Platform::MakeUtc(1969, 12, 31, 23, 59, 59)}}) {
         SCOPED_TRACE(c.Time);
         EXPECT_EQ((TimeManager::TimeResponse{c.Time}.DateTime()), c.Expected);
-        EXPECT_EQ(Platform::Json(TimeManager::TimeResponse{c.Time}).get<TimeManager::TimeResponse>().time, c.Time);
+        EXPECT_EQ(Platform::Json(TimeManager::TimeResponse{c.Time}).get<TimeManager::TimeResponse>().time,
+                  c.Time);
     }
 }

@@ -1,6 +1,7 @@
+#include "game/common/transform_extensions.h"
+
 #include <gtest/gtest.h>
 
-#include "game/common/transform_extensions.h"
 #include "platform/runtime/runtime.h"
 
 using Architecture::Extensions::TransformExtensions;

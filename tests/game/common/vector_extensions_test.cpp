@@ -1,8 +1,8 @@
+#include "game/common/vector_extensions.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "game/common/vector_extensions.h"
 
 using Architecture::Extensions::VectorExtensions;
 using Platform::Vector2;
@@ -60,13 +60,19 @@ TEST(VectorExtensionsTest, NearestPoints) {
         Vector3 Got, Expected;
     };
     const std::vector<Case> cases = {
-        {"axis normalised for the caller", VectorExtensions::NearestPointOnAxis({0, 10, 0}, {3, 4, 5}), {0, 4, 0}},
+        {"axis normalised for the caller",
+         VectorExtensions::NearestPointOnAxis({0, 10, 0}, {3, 4, 5}),
+         {0, 4, 0}},
         {"axis taken as given", VectorExtensions::NearestPointOnAxis({0, 2, 0}, {3, 4, 5}, true), {0, 16, 0}},
         {"tiny axis is zero", VectorExtensions::NearestPointOnAxis({0, 0.000001f, 0}, {3, 4, 5}), {0, 0, 0}},
-        {"line through a point", VectorExtensions::NearestPointOnLine({2, 0, 0}, {5, 3, 0}, {1, 1, 0}), {5, 1, 0}},
-        {"line direction as given", VectorExtensions::NearestPointOnLine({2, 0, 0}, {5, 3, 0}, {1, 1, 0}, true),
+        {"line through a point",
+         VectorExtensions::NearestPointOnLine({2, 0, 0}, {5, 3, 0}, {1, 1, 0}),
+         {5, 1, 0}},
+        {"line direction as given",
+         VectorExtensions::NearestPointOnLine({2, 0, 0}, {5, 3, 0}, {1, 1, 0}, true),
          {17, 1, 0}},
-        {"degenerate line is its point", VectorExtensions::NearestPointOnLine({0, 0, 0}, {5, 3, 0}, {1, 1, 0}),
+        {"degenerate line is its point",
+         VectorExtensions::NearestPointOnLine({0, 0, 0}, {5, 3, 0}, {1, 1, 0}),
          {1, 1, 0}},
     };
     for (const auto& c : cases) {

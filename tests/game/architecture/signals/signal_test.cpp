@@ -35,6 +35,18 @@ struct HudWidget : Platform::Component {
     void OnHide() { Calls->push_back(Tag); }
 };
 
+// Follows the signal while enabled, as the HUD buttons do.
+struct ChallengeButton : Platform::Component {
+    std::vector<std::string>* Calls = nullptr;
+    void OnChanged() { Calls->push_back(GetGameObject()->Name); }
+    void OnEnable() override {
+        SignalRegistry::Get<OnChallengesChanged>().AddListener(this, &ChallengeButton::OnChanged);
+    }
+    void OnDisable() override {
+        SignalRegistry::Get<OnChallengesChanged>().RemoveListener(this, &ChallengeButton::OnChanged);
+    }
+};
+
 class SignalTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -165,7 +177,8 @@ TEST_F(SignalTest, NestedDispatchCompletesBeforeTheOuterContinues) {
 
 TEST_F(SignalTest, ListenerErrorStopsTheRestAndReachesTheRaiser) {
     SendChallengeStatistic signal;
-    auto t1 = signal.AddListener([&](World::TrackedGameStat s) { calls.push_back(std::to_string(static_cast<int>(s))); });
+    auto t1 = signal.AddListener(
+        [&](World::TrackedGameStat s) { calls.push_back(std::to_string(static_cast<int>(s))); });
     auto t2 = signal.AddListener([](World::TrackedGameStat) { throw std::runtime_error("boom"); });
     auto t3 = signal.AddListener([&](World::TrackedGameStat) { calls.push_back("after"); });
     EXPECT_THROW(signal.Dispatch(World::TrackedGameStat::PotionsSold), std::runtime_error);
@@ -184,7 +197,8 @@ TEST_F(SignalTest, SceneObjectsReceiveInEnableOrderAndADestroyedOneIsNeverCalled
     signal.Dispatch();
     EXPECT_EQ(calls, (std::vector<std::string>{"second", "first"}));
 
-    // Never removed, as a listener added on creation: the dead receiver is skipped, even after its memory is freed.
+    // Never removed, as a listener added on creation: the dead receiver is skipped, even after its memory is
+    // freed.
     Platform::Destroy(second->GetGameObject());
     Platform::Runtime::Current().StepFrame(1.0f / 60);
     calls.clear();
@@ -199,4 +213,22 @@ TEST_F(SignalTest, SignalsNobodyHearsDoNothing) {
     SignalRegistry::Get<SpawnXpBoost>().Dispatch(Platform::Vector3{1, 2, 3}, 10);
     SignalRegistry::Get<SelectEditCategory>().Dispatch(Definitions::DecorationLayer::Rug);
     EXPECT_EQ(SignalRegistry::Get<OnRecipesChanged>().ListenerCount(), 0u);
+}
+
+TEST_F(SignalTest, ListenersWhileEnabledHearInEnableOrder) {
+    auto make = [&](const char* name) {
+        auto* object = Platform::GameObject::Create(name);
+        object->AddComponent<ChallengeButton>()->Calls = &calls;
+        return object;
+    };
+    auto* first = make("first");
+    make("second");
+    auto& signal = SignalRegistry::Get<OnChallengesChanged>();
+    signal.Dispatch();
+    first->SetActive(false);
+    signal.Dispatch();
+    first->SetActive(true);
+    signal.Dispatch();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "second", "second", "first"}));
+    EXPECT_EQ(signal.ListenerCount(), 2u);
 }
