@@ -1,18 +1,61 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "game/architecture/a_system.h"
 #include "game/architecture/i_persistent.h"
+#include "game/definitions/creature_definition.h"
+#include "game/definitions/definition_enums.h"
+#include "game/definitions/workshop_definition.h"
+#include "game/world/workshop_level_reward.h"
+#include "platform/persistence/ordered_map.h"
+
+namespace Creatures {
+class CreatureManager;
+}
+namespace Inventory {
+class InventoryManager;
+}
 
 namespace World {
 
-// Registered by Engine in its fixed order; its state arrives with its own work.
+using LevelRewardList = std::vector<std::shared_ptr<WorkshopLevelReward>>;
+using LevelRewardMap = Platform::OrderedMap<int, LevelRewardList>;
+
+// The reward track: per workshop level, the rewards that level pays once reached.
 class WorkshopRewardManager : public ::Architecture::ASystem, public ::Architecture::IPersistent {
 public:
     IDLE_TYPE_NAME("World.WorkshopRewardManager")
 
-    void Initialise() override {}
-    void Save(const Platform::SaveFileSettings&) override {}
-    void Load(const Platform::SaveFileSettings&) override {}
+    // How many creatures of a race the player owns.
+    using RaceCount = std::function<int(Definitions::CreatureRace)>;
+
+    void Initialise() override;
+    void Save(const Platform::SaveFileSettings& settings) override;
+    void Load(const Platform::SaveFileSettings& settings) override;
+
+    void RefreshWorkshopRewards(int startLevel);
+    const LevelRewardMap& SetDefaultWorkshopRewards();
+    LevelRewardList GetRewardsForLevel(int level) const;
+    bool HasUnlockedAndUncollectedRewards(int level) const;
+    int LastActiveLevel() const;
+
+    void SetRaceCount(RaceCount count) { _raceCount = std::move(count); }
+    ::Inventory::InventoryManager* Inventory();
+
+    LevelRewardMap LevelRewards;
+
+private:
+    struct Pools;
+    std::shared_ptr<::Inventory::Reward> MakeReward(Definitions::WorkshopLevelAvailableReward kind, int level,
+                                                    Pools& pools);
+    std::string Key(const char* name) const;
+
+    std::shared_ptr<Definitions::WorkshopDefinition> _definition;
+    RaceCount _raceCount;
+    ::Inventory::InventoryManager* _inventory = nullptr;
 };
 
 }  // namespace World

@@ -40,7 +40,11 @@ TEST_F(EngineTest, RegistersTheTwelveSystemsInOrderWithTheirLogLines) {
         expected.push_back("[IArchitecture] Initialising System " + n);
         expected.push_back("[IArchitecture] Successfully registered System " + n);
     }
-    EXPECT_EQ(capture.Lines(), expected);
+    // Systems may log while they initialise; the container's own lines keep their order.
+    std::vector<std::string> containerLines;
+    for (const auto& line : capture.Lines())
+        if (line.rfind("[IArchitecture]", 0) == 0) containerLines.push_back(line);
+    EXPECT_EQ(containerLines, expected);
 
     std::vector<std::string> persistentOrder;
     for (auto* p : Engine::Interface()->GetSystemsOfType<IPersistent>())

@@ -1,0 +1,338 @@
+#include "game/inventory/inventory_manager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "game/common/definition_refs.h"
+#include "game/architecture/remote_config/remote_config.h"
+#include "game/architecture/signals/inventory_signals.h"
+#include "game/architecture/signals/signal_registry.h"
+#include "game/common/helper.h"
+#include "game/definitions/stat_modifier.h"
+#include "game/definitions/stat_multiplier.h"
+#include "game/definitions/statistic_extensions.h"
+#include "game/world/time_of_day.h"
+#include "game/architecture/game_analytics/game_events.h"
+#include "game/architecture/game_analytics/resource_spend.h"
+#include "game/common/debug_log.h"
+
+namespace Inventory {
+
+namespace {
+
+constexpr int MAX_AMOUNT = std::numeric_limits<int>::max();
+
+const char* TypeName(ResourceType type) {
+    switch (type) {
+        case ResourceType::None: return "None";
+        case ResourceType::Currency: return "Currency";
+        case ResourceType::UnlockCurrency: return "UnlockCurrency";
+        case ResourceType::PremiumCurrency: return "PremiumCurrency";
+    }
+    return "Unknown";
+}
+
+std::string TypeText(ResourceType type) {
+    const int value = static_cast<int>(type);
+    return value >= 0 && value <= 3 ? TypeName(type) : std::to_string(value);
+}
+
+void Warn(const std::string& text) { Architecture::Extensions::DebugLog::LogWarning<InventoryManager>(text); }
+
+// Saved as key/value pairs like every map of the save file.
+Platform::Json WalletToJson(const ResourceMap& wallet) {
+    Platform::Json out = Platform::Json::array();
+    for (const auto& [type, amount] : wallet) out.push_back({{"Key", static_cast<int>(type)}, {"Value", amount}});
+    return out;
+}
+
+// Entries with a type outside the wallet or an amount that is not a whole number from 0 up are dropped.
+ResourceMap WalletFromJson(const Platform::Json& json) {
+    ResourceMap wallet;
+    if (!json.is_array()) return wallet;
+    for (const auto& entry : json) {
+        const bool readable = entry.is_object() && entry.contains("Key") && entry.contains("Value") &&
+                              entry.at("Key").is_number_integer() && entry.at("Value").is_number_integer();
+        if (!readable) {
+            Warn("Dropped an unreadable wallet entry");
+            continue;
+        }
+        const auto type = entry.at("Key").get<long long>();
+        const auto amount = entry.at("Value").get<long long>();
+        if (type < 1 || type > 3 || amount < 0 || amount > MAX_AMOUNT) {
+            Warn(fmt::format("Dropped the wallet entry {0}: {1}", type, amount));
+            continue;
+        }
+        wallet[static_cast<ResourceType>(type)] = static_cast<int>(amount);
+    }
+    return wallet;
+}
+
+Platform::Json EquipmentToJson(const std::vector<std::shared_ptr<UnlockedEquipment>>& list) {
+    Platform::Json out = Platform::Json::array();
+    for (const auto& entry : list) {
+        if (!entry || !entry->Definition) continue;
+        out.push_back({{"Definition", entry->Definition->InternalIdentifier},
+                       {"CurrentLevel", entry->CurrentLevel},
+                       {"TotalUnlocked", entry->TotalUnlocked}});
+    }
+    return out;
+}
+
+std::vector<std::shared_ptr<UnlockedEquipment>> EquipmentFromJson(const Platform::Json& json) {
+    std::vector<std::shared_ptr<UnlockedEquipment>> list;
+    if (!json.is_array()) return list;
+    for (const auto& entry : json) {
+        if (!entry.is_object()) continue;
+        auto definition = Definitions::Refs::Resolve<Definitions::EquipmentDefinition>(
+            entry.value("Definition", Platform::Json()), InventoryManager::TypeFullName);
+        if (!definition) continue;
+        auto unlocked = std::make_shared<UnlockedEquipment>(std::move(definition));
+        unlocked->CurrentLevel = std::max(1, entry.value("CurrentLevel", 1));
+        unlocked->TotalUnlocked = std::max(0, entry.value("TotalUnlocked", 1));
+        list.push_back(std::move(unlocked));
+    }
+    return list;
+}
+
+}  // namespace
+
+InventoryManager::InventoryManager() : _transferOldEquipment(true) {}
+
+void InventoryManager::Initialise() {
+    _totalResources = ResourceMap{};
+    _ownedDecorations.clear();
+    _unlockedEquipment.clear();
+}
+
+bool InventoryManager::IsWalletType(ResourceType type) {
+    const int value = static_cast<int>(type);
+    return value >= 1 && value <= 3;
+}
+
+bool InventoryManager::CanAfford(ResourceType type, int amount) const {
+    auto it = _totalResources.find(type);
+    return it != _totalResources.end() && it->second >= amount;
+}
+
+bool InventoryManager::CanAfford(const ResourceMap& costs) const {
+    return std::all_of(costs.begin(), costs.end(), [this](const auto& cost) { return CanAfford(cost.first, cost.second); });
+}
+
+int InventoryManager::GetResource(ResourceType type) const {
+    auto it = _totalResources.find(type);
+    return it == _totalResources.end() ? 0 : it->second;
+}
+
+void InventoryManager::AddResource(ResourceType type, int amount, const std::string& location) {
+    if (!IsWalletType(type) || amount < 0) {
+        Warn(fmt::format("Refused to add {0} of currency {1} from '{2}'", amount, TypeText(type), location));
+        return;
+    }
+    const int held = GetResource(type);
+    int total = 0;
+    if (held > MAX_AMOUNT - amount) {
+        total = MAX_AMOUNT;
+        Warn(fmt::format("Currency {0} has exceeded max value", TypeName(type)));
+    } else {
+        total = held + amount;
+    }
+    _totalResources[type] = total;
+    Architecture::Signals::SignalRegistry::Get<Architecture::Signals::OnResourceChanged>().Dispatch(type, total);
+}
+
+void InventoryManager::AddResources(const ResourceMap& amounts, const std::string& location) {
+    for (const auto& [type, amount] : amounts) AddResource(type, amount, location);
+}
+
+void InventoryManager::DeductResource(ResourceType type, int amount, SpendLocation location) {
+    if (!IsWalletType(type) || amount < 0) {
+        Warn(fmt::format("Refused to deduct {0} of currency {1}", amount, TypeText(type)));
+        return;
+    }
+    // A type without an entry counts as holding nothing, so the result is 0.
+    const int total = std::max(0, GetResource(type) - amount);
+    _totalResources[type] = total;
+    Architecture::Signals::SignalRegistry::Get<Architecture::Signals::OnResourceChanged>().Dispatch(type, total);
+    Architecture::GameAnalytics::ResourceSpend spend;
+    spend.SetSpendLocation(location);
+    spend.SetCurrencyType(type);
+    spend.SetCurrencyAmount(amount);
+    Architecture::GameAnalytics::Record(spend);
+}
+
+void InventoryManager::DeductResource(const ResourceMap& amounts, SpendLocation location) {
+    for (const auto& [type, amount] : amounts) DeductResource(type, amount, location);
+}
+
+void InventoryManager::AddEquipment(const std::shared_ptr<Definitions::EquipmentDefinition>& definition) {
+    if (!definition) return;
+    if (auto existing = GetEquipment(definition.get())) {
+        if (existing->TotalUnlocked < MAX_AMOUNT) ++existing->TotalUnlocked;
+        return;
+    }
+    _unlockedEquipment.push_back(std::make_shared<UnlockedEquipment>(definition));
+}
+
+std::shared_ptr<UnlockedEquipment> InventoryManager::GetEquipment(const Definitions::EquipmentDefinition* definition) const {
+    if (!definition) return nullptr;
+    for (const auto& entry : _unlockedEquipment)
+        if (entry->Definition && entry->Definition->Equals(definition)) return entry;
+    return nullptr;
+}
+
+bool InventoryManager::HasUnlockedEquipment(const Definitions::EquipmentDefinition* definition) const {
+    return GetEquipment(definition) != nullptr;
+}
+
+int InventoryManager::TotalOwned(const Definitions::EquipmentDefinition* definition) const {
+    auto entry = GetEquipment(definition);
+    return entry ? entry->TotalUnlocked : 0;
+}
+
+void InventoryManager::AddDecoration(const std::shared_ptr<Definitions::DecorationDefinition>& definition) {
+    if (!definition) return;
+    _ownedDecorations.push_back(definition);
+}
+
+bool InventoryManager::HasDecoration(const Definitions::DecorationDefinition* definition) const {
+    if (!definition) return false;
+    return std::any_of(_ownedDecorations.begin(), _ownedDecorations.end(),
+                       [definition](const auto& owned) { return owned->Equals(definition); });
+}
+
+std::vector<const UnlockedEquipment*> InventoryManager::BonusCosmetics() const {
+    std::vector<const UnlockedEquipment*> result;
+    for (const auto& entry : _unlockedEquipment) {
+        const auto& definition = entry->Definition;
+        if (!definition || !definition->Bonus || definition->UnlockedByDefault) continue;
+        if (!(definition->Bonus->Value > 0.0f)) continue;
+        result.push_back(entry.get());
+    }
+    return result;
+}
+
+float InventoryManager::GetItemStatistic(const std::vector<Statistics::Statistic>& statistics) const {
+    float sum = 0.0f;
+    for (const auto* entry : BonusCosmetics()) {
+        const auto target = entry->Definition->Bonus->TargetStatistic;
+        if (std::find(statistics.begin(), statistics.end(), target) == statistics.end()) continue;
+        // A time-of-day bonus only counts inside its own window.
+        if (!World::TimeOfDay::IsStatisticActive(target)) continue;
+        sum += entry->GetScaledStatistic();
+    }
+    return sum;
+}
+
+namespace {
+
+bool Listed(const std::vector<Statistics::Statistic>& list, Statistics::Statistic statistic) {
+    return std::find(list.begin(), list.end(), statistic) != list.end();
+}
+
+// Adds the bonus at a level into the result: into an adjuster on the same statistic, else as a new one
+// of the bonus's own kind (a plain base adjuster is never appended).
+void Merge(std::vector<std::shared_ptr<Statistics::StatAdjuster>>& result, const Statistics::StatAdjuster& bonus, int level) {
+    const float scaled = bonus.GetScaledStatistic(level);
+    for (const auto& existing : result)
+        if (existing->TargetStatistic == bonus.TargetStatistic) {
+            existing->Value += scaled;
+            return;
+        }
+    std::shared_ptr<Statistics::StatAdjuster> added;
+    if (dynamic_cast<const Statistics::StatMultiplier*>(&bonus))
+        added = std::make_shared<Statistics::StatMultiplier>();
+    else if (dynamic_cast<const Statistics::StatModifier*>(&bonus))
+        added = std::make_shared<Statistics::StatModifier>();
+    else
+        return;
+    added->TargetStatistic = bonus.TargetStatistic;
+    added->Value = scaled;
+    added->PerLevelScalar = bonus.PerLevelScalar;
+    result.push_back(std::move(added));
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<Statistics::StatAdjuster>> InventoryManager::GetRelatedCosmeticEffects(
+    Definitions::CreatureRace race, const Definitions::StationDefinition* station) const {
+    std::vector<std::shared_ptr<Statistics::StatAdjuster>> result;
+    for (const auto* entry : BonusCosmetics()) {
+        const auto& bonus = *entry->Definition->Bonus;
+        const auto statistic = bonus.TargetStatistic;
+        // Each test that holds counts once, so a cosmetic meeting two of them counts twice.
+        const bool tests[] = {
+            station && Listed(station->LinkedProductionStatistic, statistic),
+            station && Listed(station->LinkedSellPriceStatistic, statistic),
+            station && station->HandlesWorldStatistic == statistic,
+            Statistics::StatisticExtensions::DoesRaceMatchStatistic(statistic, race),
+        };
+        for (bool holds : tests)
+            if (holds) Merge(result, bonus, entry->CurrentLevel);
+    }
+    return result;
+}
+
+std::string InventoryManager::Key(const char* name) const { return Architecture::Core::Helper::GetSaveKey(*this, name); }
+
+ResourceMap InventoryManager::DefaultResources() {
+    const auto& settings = Architecture::Core::RemoteConfig::WorkshopSettings;
+    return ResourceMap{{ResourceType::Currency, std::max(0, settings.StartingGold)},
+                       {ResourceType::UnlockCurrency, std::max(0, settings.StartingSeeds)},
+                       {ResourceType::PremiumCurrency, std::max(0, settings.StartingPremium)}};
+}
+
+std::vector<std::shared_ptr<UnlockedEquipment>> InventoryManager::DefaultEquipment() {
+    std::vector<std::shared_ptr<UnlockedEquipment>> list;
+    for (auto& definition : Definitions::Refs::AllEnabled<Definitions::EquipmentDefinition>())
+        if (definition->UnlockedByDefault) list.push_back(std::make_shared<UnlockedEquipment>(definition));
+    return list;
+}
+
+std::vector<std::shared_ptr<Definitions::DecorationDefinition>> InventoryManager::DefaultDecorations() {
+    std::vector<std::shared_ptr<Definitions::DecorationDefinition>> list;
+    for (auto& definition : Definitions::Refs::AllEnabled<Definitions::DecorationDefinition>())
+        if (definition->UnlockedByDefault) list.push_back(definition);
+    return list;
+}
+
+void InventoryManager::Save(const Platform::SaveFileSettings& settings) {
+    using Platform::SaveSerializer;
+    SaveSerializer::SaveJson(Key("TotalResources"), WalletToJson(_totalResources), settings);
+    SaveSerializer::SaveJson(Key("UnlockedEquipment"), EquipmentToJson(_unlockedEquipment), settings);
+    SaveSerializer::SaveJson(Key("OwnedDecorations"), Definitions::Refs::ToIds(_ownedDecorations), settings);
+    SaveSerializer::Save(Key("TransferOldEquipment"), _transferOldEquipment, settings);
+}
+
+void InventoryManager::Load(const Platform::SaveFileSettings& settings) {
+    using Platform::SaveSerializer;
+    if (auto json = SaveSerializer::LoadJson(Key("TotalResources"), settings))
+        _totalResources = WalletFromJson(*json);
+    else
+        _totalResources = DefaultResources();
+
+    if (auto json = SaveSerializer::LoadJson(Key("UnlockedEquipment"), settings))
+        _unlockedEquipment = EquipmentFromJson(*json);
+    else
+        _unlockedEquipment = DefaultEquipment();
+
+    if (auto json = SaveSerializer::LoadJson(Key("OwnedDecorations"), settings))
+        _ownedDecorations = Definitions::Refs::FromIds<Definitions::DecorationDefinition>(*json, TypeFullName);
+    else
+        _ownedDecorations = DefaultDecorations();
+
+    _transferOldEquipment = SaveSerializer::Load(Key("TransferOldEquipment"), true, settings);
+    if (!_transferOldEquipment) return;
+
+    // The legacy cosmetic list is carried over once; the flag is stored at once so it never repeats.
+    _transferOldEquipment = false;
+    SaveSerializer::Save(Key("TransferOldEquipment"), false, settings);
+    std::vector<std::shared_ptr<Definitions::EquipmentDefinition>> legacy;
+    if (auto json = SaveSerializer::LoadJson(Key("OwnedEquipment"), settings))
+        legacy = Definitions::Refs::FromIds<Definitions::EquipmentDefinition>(*json, TypeFullName);
+    for (const auto& definition : legacy) AddEquipment(definition);
+}
+
+}  // namespace Inventory
