@@ -42,7 +42,12 @@ void CreatureManager::Load(const Platform::SaveFileSettings& settings) {
         for (const auto& entry : *stored) {
             if (!entry.is_object()) continue;
             auto creature = std::make_shared<Creature>();
-            from_json(entry, *creature);
+            try {
+                from_json(entry, *creature);
+            } catch (const std::exception& e) {
+                DebugLog::LogWarning<CreatureManager>(std::string("Creature could not be read: ") + e.what());
+                continue;
+            }
             // A creature whose species is gone cannot be shown or staffed.
             if (!creature->Definition) continue;
             _ownedCreatures.push_back(std::move(creature));
@@ -54,7 +59,12 @@ void CreatureManager::Load(const Platform::SaveFileSettings& settings) {
         for (const auto& entry : *storedSlots) {
             if (!entry.is_object()) continue;
             auto slot = std::make_shared<GrowthSlot>();
-            from_json(entry, *slot);
+            try {
+                from_json(entry, *slot);
+            } catch (const std::exception& e) {
+                DebugLog::LogWarning<CreatureManager>(std::string("Growth slot could not be read: ") + e.what());
+                continue;
+            }
             _growthSlots.push_back(std::move(slot));
         }
     } else {

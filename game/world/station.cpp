@@ -173,6 +173,9 @@ void Station::UpgradeLevel() {
 }
 
 void Station::LinkStation(WorldStation* worldStation) {
+    // A second link must not double the production.
+    _creationRoutine.Stop();
+    _xpRoutine.Stop();
     _worldStation = worldStation;
     // After a load the creature learns its station again here.
     if (auto creature = GetCreature()) creature->AssignStation(shared_from_this());

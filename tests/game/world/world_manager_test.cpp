@@ -307,6 +307,13 @@ TEST_F(WorldManagerTest, SaveAndLoadKeepTheLayersInOrderAndDropUnknownRecords) {
     EXPECT_EQ(StoredKeysOf("World.WorldManager"),
               (std::vector<std::string>{"OwnedStructures", "OwnedRugDecorations", "OwnedStructureDecorations",
                                         "CurrentBackground", "CurrentTable"}));
+    // A record removed from the content, and an entry that is not a cell at all.
+    auto stored = Stored("World.WorldManager", "OwnedStructures");
+    ASSERT_TRUE(stored.has_value());
+    stored->push_back({{"Key", GridCell{0, 0, 0}}, {"Value", {{"TargetDefinition", 9999}, {"CurrentLevel", 3}}}});
+    stored->push_back({{"Key", "nowhere"}, {"Value", {{"TargetDefinition", 200}}}});
+    Platform::SaveSerializer::SaveJson("World.WorldManager_OwnedStructures", *stored, Settings());
+    Platform::SaveSerializer::StoreCachedFile(Settings());
     Restart();
     LoadAll();
     ASSERT_EQ(World().StructureCount(), 2);
