@@ -87,6 +87,7 @@ TEST_F(StationTest, SellPriceRoundsEachStepHalfToEven) {
         {"race 50 on 21 gives 31.5, up to the even 32", 2, 0, 50, 0, 0, 32},
         {"each step rounded before the next", 1, 10, 50, 50, 0, 27},
         {"a negative creature value is skipped", 1, -50, 0, 0, 0, 11},
+        {"a huge level saturates instead of wrapping", 100000000, 10, 0, 50, 0, std::numeric_limits<int>::max()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -100,6 +101,7 @@ TEST_F(StationTest, SellPriceRoundsEachStepHalfToEven) {
         if (c.Global != 0) Boost(Statistic::EtherPriceIncrease, c.Global);
         if (c.Cosmetic != 0) Cosmetic(900, Statistic::EtherPriceIncrease, c.Cosmetic);
         EXPECT_EQ(station->GetSellPriceForLevel(c.Level), c.Expected);
+        EXPECT_GE(station->EarningsPerMinute(c.Level), 0);
     }
 }
 
