@@ -104,6 +104,23 @@ std::optional<UtcTime> PosixFileLayer::LastWriteTime(const std::string& path) {
     return Clock::FromUnixMilliseconds(ms);
 }
 
+bool PosixFileLayer::SetLastWriteTime(const std::string& path, UtcTime time) {
+    const std::int64_t ms = Clock::ToUnixMilliseconds(time);
+    std::int64_t seconds = ms / 1000;
+    std::int64_t rest = ms % 1000;
+    if (rest < 0) {
+        rest += 1000;
+        --seconds;
+    }
+    timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = static_cast<time_t>(seconds);
+    times[1].tv_nsec = static_cast<long>(rest * 1000000);
+    if (::utimensat(AT_FDCWD, path.c_str(), times, 0) != 0) return Fail("cannot set the time of", path);
+    return true;
+}
+
 bool PosixFileLayer::CreateFolders(const std::string& folder) {
     if (folder.empty()) return true;
     std::error_code ec;

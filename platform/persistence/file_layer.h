@@ -33,6 +33,12 @@ public:
     virtual bool Remove(const std::string& path) = 0;
     virtual std::optional<UtcTime> LastWriteTime(const std::string& path) = 0;
     virtual bool CreateFolders(const std::string& folder) = 0;
+    // Stamps the file's last write time; layers without times may ignore it.
+    virtual bool SetLastWriteTime(const std::string& path, UtcTime time) {
+        (void)path;
+        (void)time;
+        return true;
+    }
 
     virtual std::string LastError() const = 0;
 };
@@ -51,6 +57,7 @@ public:
     bool Remove(const std::string& path) override;
     std::optional<UtcTime> LastWriteTime(const std::string& path) override;
     bool CreateFolders(const std::string& folder) override;
+    bool SetLastWriteTime(const std::string& path, UtcTime time) override;
     std::string LastError() const override { return _lastError; }
 
 private:

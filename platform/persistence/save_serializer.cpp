@@ -80,6 +80,8 @@ bool Replace(const std::string& path, const std::vector<std::uint8_t>& bytes, co
         State().LastError = error;
         return false;
     }
+    // The write time follows the game's clock, so it compares with other times the game stamps.
+    FileLayer::Current().SetLastWriteTime(path, Clock::UtcNow());
     return true;
 }
 

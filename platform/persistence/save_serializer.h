@@ -66,6 +66,7 @@ public:
 
     static bool FileExists(const SaveFileSettings& settings);
     static bool DeleteFile(const SaveFileSettings& settings);
+    // The clock's time when the serializer last replaced the file (the file system's time otherwise).
     static std::optional<UtcTime> LastWriteTime(const SaveFileSettings& settings);
     static std::optional<std::vector<std::uint8_t>> LoadRawBytes(const SaveFileSettings& settings);
     // Atomic replace of the whole file with these bytes.

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -24,7 +25,8 @@ class ScriptedReplies {
 
 public:
     struct Reply {
-        std::optional<Stored> Value;
+        // Shared, so a standing reply hands each call its own copy of one value.
+        std::shared_ptr<const Stored> Value;
         std::exception_ptr Error;
         int DelayFrames = 0;
         bool Never = false;
@@ -34,31 +36,31 @@ public:
     template <class U = T>
         requires(!std::is_void_v<U>)
     void Answer(U value, int delayFrames = 0) {
-        _queue.push_back(Reply{Stored(std::move(value)), nullptr, delayFrames, false});
+        _queue.push_back(Reply{std::make_shared<const Stored>(std::move(value)), nullptr, delayFrames, false});
     }
     template <class U = T>
         requires(std::is_void_v<U>)
     void Answer(int delayFrames = 0) {
-        _queue.push_back(Reply{Stored{}, nullptr, delayFrames, false});
+        _queue.push_back(Reply{std::make_shared<const Stored>(), nullptr, delayFrames, false});
     }
     void Fail(const ServiceError& error, int delayFrames = 0) {
-        _queue.push_back(Reply{std::nullopt, std::make_exception_ptr(error), delayFrames, false});
+        _queue.push_back(Reply{nullptr, std::make_exception_ptr(error), delayFrames, false});
     }
-    void NeverAnswer() { _queue.push_back(Reply{std::nullopt, nullptr, 0, true}); }
+    void NeverAnswer() { _queue.push_back(Reply{nullptr, nullptr, 0, true}); }
 
     // The reply of every call once the queue is empty.
     template <class U = T>
         requires(!std::is_void_v<U>)
     void AnswerAlways(U value) {
-        _standing = Reply{Stored(std::move(value)), nullptr, 0, false};
+        _standing = Reply{std::make_shared<const Stored>(std::move(value)), nullptr, 0, false};
     }
     template <class U = T>
         requires(std::is_void_v<U>)
     void AnswerAlways() {
-        _standing = Reply{Stored{}, nullptr, 0, false};
+        _standing = Reply{std::make_shared<const Stored>(), nullptr, 0, false};
     }
-    void FailAlways(const ServiceError& error) { _standing = Reply{std::nullopt, std::make_exception_ptr(error), 0, false}; }
-    void NeverAnswerAlways() { _standing = Reply{std::nullopt, nullptr, 0, true}; }
+    void FailAlways(const ServiceError& error) { _standing = Reply{nullptr, std::make_exception_ptr(error), 0, false}; }
+    void NeverAnswerAlways() { _standing = Reply{nullptr, nullptr, 0, true}; }
     void Clear() {
         _queue.clear();
         _standing.reset();
@@ -115,7 +117,7 @@ private:
         } else if constexpr (std::is_void_v<T>) {
             source.SetResult();
         } else {
-            source.SetResult(std::move(*reply.Value));
+            source.SetResult(*reply.Value);
         }
     }
 
