@@ -12,6 +12,7 @@
 #include "game/definitions/item_definition.h"
 #include "game/definitions/saved_references.h"
 #include "game/definitions/station_definition.h"
+#include "game/inventory/iap_purchase.h"
 #include "platform/assets/content_folder.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -83,6 +84,16 @@ TEST_F(DefinitionLibraryTest, QueriesFollowTheEnabledRules) {
     Platform::Random::Script({0});
     EXPECT_EQ(library->GetRandomDefinition<ItemDefinition>()->AssetName, "Water");
     EXPECT_EQ(library->GetRandomDefinition<Definitions::TraitDefinition>(), nullptr);
+}
+
+TEST_F(DefinitionLibraryTest, APackNamesItsRewardByAssetNameOverEveryKind) {
+    IAPs::IAPPurchase pack;
+    EXPECT_EQ(pack.RewardDefinition(), nullptr);
+    pack.RewardDefinitionName = "EtherProductionStation";
+    ASSERT_NE(pack.RewardDefinition(), nullptr);
+    EXPECT_EQ(pack.RewardDefinition()->InternalIdentifier, 11);
+    pack.RewardDefinitionName = "OldWater";
+    EXPECT_EQ(pack.RewardDefinition(), nullptr) << "a disabled record is no reward";
 }
 
 TEST(CoreDefinitionTest, DefaultsAndIdentityEquality) {

@@ -7,6 +7,7 @@
 
 #include "game/architecture/engine.h"
 #include "game/architecture/save_system.h"
+#include "game/architecture/utilities.h"
 #include "platform/persistence/temp_folder.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/fakes/fake_services.h"
@@ -40,6 +41,11 @@ TEST_F(SaveOnQuitTest, LoadsAtStartAndSavesOnFocusLossAndQuit) {
     EXPECT_TRUE(_sandbox.Data().Exists(MAIN));
 }
 
+TEST_F(SaveOnQuitTest, TheUtilitiesButtonSavesThroughTheContainer) {
+    Architecture::Core::Utilities::instance()->ForceSave();
+    EXPECT_TRUE(_sandbox.Data().Exists(MAIN));
+}
+
 TEST_F(SaveOnQuitTest, BlockedSavingStaysBlockedAtQuit) {
     ASSERT_TRUE(SaveOnQuit::LoadAndSaveOnQuit(1.0f / 60.0f));
     Engine::Interface()->GetSystem<Architecture::Core::SaveSystem>()->BlockSaving();
@@ -54,6 +60,12 @@ TEST_F(SaveOnQuitTest, ALoadThatNeverEndsNeverSavesOverTheFile) {
 
     EXPECT_FALSE(SaveOnQuit::LoadAndSaveOnQuit(1.0f / 60.0f));
     Platform::Runtime::Current().Quit();
+    EXPECT_EQ(_sandbox.Data().Read(MAIN), R"({"World.Workshop_XP": 4200})");
+
+    // The listing answers at last: the load ends, and still nothing was written meanwhile.
+    _services->CloudSave->ListReplies.Clear();
+    _services->CloudSave->ListReplies.AnswerPending(std::vector<std::string>{});
+    for (int i = 0; i < 10; ++i) Platform::Runtime::Current().StepFrame(1.0f / 60.0f);
     EXPECT_EQ(_sandbox.Data().Read(MAIN), R"({"World.Workshop_XP": 4200})");
 }
 

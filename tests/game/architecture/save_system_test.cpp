@@ -31,7 +31,11 @@ protected:
         _services = Platform::FakeServices::Install();
         Container::Interface();
     }
-    void TearDown() override { Container::ResetForTests(); }
+    void TearDown() override {
+        // Uploads still on their way finish, so no routine is left suspended.
+        StepFrames(10);
+        Container::ResetForTests();
+    }
 
     static void SetProgress(int gold, const std::string& owner, std::vector<int> items) {
         TheWallet().Gold = gold;

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
+#include <string>
 
 #include "game/architecture/engine.h"
 #include "game/common/coroutine_runner.h"
@@ -23,12 +26,24 @@ protected:
     void SetUp() override {
         Platform::Runtime::Reset();
         Platform::StaticResets::ResetAll();
+        // Runs without --data-dir save into the default folder: keep it temporary.
+        _dataHome = std::filesystem::temp_directory_path() / ("idle-runner-data-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(_dataHome);
+        const char* previous = std::getenv("XDG_DATA_HOME");
+        _previousDataHome = previous ? std::optional<std::string>(previous) : std::nullopt;
+        setenv("XDG_DATA_HOME", _dataHome.c_str(), 1);
     }
     void TearDown() override {
         Platform::Runtime::Reset();
         Platform::StaticResets::ResetAll();
         Platform::Random::Reset();
+        if (_previousDataHome) setenv("XDG_DATA_HOME", _previousDataHome->c_str(), 1);
+        else unsetenv("XDG_DATA_HOME");
+        std::filesystem::remove_all(_dataHome);
     }
+
+    std::filesystem::path _dataHome;
+    std::optional<std::string> _previousDataHome;
 };
 
 }  // namespace

@@ -133,6 +133,9 @@ TEST_F(BackendTest, ServicesThatDoNotStartOrNeverAnswerLeaveTheGameOfflineWithDe
     EXPECT_TRUE(SaveTests::Await(SaveTests::Saves().Load()));
     EXPECT_EQ(SaveTests::TheWallet().Gold, 200);
     SaveTests::Container::ResetForTests();
+
+    _services->DeviceGames->SignInReplies.AnswerPending(DeviceSignInStatus::Canceled);
+    SaveTests::Await(login);
 }
 
 TEST_F(BackendTest, NoticesAreLogged) {
