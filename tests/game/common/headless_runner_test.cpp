@@ -99,13 +99,25 @@ TEST_F(HeadlessRunnerTest, SeedAndOfflineApply) {
         asked = true;
         return Platform::Task<Platform::Json>::FromResult(Platform::Json{{"time", 0}});
     });
-    ASSERT_EQ(HeadlessRunner::Run(options), 0);
-    std::vector<int> drawn;
-    for (int i = 0; i < 5; ++i) drawn.push_back(Platform::Random::Range(0, 1000000));
-    Platform::Random::Seed(1234);
-    std::vector<int> expected;
-    for (int i = 0; i < 5; ++i) expected.push_back(Platform::Random::Range(0, 1000000));
-    EXPECT_EQ(drawn, expected);
+    // Start-up itself draws (shop and challenge rolls), so two runs from different generator states are
+    // compared: only the seed option makes them draw alike.
+    auto drawsAfterRun = [&options](std::uint32_t before) {
+        Platform::Random::Seed(before);
+        EXPECT_EQ(HeadlessRunner::Run(options), 0);
+        std::vector<int> drawn;
+        for (int i = 0; i < 5; ++i) drawn.push_back(Platform::Random::Range(0, 1000000));
+        return drawn;
+    };
+    const auto first = drawsAfterRun(99);
+    Platform::Runtime::Reset();
+    Platform::StaticResets::ResetAll();
+    TimeManager::SetReachabilityCheck([] { return true; });
+    TimeManager::SetSignedInCheck([] { return true; });
+    TimeManager::SetServerTimeSource([&asked](const std::string&) {
+        asked = true;
+        return Platform::Task<Platform::Json>::FromResult(Platform::Json{{"time", 0}});
+    });
+    EXPECT_EQ(drawsAfterRun(5), first);
     EXPECT_TRUE(TimeManager::GetServerTime().IsCompleted());
     EXPECT_FALSE(asked);
 }
