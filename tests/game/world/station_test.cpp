@@ -87,7 +87,7 @@ TEST_F(StationTest, SellPriceRoundsEachStepHalfToEven) {
         {"race 50 on 21 gives 31.5, up to the even 32", 2, 0, 50, 0, 0, 32},
         {"each step rounded before the next", 1, 10, 50, 50, 0, 27},
         {"a negative creature value is skipped", 1, -50, 0, 0, 0, 11},
-        {"a huge level saturates instead of wrapping", 100000000, 10, 0, 50, 0, std::numeric_limits<int>::max()},
+        {"a huge level saturates instead of wrapping", 1000000000, 10, 0, 50, 0, std::numeric_limits<int>::max()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
