@@ -7,6 +7,7 @@
 
 #include "game/architecture/i_persistent.h"
 #include "game/common/debug_log.h"
+#include "game/common/task_timeout.h"
 #include "platform/core/log.h"
 #include "platform/persistence/file_layer.h"
 #include "platform/services/services.h"
@@ -106,7 +107,9 @@ Platform::Task<void> SaveSystem::RunUploads(std::shared_ptr<UploadState> uploads
         try {
             auto bytes = Platform::SaveSerializer::LoadRawBytes(settings);
             if (!bytes) throw std::runtime_error("the save file could not be read");
-            co_await Platform::Services::CloudSave().SaveBytes(SAVE_FILE_NAME, std::move(*bytes));
+            const bool answered = co_await TaskTimeout::Within(
+                Platform::Services::CloudSave().SaveBytes(SAVE_FILE_NAME, std::move(*bytes)), TaskTimeout::SERVICE_SECONDS);
+            if (!answered) throw std::runtime_error("the cloud did not answer the upload");
             Info("Cloud Save Complete!");
         } catch (...) {
             failure = std::current_exception();
@@ -125,14 +128,19 @@ Platform::Task<bool> SaveSystem::IsCloudNewer(std::string path) {
     std::exception_ptr failure;
     try {
         auto& cloud = Platform::Services::CloudSave();
-        const std::vector<std::string> keys = co_await cloud.ListFiles();
+        const std::optional<std::vector<std::string>> listed =
+            co_await TaskTimeout::Within(cloud.ListFiles(), TaskTimeout::SERVICE_SECONDS);
+        if (!listed) throw std::runtime_error("the cloud did not answer the file listing");
+        const std::vector<std::string>& keys = *listed;
         bool found = false;
         for (const auto& key : keys) found = found || key == SAVE_FILE_NAME;
         if (!found) {
             Info("No Cloud Save found on server!");
             co_return false;
         }
-        const std::optional<Platform::CloudFileMetadata> metadata = co_await cloud.GetMetadata(SAVE_FILE_NAME);
+        const auto answer = co_await TaskTimeout::Within(cloud.GetMetadata(SAVE_FILE_NAME), TaskTimeout::SERVICE_SECONDS);
+        if (!answer) throw std::runtime_error("the cloud did not answer the file's metadata");
+        const std::optional<Platform::CloudFileMetadata>& metadata = *answer;
         if (!metadata) co_return false;
         auto& files = Platform::FileLayer::Current();
         if (!files.Exists(path)) co_return true;
@@ -149,7 +157,10 @@ Platform::Task<bool> SaveSystem::IsCloudNewer(std::string path) {
 Platform::Task<bool> SaveSystem::TakeOverCloudCopy() {
     std::exception_ptr failure;
     try {
-        std::vector<std::uint8_t> bytes = co_await Platform::Services::CloudSave().LoadBytes(SAVE_FILE_NAME);
+        std::optional<std::vector<std::uint8_t>> downloaded = co_await TaskTimeout::Within(
+            Platform::Services::CloudSave().LoadBytes(SAVE_FILE_NAME), TaskTimeout::SERVICE_SECONDS);
+        if (!downloaded) throw std::runtime_error("the cloud did not answer the download");
+        const std::vector<std::uint8_t>& bytes = *downloaded;
         // Written by atomic replace over the local file, never deleting it first.
         if (!Platform::SaveSerializer::SaveRawBytes(bytes, _settings))
             throw std::runtime_error(fmt::format("the cloud save could not be written: {0}",
@@ -199,6 +210,9 @@ void SaveSystem::LoadDefaults() {
 
 Platform::Task<bool> SaveSystem::Load() {
     const std::shared_ptr<Platform::LifeToken> life = _life;
+    // While the file is being read, a save would write the systems' defaults over it.
+    _state = SaveState::Loading;
+    _startedFreshAfterDamage = false;
     const bool cloudNewer = co_await IsCloudNewer(_settings.FullPath());
     if (!life->Alive) co_return false;
     if (cloudNewer) {

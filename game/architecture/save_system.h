@@ -23,6 +23,7 @@ class SaveSystem : public ::Architecture::ASystem {
 public:
     IDLE_TYPE_NAME("Architecture.Core.SaveSystem")
 
+    // Loading lasts from the start of Load to its end, so no save runs over a file not yet read.
     enum class SaveState { Idle = 0, Saving = 1, Loading = 2, Error = 3, Blocked = 4 };
 
     static constexpr const char* SAVE_FILE_NAME = "Idle_Main_Save.qmv";

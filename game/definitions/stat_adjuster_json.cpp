@@ -67,4 +67,8 @@ std::shared_ptr<StatAdjuster> StatAdjusterJson::ReadWith(const Platform::Json& j
     return adjuster;
 }
 
+void to_json(Platform::Json& j, const std::shared_ptr<StatAdjuster>& adjuster) { j = StatAdjusterJson::Write(adjuster); }
+
+void from_json(const Platform::Json& j, std::shared_ptr<StatAdjuster>& adjuster) { adjuster = StatAdjusterJson::Read(j); }
+
 }  // namespace Statistics

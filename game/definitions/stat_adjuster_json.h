@@ -24,4 +24,8 @@ private:
     static std::shared_ptr<StatAdjuster> ReadWith(const Platform::Json& json, const Definitions::IDefinitionResolver* resolver);
 };
 
+// The converter's forms, so adjusters save by key and inside lists: StatAdjusterJson::Write and Read.
+void to_json(Platform::Json& j, const std::shared_ptr<StatAdjuster>& adjuster);
+void from_json(const Platform::Json& j, std::shared_ptr<StatAdjuster>& adjuster);
+
 }  // namespace Statistics

@@ -134,6 +134,10 @@ std::shared_ptr<Reward> RewardJson::TryRead(const Platform::Json& json) {
     }
 }
 
+void to_json(Platform::Json& j, const std::shared_ptr<Reward>& reward) { j = RewardJson::Write(reward); }
+
+void from_json(const Platform::Json& j, std::shared_ptr<Reward>& reward) { reward = RewardJson::Read(j); }
+
 std::shared_ptr<const Platform::Sprite> DefinitionReward::GetRewardSprite() const {
     return Target ? Target->DisplaySprite : nullptr;
 }

@@ -49,4 +49,8 @@ public:
     static std::shared_ptr<Reward> TryRead(const Platform::Json& json);
 };
 
+// The converter's forms, so rewards save by key and inside lists: RewardJson::Write and Read.
+void to_json(Platform::Json& j, const std::shared_ptr<Reward>& reward);
+void from_json(const Platform::Json& j, std::shared_ptr<Reward>& reward);
+
 }  // namespace Inventory

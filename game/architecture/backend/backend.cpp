@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "game/architecture/backend/play_games_service.h"
+#include "game/common/task_timeout.h"
 #include "game/common/time_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/static_resets.h"
@@ -56,7 +57,8 @@ Platform::Task<void> Backend::Initialise() {
     _currentService = std::make_unique<PlayGamesService>();
     std::exception_ptr failure;
     try {
-        co_await _currentService->Initialise();
+        if (!co_await TaskTimeout::Within(_currentService->Initialise(), TaskTimeout::SERVICE_SECONDS))
+            throw std::runtime_error("the services did not answer");
     } catch (...) {
         failure = std::current_exception();
     }
@@ -78,7 +80,9 @@ Platform::Task<void> Backend::LoginToCloud() {
     if (!_currentService) _currentService = std::make_unique<PlayGamesService>();
     std::exception_ptr failure;
     try {
-        (void)co_await _currentService->Login();
+        // The result is not used; a sign-in that does not answer counts as failed.
+        if (!co_await TaskTimeout::Within(_currentService->Login(), TaskTimeout::SERVICE_SECONDS))
+            throw std::runtime_error("the games service sign-in did not answer");
     } catch (...) {
         failure = std::current_exception();
     }
@@ -90,7 +94,8 @@ Platform::Task<void> Backend::LoginToCloud() {
     Info("Sign in failed, signing in anonymously.");
     failure = nullptr;
     try {
-        co_await authentication.SignInAnonymously();
+        if (!co_await TaskTimeout::Within(authentication.SignInAnonymously(), TaskTimeout::SERVICE_SECONDS))
+            throw std::runtime_error("the anonymous sign-in did not answer");
     } catch (...) {
         failure = std::current_exception();
     }

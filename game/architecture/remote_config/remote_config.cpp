@@ -2,6 +2,7 @@
 
 #include "game/architecture/remote_config/settings_reader.h"
 #include "game/common/debug_log.h"
+#include "game/common/task_timeout.h"
 #include "platform/core/log.h"
 #include "platform/core/static_resets.h"
 #include "platform/services/services.h"
@@ -63,7 +64,14 @@ Platform::Task<void> RemoteConfig::LoadConfigs() {
     std::string failure;
     try {
         // The user, app and filter attribute records carry nothing, so they go out as empty objects.
-        (void)co_await service.Fetch(Platform::Json::object(), Platform::Json::object(), Platform::Json::object());
+        const auto answered = co_await TaskTimeout::Within(
+            service.Fetch(Platform::Json::object(), Platform::Json::object(), Platform::Json::object()),
+            TaskTimeout::SERVICE_SECONDS);
+        if (!answered) {
+            // A late answer must not change the settings once the systems have read them.
+            FetchSubscription().Release();
+            throw std::runtime_error("the settings fetch did not answer");
+        }
     } catch (const std::exception& e) {
         failure = e.what();
     } catch (...) {

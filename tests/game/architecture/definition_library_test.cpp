@@ -96,6 +96,20 @@ TEST_F(DefinitionLibraryTest, APackNamesItsRewardByAssetNameOverEveryKind) {
     EXPECT_EQ(pack.RewardDefinition(), nullptr) << "a disabled record is no reward";
 }
 
+TEST(LibraryContentTest, EveryShippedRecordLoadsWithItsKindAndFields) {
+    TestSupport::PlatformSandbox sandbox;
+    Platform::LogCapture log;
+    DefinitionLibrary* library = DefinitionLibrary::instance();
+    ASSERT_NE(library, nullptr);
+    EXPECT_FALSE(library->Definitions().empty());
+    for (const auto& entry : log.Entries())
+        EXPECT_FALSE(entry.Text.find("Unknown definition kind") != std::string::npos ||
+                     entry.Text.find("could not be read") != std::string::npos)
+            << entry.Text;
+    EXPECT_NE(library->GetDefinitionByName<ItemDefinition>("Water"), nullptr);
+    EXPECT_NE(library->GetDefinitionByName<StationDefinition>("EtherProductionStation"), nullptr);
+}
+
 TEST(CoreDefinitionTest, DefaultsAndIdentityEquality) {
     ItemDefinition a;
     EXPECT_TRUE(a.IsEnabled);

@@ -8,6 +8,8 @@
 #include "game/architecture/engine.h"
 #include "game/architecture/save_system.h"
 #include "game/architecture/utilities.h"
+#include "platform/core/clock.h"
+#include "platform/core/json.h"
 #include "platform/persistence/temp_folder.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/fakes/fake_services.h"
@@ -53,20 +55,36 @@ TEST_F(SaveOnQuitTest, BlockedSavingStaysBlockedAtQuit) {
     EXPECT_FALSE(_sandbox.Data().Exists(MAIN));
 }
 
-TEST_F(SaveOnQuitTest, ALoadThatNeverEndsNeverSavesOverTheFile) {
+TEST_F(SaveOnQuitTest, ASilentCloudDelaysTheLoadButTheLocalFileIsStillLoadedAndKept) {
     _sandbox.Data().Write(MAIN, R"({"World.Workshop_XP": 4200})");
     _services->Authentication->ForceSignedIn("player-1");
     _services->CloudSave->ListReplies.NeverAnswerAlways();
 
+    EXPECT_TRUE(SaveOnQuit::LoadAndSaveOnQuit(1.0f / 60.0f));
+    EXPECT_GE(Platform::Runtime::Current().Time(), 8.0);
+    Platform::Runtime::Current().Quit();
+    EXPECT_EQ(Platform::Json::parse(_sandbox.Data().Read(MAIN)).at("World.Workshop_XP"), 4200);
+    _services->CloudSave->ListReplies.Clear();
+    _services->CloudSave->ListReplies.AnswerPending(std::vector<std::string>{});
+    Platform::Runtime::Current().StepFrame(1.0f / 60.0f);
+}
+
+TEST_F(SaveOnQuitTest, ALoadThatNeverEndsNeverSavesOverTheFile) {
+    _sandbox.Data().Write(MAIN, R"({"World.Workshop_XP": 4200})");
+    _services->Authentication->ForceSignedIn("player-1");
+    // Each cloud answer comes just in time, but together they outlast the frames the start waits.
+    _services->CloudSave->Files[MAIN] = {{'{', '}'}, Platform::Clock::UtcNow() + std::chrono::hours(1)};
+    _services->CloudSave->ListReplies.Answer(std::vector<std::string>{MAIN}, 400);
+    _services->CloudSave->MetadataReplies.Answer(
+        std::optional<Platform::CloudFileMetadata>(
+            Platform::CloudFileMetadata{MAIN, Platform::Clock::UtcNow() + std::chrono::hours(1), 2}),
+        400);
+
     EXPECT_FALSE(SaveOnQuit::LoadAndSaveOnQuit(1.0f / 60.0f));
     Platform::Runtime::Current().Quit();
     EXPECT_EQ(_sandbox.Data().Read(MAIN), R"({"World.Workshop_XP": 4200})");
-
-    // The listing answers at last: the load ends, and still nothing was written meanwhile.
-    _services->CloudSave->ListReplies.Clear();
-    _services->CloudSave->ListReplies.AnswerPending(std::vector<std::string>{});
-    for (int i = 0; i < 10; ++i) Platform::Runtime::Current().StepFrame(1.0f / 60.0f);
-    EXPECT_EQ(_sandbox.Data().Read(MAIN), R"({"World.Workshop_XP": 4200})");
+    // Let the late load end, so nothing is left waiting.
+    for (int i = 0; i < 1200; ++i) Platform::Runtime::Current().StepFrame(1.0f / 60.0f);
 }
 
 }  // namespace

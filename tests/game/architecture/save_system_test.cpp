@@ -153,6 +153,24 @@ TEST_F(SaveSystemTest, AFailedUploadLogsTwoPlainErrorLines) {
     EXPECT_TRUE(_services->CloudSave->Files.empty());
 }
 
+TEST_F(SaveSystemTest, AnUploadThatNeverAnswersIsGivenUpSoLaterSavesStillUpload) {
+    SignIn();
+    _services->CloudSave->SaveReplies.NeverAnswer();
+    Platform::LogCapture log;
+    Saves().Save();
+    StepFrames(600);
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Error Cloud Saving!"));
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "the cloud did not answer the upload"));
+
+    SetProgress(42, "Ada", {});
+    Saves().Save();
+    StepFrames(3);
+    ASSERT_EQ(_services->CloudSave->Uploads.size(), 2u);
+    EXPECT_EQ(_services->CloudSave->Files.at(MAIN).Bytes, LocalBytes());
+    // The abandoned call is settled so nothing stays waiting on it.
+    _services->CloudSave->SaveReplies.FailPending(Platform::ServiceError(Platform::ServiceErrorKind::Network, 0, "late"));
+}
+
 TEST_F(SaveSystemTest, SavesDuringAnUploadSendTheLatestBytesOnceItEnds) {
     SignIn();
     _services->CloudSave->SaveReplies.Answer(5);  // the first upload takes five frames
@@ -231,6 +249,29 @@ INSTANTIATE_TEST_SUITE_P(
                       CloudCase{"NoLocalFile", true, true, false, -60, false, true},
                       CloudCase{"ListingFails", true, true, true, 60, true, false}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(SaveSystemTest, NoSaveRunsWhileTheFileIsStillBeingLoaded) {
+    SetProgress(300, "Local", {3});
+    Saves().Save();
+    const std::string saved = _sandbox.Data().Read(MAIN);
+    SignIn();
+    _services->CloudSave->ListReplies.NeverAnswer();
+
+    Restart();
+    auto load = Saves().Load();
+    StepFrames(5);
+    ASSERT_FALSE(load.IsCompleted());
+    Saves().Save();
+    EXPECT_EQ(_sandbox.Data().Read(MAIN), saved);
+
+    _services->CloudSave->ListReplies.AnswerPending(std::vector<std::string>{});
+    EXPECT_TRUE(Await(load));
+    EXPECT_EQ(TheWallet().Gold, 300);
+    EXPECT_EQ(Saves().State(), SaveSystem::SaveState::Idle);
+    TheWallet().Gold = 301;
+    Saves().Save();
+    EXPECT_NE(_sandbox.Data().Read(MAIN), saved);
+}
 
 TEST_F(SaveSystemTest, AFailedTakeoverLoadsTheIntactLocalFile) {
     SetProgress(300, "Local", {3});

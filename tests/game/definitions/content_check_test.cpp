@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -12,6 +15,7 @@
 #include "game/definitions/equipment_definition.h"
 #include "game/definitions/station_definition.h"
 #include "game/definitions/trait_definition.h"
+#include "platform/assets/content_folder.h"
 #include "tests/game/definitions/record_fixture.h"
 #include "tests/game/definitions/shipped_content.h"
 
@@ -28,6 +32,37 @@ std::vector<std::shared_ptr<CoreDefinition>> Without(const std::vector<std::shar
         if (record->AssetName != asset) kept.push_back(record);
     return kept;
 }
+
+// A copy of the shipped definitions in a temporary content folder, with chosen records left out.
+class EditedContent {
+public:
+    explicit EditedContent(const std::set<std::string>& removedAssets) {
+        namespace fs = std::filesystem;
+        std::random_device device;
+        _root = fs::temp_directory_path() / ("idle-content-" + std::to_string(device()));
+        fs::create_directories(_root / "definitions");
+        for (const auto& entry : fs::directory_iterator(Platform::ContentFolder::FullPath("definitions"))) {
+            if (entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            auto records = Platform::Json::parse(in);
+            Platform::Json kept = Platform::Json::array();
+            for (auto& record : records)
+                if (!removedAssets.count(record.value("Asset", std::string()))) kept.push_back(record);
+            std::ofstream(_root / "definitions" / entry.path().filename()) << kept.dump(2);
+        }
+        Platform::ContentFolder::SetOverride(_root.string());
+    }
+    ~EditedContent() {
+        Platform::ContentFolder::Reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(_root, ignored);
+    }
+    EditedContent(const EditedContent&) = delete;
+    EditedContent& operator=(const EditedContent&) = delete;
+
+private:
+    std::filesystem::path _root;
+};
 
 }  // namespace
 
@@ -111,6 +146,20 @@ TEST_F(ContentCheckTest, NamesMissingTemplatesWhenAskedTo) {
         // Content files load in name order: creatures before decorations.
         "missing template \"Creature_LilyPlant\" (world object of CreatureDefinition \"LilyPlant\")",
         "missing template \"Particles_Fireflies\" (particle effect of DecorationDefinition \"ForestBackground\")",
+    };
+    EXPECT_EQ(result.Missing, expected);
+}
+
+TEST_F(ContentCheckTest, ARecordRemovedFromTheFilesIsNamed) {
+    const EditedContent edited({"Water", "LilyPlant"});
+    const RecordTests::ShippedContent content(true);
+    // Records that pointed at the removed ones cannot be read either; the loader drops them.
+    EXPECT_FALSE(content.Errors.empty());
+    const auto result = ContentCheck::Run(content.Records);
+    const std::vector<std::string> expected = {
+        "missing ItemDefinition \"Water\"",
+        "missing StationDefinition \"EtherProductionStation\"",
+        "missing CreatureDefinition \"LilyPlant\"",
     };
     EXPECT_EQ(result.Missing, expected);
 }

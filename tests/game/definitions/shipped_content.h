@@ -14,10 +14,12 @@
 
 namespace RecordTests {
 
-// The shipped content, loaded in two passes like the game: every record by kind, then its fields.
+// The content of the content folder (the shipped one unless a test points the folder elsewhere),
+// loaded in two passes like the game: every record by kind, then its fields. A record that cannot
+// be read fails the test, or with `tolerateErrors` is dropped and its error kept in Errors.
 class ShippedContent : public Definitions::IDefinitionResolver {
 public:
-    ShippedContent() {
+    explicit ShippedContent(bool tolerateErrors = false) {
         Definitions::RegisterDefinitionKinds();
         Raw = Platform::AssetLoader::Current().DefinitionsByLabel("Definitions");
         for (const auto& raw : Raw) {
@@ -31,15 +33,19 @@ public:
             Records.push_back(record);
             _byId[raw.Id] = record;
         }
+        std::vector<std::shared_ptr<Definitions::CoreDefinition>> read;
         for (std::size_t i = 0; i < Raw.size(); ++i) {
             auto it = _byId.find(Raw[i].Id);
             if (it == _byId.end()) continue;
             try {
                 it->second->ReadFields(Raw[i].Fields, *this);
+                read.push_back(it->second);
             } catch (const std::exception& e) {
-                ADD_FAILURE() << Raw[i].Asset << ": " << e.what();
+                if (!tolerateErrors) ADD_FAILURE() << Raw[i].Asset << ": " << e.what();
+                Errors.push_back(Raw[i].Asset + ": " + e.what());
             }
         }
+        Records = std::move(read);
     }
 
     std::shared_ptr<Definitions::CoreDefinition> ResolveDefinition(std::int64_t id) const override {
@@ -66,6 +72,7 @@ public:
 
     std::vector<Platform::DefinitionRecord> Raw;
     std::vector<std::shared_ptr<Definitions::CoreDefinition>> Records;
+    std::vector<std::string> Errors;
 
 private:
     std::map<std::int64_t, std::shared_ptr<Definitions::CoreDefinition>> _byId;

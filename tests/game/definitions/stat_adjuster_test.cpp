@@ -136,3 +136,16 @@ TEST_F(StatAdjusterTest, CloneKeepsTheKindAndIsIndependent) {
     EXPECT_FLOAT_EQ(original.Value, 2.0f);
     EXPECT_EQ(copy->GetDisplayString(), "x5 All Item Sell Price Increase");
 }
+
+TEST_F(StatAdjusterTest, ListsOfAdjustersSaveThroughTheConverter) {
+    const std::vector<std::shared_ptr<StatAdjuster>> bonuses = {
+        std::make_shared<StatModifier>(Statistic::CraftableSellPriceBoost, 10.0f, 0.0f),
+        std::make_shared<StatMultiplier>(Statistic::CraftableSellPriceBoost, 2.0f, 0.0f),
+    };
+    const Platform::Json saved = bonuses;
+    const auto read = Platform::Json::parse(saved.dump()).get<std::vector<std::shared_ptr<StatAdjuster>>>();
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0]->Kind(), "StatModifier");
+    EXPECT_EQ(read[1]->Kind(), "StatMultiplier");
+    EXPECT_EQ(read[1]->GetDisplayString(), "x2 Craftable Sell Price Increase");
+}

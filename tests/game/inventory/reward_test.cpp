@@ -149,3 +149,22 @@ TEST_F(RewardTest, SpritesByKind) {
     EXPECT_EQ(CreatureReward(Lily).GetRewardSprite(), nullptr);
     EXPECT_THROW(ResourceReward::ResourceSpriteName(static_cast<ResourceType>(9)), std::out_of_range);
 }
+
+TEST_F(RewardTest, ListsOfRewardsSaveThroughTheConverter) {
+    const std::vector<std::shared_ptr<Reward>> rewards = {
+        std::make_shared<ResourceReward>(ResourceType::UnlockCurrency, 3),
+        std::make_shared<CreatureReward>(Lily),
+        nullptr,
+    };
+    const Platform::Json saved = rewards;
+    ASSERT_TRUE(saved.is_array());
+    EXPECT_EQ(saved[0].at("Kind"), "ResourceReward");
+    EXPECT_TRUE(saved[2].is_null());
+    const auto read = Platform::Json::parse(saved.dump()).get<std::vector<std::shared_ptr<Reward>>>();
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(std::dynamic_pointer_cast<ResourceReward>(read[0])->Amount, 3);
+    EXPECT_EQ(std::dynamic_pointer_cast<CreatureReward>(read[1])->Species(), Lily);
+    EXPECT_EQ(read[2], nullptr);
+    EXPECT_THROW(Platform::Json::parse(R"([{"Kind":"Chest"}])").get<std::vector<std::shared_ptr<Reward>>>(),
+                 std::invalid_argument);
+}

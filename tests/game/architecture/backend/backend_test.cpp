@@ -124,18 +124,40 @@ TEST_F(BackendTest, ServicesThatDoNotStartOrNeverAnswerLeaveTheGameOfflineWithDe
     EXPECT_EQ(_services->RemoteSettings->FetchReplies.Calls(), 0);
     EXPECT_EQ(RemoteConfig::Globals, GlobalSettings{});
 
-    // A games service that never answers holds up nothing but its own sign-in.
-    _services->DeviceGames->SignInReplies.NeverAnswer();
-    auto login = Backend::LoginToCloud();
-    SaveTests::StepFrames(10);
-    EXPECT_FALSE(login.IsCompleted());
     SaveTests::Container::Interface();
     EXPECT_TRUE(SaveTests::Await(SaveTests::Saves().Load()));
     EXPECT_EQ(SaveTests::TheWallet().Gold, 200);
     SaveTests::Container::ResetForTests();
+}
 
+TEST_F(BackendTest, ServicesThatNeverAnswerAreGivenUpOnAndTheStartGoesOn) {
+    _services->Gaming->InitialiseReplies.NeverAnswer();
+    _services->DeviceGames->SignInReplies.NeverAnswer();
+    _services->Authentication->AnonymousReplies.NeverAnswer();
+    Platform::LogCapture log;
+    SaveTests::Await(Backend::Initialise(), 1000);
+    SaveTests::Await(Backend::LoginToCloud(), 1000);
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "the services did not answer"));
+    EXPECT_TRUE(log.Contains("Sign in failed, signing in anonymously."));
+    EXPECT_TRUE(log.Contains("Sign in Result : False"));
+    EXPECT_FALSE(Backend::IsSignedIn());
+
+    // A settings fetch that never answers keeps the compiled-in values, even when it answers late.
+    _services->Authentication->ForceSignedIn("player-1");
+    _services->RemoteSettings->FetchReplies.NeverAnswer();
+    SaveTests::Await(RemoteConfig::LoadConfigs(), 1000);
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Exception, "the settings fetch did not answer"));
+    Platform::RemoteSettingsResponse late;
+    late.Texts["GameSettings"] = R"({"MaxTrayItems": 99})";
+    _services->RemoteSettings->FetchReplies.AnswerPending(late);
+    SaveTests::StepFrames(3);
+    EXPECT_EQ(RemoteConfig::Globals.MaxTrayItems, 12);
+
+    // The abandoned calls are settled so nothing stays waiting on them.
+    _services->Gaming->InitialiseReplies.AnswerPending();
     _services->DeviceGames->SignInReplies.AnswerPending(DeviceSignInStatus::Canceled);
-    SaveTests::Await(login);
+    _services->Authentication->AnonymousReplies.AnswerPending();
+    SaveTests::StepFrames(3);
 }
 
 TEST_F(BackendTest, NoticesAreLogged) {
