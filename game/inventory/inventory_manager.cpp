@@ -5,18 +5,18 @@
 
 #include <fmt/format.h>
 
-#include "game/common/definition_refs.h"
+#include "game/architecture/game_analytics/game_events.h"
+#include "game/architecture/game_analytics/resource_spend.h"
 #include "game/architecture/remote_config/remote_config.h"
 #include "game/architecture/signals/inventory_signals.h"
 #include "game/architecture/signals/signal_registry.h"
+#include "game/common/debug_log.h"
+#include "game/common/definition_refs.h"
 #include "game/common/helper.h"
 #include "game/definitions/stat_modifier.h"
 #include "game/definitions/stat_multiplier.h"
 #include "game/definitions/statistic_extensions.h"
 #include "game/world/time_of_day.h"
-#include "game/architecture/game_analytics/game_events.h"
-#include "game/architecture/game_analytics/resource_spend.h"
-#include "game/common/debug_log.h"
 
 namespace Inventory {
 

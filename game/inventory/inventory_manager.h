@@ -10,12 +10,12 @@
 #include "game/definitions/decoration_definition.h"
 #include "game/definitions/definition_enums.h"
 #include "game/definitions/equipment_definition.h"
+#include "game/definitions/stat_adjuster.h"
 #include "game/definitions/station_definition.h"
+#include "game/definitions/statistic.h"
 #include "game/inventory/resource_type.h"
 #include "game/inventory/spend_location.h"
 #include "game/inventory/unlocked_equipment.h"
-#include "game/definitions/stat_adjuster.h"
-#include "game/definitions/statistic.h"
 
 namespace Inventory {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <chrono>
 
+#include "game/architecture/remote_config/remote_config.h"
 #include "game/architecture/signals/challenge_signals.h"
 #include "game/architecture/signals/hud_signals.h"
 #include "game/architecture/signals/signal_registry.h"
+#include "game/common/collection_extension.h"
 #include "game/common/debug_log.h"
 #include "game/common/definition_refs.h"
-#include "game/architecture/remote_config/remote_config.h"
-#include "game/common/collection_extension.h"
 #include "game/common/helper.h"
 #include "game/common/time_manager.h"
 #include "game/world/workshop.h"
@@ -110,7 +110,7 @@ const ChallengeList& ChallengeManager::RefreshDailyTasks() {
 
 const ChallengeList& ChallengeManager::DefaultChallenges() {
     DailyChallenges = ChallengeList{};
-    auto settings = Definitions::Refs::ByName<Definitions::WorkshopDefinition>("WorkshopSettings");
+    auto settings = Definitions::Refs::ByName<Definitions::WorkshopDefinition>(Definitions::WorkshopDefinition::ASSET_NAME);
     if (!settings || settings->NewGameDailyChallenges.empty()) return RefreshDailyTasks();
     auto remaining = settings->NewGameDailyChallenges;
     while (!remaining.empty()) {

@@ -6,19 +6,19 @@
 
 #include <fmt/format.h>
 
-#include "game/common/debug_log.h"
-#include "game/common/definition_refs.h"
+#include "game/architecture/game_analytics/game_events.h"
+#include "game/architecture/game_analytics/work_shop_level_up.h"
 #include "game/architecture/remote_config/remote_config.h"
 #include "game/architecture/signals/boost_signals.h"
 #include "game/architecture/signals/signal_registry.h"
+#include "game/common/debug_log.h"
+#include "game/common/definition_refs.h"
 #include "game/common/helper.h"
 #include "game/common/time_manager.h"
-#include "game/world/time_of_day.h"
-#include "game/architecture/game_analytics/game_events.h"
-#include "game/architecture/game_analytics/work_shop_level_up.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/world/boost_json.h"
 #include "game/world/challenge_manager.h"
+#include "game/world/time_of_day.h"
 
 namespace World {
 
@@ -71,7 +71,7 @@ void Workshop::Initialise() {
 }
 
 void Workshop::LookUpSettings() {
-    _settings = Definitions::Refs::ByName<Definitions::WorkshopDefinition>("WorkshopSettings");
+    _settings = Definitions::Refs::ByName<Definitions::WorkshopDefinition>(Definitions::WorkshopDefinition::ASSET_NAME);
 }
 
 float Workshop::XpMod() const { return _settings ? _settings->xpMod : DEFAULT_XP_MOD; }

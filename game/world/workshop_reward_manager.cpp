@@ -79,7 +79,7 @@ struct WorkshopRewardManager::Pools {
 void WorkshopRewardManager::Initialise() {
     // The definition is looked up after the first refresh, which therefore leaves the track empty.
     RefreshWorkshopRewards(1);
-    _definition = Definitions::Refs::ByName<Definitions::WorkshopDefinition>("WorkshopSettings");
+    _definition = Definitions::Refs::ByName<Definitions::WorkshopDefinition>(Definitions::WorkshopDefinition::ASSET_NAME);
 }
 
 ::Inventory::InventoryManager* WorkshopRewardManager::Inventory() {

@@ -3,11 +3,11 @@
 #include <chrono>
 #include <exception>
 
-#include "game/common/debug_log.h"
-#include "game/common/definition_refs.h"
 #include "game/architecture/remote_config/remote_config.h"
 #include "game/architecture/system_extensions.h"
 #include "game/common/collection_extension.h"
+#include "game/common/debug_log.h"
+#include "game/common/definition_refs.h"
 #include "game/common/helper.h"
 #include "game/common/time_manager.h"
 #include "game/inventory/inventory_manager.h"

@@ -56,14 +56,15 @@ TEST_F(SaveOnQuitTest, BlockedSavingStaysBlockedAtQuit) {
 }
 
 TEST_F(SaveOnQuitTest, ASilentCloudDelaysTheLoadButTheLocalFileIsStillLoadedAndKept) {
-    _sandbox.Data().Write(MAIN, R"({"World.Workshop_XP": 4200})");
+    // A real level record, since the workshop reads the key and writes it back.
+    _sandbox.Data().Write(MAIN, R"({"World.Workshop_XP": {"TotalXp": 4200}})");
     _services->Authentication->ForceSignedIn("player-1");
     _services->CloudSave->ListReplies.NeverAnswerAlways();
 
     EXPECT_TRUE(SaveOnQuit::LoadAndSaveOnQuit(1.0f / 60.0f));
     EXPECT_GE(Platform::Runtime::Current().Time(), 8.0);
     Platform::Runtime::Current().Quit();
-    EXPECT_EQ(Platform::Json::parse(_sandbox.Data().Read(MAIN)).at("World.Workshop_XP"), 4200);
+    EXPECT_EQ(Platform::Json::parse(_sandbox.Data().Read(MAIN)).at("World.Workshop_XP").at("TotalXp"), 4200);
     _services->CloudSave->ListReplies.Clear();
     _services->CloudSave->ListReplies.AnswerPending(std::vector<std::string>{});
     Platform::Runtime::Current().StepFrame(1.0f / 60.0f);

@@ -310,3 +310,21 @@ TEST_F(ChallengeManagerTest, ANewGameDrawsItsListsAndResetTime) {
     EXPECT_EQ(manager.PermanentChallenges[1]->Definition->InternalIdentifier, 4);
     EXPECT_EQ(manager.ResetTime, _clock->Now() + 24h);
 }
+
+TEST_F(ChallengeManagerTest, SavedChallengesWhoseDefinitionIsGoneAreDropped) {
+    Daily(1, 3, {TrackedGameStat::SoldEther}, nullptr);
+    Permanent(3, 10, {TrackedGameStat::CreaturesUnlocked});
+    Start();
+    // A permanent definition saved in the daily list does not resolve there either.
+    Platform::SaveSerializer::SaveJson(
+        "World.ChallengeManager_DailyChallenges",
+        Platform::Json::parse(R"([{"Definition": 777, "Progress": 1}, {"Definition": 3, "Progress": 1},
+                                  {"Definition": 1, "Progress": 2, "Collected": true}, "junk"])"),
+        Settings());
+    ASSERT_TRUE(Platform::SaveSerializer::StoreCachedFile(Settings()));
+    LoadAll();
+    ASSERT_EQ(Challenges().DailyChallenges.size(), 1u);
+    EXPECT_EQ(Challenges().DailyChallenges[0]->Definition->InternalIdentifier, 1);
+    EXPECT_EQ(Challenges().DailyChallenges[0]->Progress, 2);
+    EXPECT_TRUE(Challenges().DailyChallenges[0]->Collected);
+}

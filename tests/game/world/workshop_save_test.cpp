@@ -229,3 +229,35 @@ TEST_F(WorkshopSaveTest, CollectingAnItemAddsTheDefinitionsExperience) {
     Shop().CollectItem();
     EXPECT_EQ(Shop().Xp->TotalXp, before + 25);
 }
+
+TEST_F(WorkshopSaveTest, UnreadableSavedBoostsAndReferencesAreDropped) {
+    Start();
+    const auto good = Platform::Json::parse(
+        R"({"StatBoost": {"Kind": "StatModifier", "TargetStatistic": 23, "Value": 5, "PerLevelScalar": 1},
+            "ExpiryTime": "2026-03-01T13:00:00.000Z", "Source": 1})");
+    struct Case {
+        const char* Name;
+        Platform::Json Bad;
+    };
+    const Case cases[] = {
+        {"unknown source", Platform::Json::parse(R"({"StatBoost": {"Kind": "StatModifier", "TargetStatistic": 23, "Value": 5},
+                                                     "ExpiryTime": "2026-03-01T13:00:00.000Z", "Source": 7})")},
+        {"statistic outside the list", Platform::Json::parse(R"({"StatBoost": {"Kind": "StatModifier", "TargetStatistic": 99, "Value": 5},
+                                                     "ExpiryTime": "2026-03-01T13:00:00.000Z", "Source": 0})")},
+        {"no bonus", Platform::Json::parse(R"({"StatBoost": null, "ExpiryTime": "2026-03-01T13:00:00.000Z", "Source": 0})")},
+        {"bad time", Platform::Json::parse(R"({"StatBoost": {"Kind": "StatModifier", "TargetStatistic": 23, "Value": 5},
+                                                     "ExpiryTime": "tomorrow", "Source": 0})")},
+        {"not a record", Platform::Json(12)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Platform::SaveSerializer::SaveJson("World.Workshop_ActiveBoosts", Platform::Json::array({c.Bad, good}), Settings());
+        Platform::SaveSerializer::SaveJson("World.Workshop_ShopSaleItems", Platform::Json::array({300, 123456, 301}), Settings());
+        ASSERT_TRUE(Platform::SaveSerializer::StoreCachedFile(Settings()));
+        LoadAll();
+        ASSERT_EQ(Shop().ActiveBoosts().size(), 1u);
+        EXPECT_EQ(Shop().ActiveBoosts()[0]->Source, BoostSource::TableBoost);
+        EXPECT_FLOAT_EQ(Shop().ActiveBoosts()[0]->StatBoost->Value, 5.0f);
+        EXPECT_EQ(Ids(Shop().SaleItems()), (std::vector<std::int64_t>{300, 301}));
+    }
+}
