@@ -332,6 +332,18 @@ TEST_F(StationRoutineTest, AnItemARecipeTakesNeverReachesTheTray) {
     EXPECT_EQ(_trayItems.size(), 1u);
 }
 
+TEST_F(StationRoutineTest, LinkingASecondSceneObjectDoesNotDoubleTheProduction) {
+    Start();
+    Workshop().HasCompletedTutorial = true;
+    auto station = Build();
+    station->AssignCreature(OwnedCreature({}));
+    Listen();
+    Link(station);
+    Link(station);
+    Platform::Runtime::Current().StepSeconds(120);
+    EXPECT_EQ(_trayItems.size(), 2u);
+}
+
 TEST_F(StationRoutineTest, ADroppedStationStopsProducing) {
     Start();
     Workshop().HasCompletedTutorial = true;
