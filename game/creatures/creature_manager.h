@@ -1,18 +1,44 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "game/architecture/a_system.h"
 #include "game/architecture/i_persistent.h"
+#include "game/creatures/creature.h"
+#include "game/creatures/growth_slot.h"
 
 namespace Creatures {
 
-// Registered by Engine in its fixed order; its state arrives with its own work.
+// The roster of owned creatures and the grow station's slots.
 class CreatureManager : public ::Architecture::ASystem, public ::Architecture::IPersistent {
 public:
     IDLE_TYPE_NAME("Creatures.CreatureManager")
 
-    void Initialise() override {}
-    void Save(const Platform::SaveFileSettings&) override {}
-    void Load(const Platform::SaveFileSettings&) override {}
+    void Initialise() override;
+    void Save(const Platform::SaveFileSettings& settings) override;
+    void Load(const Platform::SaveFileSettings& settings) override;
+
+    const std::vector<std::shared_ptr<Creature>>& AllCreatures() const { return _ownedCreatures; }
+    const std::vector<std::shared_ptr<GrowthSlot>>& GrowthSlots() const { return _growthSlots; }
+
+    void AddCreature(const std::shared_ptr<Creature>& creature);
+    void RemoveCreature(const std::shared_ptr<Creature>& creature);
+
+    int TotalCreatureCount() const { return static_cast<int>(_ownedCreatures.size()); }
+    int CreatureCount(const Definitions::CreatureDefinition* species) const;
+    int CreatureRaceCount(Definitions::CreatureRace race) const;
+    bool HasCreatureWithDefinition(const Definitions::CreatureDefinition* species) const;
+    bool DoesAnyCreatureHaveCosmeticEquipped(const Definitions::EquipmentDefinition* cosmetic) const;
+    std::shared_ptr<Creature> GetCreatureFromGuid(const std::string& guid) const;
+    std::shared_ptr<GrowthSlot> GetGrowthSlot(int index) const;
+
+private:
+    std::string Key(const char* name) const;
+
+    std::vector<std::shared_ptr<Creature>> _ownedCreatures;
+    std::vector<std::shared_ptr<GrowthSlot>> _growthSlots;
 };
 
 }  // namespace Creatures

@@ -2,6 +2,11 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "platform/core/json.h"
 
 namespace World {
 
@@ -9,7 +14,17 @@ namespace World {
 struct GridCell {
     int x = 0, y = 0, z = 0;
     constexpr bool operator==(const GridCell&) const = default;
+
+    // "(x, y, z)", the form scene object names use.
+    std::string ToString() const { return fmt::format("({0}, {1}, {2})", x, y, z); }
 };
+
+inline void to_json(Platform::Json& j, const GridCell& c) { j = Platform::Json{{"x", c.x}, {"y", c.y}, {"z", c.z}}; }
+inline void from_json(const Platform::Json& j, GridCell& c) {
+    c.x = j.at("x").get<int>();
+    c.y = j.at("y").get<int>();
+    c.z = j.at("z").get<int>();
+}
 
 }  // namespace World
 

@@ -64,6 +64,9 @@ public:
 
     const std::vector<std::shared_ptr<Boost>>& ActiveBoosts() const { return _activeBoosts; }
     Platform::UtcTime LastOnline() const { return _lastOnlineTime; }
+    // Offline earnings (workshop_offline_earnings.cpp).
+    void UpdateLastOnlineTime();
+    int GetBaseOfflineEarnings(int minutes);
     const DefinitionList& SaleItems() const { return _shopSaleItems; }
     const DecorationList& DecorationShopItems() const { return _decorationSaleItems; }
     const EquipmentList& CosmeticShopItems() const { return _equipmentSaleItems; }

@@ -1,0 +1,126 @@
+#include "game/creatures/creature.h"
+
+#include <algorithm>
+
+#include "game/architecture/engine.h"
+#include "game/common/helper.h"
+#include "game/architecture/remote_config/remote_config.h"
+#include "game/common/number_extensions.h"
+#include "game/definitions/saved_reference.h"
+
+namespace Creatures {
+
+using Architecture::Extensions::NumberExtensions;
+
+::Architecture::IArchitecture* Creature::GetArchitecture() const { return ::Architecture::Engine::Interface(); }
+
+std::string Creature::Name() const {
+    if (!CustomName.empty()) return CustomName;
+    return Definition ? Definition->DisplayName : std::string();
+}
+
+bool Creature::IsOnStation() const { return CurrentStation.lock() != nullptr; }
+
+void Creature::AddTrait(const std::shared_ptr<Definitions::TraitDefinition>& trait) {
+    if (!trait) return;
+    if (std::find(OwnedTraits.begin(), OwnedTraits.end(), trait) != OwnedTraits.end()) return;
+    OwnedTraits.push_back(trait);
+}
+
+void Creature::RemoveTrait(const std::shared_ptr<Definitions::TraitDefinition>& trait) {
+    auto it = std::find(OwnedTraits.begin(), OwnedTraits.end(), trait);
+    if (it != OwnedTraits.end()) OwnedTraits.erase(it);
+}
+
+void Creature::SetEquipment(const std::shared_ptr<Definitions::EquipmentDefinition>& cosmetic) {
+    if (!cosmetic) return;
+    Equipment[cosmetic->EquipSlot] = cosmetic;
+    EquipmentChanged.Dispatch(cosmetic->EquipSlot);
+}
+
+std::shared_ptr<Definitions::EquipmentDefinition> Creature::GetEquipment(Definitions::EquipSlotType slot) const {
+    auto it = Equipment.find(slot);
+    return it == Equipment.end() ? nullptr : it->second;
+}
+
+bool Creature::HasEquipment(const Definitions::EquipmentDefinition* cosmetic) const {
+    if (!cosmetic) return false;
+    auto it = Equipment.find(cosmetic->EquipSlot);
+    return it != Equipment.end() && it->second.get() == cosmetic;
+}
+
+void Creature::AssignStation(const std::shared_ptr<World::Station>& station) { CurrentStation = station; }
+
+float Creature::GetStatistic(Statistics::Statistic statistic) const {
+    float sum = 0.0f;
+    for (const auto& trait : OwnedTraits)
+        if (trait && trait->TargetStatistics == statistic) sum += trait->Amount * static_cast<float>(CurrentLevel);
+    return sum;
+}
+
+float Creature::GetStatistic(const std::vector<Statistics::Statistic>& statistics) const {
+    float sum = 0.0f;
+    for (const auto& trait : OwnedTraits) {
+        if (!trait) continue;
+        if (std::find(statistics.begin(), statistics.end(), trait->TargetStatistics) != statistics.end())
+            sum += trait->Amount * static_cast<float>(CurrentLevel);
+    }
+    return sum;
+}
+
+void Creature::UpgradeCreature() {
+    if (CurrentLevel < std::numeric_limits<int>::max()) ++CurrentLevel;
+}
+
+int Creature::DestroyCost() const {
+    const long long cost = static_cast<long long>(CurrentLevel) + static_cast<long long>(OwnedTraits.size());
+    return static_cast<int>(std::min<long long>(cost, std::numeric_limits<int>::max()));
+}
+
+std::map<Inventory::ResourceType, int> Creature::GetUpgradeCosts() const {
+    const auto& settings = ::Architecture::Core::RemoteConfig::Globals;
+    const float gold = ::Architecture::Core::Helper::GetQuadraticScaledForLevel(
+        static_cast<float>(settings.BaseCreatureUpgradeCost), settings.CreatureUpgradeCostMod, CurrentLevel);
+    return {{Inventory::ResourceType::Currency, NumberExtensions::ToRoundedInt(gold)},
+            {Inventory::ResourceType::UnlockCurrency, CurrentLevel}};
+}
+
+std::shared_ptr<const Platform::Sprite> Creature::GetPortraitSprite() {
+    if (!_portraitDirty && _customPortraitSprite) return _customPortraitSprite;
+    return Definition ? Definition->DisplaySprite : nullptr;
+}
+
+void to_json(Platform::Json& j, const Creature& creature) {
+    Platform::Json traits = Platform::Json::array();
+    for (const auto& trait : creature.OwnedTraits) traits.push_back(Definitions::SavedReference::Write(trait.get()));
+    Platform::Json equipment = Platform::Json::array();
+    for (const auto& [slot, cosmetic] : creature.Equipment)
+        equipment.push_back({{"Slot", static_cast<int>(slot)},
+                             {"Item", Definitions::SavedReference::Write(cosmetic.get())}});
+    j = Platform::Json{{"CustomName", creature.CustomName},
+                       {"Guid", creature.Guid},
+                       {"Definition", Definitions::SavedReference::Write(creature.Definition.get())},
+                       {"OwnedTraits", std::move(traits)},
+                       {"CurrentLevel", creature.CurrentLevel},
+                       {"Equipment", std::move(equipment)}};
+}
+
+void from_json(const Platform::Json& j, Creature& creature) {
+    creature.CustomName = j.value("CustomName", std::string());
+    creature.Guid = j.value("Guid", std::string());
+    creature.Definition =
+        Definitions::SavedReference::Read<Definitions::CreatureDefinition>(j.value("Definition", Platform::Json()), "Creature.Definition");
+    creature.OwnedTraits.clear();
+    for (const auto& entry : j.value("OwnedTraits", Platform::Json::array()))
+        creature.AddTrait(Definitions::SavedReference::Read<Definitions::TraitDefinition>(entry, "Creature.OwnedTraits"));
+    creature.CurrentLevel = std::max(1, j.value("CurrentLevel", 1));
+    creature.Equipment.clear();
+    for (const auto& entry : j.value("Equipment", Platform::Json::array())) {
+        auto cosmetic = Definitions::SavedReference::Read<Definitions::EquipmentDefinition>(
+            entry.value("Item", Platform::Json()), "Creature.Equipment");
+        // The slot comes from the record itself, so a tampered slot number cannot misfile it.
+        if (cosmetic) creature.Equipment[cosmetic->EquipSlot] = cosmetic;
+    }
+}
+
+}  // namespace Creatures

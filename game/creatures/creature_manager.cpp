@@ -1,0 +1,124 @@
+#include "game/creatures/creature_manager.h"
+
+#include <algorithm>
+
+#include "game/common/helper.h"
+#include "game/architecture/signals/inventory_signals.h"
+#include "game/architecture/signals/signal_registry.h"
+#include "game/common/debug_log.h"
+
+namespace Creatures {
+
+namespace {
+
+using ::Architecture::Extensions::DebugLog;
+using ::Architecture::Signals::SignalRegistry;
+
+std::string SpeciesName(const Creature& creature) {
+    return creature.Definition ? creature.Definition->DisplayName : std::string();
+}
+
+}  // namespace
+
+void CreatureManager::Initialise() {
+    _ownedCreatures.clear();
+    _growthSlots = GrowthSlot::DefaultSlots();
+}
+
+std::string CreatureManager::Key(const char* name) const { return ::Architecture::Core::Helper::GetSaveKey(*this, name); }
+
+void CreatureManager::Save(const Platform::SaveFileSettings& settings) {
+    Platform::Json creatures = Platform::Json::array();
+    for (const auto& creature : _ownedCreatures) creatures.push_back(*creature);
+    Platform::SaveSerializer::SaveJson(Key("OwnedCreatures"), std::move(creatures), settings);
+    Platform::Json slots = Platform::Json::array();
+    for (const auto& slot : _growthSlots) slots.push_back(*slot);
+    Platform::SaveSerializer::SaveJson(Key("NewGrowthSlots"), std::move(slots), settings);
+}
+
+void CreatureManager::Load(const Platform::SaveFileSettings& settings) {
+    _ownedCreatures.clear();
+    if (auto stored = Platform::SaveSerializer::LoadJson(Key("OwnedCreatures"), settings); stored && stored->is_array()) {
+        for (const auto& entry : *stored) {
+            if (!entry.is_object()) continue;
+            auto creature = std::make_shared<Creature>();
+            try {
+                from_json(entry, *creature);
+            } catch (const std::exception& e) {
+                DebugLog::LogWarning<CreatureManager>(std::string("Creature could not be read: ") + e.what());
+                continue;
+            }
+            // A creature whose species is gone cannot be shown or staffed.
+            if (!creature->Definition) continue;
+            _ownedCreatures.push_back(std::move(creature));
+        }
+    }
+    _growthSlots.clear();
+    auto storedSlots = Platform::SaveSerializer::LoadJson(Key("NewGrowthSlots"), settings);
+    if (storedSlots && storedSlots->is_array()) {
+        for (const auto& entry : *storedSlots) {
+            if (!entry.is_object()) continue;
+            auto slot = std::make_shared<GrowthSlot>();
+            try {
+                from_json(entry, *slot);
+            } catch (const std::exception& e) {
+                DebugLog::LogWarning<CreatureManager>(std::string("Growth slot could not be read: ") + e.what());
+                continue;
+            }
+            _growthSlots.push_back(std::move(slot));
+        }
+    } else {
+        _growthSlots = GrowthSlot::DefaultSlots();
+    }
+}
+
+void CreatureManager::AddCreature(const std::shared_ptr<Creature>& creature) {
+    if (!creature) return;
+    _ownedCreatures.push_back(creature);
+    SignalRegistry::Get<::Architecture::Signals::OnCreatureCountChanged>().Dispatch(TotalCreatureCount());
+    DebugLog::Log<CreatureManager>("Added creature " + SpeciesName(*creature) + "!");
+}
+
+void CreatureManager::RemoveCreature(const std::shared_ptr<Creature>& creature) {
+    if (!creature) return;
+    auto it = std::find(_ownedCreatures.begin(), _ownedCreatures.end(), creature);
+    if (it != _ownedCreatures.end()) _ownedCreatures.erase(it);
+    SignalRegistry::Get<::Architecture::Signals::OnCreatureCountChanged>().Dispatch(TotalCreatureCount());
+    DebugLog::Log<CreatureManager>("Removed creature " + SpeciesName(*creature) + "!");
+}
+
+int CreatureManager::CreatureCount(const Definitions::CreatureDefinition* species) const {
+    return static_cast<int>(std::count_if(_ownedCreatures.begin(), _ownedCreatures.end(),
+                                          [&](const auto& c) { return c->Definition.get() == species; }));
+}
+
+int CreatureManager::CreatureRaceCount(Definitions::CreatureRace race) const {
+    return static_cast<int>(std::count_if(_ownedCreatures.begin(), _ownedCreatures.end(), [&](const auto& c) {
+        return c->Definition && c->Definition->Race == race;
+    }));
+}
+
+bool CreatureManager::HasCreatureWithDefinition(const Definitions::CreatureDefinition* species) const {
+    if (!species) return false;
+    return std::any_of(_ownedCreatures.begin(), _ownedCreatures.end(),
+                       [&](const auto& c) { return species->Equals(c->Definition.get()); });
+}
+
+bool CreatureManager::DoesAnyCreatureHaveCosmeticEquipped(const Definitions::EquipmentDefinition* cosmetic) const {
+    return std::any_of(_ownedCreatures.begin(), _ownedCreatures.end(),
+                       [&](const auto& c) { return c->HasEquipment(cosmetic); });
+}
+
+std::shared_ptr<Creature> CreatureManager::GetCreatureFromGuid(const std::string& guid) const {
+    for (const auto& creature : _ownedCreatures)
+        if (creature->Guid == guid) return creature;
+    return nullptr;
+}
+
+std::shared_ptr<GrowthSlot> CreatureManager::GetGrowthSlot(int index) const {
+    for (const auto& slot : _growthSlots)
+        if (slot->Index == index) return slot;
+    return nullptr;
+}
+
+}  // namespace Creatures

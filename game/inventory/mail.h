@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/inventory/reward.h"
+#include "platform/core/clock.h"
+#include "platform/core/json.h"
+
+namespace Mailbox {
+
+// One message to the player, optionally carrying one reward.
+class Mail {
+public:
+    static constexpr std::string_view TypeFullName = "Mailbox.Mail";
+
+    std::string Header;
+    std::string Message;
+    // Kept with the mail; nothing sets or tests it, so mail never expires.
+    Platform::UtcTime ExpiresAt{};
+    std::shared_ptr<Inventory::Reward> Reward;
+};
+
+void to_json(Platform::Json& j, const Mail& mail);
+void from_json(const Platform::Json& j, Mail& mail);
+
+}  // namespace Mailbox
