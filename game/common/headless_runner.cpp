@@ -10,15 +10,18 @@
 #include <system_error>
 #include <thread>
 
+#include "game/architecture/definition_library.h"
 #include "game/architecture/engine.h"
 #include "game/architecture/save_on_quit.h"
 #include "game/common/game_version.h"
 #include "game/common/tick_manager.h"
 #include "game/common/time_manager.h"
+#include "game/definitions/content_check.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/persistence/data_folder.h"
 #include "platform/runtime/runtime.h"
+#include "platform/services/services.h"
 
 namespace Architecture::Core {
 
@@ -65,7 +68,16 @@ int HeadlessRunner::Run(const ProgramOptions& options) {
     try {
         if (!options.Headless) Platform::Log::Write(LogLevel::Warning, "No window yet: running headless.");
         if (options.Seed) Platform::Random::Seed(*options.Seed);
-        if (options.Offline) TimeManager::SetReachabilityCheck([] { return false; });
+        if (options.Offline) {
+            Platform::Services::Network().SetReachable(false);
+            TimeManager::SetReachabilityCheck([] { return false; });
+        }
+        // Fail fast on content the game cannot run without.
+        const auto check = Definitions::ContentCheck::Run(DefinitionLibrary::instance()->Definitions());
+        if (!check.Passed()) {
+            Platform::Log::Write(LogLevel::Error, check.Message());
+            return 3;
+        }
 
         Platform::Runtime& runtime = Platform::Runtime::Current();
         if (options.DataDir) Platform::DataFolder::SetOverride(*options.DataDir);

@@ -13,6 +13,7 @@
 #include "game/common/helper.h"
 #include "game/common/time_manager.h"
 #include "game/world/workshop.h"
+#include "game/world/world_manager.h"
 
 namespace World {
 
@@ -72,6 +73,13 @@ ChallengeList ChallengesFromJson(const Platform::Json& json) {
 }  // namespace
 
 void ChallengeManager::Initialise() {
+    // The grid is asked at draw time, so the test follows what is built then.
+    if (!_stationBuilt)
+        _stationBuilt = [this](const Definitions::StationDefinition& station) {
+            auto* architecture = GetArchitecture();
+            auto* world = architecture ? architecture->GetSystem<WorldManager>() : nullptr;
+            return world && world->HasStructureWithDefinition(&station);
+        };
     DailyChallenges.clear();
     PermanentChallenges.clear();
     ResetTime = Architecture::Core::TimeManager::LocalTime() + ONE_DAY;

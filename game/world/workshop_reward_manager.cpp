@@ -14,6 +14,7 @@
 #include "game/inventory/equipment_reward.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/resource_reward.h"
+#include "game/creatures/creature_manager.h"
 
 namespace World {
 
@@ -77,6 +78,13 @@ struct WorkshopRewardManager::Pools {
 };
 
 void WorkshopRewardManager::Initialise() {
+    // The roster registers after this system, so it is looked up when a track is drawn.
+    if (!_raceCount)
+        _raceCount = [this](Definitions::CreatureRace race) {
+            auto* architecture = GetArchitecture();
+            auto* roster = architecture ? architecture->GetSystem<::Creatures::CreatureManager>() : nullptr;
+            return roster ? roster->CreatureRaceCount(race) : 0;
+        };
     // The definition is looked up after the first refresh, which therefore leaves the track empty.
     RefreshWorkshopRewards(1);
     _definition = Definitions::Refs::ByName<Definitions::WorkshopDefinition>(Definitions::WorkshopDefinition::ASSET_NAME);

@@ -12,6 +12,7 @@
 #include "game/architecture/engine.h"
 #include "game/common/coroutine_runner.h"
 #include "game/common/time_manager.h"
+#include "platform/assets/content_folder.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/static_resets.h"
@@ -158,4 +159,20 @@ TEST_F(HeadlessRunnerTest, TheDataFolderIsCreatedOrRefusedWithANonZeroExit) {
         }
     }
     std::filesystem::remove_all(root);
+}
+
+TEST_F(HeadlessRunnerTest, ContentWithoutARequiredRecordStopsTheStartWithItsName) {
+    const auto content =
+        std::filesystem::temp_directory_path() / ("idle-runner-content-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(content / "definitions");
+    Platform::ContentFolder::SetOverride(content.string());
+    ProgramOptions options;
+    options.Headless = true;
+    options.Frames = 1;
+    Platform::LogCapture capture;
+    EXPECT_EQ(HeadlessRunner::Run(options), 3);
+    EXPECT_TRUE(capture.Contains(Platform::LogLevel::Error, "missing WorkshopDefinition \"WorkshopSettings\""));
+    EXPECT_FALSE(Architecture::Engine::Exists());
+    Platform::ContentFolder::Reset();
+    std::filesystem::remove_all(content);
 }

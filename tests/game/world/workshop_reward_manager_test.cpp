@@ -16,6 +16,8 @@
 #include "game/inventory/resource_reward.h"
 #include "game/inventory/reward.h"
 #include "game/world/workshop_reward_manager.h"
+#include "game/creatures/creature_factory.h"
+#include "game/creatures/creature_manager.h"
 #include "game/support/systems_fixture.h"
 
 using Architecture::Core::Helper;
@@ -189,6 +191,29 @@ TEST_F(WorkshopRewardManagerTest, CosmeticsAndCreaturesComeFromShrinkingPoolsWit
     Track().RefreshWorkshopRewards(0);
     EXPECT_EQ(drawn(1, static_cast<Inventory::EquipmentReward*>(nullptr)), (std::set<std::int64_t>{402}));
     EXPECT_EQ(drawn(1, static_cast<Inventory::CreatureReward*>(nullptr)), (std::set<std::int64_t>{502}));
+}
+
+TEST_F(WorkshopRewardManagerTest, CreatureRewardsLeaveOutRacesTheRosterAlreadyHas) {
+    auto lily = Add<Definitions::CreatureDefinition>(501, "LilyPlant");
+    lily->CanAppearInWorkshopRewards = true;
+    lily->Race = Definitions::CreatureRace::Plants;
+    auto ghost = Add<Definitions::CreatureDefinition>(502, "Wisp");
+    ghost->CanAppearInWorkshopRewards = true;
+    ghost->Race = Definitions::CreatureRace::Ghosts;
+    _settingsRecord->AvailableRewards = {{Kind::Creature}};
+    Start();
+    RemoteConfig::WorkshopSettings.MaxWorkshopRewardLevels = 1;
+    System<Creatures::CreatureManager>().AddCreature(Creatures::CreatureFactory::CreateNew(lily, nullptr));
+
+    for (std::uint32_t seed = 0; seed < 10; ++seed) {
+        Platform::Random::Seed(seed);
+        Track().RefreshWorkshopRewards(0);
+        const auto rewards = Track().GetRewardsForLevel(1);
+        ASSERT_EQ(rewards.size(), 1u);
+        auto* creature = dynamic_cast<const Inventory::CreatureReward*>(rewards[0]->Reward.get());
+        ASSERT_NE(creature, nullptr);
+        EXPECT_EQ(creature->Target->InternalIdentifier, 502);
+    }
 }
 
 TEST_F(WorkshopRewardManagerTest, WithoutAnyEligibleCosmeticTheSmallGemRewardIsGiven) {
