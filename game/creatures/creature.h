@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ui/i_can_display_in_list.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -25,7 +27,7 @@ namespace Creatures {
 class CreatureTextureManager;
 
 // One owned creature: a species with traits, a level, a name and the cosmetics it wears.
-class Creature : public ::Architecture::ICanGetSystem {
+class Creature : public ::Architecture::ICanGetSystem, public ::UI::ICanDisplayInList {
 public:
     static constexpr std::string_view TypeFullName = "Creatures.Creature";
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ui/i_can_display_in_list.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,7 +17,7 @@ class CoreDefinition;
 namespace IAPs {
 
 // One premium pack of the remote pack lists; display data only.
-struct IAPPurchase {
+struct IAPPurchase : public ::UI::ICanDisplayInList {
     // Currency amounts in the order they are shown, one line each.
     using PayoutList = Platform::OrderedMap<Inventory::ResourceType, int>;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ui/i_can_display_in_list.h"
+
 #include <memory>
 #include <string>
 
@@ -10,7 +12,7 @@
 namespace Mailbox {
 
 // One message to the player, optionally carrying one reward.
-class Mail {
+class Mail : public ::UI::ICanDisplayInList {
 public:
     static constexpr std::string_view TypeFullName = "Mailbox.Mail";
 

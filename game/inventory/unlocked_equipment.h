@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ui/i_can_display_in_list.h"
+
 #include <memory>
 #include <string>
 
@@ -8,7 +10,7 @@
 namespace Inventory {
 
 // One unlocked cosmetic with its copies and level; copies are never consumed by levelling.
-class UnlockedEquipment {
+class UnlockedEquipment : public ::UI::ICanDisplayInList {
 public:
     static constexpr int COPIES_PER_LEVEL = 10;
 

@@ -6,6 +6,8 @@ namespace UI {
 class ICanDisplayInList {
 public:
     virtual ~ICanDisplayInList() = default;
+    // No state of its own, so models that compare by value still can.
+    bool operator==(const ICanDisplayInList&) const = default;
 };
 
 }  // namespace UI

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ui/i_can_display_in_list.h"
+
 #include <memory>
 #include <string>
 
@@ -8,7 +10,7 @@
 namespace World {
 
 // One daily or permanent challenge: what it counts, how far it is, whether it was paid.
-class Challenge {
+class Challenge : public ::UI::ICanDisplayInList {
 public:
     Challenge() = default;
     explicit Challenge(std::shared_ptr<Definitions::ChallengeDefinition> def) : Definition(std::move(def)) {}

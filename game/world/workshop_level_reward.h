@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/ui/i_can_display_in_list.h"
+
 #include <memory>
 
 #include "game/inventory/reward.h"
@@ -8,7 +10,7 @@
 namespace World {
 
 // One entry of a reward-track level: what it pays and whether it was paid.
-class WorkshopLevelReward {
+class WorkshopLevelReward : public ::UI::ICanDisplayInList {
 public:
     WorkshopLevelReward() = default;
     explicit WorkshopLevelReward(std::shared_ptr<Inventory::Reward> reward) : Reward(std::move(reward)) {}
