@@ -14,6 +14,12 @@
 #include "game/architecture/signals/challenge_signals.h"
 #include "game/architecture/signals/signal_registry.h"
 #include "game/common/debug_log.h"
+#include "game/screen_manager/view_manager.h"
+#include "game/ui/confirmation_popup.h"
+#include "game/ui/confirmation_window_data.h"
+#include "game/ui/ui_particle_spawner.h"
+#include "platform/input/input.h"
+#include "platform/ui/event_system.h"
 #include "platform/core/clock.h"
 #include "platform/core/static_resets.h"
 #include "platform/persistence/player_prefs.h"
@@ -87,9 +93,39 @@ void Helper::ShowErrorCode(const std::string& errorMessage, const std::string& m
         State().ErrorPopup("Error!", message, "Ok");
         return;
     }
-    // Before the dialogs exist (early start-up) the code still reaches the log.
-    Extensions::DebugLog::LogWarning<Helper>("No dialog to show error " + Extensions::DebugLog::FoldBraces(message));
+    ::UI::ConfirmationWindowData data;
+    data.Header = "Error!";
+    data.Message = message;
+    data.ConfirmationText = "Ok";
+    ScreenManager::ViewManager::OpenPopup<::UI::ConfirmationPopup>(ScreenManager::ViewData(data));
 }
+
+namespace {
+
+::UI::UIParticleSpawner* Spawner() {
+    if (!Engine::Exists()) return nullptr;
+    return Engine::Interface()->GetMono<::UI::UIParticleSpawner>();
+}
+
+}  // namespace
+
+void Helper::SpawnGold(int amount) {
+    if (auto* spawner = Spawner()) spawner->SpawnGold(Platform::Input::PointerPosition(), amount);
+}
+
+void Helper::SpawnSeed(int amount) {
+    if (auto* spawner = Spawner()) spawner->SpawnSeed(Platform::Input::PointerPosition(), amount);
+}
+
+void Helper::SpawnPremium(int amount) {
+    if (auto* spawner = Spawner()) spawner->SpawnPremium(Platform::Input::PointerPosition(), amount);
+}
+
+void Helper::SpawnXp(int amount) {
+    if (auto* spawner = Spawner()) spawner->SpawnXP(Platform::Input::PointerPosition(), amount);
+}
+
+bool Helper::IsPointerOverUIObject() { return Platform::EventSystem::IsPointerOverUI(); }
 
 int Helper::ScaledGold(int goldBase, float power, int level) {
     const float x = static_cast<float>(std::pow(static_cast<double>(power), static_cast<double>(level)));

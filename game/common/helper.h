@@ -31,6 +31,12 @@ public:
 
     // Saving and signals.
     static void SaveGame();
+    // Reward particles of an amount from the pointer towards the HUD; nothing without a spawner.
+    static void SpawnGold(int amount);
+    static void SpawnSeed(int amount);
+    static void SpawnPremium(int amount);
+    static void SpawnXp(int amount);
+    static bool IsPointerOverUIObject();
     // "{full type name}_{key}" of the saving object's run-time type.
     static std::string GetSaveKey(const ITypeNamed& persistent, std::string_view key);
     static std::string GetSaveKey(const IPersistent* persistent, std::string_view key);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "game/architecture/engine.h"
+#include "game/common/helper.h"
+#include "platform/input/input.h"
 #include "game/screen_manager/element_test_support.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/ui/big_loading_screen.h"
@@ -87,4 +89,21 @@ TEST_F(DialogTemplatesTest, TheSpawnerIsRegisteredWithItsFourManagers) {
     EXPECT_EQ(burst->ParticleCount(), 12);
     Platform::Runtime::Current().StepSeconds(0.5);
     EXPECT_GT(burst->Particles().front().Position.y, 600.0f) << "the sprays drift as their emitters say";
+}
+
+TEST_F(DialogTemplatesTest, HelperErrorCodesAndRewardParticlesReachTheirDialogAndSpawner) {
+    Architecture::Core::Helper::ShowErrorCode("Sign-in failed", "Potato", "12");
+    auto* popup = ViewManager::AccessPopup<ConfirmationPopup>();
+    ASSERT_TRUE(popup->IsOpen());
+    EXPECT_EQ(UiDriver::LabelText("Canvas/ConfirmationPopup/Root/Panel/Header"), "Error!");
+    EXPECT_EQ(UiDriver::LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Sign-in failed \n Potato:12");
+    EXPECT_FALSE(UiDriver::IsVisible("Canvas/ConfirmationPopup/Root/Panel/CancelButton"));
+    UiDriver::Click("Canvas/ConfirmationPopup/Root/Panel/ConfirmButton");
+    EXPECT_FALSE(popup->IsOpen());
+
+    Platform::Input::SetPointerPosition({300, 400});
+    Architecture::Core::Helper::SpawnPremium(5);
+    auto* burst = UiDriver::Get<InterfaceParticleSystem>("Canvas/RewardParticles/PremiumParticles/EmitterA/Burst");
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->ParticleCount(), 5);
 }
