@@ -20,15 +20,11 @@ public:
     // A missing system here is a programming error.
     template <class T>
     T* GetSystem() const {
-        T* found = _architecture ? _architecture->GetSystem<T>() : nullptr;
-        if (!found) throw std::invalid_argument(fmt::format("No system registered of type {0}", FullNameOf<T>()));
-        return found;
+        return RequireRegistered<T, false>(_architecture);
     }
     template <class T>
     T* GetMono() const {
-        T* found = _architecture ? _architecture->GetMono<T>() : nullptr;
-        if (!found) throw std::invalid_argument(fmt::format("No system registered of type {0}", FullNameOf<T>()));
-        return found;
+        return RequireRegistered<T, true>(_architecture);
     }
 
 private:

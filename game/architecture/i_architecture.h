@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 #include <typeindex>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "game/architecture/i_system.h"
 #include "game/architecture/ioc_container.h"
@@ -67,5 +70,14 @@ protected:
 private:
     std::shared_ptr<Platform::LifeToken> _life;
 };
+
+// The look-up of ASystem and MonoSystem: a missing system there is a programming error.
+template <class T, bool Mono>
+T* RequireRegistered(const IArchitecture* architecture) {
+    T* found = nullptr;
+    if (architecture) found = Mono ? architecture->GetMono<T>() : architecture->GetSystem<T>();
+    if (!found) throw std::invalid_argument(fmt::format("No system registered of type {0}", FullNameOf<T>()));
+    return found;
+}
 
 }  // namespace Architecture

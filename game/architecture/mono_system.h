@@ -23,15 +23,11 @@ public:
 
     template <class T>
     T* GetSystem() const {
-        T* found = _architecture ? _architecture->GetSystem<T>() : nullptr;
-        if (!found) throw std::invalid_argument(fmt::format("No system registered of type {0}", FullNameOf<T>()));
-        return found;
+        return RequireRegistered<T, false>(_architecture);
     }
     template <class T>
     T* GetMono() const {
-        T* found = _architecture ? _architecture->GetMono<T>() : nullptr;
-        if (!found) throw std::invalid_argument(fmt::format("No system registered of type {0}", FullNameOf<T>()));
-        return found;
+        return RequireRegistered<T, true>(_architecture);
     }
 
     std::string TypeName() const override { return std::string(GetTypeFullName()); }

@@ -1,3 +1,4 @@
+#include "platform/core/error_text.h"
 #include "game/architecture/save_system.h"
 
 #include <exception>
@@ -21,15 +22,7 @@ using Extensions::DebugLog;
 void Info(const std::string& line) { DebugLog::Log<SaveSystem>(line); }
 void Error(const std::string& line) { DebugLog::LogError<SaveSystem>(line); }
 
-std::string ErrorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
+using Platform::ErrorText;
 
 bool SignedIn() { return Platform::Services::Authentication().IsSignedIn(); }
 

@@ -1,3 +1,4 @@
+#include "platform/core/error_text.h"
 #include "game/architecture/backend/backend.h"
 
 #include <algorithm>
@@ -28,15 +29,7 @@ const bool RESET_REGISTERED = (Platform::StaticResets::Register([] { Backend::Re
 void Info(const std::string& text) { Platform::Log::Write(Platform::LogLevel::Info, text); }
 void Error(const std::string& text) { Platform::Log::Write(Platform::LogLevel::Error, text); }
 
-std::string ErrorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
+using Platform::ErrorText;
 
 // The clock's server-time query reads the "GetTime" reply as JSON.
 Platform::Task<Platform::Json> CallForJson(std::string name) {
