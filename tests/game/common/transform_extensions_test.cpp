@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/runtime/runtime.h"
 
 using Architecture::Extensions::TransformExtensions;
@@ -23,5 +25,35 @@ TEST(TransformExtensionsTest, GetOrAddComponentAddsOnlyWhenMissing) {
     auto* other = Platform::GameObject::Create("p");
     auto* special = other->AddComponent<SpecialMarker>();
     EXPECT_EQ(TransformExtensions::GetOrAddComponent<Marker>(other), special);
+    Platform::Runtime::Reset();
+}
+
+TEST(TransformExtensionsTest, SnapPositionBringsARowToTheContentOrigin) {
+    Platform::Runtime::Reset();
+    auto* view = Platform::GameObject::Create("Scroll");
+    view->AddComponent<Platform::RectTransform>();
+    auto* scroll = view->AddComponent<Platform::ScrollRect>();
+    auto* contentObject = Platform::GameObject::Create("Content", view);
+    auto* content = contentObject->AddComponent<Platform::RectTransform>();
+    scroll->Content = content;
+    auto* rowObject = Platform::GameObject::Create("Row", contentObject);
+    auto* row = rowObject->AddComponent<Platform::RectTransform>();
+
+    struct Case {
+        Platform::Vector3 Content, Row;
+        Platform::Vector2 Expected;
+    };
+    const std::vector<Case> cases = {
+        {{0, 0, 0}, {0, -300, 0}, {0, 300}},
+        {{0, 120, 0}, {0, -300, 0}, {0, 180}},
+        {{-40, 10, 5}, {100, -20, 9}, {-60, 10}},
+    };
+    for (const auto& c : cases) {
+        content->SetLocalPosition(c.Content);
+        row->SetLocalPosition(c.Row);
+        const auto snap = TransformExtensions::GetSnapToPositionToBringChildIntoView(*scroll, *row);
+        EXPECT_FLOAT_EQ(snap.x, c.Expected.x);
+        EXPECT_FLOAT_EQ(snap.y, c.Expected.y);
+    }
     Platform::Runtime::Reset();
 }
