@@ -15,6 +15,7 @@
 #include "game/definitions/workshop_definition.h"
 #include "game/world/challenge_manager.h"
 #include "game/world/workshop.h"
+#include "game/world/world_manager.h"
 #include "platform/core/log.h"
 #include "game/support/systems_fixture.h"
 
@@ -327,4 +328,19 @@ TEST_F(ChallengeManagerTest, SavedChallengesWhoseDefinitionIsGoneAreDropped) {
     EXPECT_EQ(Challenges().DailyChallenges[0]->Definition->InternalIdentifier, 1);
     EXPECT_EQ(Challenges().DailyChallenges[0]->Progress, 2);
     EXPECT_TRUE(Challenges().DailyChallenges[0]->Collected);
+}
+
+TEST_F(ChallengeManagerTest, TheDailyDrawAsksTheGridWhichStationsStand) {
+    Daily(1, 3, {TrackedGameStat::SoldEther}, _ether);
+    Daily(2, 3, {TrackedGameStat::PotionsCreated}, _cauldron);
+    Start();
+    RemoteConfig::Globals.DailyChallengeCount = 4;
+    auto ids = [this] {
+        std::set<std::int64_t> drawn;
+        for (const auto& challenge : Challenges().RefreshDailyTasks()) drawn.insert(challenge->Definition->InternalIdentifier);
+        return drawn;
+    };
+    EXPECT_EQ(ids(), (std::set<std::int64_t>{}));
+    ASSERT_NE(System<World::WorldManager>().AddStructure({0, 0, 0}, _ether), nullptr);
+    EXPECT_EQ(ids(), (std::set<std::int64_t>{1}));
 }
