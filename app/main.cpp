@@ -5,6 +5,8 @@
 
 #include "game/common/headless_runner.h"
 #include "game/common/program_options.h"
+#include "platform/core/static_resets.h"
+#include "platform/runtime/runtime.h"
 
 namespace {
 void OnStopSignal(int) { Architecture::Core::HeadlessRunner::RequestStop(); }
@@ -20,5 +22,9 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
-    return Architecture::Core::HeadlessRunner::Run(options);
+    const int exitCode = Architecture::Core::HeadlessRunner::Run(options);
+    // Tear down scenes and static holders in order rather than leaving it to static destruction.
+    Platform::Runtime::Reset();
+    Platform::StaticResets::ResetAll();
+    return exitCode;
 }

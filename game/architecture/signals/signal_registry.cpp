@@ -5,10 +5,11 @@
 namespace Architecture::Signals {
 
 std::unordered_map<std::type_index, std::unique_ptr<SignalBase>>& SignalRegistry::Signals() {
-    static std::unordered_map<std::type_index, std::unique_ptr<SignalBase>> signals;
+    // Never destroyed: systems torn down at exit still remove their listeners.
+    static auto* signals = new std::unordered_map<std::type_index, std::unique_ptr<SignalBase>>();
     static const bool resetRegistered = (Platform::StaticResets::Register([] { Reset(); }), true);
     (void)resetRegistered;
-    return signals;
+    return *signals;
 }
 
 void SignalRegistry::Reset() {
