@@ -1,5 +1,6 @@
 #include "game/architecture/engine.h"
 
+#include "game/architecture/notification_refresh_notifier.h"
 #include "game/architecture/save_system.h"
 #include "game/architecture/scene_loader.h"
 #include "game/common/tick_manager.h"
@@ -19,7 +20,9 @@ void Engine::Init() {
     // The order is the save order and the tick order; each Initialise sees only those before it.
     AddSystem(std::make_unique<Core::SaveSystem>());
     AddSystem(std::make_unique<Core::SceneLoader>());
-    AddSystem(std::make_unique<World::Workshop>());
+    auto workshop = std::make_unique<World::Workshop>();
+    workshop->SetRefreshNotifier(std::make_shared<Core::NotificationRefreshNotifier>());
+    AddSystem(std::move(workshop));
     AddSystem(std::make_unique<World::WorkshopRewardManager>());
     AddSystem(std::make_unique<World::WorldManager>());
     AddSystem(std::make_unique<Inventory::InventoryManager>());

@@ -9,6 +9,7 @@
 #include "platform/services/local_device_games_service.h"
 #include "platform/services/local_gaming_services.h"
 #include "platform/services/local_network_reachability.h"
+#include "platform/services/local_notifications_service.h"
 #include "platform/services/local_remote_settings_service.h"
 #include "platform/services/fakes/fake_services.h"
 
@@ -25,6 +26,7 @@ struct Current {
     std::shared_ptr<IRemoteSettingsService> RemoteSettings;
     std::shared_ptr<IAnalyticsService> Analytics;
     std::shared_ptr<INetworkReachability> Network;
+    std::shared_ptr<INotificationsService> Notifications;
     bool Filled = false;
 };
 
@@ -51,6 +53,7 @@ ICloudCodeService& Services::CloudCode() { return *Filled().CloudCode; }
 IRemoteSettingsService& Services::RemoteSettings() { return *Filled().RemoteSettings; }
 IAnalyticsService& Services::Analytics() { return *Filled().Analytics; }
 INetworkReachability& Services::Network() { return *Filled().Network; }
+INotificationsService& Services::Notifications() { return *Filled().Notifications; }
 
 // A null service puts back the local default of that kind.
 void Services::SetGamingServices(std::shared_ptr<IGamingServices> service) {
@@ -78,6 +81,10 @@ void Services::SetNetwork(std::shared_ptr<INetworkReachability> service) {
     Filled().Network = service ? std::move(service) : std::make_shared<LocalNetworkReachability>();
 }
 
+void Services::SetNotifications(std::shared_ptr<INotificationsService> service) {
+    Filled().Notifications = service ? std::move(service) : std::make_shared<LocalNotificationsService>();
+}
+
 void Services::UseLocalDefaults() {
     auto& state = State();
     auto codes = std::make_shared<LocalAccessCodes>();
@@ -89,6 +96,7 @@ void Services::UseLocalDefaults() {
     state.RemoteSettings = std::make_shared<LocalRemoteSettingsService>();
     state.Analytics = std::make_shared<LocalAnalyticsService>();
     state.Network = std::make_shared<LocalNetworkReachability>();
+    state.Notifications = std::make_shared<LocalNotificationsService>();
     state.Filled = true;
 }
 
@@ -104,6 +112,7 @@ std::shared_ptr<FakeServices> FakeServices::Install() {
     Services::SetRemoteSettings(fakes->RemoteSettings);
     Services::SetAnalytics(fakes->Analytics);
     Services::SetNetwork(fakes->Network);
+    Services::SetNotifications(fakes->Notifications);
     return fakes;
 }
 

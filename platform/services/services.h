@@ -9,6 +9,7 @@
 #include "platform/services/device_games_service.h"
 #include "platform/services/gaming_services.h"
 #include "platform/services/network_reachability.h"
+#include "platform/services/notifications_service.h"
 #include "platform/services/remote_settings_service.h"
 
 namespace Platform {
@@ -26,6 +27,7 @@ public:
     static IRemoteSettingsService& RemoteSettings();
     static IAnalyticsService& Analytics();
     static INetworkReachability& Network();
+    static INotificationsService& Notifications();
 
     static void SetGamingServices(std::shared_ptr<IGamingServices> service);
     static void SetAuthentication(std::shared_ptr<IAuthenticationService> service);
@@ -35,6 +37,7 @@ public:
     static void SetRemoteSettings(std::shared_ptr<IRemoteSettingsService> service);
     static void SetAnalytics(std::shared_ptr<IAnalyticsService> service);
     static void SetNetwork(std::shared_ptr<INetworkReachability> service);
+    static void SetNotifications(std::shared_ptr<INotificationsService> service);
 
     // Installs a fresh set of local defaults, sharing one account between sign-in and cloud calls.
     static void UseLocalDefaults();

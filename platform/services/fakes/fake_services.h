@@ -8,6 +8,7 @@
 #include "platform/services/fakes/fake_cloud_save_service.h"
 #include "platform/services/fakes/fake_device_games_service.h"
 #include "platform/services/fakes/fake_gaming_services.h"
+#include "platform/services/fakes/fake_notifications_service.h"
 #include "platform/services/fakes/fake_remote_settings_service.h"
 #include "platform/services/local_network_reachability.h"
 
@@ -22,6 +23,7 @@ struct FakeServices {
     std::shared_ptr<FakeCloudCodeService> CloudCode = std::make_shared<FakeCloudCodeService>();
     std::shared_ptr<FakeRemoteSettingsService> RemoteSettings = std::make_shared<FakeRemoteSettingsService>();
     std::shared_ptr<FakeAnalyticsService> Analytics = std::make_shared<FakeAnalyticsService>();
+    std::shared_ptr<FakeNotificationsService> Notifications = std::make_shared<FakeNotificationsService>();
     // Reachability is a plain setting, so its local form serves tests as well.
     std::shared_ptr<LocalNetworkReachability> Network = std::make_shared<LocalNetworkReachability>(true);
 
