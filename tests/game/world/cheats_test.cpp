@@ -9,6 +9,8 @@
 #include "game/definitions/decoration_definition.h"
 #include "game/definitions/equipment_definition.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/inventory/recipe.h"
+#include "game/inventory/recipe_manager.h"
 #include "game/world/workshop.h"
 #include "platform/core/log.h"
 #include "platform/runtime/runtime.h"
@@ -194,6 +196,29 @@ TEST_F(CheatsTest, WithoutTheDeveloperFlagTheConsoleRunsNoCheat) {
     const int gold = Items().GetResource(ResourceType::Currency);
     EXPECT_EQ(Console().Run("AddGold 500"), "The developer console is closed.");
     EXPECT_EQ(Items().GetResource(ResourceType::Currency), gold);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CheatsTest, CompleteRecipesFinishesPotionAmuletAndScrollOnly) {
+    StartWithCheats();
+    using Definitions::StationCategory;
+    Console().Run("CompleteRecipes");
+    struct Case {
+        StationCategory Category;
+        Inventory::RecipeState State;
+    };
+    const Case cases[] = {{StationCategory::Potion, Inventory::RecipeState::InProgress},
+                          {StationCategory::Amulet, Inventory::RecipeState::InProgress},
+                          {StationCategory::Scroll, Inventory::RecipeState::InProgress},
+                          {StationCategory::Other, Inventory::RecipeState::Building}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Recipes().GetRecipe(c.Category)->RecipeState, c.State) << static_cast<int>(c.Category);
+    _clock->Advance(std::chrono::seconds(1));
+    Recipes().OnSecondTick();
+    EXPECT_TRUE(Recipes().HasCompletedRecipe());
 }
 
 }  // namespace
