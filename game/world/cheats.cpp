@@ -66,8 +66,10 @@ void Cheats::RegisterCheats() {
     const auto plain = [&console](const char* name, const char* description, Action action) {
         console.Register(name, description, std::function<void()>([action] { (Cheats().*action)(); }));
     };
-    const auto integer = [&console](const char* name, const char* description, IntAction action) {
-        console.Register(name, description, std::function<void(int)>([action](int v) { (Cheats().*action)(v); }));
+    const auto integer = [&console](const char* name, const char* description, IntAction action,
+                                    std::function<std::pair<int, int>()> bounds = {}) {
+        console.Register(name, description, std::function<void(int)>([action](int v) { (Cheats().*action)(v); }),
+                         std::move(bounds));
     };
     plain("AddTestCreature", "Creates a new random creature", &Cheats::AddTestCreature);
     plain("CompleteRecipes", "Completes all active recipes", &Cheats::CompleteRecipes);
@@ -77,13 +79,17 @@ void Cheats::RegisterCheats() {
     plain("UnlockAllCosmetics", "Unlocks all cosmetics", &Cheats::UnlockAllCosmetics);
     plain("UnlockAllCreatures", "Unlocks All Creatures", &Cheats::UnlockAllCreatures);
     plain("UnlockRandomCreature", "Unlocks a random Creatures", &Cheats::UnlockRandomCreature);
-    integer("SetWorkshopLevel", "Sets level", &Cheats::SetWorkshopLevel);
+    // The maximum level is a remote setting, so it is read at each run.
+    integer("SetWorkshopLevel", "Sets level", &Cheats::SetWorkshopLevel, [] {
+        return std::pair{1, ::Architecture::Core::RemoteConfig::WorkshopSettings.WorkshopMaxLevel - 1};
+    });
     integer("AddGold", "Adds gold", &Cheats::AddGold);
     integer("AddPremium", "Adds Premiums", &Cheats::AddPremium);
     plain("Save", "Force a save", &Cheats::ForceSave);
     plain("Load", "Force a load", &Cheats::ForceLoad);
     plain("ForceGlobalBoost", "Force a global boost", &Cheats::ForceGlobalBoost);
-    integer("ForceFrameRate", "Force a framerate", &Cheats::ForceFramerate);
+    integer("ForceFrameRate", "Force a framerate", &Cheats::ForceFramerate,
+            [] { return std::pair{1, MAX_FRAME_RATE}; });
 }
 
 void Cheats::AddTestCreature() {

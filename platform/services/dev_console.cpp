@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <charconv>
 
+#include <fmt/format.h>
+
 #include "platform/core/log.h"
 #include "platform/core/static_resets.h"
 
@@ -40,19 +42,19 @@ void DevConsole::Add(Command command) {
 }
 
 void DevConsole::Register(const std::string& name, const std::string& description, std::function<void()> action) {
-    Command command{name, description, ArgumentKind::None, std::move(action), {}, {}};
+    Command command{name, description, ArgumentKind::None, std::move(action), {}, {}, {}};
     Add(std::move(command));
 }
 
 void DevConsole::Register(const std::string& name, const std::string& description,
-                          std::function<void(int)> action) {
-    Command command{name, description, ArgumentKind::Integer, {}, std::move(action), {}};
+                          std::function<void(int)> action, std::function<std::pair<int, int>()> bounds) {
+    Command command{name, description, ArgumentKind::Integer, {}, std::move(action), {}, std::move(bounds)};
     Add(std::move(command));
 }
 
 void DevConsole::Register(const std::string& name, const std::string& description,
                           std::function<void(const std::string&)> action) {
-    Command command{name, description, ArgumentKind::Text, {}, {}, std::move(action)};
+    Command command{name, description, ArgumentKind::Text, {}, {}, std::move(action), {}};
     Add(std::move(command));
 }
 
@@ -109,6 +111,11 @@ std::string DevConsole::Execute(const Command& command, const std::string& argum
         const auto [stop, error] = std::from_chars(argument.data(), end, value);
         if (error != std::errc() || stop != end)
             return command.Name + " needs an integer argument, not '" + argument + "'.";
+        if (command.Bounds) {
+            const auto [low, high] = command.Bounds();
+            if (value < low || value > high)
+                return fmt::format("{} takes {} to {}, not {}.", command.Name, low, high, value);
+        }
         command.IntegerArgument(value);
         break;
     }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Platform {
@@ -20,6 +21,8 @@ public:
         std::function<void()> NoArgument;
         std::function<void(int)> IntegerArgument;
         std::function<void(const std::string&)> TextArgument;
+        // Inclusive bounds of an integer argument, asked at each run; none: any integer.
+        std::function<std::pair<int, int>()> Bounds;
     };
 
     static DevConsole& Instance();
@@ -29,7 +32,8 @@ public:
 
     // A later registration under the same name replaces the earlier one.
     void Register(const std::string& name, const std::string& description, std::function<void()> action);
-    void Register(const std::string& name, const std::string& description, std::function<void(int)> action);
+    void Register(const std::string& name, const std::string& description, std::function<void(int)> action,
+                  std::function<std::pair<int, int>()> bounds = {});
     void Register(const std::string& name, const std::string& description,
                   std::function<void(const std::string&)> action);
 

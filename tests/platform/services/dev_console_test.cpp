@@ -20,6 +20,9 @@ protected:
         console.Register("Ping", "Pings", std::function<void()>([this] { _calls.push_back("Ping"); }));
         console.Register("AddGold", "Adds gold",
                          std::function<void(int)>([this](int v) { _calls.push_back("AddGold " + std::to_string(v)); }));
+        console.Register("Level", "Sets level",
+                         std::function<void(int)>([this](int v) { _calls.push_back("Level " + std::to_string(v)); }),
+                         [] { return std::pair{1, 9}; });
         console.Register("Named", "Takes a name", std::function<void(const std::string&)>([this](const std::string& t) {
                              _calls.push_back("Named " + t);
                          }));
@@ -49,6 +52,10 @@ TEST_F(DevConsoleTest, RunsGoodLinesAndRefusesBadOnesWithoutActing) {
         {"AddGold 1.5", "", "not '1.5'"},
         {"AddGold 99999999999", "", "not '99999999999'"},
         {"Named", "", "Named needs a text argument."},
+        {"Level 1", "Level 1", "Ran Level 1."},
+        {"Level 9", "Level 9", "Ran Level 9."},
+        {"Level 0", "", "Level takes 1 to 9, not 0."},
+        {"Level 10", "", "Level takes 1 to 9, not 10."},
         {"Ping now", "", "Ping takes no argument."},
     };
     Console().Open();
@@ -66,7 +73,7 @@ TEST_F(DevConsoleTest, RunsGoodLinesAndRefusesBadOnesWithoutActing) {
 TEST_F(DevConsoleTest, HelpListsCommandsInRegistrationOrderWithDescriptions) {
     Console().Open();
     EXPECT_EQ(Console().Run("help"),
-              "Commands:\n  Ping - Pings\n  AddGold <integer> - Adds gold\n  Named <text> - Takes a name");
+              "Commands:\n  Ping - Pings\n  AddGold <integer> - Adds gold\n  Level <integer> - Sets level\n  Named <text> - Takes a name");
 }
 
 TEST_F(DevConsoleTest, ClosedConsoleRunsNothing) {
