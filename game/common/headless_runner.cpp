@@ -17,10 +17,12 @@
 #include "game/common/tick_manager.h"
 #include "game/common/time_manager.h"
 #include "game/definitions/content_check.h"
+#include "game/world/cheats.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/persistence/data_folder.h"
 #include "platform/runtime/runtime.h"
+#include "platform/services/dev_console.h"
 #include "platform/services/services.h"
 
 namespace Architecture::Core {
@@ -39,6 +41,7 @@ bool HeadlessRunner::ShouldStop() {
 }
 
 void HeadlessRunner::Step() {
+    Platform::DevConsole::Instance().Poll();
     Platform::Runtime::Current().StepFrame(FRAME_SECONDS);
     ++_framesRun;
 }
@@ -83,6 +86,10 @@ int HeadlessRunner::Run(const ProgramOptions& options) {
         if (options.DataDir) Platform::DataFolder::SetOverride(*options.DataDir);
         SaveOnQuit::LoadAndSaveOnQuit(FRAME_SECONDS);
         Engine::Interface()->GetSystem<TickManager>()->Begin();
+        if (options.Dev) {
+            World::Cheats().RegisterCheats();
+            Platform::DevConsole::Instance().Open();
+        }
 
         if (options.Frames) {
             for (std::int64_t i = 0; i < *options.Frames && !ShouldStop(); ++i) Step();
@@ -102,6 +109,7 @@ int HeadlessRunner::Run(const ProgramOptions& options) {
             }
         }
         runtime.Quit();
+        Platform::DevConsole::Instance().Clear();
         Platform::Log::Write(LogLevel::Info, fmt::format("Stopped after {} frames, {:.3f} s of game time.",
                                                          _framesRun, runtime.Time()));
         return 0;

@@ -17,6 +17,9 @@
 #include "platform/core/random.h"
 #include "platform/core/static_resets.h"
 #include "platform/runtime/runtime.h"
+#include "platform/services/dev_console.h"
+
+#include <unistd.h>
 
 using namespace Architecture::Core;
 
@@ -175,4 +178,34 @@ TEST_F(HeadlessRunnerTest, ContentWithoutARequiredRecordStopsTheStartWithItsName
     EXPECT_FALSE(Architecture::Engine::Exists());
     Platform::ContentFolder::Reset();
     std::filesystem::remove_all(content);
+}
+
+TEST_F(HeadlessRunnerTest, ConsoleLinesRunOnlyWithTheDeveloperFlag) {
+    struct Case {
+        std::vector<std::string> Args;
+        bool Runs;
+    };
+    const std::vector<Case> cases = {
+        {{"--headless", "--frames", "3", "--dev"}, true},
+        {{"--headless", "--frames", "3"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.Args));
+        Platform::Runtime::Reset();
+        Platform::StaticResets::ResetAll();
+        int pipeEnds[2];
+        ASSERT_EQ(::pipe(pipeEnds), 0);
+        const std::string line = "AddGold 5\n";
+        ASSERT_EQ(::write(pipeEnds[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
+        ::close(pipeEnds[1]);
+        Platform::DevConsole::Instance().SetInput(pipeEnds[0]);
+        ProgramOptions options;
+        std::string error;
+        ASSERT_TRUE(ProgramOptions::TryParse(c.Args, options, error));
+        Platform::LogCapture capture;
+        EXPECT_EQ(HeadlessRunner::Run(options), 0);
+        EXPECT_EQ(capture.Contains("Ran AddGold 5."), c.Runs);
+        EXPECT_FALSE(Platform::DevConsole::Instance().IsOpen()) << "closed again when the run ends";
+        ::close(pipeEnds[0]);
+    }
 }
