@@ -237,8 +237,8 @@ TEST_F(WorkshopFloorScenario, AStaffedStationProducesAndEverythingComesBackAfter
     System<Architecture::Core::SaveSystem>().Save();
     ASSERT_TRUE(std::filesystem::exists(_folder / Architecture::Core::SaveSystem::SAVE_FILE_NAME));
 
-    tray.Reset();
-    xp.Reset();
+    tray.Release();
+    xp.Release();
     BootRuntime();
 
     auto& loadedWorld = System<World::WorldManager>();

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/subscription.h"
 #include "platform/runtime/object.h"
 
 namespace Architecture::Signals {
@@ -58,31 +59,8 @@ struct ListenerList {
 
 }  // namespace detail
 
-// A registration made with a plain callback; removes it when reset or destroyed.
-class Subscription {
-public:
-    Subscription() = default;
-    explicit Subscription(std::function<void()> remove) : _remove(std::move(remove)) {}
-    Subscription(Subscription&& other) noexcept : _remove(std::exchange(other._remove, nullptr)) {}
-    Subscription& operator=(Subscription&& other) noexcept {
-        if (this != &other) {
-            Reset();
-            _remove = std::exchange(other._remove, nullptr);
-        }
-        return *this;
-    }
-    Subscription(const Subscription&) = delete;
-    Subscription& operator=(const Subscription&) = delete;
-    ~Subscription() { Reset(); }
-
-    void Reset() {
-        if (auto remove = std::exchange(_remove, nullptr)) remove();
-    }
-    bool IsActive() const { return static_cast<bool>(_remove); }
-
-private:
-    std::function<void()> _remove;
-};
+// A registration made with a plain callback; removes it when released or destroyed.
+using Subscription = Platform::Subscription;
 
 // A typed game signal: an ordered list of listeners, all called synchronously by Dispatch.
 template <class... Args>

@@ -127,7 +127,7 @@ TEST_F(SignalTest, SubscriptionTokenRemovesItsListenerOnResetOrDestruction) {
         signal.Dispatch();
     }
     signal.Dispatch();
-    first.Reset();
+    first.Release();
     signal.Dispatch();
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "scoped", "first"}));
     EXPECT_EQ(signal.ListenerCount(), 0u);
@@ -136,7 +136,7 @@ TEST_F(SignalTest, SubscriptionTokenRemovesItsListenerOnResetOrDestruction) {
     auto orphan = std::make_unique<ShowHud>();
     auto token = orphan->AddListener([] {});
     orphan.reset();
-    token.Reset();
+    token.Release();
     EXPECT_FALSE(token.IsActive());
 }
 
