@@ -1,0 +1,10 @@
+#include "game/scenes/main_scene_parts.h"
+
+namespace Scenes {
+
+void BuildMainSceneScreens(Platform::GameObject& canvas) {
+    (void)canvas;
+    // One line per area, in drawing order (later lines draw on top): Build<Area>Screens(canvas);
+}
+
+}  // namespace Scenes

@@ -1,0 +1,10 @@
+#include "game/scenes/main_scene_parts.h"
+
+namespace Scenes {
+
+void BuildMainSceneWorldParts(Platform::GameObject& worldRoot) {
+    (void)worldRoot;
+    // One line per area: Build<Area>WorldObjects(worldRoot);
+}
+
+}  // namespace Scenes
