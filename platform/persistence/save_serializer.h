@@ -21,7 +21,7 @@ struct SaveFileSettings {
     std::string Path;
     // Reads and writes go through the in-memory cache of the file; StoreCachedFile writes it out.
     bool UseCache = true;
-    // When set, each replace of the file first copies the previous file, if it still parses, here.
+    // When set, each replace of the file keeps the previous file here, when it is a whole document.
     std::string BackupPath;
 
     std::string FullPath() const;
@@ -31,6 +31,9 @@ struct SaveFileSettings {
 // to_json/from_json functions of their types (nlohmann's conventions).
 class SaveSerializer {
 public:
+    // A file above this size is refused as damaged rather than read whole.
+    static constexpr std::uint64_t MAX_FILE_BYTES = 16u * 1024u * 1024u;
+
     template <class T>
     static void Save(const std::string& key, const T& value, const SaveFileSettings& settings) {
         Json j = value;

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/persistence/file_layer.h"
 #include "platform/persistence/temp_folder.h"
 #include "platform/core/log.h"
 
@@ -327,3 +330,104 @@ TEST_F(SaveSerializerTest, RelativePathsLiveInTheDataFolderAndAbsoluteOnesStay) 
     EXPECT_TRUE(SaveSerializer::StoreCachedFile(absolute));
     EXPECT_TRUE(sandbox.Data().Exists("elsewhere/file.save"));
 }
+
+namespace {
+
+// Counts the calls a replace makes on the real files.
+class CountingFileLayer : public PosixFileLayer {
+public:
+    int Reads = 0, Syncs = 0, FolderSyncs = 0, Links = 0;
+    std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path) override {
+        ++Reads;
+        return PosixFileLayer::ReadAll(path);
+    }
+    bool Sync(Handle handle) override {
+        ++Syncs;
+        return PosixFileLayer::Sync(handle);
+    }
+    bool SyncFolder(const std::string& folder) override {
+        ++FolderSyncs;
+        return PosixFileLayer::SyncFolder(folder);
+    }
+    bool Link(const std::string& from, const std::string& to) override {
+        ++Links;
+        return PosixFileLayer::Link(from, to);
+    }
+};
+
+TEST_F(SaveSerializerTest, AFolderAnOversizedFileOrDeepNestingAtTheSavePathIsDamaged) {
+    struct Case {
+        const char* Name;
+        std::function<void()> Make;
+        const char* Reason;
+    };
+    const std::string path = sandbox.Data().File("Main.save");
+    const std::vector<Case> cases = {
+        {"a folder", [&] { std::filesystem::create_directories(path); }, "not a regular file"},
+        {"a file above the limit",
+         [&] {
+             sandbox.Data().Write("Main.save", "{}");
+             std::filesystem::resize_file(path, SaveSerializer::MAX_FILE_BYTES + 1);
+         },
+         "larger than"},
+        {"nesting past the limit",
+         [&] { sandbox.Data().Write("Main.save", "{\"k\":" + std::string(100000, '[') + std::string(100000, ']') + "}"); },
+         "nested deeper"},
+    };
+    for (const auto& c : cases) {
+        c.Make();
+        SaveSerializer::ClearCache();
+        LogCapture log;
+        EXPECT_FALSE(SaveSerializer::CacheFile(settings)) << c.Name;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.Reason)) << c.Name;
+        const auto aside = SaveSerializer::MoveAside(settings);
+        ASSERT_TRUE(aside.has_value()) << c.Name;
+        EXPECT_FALSE(std::filesystem::exists(path)) << c.Name;
+        std::filesystem::remove_all(*aside);
+    }
+}
+
+TEST_F(SaveSerializerTest, TheBackupIsTheGoodPreviousFileKeptInTheSameSyncedReplace) {
+    SaveFileSettings backedUp = settings;
+    backedUp.BackupPath = "Main.bak";
+    SaveSerializer::Save("Gold", 1, backedUp);
+    ASSERT_TRUE(SaveSerializer::StoreCachedFile(backedUp));
+    auto counting = std::make_shared<CountingFileLayer>();
+    FileLayer::Set(counting);
+    SaveSerializer::Save("Gold", 2, backedUp);
+    ASSERT_TRUE(SaveSerializer::StoreCachedFile(backedUp));
+    // No re-read of the previous file, one synced file and one synced folder: a bare atomic write.
+    EXPECT_EQ(counting->Reads, 0);
+    EXPECT_EQ(counting->Syncs, 1);
+    EXPECT_EQ(counting->FolderSyncs, 1);
+    EXPECT_EQ(counting->Links, 1);
+    EXPECT_EQ(Json::parse(sandbox.Data().Read("Main.bak")), (Json{{"Gold", 1}}));
+    EXPECT_EQ(Json::parse(sandbox.Data().Read("Main.save")), (Json{{"Gold", 2}}));
+    EXPECT_FALSE(sandbox.Data().Exists("Main.bak.tmp"));
+
+    // Changed behind the serializer's back, the previous file is checked before it becomes the backup.
+    sandbox.Data().Write("Main.save", "{\"Gold\": 7}");
+    SaveSerializer::Save("Gold", 3, backedUp);
+    ASSERT_TRUE(SaveSerializer::StoreCachedFile(backedUp));
+    EXPECT_EQ(Json::parse(sandbox.Data().Read("Main.bak")), (Json{{"Gold", 7}}));
+    FileLayer::Reset();
+}
+
+TEST_F(SaveSerializerTest, WithoutLinksThePreviousFileIsMovedToTheBackup) {
+    class NoLinks : public PosixFileLayer {
+    public:
+        bool Link(const std::string&, const std::string&) override { return false; }
+    };
+    SaveFileSettings backedUp = settings;
+    backedUp.BackupPath = "Main.bak";
+    SaveSerializer::Save("Gold", 1, backedUp);
+    ASSERT_TRUE(SaveSerializer::StoreCachedFile(backedUp));
+    FileLayer::Set(std::make_shared<NoLinks>());
+    SaveSerializer::Save("Gold", 2, backedUp);
+    ASSERT_TRUE(SaveSerializer::StoreCachedFile(backedUp));
+    EXPECT_EQ(Json::parse(sandbox.Data().Read("Main.bak")), (Json{{"Gold", 1}}));
+    EXPECT_EQ(Json::parse(sandbox.Data().Read("Main.save")), (Json{{"Gold", 2}}));
+    FileLayer::Reset();
+}
+
+}  // namespace
