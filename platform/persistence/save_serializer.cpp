@@ -238,6 +238,12 @@ bool SaveSerializer::FileExists(const SaveFileSettings& settings) {
     return FileLayer::Current().Exists(settings.FullPath());
 }
 
+bool SaveSerializer::IsPresent(const SaveFileSettings& settings) {
+    return FileLayer::Current().IsPresent(settings.FullPath());
+}
+
+void SaveSerializer::CacheEmpty(const SaveFileSettings& settings) { State().Cache[settings.FullPath()] = Json::object(); }
+
 bool SaveSerializer::DeleteFile(const SaveFileSettings& settings) {
     const std::string path = settings.FullPath();
     State().Cache.erase(path);

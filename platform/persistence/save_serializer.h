@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/clock.h"
@@ -45,6 +46,14 @@ public:
     static T Load(const std::string& key, T defaultValue, const SaveFileSettings& settings) {
         auto j = LoadJson(key, settings);
         if (!j) return defaultValue;
+        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>) {
+            // Numbers out of range saturate rather than wrap; a wrong type keeps the default.
+            T value = defaultValue;
+            std::string problem;
+            const bool read = RecordFields::Convert(*j, value, problem);
+            if (!problem.empty()) Log::Write(LogLevel::Warning, "Save key '" + key + "' could not be read: " + problem);
+            return read ? value : defaultValue;
+        }
         try {
             // Reading into a copy of the default lets a record keep the fields its save lacks.
             T value = defaultValue;
@@ -68,6 +77,10 @@ public:
     static void ClearCache();
 
     static bool FileExists(const SaveFileSettings& settings);
+    // Whether anything (a file, a folder) takes the file's path.
+    static bool IsPresent(const SaveFileSettings& settings);
+    // Puts an empty document in the cache for the file, whatever the file holds.
+    static void CacheEmpty(const SaveFileSettings& settings);
     static bool DeleteFile(const SaveFileSettings& settings);
     // The clock's time when the serializer last replaced the file (the file system's time otherwise).
     static std::optional<UtcTime> LastWriteTime(const SaveFileSettings& settings);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -194,7 +195,7 @@ TEST_F(SaveSerializerTest, UnknownOrMalformedKindsKeepTheDefault) {
         {"unknown saved kind 'ChestReward' (known: GoldReward, ItemReward)", Json{{"Kind", "ChestReward"}, {"Value", Json::object()}}},
         {"\"Kind\" text", Json{{"Value", Json::object()}}},
         {"\"Kind\" text", Json{{"Kind", 3}}},
-        {"could not be read", Json{{"Kind", "GoldReward"}, {"Value", Json{{"Amount", "lots"}}}}},
+        {"could not be read", Json{{"Kind", "GoldReward"}, {"Value", Json::array()}}},
     };
     for (const auto& [message, saved] : cases) {
         LogCapture log;
@@ -203,6 +204,40 @@ TEST_F(SaveSerializerTest, UnknownOrMalformedKindsKeepTheDefault) {
     }
     EXPECT_THROW(kinds.Write(std::make_shared<UnregisteredReward>()), std::invalid_argument);
     EXPECT_TRUE(kinds.Read(Json{{"Kind", "GoldReward"}}) != nullptr);  // no value: the kind's defaults
+}
+
+TEST_F(SaveSerializerTest, AWrongTypedOrOutOfRangeFieldTakesItsDefaultAndKeepsTheRecord) {
+    struct Case {
+        const char* Name;
+        Json Saved;
+        Stats Expected;
+        bool Warns;
+    };
+    const Stats fallback{1, "kept", {1.0f}};
+    const std::vector<Case> cases = {
+        {"missing fields keep quietly", Json{{"Level", 4}}, {4, "kept", {1.0f}}, false},
+        {"a text where a number belongs", Json{{"Level", "four"}, {"Name", "Ada"}}, {1, "Ada", {1.0f}}, true},
+        {"null", Json{{"Level", nullptr}, {"Name", "Ada"}}, {1, "Ada", {1.0f}}, true},
+        {"a number where a text belongs", Json{{"Level", 3}, {"Name", 12}}, {3, "kept", {1.0f}}, true},
+        {"a level of 1e12", Json{{"Level", 1e12}}, {std::numeric_limits<int>::max(), "kept", {1.0f}}, true},
+        {"a level below the range", Json{{"Level", -1e12}}, {std::numeric_limits<int>::min(), "kept", {1.0f}}, true},
+        {"a whole number above the range", Json{{"Level", 4294967597ULL}}, {std::numeric_limits<int>::max(), "kept", {1.0f}}, true},
+        {"a fraction", Json{{"Level", 2.75}}, {2, "kept", {1.0f}}, true},
+        {"a list of the wrong kind", Json{{"Level", 5}, {"Weights", "heavy"}}, {5, "kept", {1.0f}}, true},
+    };
+    for (const auto& c : cases) {
+        SaveSerializer::SaveJson("Record", c.Saved, settings);
+        LogCapture log;
+        EXPECT_EQ(SaveSerializer::Load("Record", fallback, settings), c.Expected) << c.Name;
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "Saved field"), c.Warns) << c.Name;
+    }
+    // Plain values saturate the same way.
+    SaveSerializer::SaveJson("Gold", 2147483648LL, settings);
+    EXPECT_EQ(SaveSerializer::Load("Gold", 0, settings), std::numeric_limits<int>::max());
+    SaveSerializer::SaveJson("Gold", 1e300, settings);
+    EXPECT_EQ(SaveSerializer::Load("Gold", 0, settings), std::numeric_limits<int>::max());
+    SaveSerializer::SaveJson("Ratio", 1e300, settings);
+    EXPECT_EQ(SaveSerializer::Load("Ratio", 0.5f, settings), std::numeric_limits<float>::max());
 }
 
 TEST_F(SaveSerializerTest, ADefinitionReferenceIsOnlyANumber) {
