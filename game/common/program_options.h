@@ -17,6 +17,8 @@ struct ProgramOptions {
     std::optional<std::string> DataDir;
     bool Offline = false;
     std::optional<std::uint32_t> Seed;
+    // The answer to the first start's age question when no player can give it (headless).
+    std::optional<int> Age;
     bool Dev = false;
     bool Help = false;
     bool Version = false;
