@@ -5,6 +5,8 @@
 
 namespace UI {
 
+Creatures::CreatureManager* BestiarySlotUI::CreatureManager() const { return CachedSystem(_creatureManager); }
+
 void BestiarySlotUI::SetUI(const std::shared_ptr<ICanDisplayInList>& target) {
     GenericListItemUI::SetUI(target);
     const auto* species = dynamic_cast<const Definitions::CreatureDefinition*>(target.get());

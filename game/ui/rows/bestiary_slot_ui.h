@@ -20,7 +20,7 @@ public:
     using GenericListItemUI::SetUI;
     void SetUI(const std::shared_ptr<ICanDisplayInList>& target) override;
 
-    Creatures::CreatureManager* CreatureManager() const { return CachedSystem(_creatureManager); }
+    Creatures::CreatureManager* CreatureManager() const;
 
 private:
     mutable Creatures::CreatureManager* _creatureManager = nullptr;

@@ -13,6 +13,8 @@ void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
 }
 }  // namespace
 
+Inventory::InventoryManager* EquipmentSlotListItemUI::InventoryManager() const { return CachedSystem(_inventoryManager); }
+
 void EquipmentSlotListItemUI::SetUI(const std::shared_ptr<ICanDisplayInList>& target) {
     GenericListItemUI::SetUI(target);
     auto definition = std::dynamic_pointer_cast<Definitions::EquipmentDefinition>(target);

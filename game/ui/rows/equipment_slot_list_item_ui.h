@@ -39,7 +39,7 @@ public:
     // Opens the cosmetic's information popup.
     void Preview();
 
-    Inventory::InventoryManager* InventoryManager() const { return CachedSystem(_inventoryManager); }
+    Inventory::InventoryManager* InventoryManager() const;
 
 private:
     mutable Inventory::InventoryManager* _inventoryManager = nullptr;
