@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/architecture/definition_library.h"
 #include "game/scenes/hud_builder.h"
 #include "game/screen_manager/view_manager.h"
 #include "platform/runtime/runtime.h"
@@ -24,10 +25,14 @@ void HudFixture::SetUp() {
 Platform::GameObject* HudFixture::LoadCanvas(const std::function<void(Platform::GameObject& canvas)>& build) {
     if (!_started) {
         Start();
+        // As at start-up: every system loads, a missing save giving its defaults.
+        LoadAll();
         _started = true;
         World().InitialiseBuildableArea(Platform::TileGrid({{-3, -4, 0}, {3, 2, 1}}, {4, 2}));
     }
     auto& scenes = Platform::Runtime::Current().Scenes();
+    // The library lives beyond scene loads, as the boot scene's does.
+    if (auto* library = Architecture::Core::DefinitionLibrary::instance()) scenes.MarkPersistent(library->GetGameObject());
     static int counter = 0;
     const std::string key = "HudTestScene" + std::to_string(counter++);
     Platform::GameObject* canvas = nullptr;
