@@ -1,0 +1,12 @@
+#include "game/scenes/station_screens.h"
+
+#include "game/scenes/crafting_screen_templates.h"
+
+namespace Scenes {
+
+void BuildStationScreens(Platform::GameObject& canvas) {
+    CraftingScreenTemplates::BuildRecipeView(&canvas);
+    CraftingScreenTemplates::BuildDefinitionPopupView(&canvas);
+}
+
+}  // namespace Scenes
