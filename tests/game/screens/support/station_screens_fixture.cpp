@@ -24,14 +24,19 @@ void BuildScene(Platform::Scene&) {
     auto* canvas = Platform::GameObject::Create("Canvas");
     canvas->AddComponent<Platform::RectTransform>();
     canvas->AddComponent<Platform::Canvas>()->SetReferenceResolution({1080, 1920});
-    Scenes::BuildStationScreens(*canvas);
+    Scenes::BuildStationScreens(*canvas, [](const std::shared_ptr<Definitions::StructureDefinition>& definition) {
+        StationScreensFixture::BuildModeEntries.push_back(definition);
+    });
     UI::DialogTemplates::BuildConfirmationPopup(canvas);
 }
 
 }  // namespace
 
+std::vector<std::shared_ptr<Definitions::StructureDefinition>> StationScreensFixture::BuildModeEntries;
+
 void StationScreensFixture::SetUp() {
     FloorFixture::SetUp();
+    BuildModeEntries.clear();
     Platform::Screen::SetSize(1080, 1920);
     _notifications = std::make_shared<Platform::FakeNotificationsService>();
     Platform::Services::SetNotifications(_notifications);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/definitions/item_definition.h"
 #include "game/definitions/station_definition.h"
@@ -15,6 +16,10 @@ namespace TestSupport {
 // shared dialogs, driven through taps. Content: a cauldron, the scroll and talisman benches, water
 // with its well and a dust with its mill.
 class StationScreensFixture : public FloorFixture {
+public:
+    // What the screens asked build mode to place, in order.
+    static std::vector<std::shared_ptr<Definitions::StructureDefinition>> BuildModeEntries;
+
 protected:
     void SetUp() override;
     void TearDown() override;
