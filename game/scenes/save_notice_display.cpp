@@ -8,7 +8,6 @@
 #include "game/architecture/signals/signal_registry.h"
 #include "game/screen_manager/view_data.h"
 #include "game/screen_manager/view_manager.h"
-#include "game/ui/dialog_templates.h"
 #include "game/ui/info_popup.h"
 #include "platform/runtime/game_object.h"
 
@@ -43,7 +42,6 @@ void SaveNoticeDisplay::ShowWaiting() {
 }
 
 void BuildSaveNoticeScreen(Platform::GameObject& canvas) {
-    if (!canvas.GetComponentInChildren<UI::InfoPopup>(true)) UI::DialogTemplates::BuildInfoPopup(&canvas);
     Platform::GameObject::Create("SaveNotices", &canvas)->AddComponent<SaveNoticeDisplay>();
 }
 

@@ -27,7 +27,7 @@ private:
     Architecture::Signals::Subscription _listener;
 };
 
-// Adds the display under the canvas, and the info dialog when the canvas has none yet.
+// Adds the display under the canvas; it shows the scene's shared info dialog.
 void BuildSaveNoticeScreen(Platform::GameObject& canvas);
 
 }  // namespace Scenes

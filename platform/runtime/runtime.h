@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/runtime/behaviour_list.h"
 #include "platform/runtime/routine.h"
 #include "platform/runtime/scene.h"
 
@@ -12,12 +13,16 @@ namespace Platform {
 
 enum class FramePhase { Input, Tweens, Render };
 
+// How hard the operating system says memory is pressed.
+enum class MemoryUsage { Low, Medium, High, Critical };
+
 // Owns the frame loop. StepFrame(dt) runs one frame: queued main-thread work and input, first-frame
 // callbacks, fixed steps, per-frame callbacks, routines, late callbacks, tweens, end-of-frame routines,
 // deferred destruction. The window calls it at real time; tests and the headless runner call it by hand.
 class Runtime {
 public:
     static Runtime& Current();
+    static bool HasCurrent();
     // Tears down every scene, routine and hook and starts a fresh runtime (tests).
     static void Reset();
 
@@ -38,6 +43,10 @@ public:
     bool HasFocus() const { return _hasFocus; }
     void SetFocus(bool hasFocus);
     void NotifyLowMemory();
+    // Memory-pressure notices of the operating system; the window back end raises them.
+    int AddMemoryUsageListener(std::function<void(MemoryUsage)> listener);
+    void RemoveMemoryUsageListener(int id);
+    void NotifyMemoryUsage(MemoryUsage usage);
     // Calls every component's quit callback and every quit listener once; the loop owner then stops.
     void Quit();
     bool QuitRequested() const { return _quitRequested; }
@@ -61,7 +70,11 @@ public:
 
 private:
     void RunStarts();
-    std::vector<Component*> LiveBehaviours() const;
+    friend class Lifecycle;
+    void JoinFrameCallbacks(Component* component);
+    void LeaveFrameCallbacks(Component* component);
+    void RunFrameCallback(FrameCallback callback);
+    BehaviourList& ListFor(FrameCallback callback) { return _frameLists[static_cast<int>(callback)]; }
 
     struct Hook {
         int Id;
@@ -71,12 +84,16 @@ private:
 
     std::unique_ptr<SceneManager> _scenes;
     RoutineScheduler _routines;
+    BehaviourList _frameLists[FRAME_CALLBACK_COUNT] = {BehaviourList(FrameCallback::Update),
+                                                       BehaviourList(FrameCallback::LateUpdate),
+                                                       BehaviourList(FrameCallback::FixedUpdate)};
     std::vector<Ref<Component>> _pendingStarts;
     std::vector<Ref<GameObject>> _pendingStartsOwners;
     std::vector<GameObject*> _destroyObjects;
     std::vector<Component*> _destroyComponents;
     std::vector<Hook> _hooks;
     std::vector<std::function<void()>> _quitListeners;
+    std::vector<std::pair<int, std::function<void(MemoryUsage)>>> _memoryListeners;
     int _nextHookId = 1;
     double _time = 0;
     double _fixedAccumulator = 0;

@@ -10,6 +10,7 @@
 #include "game/screen_manager/element_test_support.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/support/systems_fixture.h"
+#include "game/ui/dialog_templates.h"
 #include "game/ui/info_popup.h"
 #include "platform/persistence/file_layer.h"
 #include "platform/ui/event_system.h"
@@ -46,7 +47,11 @@ protected:
     }
     void OpenScene() {
         auto& scenes = Platform::Runtime::Current().Scenes();
-        scenes.Register("Notices", [](Platform::Scene&) { Scenes::BuildSaveNoticeScreen(*ElementTestSupport::MakeCanvas()); });
+        scenes.Register("Notices", [](Platform::Scene&) {
+            auto* canvas = ElementTestSupport::MakeCanvas();
+            Scenes::BuildSaveNoticeScreen(*canvas);
+            UI::DialogTemplates::BuildInfoPopup(canvas);
+        });
         ViewManager::InitialiseManager();
         scenes.LoadScene("Notices");
         Step(2);
