@@ -82,12 +82,22 @@ TEST_F(HeadlessRunnerTest, StepsTheAskedFramesOrGameTimeWithTheContainerBuiltAnd
     }
 }
 
-TEST_F(HeadlessRunnerTest, WithoutHeadlessItSaysItRunsHeadless) {
+TEST_F(HeadlessRunnerTest, WithoutHeadlessOrADisplayItSaysSoAndStops) {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const std::optional<std::string> savedDisplay = display ? std::optional<std::string>(display) : std::nullopt;
+    const std::optional<std::string> savedWayland = wayland ? std::optional<std::string>(wayland) : std::nullopt;
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
     ProgramOptions options;
     options.Frames = 1;
     Platform::LogCapture capture;
-    EXPECT_EQ(HeadlessRunner::Run(options), 0);
-    EXPECT_TRUE(capture.Contains(Platform::LogLevel::Warning, "No window yet: running headless."));
+    EXPECT_EQ(HeadlessRunner::Run(options), 4);
+    EXPECT_EQ(capture.Lines().size(), 1u);
+    EXPECT_TRUE(capture.Contains(Platform::LogLevel::Error, "No display to open the window on"));
+    EXPECT_FALSE(Architecture::Engine::Exists());
+    if (savedDisplay) setenv("DISPLAY", savedDisplay->c_str(), 1);
+    if (savedWayland) setenv("WAYLAND_DISPLAY", savedWayland->c_str(), 1);
 }
 
 TEST_F(HeadlessRunnerTest, SeedAndOfflineApply) {
