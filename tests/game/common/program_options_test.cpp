@@ -39,6 +39,8 @@ TEST(ProgramOptionsTest, AcceptedCommandLines) {
         {{"--version"}, [](const ProgramOptions& o) { EXPECT_TRUE(o.Version); }},
         {{"--frames", "5", "--frames", "7"}, [](const ProgramOptions& o) { EXPECT_EQ(o.Frames, 7); }},
         {{"--frames", "3", "--screenshot", "shot.png"}, [](const ProgramOptions& o) { EXPECT_EQ(o.Screenshot, "shot.png"); }},
+        {{"--start-time", "2026-03-01T23:59:30Z"},
+         [](const ProgramOptions& o) { EXPECT_EQ(o.StartTime, Platform::MakeUtc(2026, 3, 1, 23, 59, 30)); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.Args));
@@ -79,6 +81,8 @@ TEST(ProgramOptionsTest, RejectedCommandLinesNameTheProblem) {
         {{"--seed", "-1"}, "Option --seed expects a whole number from 0 to 4294967295, got '-1'."},
         {{"--seed", "+5"}, "Option --seed expects a whole number from 0 to 4294967295, got '+5'."},
         {{"--data-dir"}, "Option --data-dir needs a value."},
+        {{"--start-time", "tomorrow"},
+         "Option --start-time expects a UTC time such as 2026-01-31T08:00:00Z, got 'tomorrow'."},
         {{"--data-dir="}, "Option --data-dir expects a folder, got an empty value."},
         {{"--window"}, "Unknown option '--window'. Try --help."},
         {{"-x"}, "Unknown option '-x'. Try --help."},
