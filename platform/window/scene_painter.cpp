@@ -64,20 +64,23 @@ void ScenePainter::Paint() {
     int width = 0, height = 0;
     _device.OutputSize(width, height);
     _height = static_cast<float>(height);
+    _width = static_cast<float>(width);
     _batches = 0;
     _appliedClip.reset();
-    Camera* camera = Camera::Main();
-    _device.BeginFrame(camera ? camera->BackgroundColor : Color::Black());
+    _camera = Camera::Main();
+    _device.BeginFrame(_camera ? _camera->BackgroundColor : Color::Black());
     _device.SetClip(nullptr);
     PaintWorld();
     for (Canvas* canvas : Canvas::ActiveRootCanvases()) PaintCanvas(*canvas->GetGameObject());
     ApplyClip(std::nullopt);
+    Flush();
 }
 
 Vector2 ScenePainter::ToWindow(Vector2 screen) const { return {screen.x, _height - screen.y}; }
 
 void ScenePainter::ApplyClip(const std::optional<Rect>& clip) {
     if (clip == _appliedClip) return;
+    Flush();
     _appliedClip = clip;
     if (!clip) {
         _device.SetClip(nullptr);
@@ -91,13 +94,35 @@ void ScenePainter::ApplyClip(const std::optional<Rect>& clip) {
 
 void ScenePainter::Triangles(const std::shared_ptr<const Sprite>& sprite, std::vector<DeviceVertex>& vertices) {
     if (vertices.empty()) return;
-    _device.DrawTriangles(sprite, vertices);
+    // Neighbouring draws of one texture go to the device together.
+    if (!_batch.empty() && _batchSprite != sprite) Flush();
+    _batchSprite = sprite;
+    _batch.insert(_batch.end(), vertices.begin(), vertices.end());
+}
+
+void ScenePainter::Flush() {
+    if (_batch.empty()) return;
+    _device.DrawTriangles(_batchSprite, _batch);
     ++_batches;
+    _batch.clear();
+    _batchSprite.reset();
+}
+
+bool ScenePainter::Visible(const Vector2 corners[4]) const {
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, corners[i].x);
+        maxX = std::max(maxX, corners[i].x);
+        minY = std::min(minY, corners[i].y);
+        maxY = std::max(maxY, corners[i].y);
+    }
+    const Rect bounds = _appliedClip ? *_appliedClip : Rect{0, 0, _width, _height};
+    return maxX >= bounds.XMin() && minX <= bounds.XMax() && maxY >= bounds.YMin() && minY <= bounds.YMax();
 }
 
 void ScenePainter::Quad(const std::shared_ptr<const Sprite>& sprite, const Vector2 corners[4], const Vector2 uv[4],
                         Color tint) {
-    if (tint.a <= 0) return;
+    if (tint.a <= 0 || !Visible(corners)) return;
     _scratch.clear();
     for (int i : {0, 1, 2, 0, 2, 3}) _scratch.push_back({ToWindow(corners[i]), uv[i], tint});
     Triangles(sprite, _scratch);
@@ -106,8 +131,7 @@ void ScenePainter::Quad(const std::shared_ptr<const Sprite>& sprite, const Vecto
 // --- World ---------------------------------------------------------------------------------------
 
 void ScenePainter::PaintWorld() {
-    Camera* camera = Camera::Main();
-    if (!camera) return;
+    if (!_camera) return;
     std::vector<WorldItem> items;
     const auto objects = Runtime::Current().Scenes().AllObjects();
     std::unordered_map<const GameObject*, std::size_t> treeIndex;
@@ -148,7 +172,7 @@ void ScenePainter::PaintWorld() {
 void ScenePainter::PaintSprite(const SpriteRenderer& renderer) {
     const auto& sprite = renderer.GetSprite();
     if (!sprite) return;
-    const Camera* camera = Camera::Main();
+    const Camera* camera = _camera;
     const Transform& t = renderer.GetTransform();
     const Vector2 half = renderer.LocalSize() * 0.5f;
     const Vector2 local[4] = {{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}};
@@ -162,7 +186,7 @@ void ScenePainter::PaintSprite(const SpriteRenderer& renderer) {
 
 void ScenePainter::PaintGrid(const TileGridRenderer& renderer) {
     if (!renderer.Grid) return;
-    const Camera* camera = Camera::Main();
+    const Camera* camera = _camera;
     const TileGrid& grid = *renderer.Grid;
     const CellBounds& b = grid.Bounds();
     const Vector2 size = grid.CellSize();
@@ -332,6 +356,8 @@ void ScenePainter::PaintLabel(const Label& label, const RectTransform& rect, flo
     const Rect local = rect.GetRect();
     const Rect box = rect.WorldRect();
     if (local.Width <= 0 || box.Width <= 0 || label.Runs().empty()) return;
+    const Vector2 corners[4] = {box.Min(), {box.X, box.YMax()}, box.Max(), {box.XMax(), box.Y}};
+    if (!Visible(corners)) return;
     const float scale = box.Width / local.Width;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(label.FontSize * scale)));
     const auto pieces = TextLayout::Lay(
@@ -354,6 +380,7 @@ void ScenePainter::PaintLabel(const Label& label, const RectTransform& rect, flo
             Quad(sprite, c, uv, Faded(Color::White(), colour.a));
             continue;
         }
+        Flush();
         _device.DrawText(piece.Text, pixelSize, piece.Bold, at, colour);
         ++_batches;
         if (piece.Underline) {

@@ -12,6 +12,7 @@
 
 namespace Platform {
 
+class Camera;
 class GameObject;
 class Image;
 class Label;
@@ -29,7 +30,7 @@ public:
 
     void Paint();
 
-    // Draw calls of the last frame (benchmarks).
+    // Triangle lists handed to the device in the last frame (benchmarks).
     int TriangleBatches() const { return _batches; }
 
 private:
@@ -47,13 +48,20 @@ private:
     Vector2 ToWindow(Vector2 screen) const;
     void Quad(const std::shared_ptr<const Sprite>& sprite, const Vector2 corners[4], const Vector2 uv[4], Color tint);
     void Triangles(const std::shared_ptr<const Sprite>& sprite, std::vector<DeviceVertex>& vertices);
+    void Flush();
+    // Whether any of a screen quad can show: inside the screen and the clip in force.
+    bool Visible(const Vector2 corners[4]) const;
     std::shared_ptr<const Sprite> TextSprite(int index);
 
     WindowDevice& _device;
+    const Camera* _camera = nullptr;
+    float _width = 0;
     float _height = 0;
     int _batches = 0;
     std::optional<Rect> _appliedClip;
     std::vector<DeviceVertex> _scratch;
+    std::shared_ptr<const Sprite> _batchSprite;
+    std::vector<DeviceVertex> _batch;
 };
 
 }  // namespace Platform
