@@ -380,6 +380,7 @@ void ScenePainter::PaintLabel(const Label& label, const RectTransform& rect, flo
             Quad(sprite, c, uv, Faded(Color::White(), colour.a));
             continue;
         }
+        if (piece.Text.find_first_not_of(' ') == std::string::npos) continue;
         Flush();
         _device.DrawText(piece.Text, pixelSize, piece.Bold, at, colour);
         ++_batches;

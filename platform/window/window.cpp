@@ -74,11 +74,17 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
         error = "the window module '" + path + "' has no entry point";
         return false;
     }
-    _device.reset(create());
-    if (!_device || !_device->Open(settings, error)) {
-        _device.reset();
+    std::unique_ptr<WindowDevice> device(create());
+    if (!device) {
+        error = "the window module '" + path + "' made no device";
         return false;
     }
+    return Attach(std::move(device), settings, error);
+}
+
+bool Window::Attach(std::unique_ptr<WindowDevice> device, const WindowSettings& settings, std::string& error) {
+    if (!device->Open(settings, error)) return false;
+    _device = std::move(device);
     for (const std::string& notice : _device->TakeNotices()) Log::Write(LogLevel::Warning, notice);
     Log::Write(LogLevel::Info, "Window open with the " + _device->RendererName() + " renderer" +
                                    (_device->HasVSync() ? ", in step with the display." : "."));

@@ -29,6 +29,8 @@ public:
 
     // Loads the module and opens the window; false with the reason.
     bool Open(const WindowSettings& settings, std::string& error);
+    // Opens the window on a device at hand (tests use a scripted one).
+    bool Attach(std::unique_ptr<WindowDevice> device, const WindowSettings& settings, std::string& error);
     // Applies the events that arrived since the last call. False once the player closed the window.
     bool PumpEvents();
     // Draws the scenes and shows the frame.
