@@ -52,7 +52,7 @@ void BuildWorld(int sprites) {
         auto* renderer = object->AddComponent<SpriteRenderer>();
         renderer->SetSprite(names[static_cast<std::size_t>(i) % names.size()]);
         renderer->SortingOrder = i % 5;
-        renderer->Color = {1, 1, 1, i % 3 == 0 ? 0.8f : 1.0f};
+        renderer->Tint = {1, 1, 1, i % 3 == 0 ? 0.8f : 1.0f};
     }
 }
 

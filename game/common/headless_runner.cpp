@@ -11,21 +11,13 @@
 #include <system_error>
 #include <thread>
 
-#include "game/architecture/definition_library.h"
-#include "game/architecture/engine.h"
-#include "game/architecture/save_on_quit.h"
+#include "game/architecture/bootstrap.h"
 #include "game/common/game_version.h"
-#include "game/common/tick_manager.h"
-#include "game/common/time_manager.h"
-#include "game/definitions/content_check.h"
-#include "game/world/cheats.h"
+#include "game/scenes/boot_sequence.h"
 #include "platform/core/log.h"
-#include "platform/core/random.h"
-#include "platform/persistence/data_folder.h"
 #include "platform/runtime/game_time_clock.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/dev_console.h"
-#include "platform/services/services.h"
 #include "platform/window/window.h"
 
 namespace Architecture::Core {
@@ -40,7 +32,7 @@ void HeadlessRunner::RequestStop() {
 }
 
 bool HeadlessRunner::ShouldStop() {
-    return stopRequested.load() || Platform::Runtime::Current().QuitRequested();
+    return stopRequested.load() || Platform::Runtime::Current().QuitRequested() || Scenes::BootSequence::Failed();
 }
 
 void HeadlessRunner::Step(float dt) {
@@ -128,35 +120,17 @@ int HeadlessRunner::Run(const ProgramOptions& options) {
         ~WindowScope() { _window = nullptr; }
     } windowScope;
     try {
-        if (options.Seed) Platform::Random::Seed(*options.Seed);
-        if (options.Frames || options.Seconds)
-            Platform::GameTimeClock::Install(options.StartTime.value_or(Platform::Clock::UtcNow()));
-        if (options.Offline) {
-            Platform::Services::Network().SetReachable(false);
-            TimeManager::SetReachabilityCheck([] { return false; });
-        }
-        // Fail fast on content the game cannot run without.
-        const auto check = Definitions::ContentCheck::Run(DefinitionLibrary::instance()->Definitions());
-        if (!check.Passed()) {
-            Platform::Log::Write(LogLevel::Error, check.Message());
-            return 3;
-        }
-
         // The window opens first, so the interface is laid out for its size from the start.
         if (!options.Headless) {
             window = OpenWindow(options);
             if (!window) return 5;
             _window = window.get();
         }
-
+        // A run faster than real time lives through the time it simulates.
+        if (options.Frames || options.Seconds)
+            Platform::GameTimeClock::Install(options.StartTime.value_or(Platform::Clock::UtcNow()));
         Platform::Runtime& runtime = Platform::Runtime::Current();
-        if (options.DataDir) Platform::DataFolder::SetOverride(*options.DataDir);
-        SaveOnQuit::LoadAndSaveOnQuit(FRAME_SECONDS);
-        Engine::Interface()->GetSystem<TickManager>()->Begin();
-        if (options.Dev) {
-            World::Cheats().RegisterCheats();
-            Platform::DevConsole::Instance().Open();
-        }
+        if (const int exitCode = Scenes::BootSequence::Begin(options); exitCode != 0) return exitCode;
 
         if (options.Frames) {
             for (std::int64_t i = 0; i < *options.Frames && !ShouldStop(); ++i) Step(FRAME_SECONDS);
@@ -165,6 +139,12 @@ int HeadlessRunner::Run(const ProgramOptions& options) {
             while (runtime.Time() < end && !ShouldStop()) Step(FRAME_SECONDS);
         } else {
             RunInRealTime();
+        }
+        if (Scenes::BootSequence::Failed()) {
+            Platform::DevConsole::Instance().Clear();
+            Platform::Log::Write(LogLevel::Error, "The game could not start: " +
+                                                      Architecture::Core::Bootstrap::FailureMessage());
+            return 1;
         }
         const bool shot = !options.Screenshot || SaveScreenshot(*options.Screenshot);
         runtime.Quit();

@@ -38,15 +38,20 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
 }
 
 // Where a world renderer stands in the draw order: a sorting group draws its renderers together.
+// Within one order, higher objects draw first so that lower ones (nearer the viewer on the
+// isometric floor) cover them.
 struct WorldItem {
     int Outer = 0;
+    float OuterDepth = 0;
     std::size_t GroupIndex = 0;
     int Inner = 0;
+    float InnerDepth = 0;
     std::size_t TreeIndex = 0;
     const SpriteRenderer* Sprite = nullptr;
     const TileGridRenderer* Grid = nullptr;
     bool operator<(const WorldItem& o) const {
-        return std::tie(Outer, GroupIndex, Inner, TreeIndex) < std::tie(o.Outer, o.GroupIndex, o.Inner, o.TreeIndex);
+        return std::tie(Outer, o.OuterDepth, GroupIndex, Inner, o.InnerDepth, TreeIndex) <
+               std::tie(o.Outer, OuterDepth, o.GroupIndex, o.Inner, InnerDepth, o.TreeIndex);
     }
 };
 
@@ -68,7 +73,7 @@ void ScenePainter::Paint() {
     _batches = 0;
     _appliedClip.reset();
     _camera = Camera::Main();
-    _device.BeginFrame(_camera ? _camera->BackgroundColor : Color::Black());
+    _device.BeginFrame(_camera ? _camera->Background : Color::Black());
     _device.SetClip(nullptr);
     PaintWorld();
     for (Canvas* canvas : Canvas::ActiveRootCanvases()) PaintCanvas(*canvas->GetGameObject());
@@ -149,13 +154,17 @@ void ScenePainter::PaintWorld() {
             item.Sprite = sprite;
             item.Grid = grid;
             const int order = sprite ? sprite->SortingOrder : grid->SortingOrder;
+            const float height = object->GetTransform().Position().y;
             item.Outer = order;
+            item.OuterDepth = height;
             item.GroupIndex = i;
             for (const GameObject* o = object; o; o = o->Parent()) {
                 auto* group = o->GetComponent<SortingGroup>();
                 if (!group || !group->Enabled()) continue;
                 item.Outer = group->Order;
+                item.OuterDepth = o->GetTransform().Position().y;
                 item.Inner = order;
+                item.InnerDepth = height;
                 item.GroupIndex = treeIndex[o];
                 break;
             }
@@ -170,18 +179,19 @@ void ScenePainter::PaintWorld() {
 }
 
 void ScenePainter::PaintSprite(const SpriteRenderer& renderer) {
-    const auto& sprite = renderer.GetSprite();
+    std::shared_ptr<const Sprite> sprite = renderer.GetSprite();
+    if (!sprite && !renderer.SpriteName().empty()) sprite = AssetLoader::Current().GetSprite(renderer.SpriteName());
     if (!sprite) return;
     const Camera* camera = _camera;
     const Transform& t = renderer.GetTransform();
-    const Vector2 half = renderer.LocalSize() * 0.5f;
+    const Vector2 half = renderer.Size * 0.5f;
     const Vector2 local[4] = {{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}};
     Vector2 corners[4];
     for (int i = 0; i < 4; ++i) corners[i] = camera->WorldToScreenPoint(t.TransformPoint({local[i].x, local[i].y, 0}));
     const float u0 = renderer.FlipX ? 1.0f : 0.0f, u1 = 1 - u0;
-    const float v0 = renderer.FlipY ? 0.0f : 1.0f, v1 = 1 - v0;  // texture rows run downwards
-    const Vector2 uv[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
-    Quad(sprite, corners, uv, renderer.Color);
+    // Texture rows run downwards.
+    const Vector2 uv[4] = {{u0, 1}, {u0, 0}, {u1, 0}, {u1, 1}};
+    Quad(sprite, corners, uv, renderer.Tint);
 }
 
 void ScenePainter::PaintGrid(const TileGridRenderer& renderer) {

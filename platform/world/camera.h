@@ -6,27 +6,28 @@
 
 namespace Platform {
 
-// An orthographic camera looking down the z axis from its object's position. Its size is half the
-// visible height in world units; the width follows the screen's aspect.
+// An orthographic camera looking down the z axis at the world plane. Screen points are pixels
+// with the origin at the bottom left; the viewport runs from 0 to 1 across the screen.
 class Camera : public Component, public IScreenCamera {
 public:
+    // Half the visible height in world units.
     float OrthographicSize = 5;
-    // What the world shows where nothing is drawn.
-    Platform::Color BackgroundColor{0.12f, 0.10f, 0.14f, 1};
+    // The main camera is the one screens and input convert with.
+    bool IsMain = true;
+    Color Background{0.12f, 0.1f, 0.14f, 1};
 
-    // The first active camera of the loaded scenes, or none.
+    // The first main camera that is active and enabled, else none.
     static Camera* Main();
 
-    // Screen width over height.
     float Aspect() const;
-    // Screen pixels (origin bottom-left) of a world point, and back on the plane z = 0.
     Vector2 WorldToScreenPoint(Vector3 world) const override;
     Vector3 ScreenToWorldPoint(Vector2 screen) const override;
-    // 0..1 across the visible area, origin bottom-left.
-    Vector3 WorldToViewportPoint(Vector3 world) const;
-    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
-    // Screen pixels per world unit.
-    float PixelsPerUnit() const;
+    Vector2 WorldToViewportPoint(Vector3 world) const;
+    Vector3 ViewportToWorldPoint(Vector2 viewport) const;
+    Vector2 ScreenToViewportPoint(Vector2 screen) const;
+    // The world rectangle the camera shows: bottom-left corner and size.
+    Vector2 VisibleMin() const;
+    Vector2 VisibleSize() const;
 
     std::string TypeName() const override { return "Camera"; }
 };

@@ -6,33 +6,26 @@
 #include "platform/assets/sprite.h"
 #include "platform/core/math.h"
 #include "platform/runtime/component.h"
-#include "platform/ui/rect.h"
 
 namespace Platform {
 
-// A sprite drawn in the world at its object's position, scale and rotation, centred on the object.
-// Renderers draw by SortingOrder (a SortingGroup above them draws its renderers together at the
-// group's order), then in scene order.
+// Draws a sprite in the world at its object's position, centred, `Size` world units across
+// (scaled by the object). Higher sorting orders draw on top; equal orders draw lower objects
+// (smaller y) on top, as the isometric floor needs.
 class SpriteRenderer : public Component {
 public:
-    Platform::Color Color = Color::White();
+    Color Tint = Color::White();
     int SortingOrder = 0;
+    Vector2 Size{1, 1};
     bool FlipX = false;
-    bool FlipY = false;
 
     const std::shared_ptr<const Sprite>& GetSprite() const { return _sprite; }
-    void SetSprite(std::shared_ptr<const Sprite> sprite);
-    // By name: the sprite is fetched from the asset loader.
-    void SetSprite(const std::string& spriteName);
-    void ClearSprite();
     const std::string& SpriteName() const { return _spriteName; }
-    bool HasSprite() const { return _sprite != nullptr; }
-
-    // The sprite's size in world units before the object's scale; zero without a sprite.
-    Vector2 LocalSize() const;
-    // World-space bounding box of the drawn sprite (rotation included); empty at the object's
-    // position without a sprite.
-    Rect Bounds() const;
+    // By name: the drawing side loads it through the asset loader when it draws.
+    void SetSprite(const std::string& spriteName);
+    void SetSprite(std::shared_ptr<const Sprite> sprite);
+    void ClearSprite();
+    bool HasSprite() const { return !_spriteName.empty() || _sprite != nullptr; }
 
     std::string TypeName() const override { return "SpriteRenderer"; }
 

@@ -14,15 +14,12 @@
 #include "game/screen_manager/view_manager.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/ui/confirmation_window_data.h"
-#include "game/ui/dialog_templates.h"
 #include "platform/core/clock.h"
 #include "platform/core/static_resets.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen.h"
-#include "platform/ui/ui_driver.h"
 
 // These cases open the real window, so they run under a virtual X server (see tests/CMakeLists.txt).
 
@@ -93,26 +90,17 @@ protected:
 }  // namespace
 
 TEST_F(WindowRunTest, TheWindowShowsADialogOpenedDuringTheRunInItsColours) {
-    // The test's way in: on the third frame a scene with the shared dialogs loads and the message
-    // box opens, as the game does when something fails.
+    // The test's way in: a few frames into the workshop, the game's message box opens, as it does
+    // when something fails.
     auto& runtime = Platform::Runtime::Current();
-    runtime.Scenes().Register("WindowTest", [](Platform::Scene&) {
-        auto* canvas = Platform::GameObject::Create("Canvas");
-        canvas->AddComponent<Platform::RectTransform>();
-        canvas->AddComponent<Platform::Canvas>();
-        UI::DialogTemplates::BuildConfirmationPopup(canvas);
-    });
     runtime.AddPhaseHook(Platform::FramePhase::Input, [&runtime](float) {
-        if (runtime.FrameCount() == 2) {
-            ScreenManager::ViewManager::InitialiseManager();
-            runtime.Scenes().LoadScene("WindowTest");
-        }
-        if (runtime.FrameCount() == 3)
+        if (runtime.FrameCount() == 20)
             ScreenManager::ViewManager::OpenPopup<UI::ConfirmationPopup>(
                 ScreenManager::ViewData(UI::ConfirmationWindowData{"Oops!", "The ad could not be shown.", nullptr, "Ok", "", {}}));
     });
     const std::string shot = (_folder / "shot.png").string();
-    const auto options = Options({"--frames", "8", "--data-dir", (_folder / "data").string(), "--screenshot", shot});
+    const auto options =
+        Options({"--frames", "30", "--age", "30", "--data-dir", (_folder / "data").string(), "--screenshot", shot});
     ASSERT_EQ(HeadlessRunner::Run(options), 0);
 
     const Picture picture = ReadPng(shot);
@@ -126,7 +114,9 @@ TEST_F(WindowRunTest, TheWindowShowsADialogOpenedDuringTheRunInItsColours) {
     EXPECT_GT(colours.size(), 8u) << "the frame is nearly one flat colour";
 
     // The panel's own colour where nothing else lies on it: just inside its bottom-left corner.
-    auto* panel = Platform::UiDriver::Find("Canvas/ConfirmationPopup/Root/Panel");
+    auto* popup = ScreenManager::ViewManager::AccessPopup<UI::ConfirmationPopup>();
+    ASSERT_TRUE(popup && popup->IsOpen());
+    auto* panel = popup->GetGameObject()->Find("Root/Panel");
     ASSERT_NE(panel, nullptr);
     const Platform::Rect box = panel->GetComponent<Platform::RectTransform>()->WorldRect();
     const std::uint8_t* inside = picture.At(box.X + box.Width * 0.04f, box.Y + box.Height * 0.04f);
@@ -138,7 +128,7 @@ TEST_F(WindowRunTest, TheWindowShowsADialogOpenedDuringTheRunInItsColours) {
     EXPECT_LT(outside[0] + outside[1] + outside[2], 200);
 
     // The header's dark letters stand on the panel, inside the header's box.
-    auto* header = Platform::UiDriver::Find("Canvas/ConfirmationPopup/Root/Panel/Header");
+    auto* header = panel->Find("Header");
     const Platform::Rect text = header->GetComponent<Platform::RectTransform>()->WorldRect();
     int dark = 0;
     for (float y = text.Y; y < text.YMax(); y += 1)
@@ -154,7 +144,7 @@ TEST_F(WindowRunTest, TheSameSeedAndFramesSaveTheSameGameInTheWindowAndHeadless)
         Reset();
         Platform::ManualClock clock(Platform::MakeUtc(2026, 3, 14, 9, 30));
         clock.Install();
-        std::vector<std::string> args = {"--seed", "77", "--frames", "240", "--data-dir", (_folder / name).string()};
+        std::vector<std::string> args = {"--seed", "77", "--frames", "240", "--age", "30", "--data-dir", (_folder / name).string()};
         if (headless) args.push_back("--headless");
         EXPECT_EQ(HeadlessRunner::Run(Options(args)), 0);
         return ReadFile(_folder / name / "Idle_Main_Save.qmv");
@@ -168,7 +158,7 @@ TEST_F(WindowRunTest, TheSameSeedAndFramesSaveTheSameGameInTheWindowAndHeadless)
 TEST_F(WindowRunTest, TheProgramOpensItsWindowAndWritesTheScreenshotAndTheSave) {
     const auto data = _folder / "data";
     const auto shot = _folder / "program.png";
-    const std::string command = std::string("\"") + IDLE_PROGRAM + "\" --frames 5 --data-dir \"" + data.string() +
+    const std::string command = std::string("\"") + IDLE_PROGRAM + "\" --frames 30 --age 30 --data-dir \"" + data.string() +
                                 "\" --screenshot \"" + shot.string() + "\" 2>\"" + (_folder / "log.txt").string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(_folder / "log.txt");
     const Picture picture = ReadPng(shot.string());

@@ -100,6 +100,8 @@ protected:
 
 TEST_F(ScenePainterTest, WorldRenderersDrawInSortingOrderAndAGroupDrawsItsRenderersTogether) {
     GameObject::Create("Camera")->AddComponent<Camera>();
+    // On one order the lower object covers the higher one, whatever the tree says.
+    WorldSprite("Low", nullptr, 0)->GetTransform().LocalPosition = {0, -1, 0};
     WorldSprite("A", nullptr, 2);
     WorldSprite("B", nullptr, 0);
     auto* group = GameObject::Create("Group");
@@ -109,7 +111,7 @@ TEST_F(ScenePainterTest, WorldRenderersDrawInSortingOrderAndAGroupDrawsItsRender
     WorldSprite("E", nullptr, 1);
     WorldSprite("Hidden", nullptr, 0)->SetEnabled(false);
     Paint();
-    EXPECT_EQ(device.SpritesDrawn(), (std::vector<std::string>{"B", "D", "C", "E", "A"}));
+    EXPECT_EQ(device.SpritesDrawn(), (std::vector<std::string>{"B", "Low", "D", "C", "E", "A"}));
 }
 
 TEST_F(ScenePainterTest, ASpriteIsPlacedThroughTheCameraWithItsScaleRotationAndTint) {
@@ -122,7 +124,7 @@ TEST_F(ScenePainterTest, ASpriteIsPlacedThroughTheCameraWithItsScaleRotationAndT
     t.LocalPosition = {2, 1, 0};
     t.LocalScale = {2, 1, 1};
     t.LocalRotation = 90;
-    renderer->Color = {1, 0.5f, 0.25f, 0.5f};
+    renderer->Tint = {1, 0.5f, 0.25f, 0.5f};
     Paint();
     const auto* drawn = DrawnOf("Frog");
     ASSERT_NE(drawn, nullptr);
@@ -135,7 +137,7 @@ TEST_F(ScenePainterTest, ASpriteIsPlacedThroughTheCameraWithItsScaleRotationAndT
         maxX = std::max(maxX, v.Position.x);
         minY = std::min(minY, v.Position.y);
         maxY = std::max(maxY, v.Position.y);
-        EXPECT_EQ(v.Tint, renderer->Color);
+        EXPECT_EQ(v.Tint, renderer->Tint);
     }
     EXPECT_NEAR(minX, 250, 0.01);
     EXPECT_NEAR(maxX, 350, 0.01);
