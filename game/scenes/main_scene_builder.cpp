@@ -12,6 +12,7 @@
 #include "platform/assets/asset_loader.h"
 #include "platform/world/camera.h"
 #include "platform/world/sprite_renderer.h"
+#include "platform/world/tile_grid_renderer.h"
 
 namespace Scenes {
 
@@ -72,6 +73,7 @@ GameObject* MainSceneBuilder::BuildWorld() {
     auto* link = grid->AddComponent<World::GridLink>();
     link->Grid = FloorGrid();
     link->GridRenderer = GameObject::Create("GridLines", grid);
+    link->GridRenderer->AddComponent<Platform::TileGridRenderer>()->Grid = FloorGrid();
     link->DecorationParent = GameObject::Create("Decorations", grid);
     link->StructureParent = GameObject::Create("Structures", grid);
     GameObject::Create("OfflineManager", world)->AddComponent<World::OfflineManager>();

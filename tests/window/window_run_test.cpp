@@ -11,15 +11,22 @@
 #include <string>
 
 #include "game/common/headless_runner.h"
+#include "game/architecture/definition_library.h"
+#include "game/architecture/engine.h"
+#include "game/definitions/station_definition.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/ui/confirmation_window_data.h"
+#include "game/world/grid_link.h"
+#include "game/world/world_manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/static_resets.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen.h"
+#include "platform/world/camera.h"
+#include "platform/world/sprite_renderer.h"
 
 // These cases open the real window, so they run under a virtual X server (see tests/CMakeLists.txt).
 
@@ -137,6 +144,40 @@ TEST_F(WindowRunTest, TheWindowShowsADialogOpenedDuringTheRunInItsColours) {
             if (p[0] + p[1] + p[2] < 240) ++dark;
         }
     EXPECT_GT(dark, 40) << "no text drawn in the header";
+}
+
+TEST_F(WindowRunTest, ABuiltStationStandsOnTheFloorWhereTheCameraShowsIt) {
+    auto& runtime = Platform::Runtime::Current();
+    runtime.AddPhaseHook(Platform::FramePhase::Input, [&runtime](float) {
+        if (runtime.FrameCount() != 10) return;
+        auto* world = Architecture::Engine::Interface()->GetSystem<World::WorldManager>();
+        auto* library = Architecture::Core::DefinitionLibrary::instance();
+        world->AddStructure({0, -1, 0}, library->GetDefinitionByName<Definitions::StationDefinition>("EtherProductionStation"));
+        world->AddStructure({1, -1, 0}, library->GetDefinitionByName<Definitions::StationDefinition>("WaterWellStation"));
+        world->AddStructure({-1, 0, 0}, library->GetDefinitionByName<Definitions::StationDefinition>("CauldronStation"));
+        runtime.Scenes().FindObjectOfType<World::GridLink>()->ShowGrid();
+    });
+    const std::string shot = (_folder / "floor.png").string();
+    ASSERT_EQ(HeadlessRunner::Run(Options({"--frames", "20", "--age", "30", "--data-dir", (_folder / "data").string(),
+                                           "--screenshot", shot})),
+              0);
+    const Picture picture = ReadPng(shot);
+    ASSERT_EQ(picture.Width, 450);
+
+    // The still's hexagon, lilac (#B9A3E3), left of its glyph.
+    auto* link = runtime.Scenes().FindObjectOfType<World::GridLink>();
+    ASSERT_NE(link, nullptr);
+    auto* still = link->StationObjectAt({0, -1, 0});
+    ASSERT_NE(still, nullptr);
+    auto* renderer = still->GetComponentInChildren<Platform::SpriteRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    const Platform::Camera* camera = Platform::Camera::Main();
+    const Platform::Vector3 centre = renderer->GetTransform().Position();
+    const Platform::Vector2 at = camera->WorldToScreenPoint({centre.x - renderer->Size.x * 0.42f, centre.y, 0});
+    const std::uint8_t* p = picture.At(at.x, at.y);
+    EXPECT_NEAR(p[0], 0xB9, 8);
+    EXPECT_NEAR(p[1], 0xA3, 8);
+    EXPECT_NEAR(p[2], 0xE3, 8);
 }
 
 TEST_F(WindowRunTest, TheSameSeedAndFramesSaveTheSameGameInTheWindowAndHeadless) {
