@@ -145,7 +145,9 @@ void BM_WindowDrawsALargeScene(benchmark::State& state) {
     const double mean = state.iterations() ? total / static_cast<double>(state.iterations()) : 0;
     state.counters["frame_ms"] = mean;
     state.counters["budget_ms"] = FRAME_BUDGET_MS;
-    state.counters["of_budget"] = mean / FRAME_BUDGET_MS;
+    // The frame against its budget, for the measures table.
+    state.counters["Ratio"] = mean / FRAME_BUDGET_MS;
+    state.counters["GoalAtMost"] = 1;
     state.SetLabel(window.RendererName());
     Runtime::Reset();
     StaticResets::ResetAll();

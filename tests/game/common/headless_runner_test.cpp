@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
@@ -104,6 +105,18 @@ TEST_F(HeadlessRunnerTest, WithoutHeadlessOrADisplayItSaysSoAndStops) {
     EXPECT_FALSE(Architecture::Engine::Exists());
     if (savedDisplay) setenv("DISPLAY", savedDisplay->c_str(), 1);
     if (savedWayland) setenv("WAYLAND_DISPLAY", savedWayland->c_str(), 1);
+}
+
+TEST_F(HeadlessRunnerTest, AHeadlessRunLoadsNoWindowLibraryAndDecodesNoImage) {
+    ProgramOptions options;
+    std::string error;
+    ASSERT_TRUE(ProgramOptions::TryParse({"--headless", "--frames", "30", "--age", "30"}, options, error));
+    EXPECT_EQ(HeadlessRunner::Run(options), 0);
+    std::ifstream maps("/proc/self/maps");
+    const std::string loaded{std::istreambuf_iterator<char>(maps), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(loaded.empty());
+    for (const char* library : {"libSDL2", "libidle_window_sdl", "libpng", "libfreetype"})
+        EXPECT_EQ(loaded.find(library), std::string::npos) << library;
 }
 
 TEST_F(HeadlessRunnerTest, SeedAndOfflineApply) {
