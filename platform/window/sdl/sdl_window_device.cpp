@@ -26,7 +26,9 @@ std::string SdlError(const std::string& what) { return what + ": " + SDL_GetErro
 
 SdlWindowDevice::~SdlWindowDevice() {
     for (auto& [key, text] : _texts) SDL_DestroyTexture(text.Texture);
-    for (auto& [key, texture] : _textures) SDL_DestroyTexture(texture.Texture);
+    if (_atlas)
+        for (auto& [key, texture] : _textures) _atlas->Release(texture.Slot);
+    _atlas.reset();
     if (_placeholder) SDL_DestroyTexture(_placeholder);
     if (_frame) SDL_DestroyTexture(_frame);
     for (auto& [key, font] : _fonts) TTF_CloseFont(font);
@@ -66,6 +68,7 @@ bool SdlWindowDevice::Open(const WindowSettings& settings, std::string& error) {
         error = SdlError("cannot make a renderer");
         return false;
     }
+    _atlas = std::make_unique<TextureAtlas>(_renderer);
     if (TTF_Init() != 0) {
         error = SdlError("cannot start the text renderer");
         return false;
@@ -259,32 +262,33 @@ SDL_Texture* SdlWindowDevice::Placeholder() {
     return _placeholder;
 }
 
-SDL_Texture* SdlWindowDevice::TextureOf(const std::shared_ptr<const Sprite>& sprite) {
+TextureAtlas::Slot SdlWindowDevice::TextureOf(const std::shared_ptr<const Sprite>& sprite) {
     auto it = _textures.find(sprite.get());
     if (it != _textures.end()) {
-        if (!it->second.Owner.expired()) return it->second.Texture ? it->second.Texture : Placeholder();
+        if (!it->second.Owner.expired())
+            return it->second.Slot.Texture ? it->second.Slot : TextureAtlas::Slot{Placeholder()};
         // Another sprite now lives at the old one's address.
-        SDL_DestroyTexture(it->second.Texture);
+        _atlas->Release(it->second.Slot);
         _textures.erase(it);
     }
-    SDL_Texture* texture = nullptr;
+    TextureAtlas::Slot slot;
     if (SDL_Surface* surface = SurfaceOf(*sprite)) {
-        texture = SDL_CreateTextureFromSurface(_renderer, surface);
+        slot = _atlas->Add(surface);
         SDL_FreeSurface(surface);
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
-    _textures[sprite.get()] = {sprite, texture};
-    return texture ? texture : Placeholder();
+    _textures[sprite.get()] = {sprite, slot};
+    return slot.Texture ? slot : TextureAtlas::Slot{Placeholder()};
 }
 
 void SdlWindowDevice::DrawTriangles(const std::shared_ptr<const Sprite>& sprite, const std::vector<DeviceVertex>& vertices) {
-    SDL_Texture* texture = sprite ? TextureOf(sprite) : nullptr;
+    const TextureAtlas::Slot slot = sprite ? TextureOf(sprite) : TextureAtlas::Slot{};
+    const SDL_FRect& a = slot.Area;
     _vertices.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const DeviceVertex& v = vertices[i];
-        _vertices[i] = SDL_Vertex{{v.Position.x, v.Position.y}, ToSdl(v.Tint), {v.Uv.x, v.Uv.y}};
+        _vertices[i] = SDL_Vertex{{v.Position.x, v.Position.y}, ToSdl(v.Tint), {a.x + v.Uv.x * a.w, a.y + v.Uv.y * a.h}};
     }
-    SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
+    SDL_RenderGeometry(_renderer, slot.Texture, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
 }
 
 TTF_Font* SdlWindowDevice::Font(int pixelSize, bool bold) {
@@ -345,7 +349,7 @@ void SdlWindowDevice::DropUnused() {
     }
     for (auto it = _textures.begin(); it != _textures.end();) {
         if (it->second.Owner.expired()) {
-            if (it->second.Texture) SDL_DestroyTexture(it->second.Texture);
+            _atlas->Release(it->second.Slot);
             it = _textures.erase(it);
         } else {
             ++it;

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/window/sdl/texture_atlas.h"
 #include "platform/window/window_device.h"
 
 namespace Platform {
@@ -44,7 +45,7 @@ public:
 private:
     struct CachedTexture {
         std::weak_ptr<const Sprite> Owner;
-        SDL_Texture* Texture = nullptr;
+        TextureAtlas::Slot Slot;
     };
     struct CachedText {
         SDL_Texture* Texture = nullptr;
@@ -58,7 +59,8 @@ private:
     bool EnsureFrameTarget();
     void OpenAudio();
     TTF_Font* Font(int pixelSize, bool bold);
-    SDL_Texture* TextureOf(const std::shared_ptr<const Sprite>& sprite);
+    // Where the sprite's picture lies; the placeholder's when it has none.
+    TextureAtlas::Slot TextureOf(const std::shared_ptr<const Sprite>& sprite);
     SDL_Surface* SurfaceOf(const Sprite& sprite);
     SDL_Texture* Placeholder();
     void DropUnused();
@@ -69,6 +71,7 @@ private:
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _frame = nullptr;
     SDL_Texture* _placeholder = nullptr;
+    std::unique_ptr<TextureAtlas> _atlas;
     int _frameWidth = 0;
     int _frameHeight = 0;
     std::string _rendererName;
