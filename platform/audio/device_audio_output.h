@@ -23,8 +23,6 @@ public:
     // Plays the delayed sounds that are due.
     void Update();
 
-    const std::string& Bus() const { return _bus; }
-
 private:
     struct Waiting {
         std::string Name;

@@ -46,8 +46,6 @@ struct WindowSettings {
     int Width = 450;
     int Height = 800;
     bool VSync = true;
-    // When the window cannot be shown (tests, benchmarks), it is created hidden.
-    bool Hidden = false;
     std::string FontFile;
     std::string BoldFontFile;
     std::string EmojiFontFile;

@@ -29,7 +29,6 @@ SdlWindowDevice::~SdlWindowDevice() {
     if (_atlas)
         for (auto& [key, texture] : _textures) _atlas->Release(texture.Slot);
     _atlas.reset();
-    if (_placeholder) SDL_DestroyTexture(_placeholder);
     if (_frame) SDL_DestroyTexture(_frame);
     for (auto& [key, font] : _fonts) TTF_CloseFont(font);
     if (_emoji) TTF_CloseFont(_emoji);
@@ -57,7 +56,7 @@ bool SdlWindowDevice::Open(const WindowSettings& settings, std::string& error) {
         return false;
     }
     _videoStarted = true;
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | (settings.Hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
     _window = SDL_CreateWindow(settings.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.Width,
                                settings.Height, flags);
     if (!_window) {
@@ -244,29 +243,10 @@ SDL_Surface* SdlWindowDevice::SurfaceOf(const Sprite& sprite) {
     return nullptr;
 }
 
-SDL_Texture* SdlWindowDevice::Placeholder() {
-    if (_placeholder) return _placeholder;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return nullptr;
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) {
-            const bool lit = ((x / 4) + (y / 4)) % 2 == 0;
-            auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
-            p[0] = lit ? 255 : 0;
-            p[1] = 0;
-            p[2] = lit ? 255 : 0;
-            p[3] = 255;
-        }
-    _placeholder = SDL_CreateTextureFromSurface(_renderer, s);
-    SDL_FreeSurface(s);
-    return _placeholder;
-}
-
 TextureAtlas::Slot SdlWindowDevice::TextureOf(const std::shared_ptr<const Sprite>& sprite) {
     auto it = _textures.find(sprite.get());
     if (it != _textures.end()) {
-        if (!it->second.Owner.expired())
-            return it->second.Slot.Texture ? it->second.Slot : TextureAtlas::Slot{Placeholder()};
+        if (!it->second.Owner.expired()) return it->second.Slot;
         // Another sprite now lives at the old one's address.
         _atlas->Release(it->second.Slot);
         _textures.erase(it);
@@ -276,8 +256,9 @@ TextureAtlas::Slot SdlWindowDevice::TextureOf(const std::shared_ptr<const Sprite
         slot = _atlas->Add(surface);
         SDL_FreeSurface(surface);
     }
+    // A picture that could not be made draws as its tint alone (the reason was noted).
     _textures[sprite.get()] = {sprite, slot};
-    return slot.Texture ? slot : TextureAtlas::Slot{Placeholder()};
+    return slot;
 }
 
 void SdlWindowDevice::DrawTriangles(const std::shared_ptr<const Sprite>& sprite, const std::vector<DeviceVertex>& vertices) {

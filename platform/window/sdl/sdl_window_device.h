@@ -59,10 +59,9 @@ private:
     bool EnsureFrameTarget();
     void OpenAudio();
     TTF_Font* Font(int pixelSize, bool bold);
-    // Where the sprite's picture lies; the placeholder's when it has none.
+    // Where the sprite's picture lies; an empty slot when it could not be made.
     TextureAtlas::Slot TextureOf(const std::shared_ptr<const Sprite>& sprite);
     SDL_Surface* SurfaceOf(const Sprite& sprite);
-    SDL_Texture* Placeholder();
     void DropUnused();
     Vector2 ToOutput(int x, int y) const;
 
@@ -70,7 +69,6 @@ private:
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _frame = nullptr;
-    SDL_Texture* _placeholder = nullptr;
     std::unique_ptr<TextureAtlas> _atlas;
     int _frameWidth = 0;
     int _frameHeight = 0;
