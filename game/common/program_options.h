@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/clock.h"
+
 namespace Architecture::Core {
 
 // The game program's command line.
@@ -19,6 +21,8 @@ struct ProgramOptions {
     std::optional<std::uint32_t> Seed;
     // The answer to the first start's age question when no player can give it (headless).
     std::optional<int> Age;
+    // In --frames and --seconds runs the clock follows game time from this moment (default: now).
+    std::optional<Platform::UtcTime> StartTime;
     bool Dev = false;
     bool Help = false;
     bool Version = false;

@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/persistence/data_folder.h"
+#include "platform/runtime/game_time_clock.h"
 #include "platform/services/dev_console.h"
 #include "platform/services/services.h"
 
@@ -16,6 +17,8 @@ namespace Scenes {
 int BootSequence::Begin(const Architecture::Core::ProgramOptions& options) {
     using Architecture::Core::Bootstrap;
     if (options.Seed) Platform::Random::Seed(*options.Seed);
+    if (options.Frames || options.Seconds)
+        Platform::GameTimeClock::Install(options.StartTime.value_or(Platform::Clock::UtcNow()));
     if (options.DataDir) Platform::DataFolder::SetOverride(*options.DataDir);
     if (options.Offline) {
         Platform::Services::Network().SetReachable(false);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/runtime/behaviour_list.h"
 #include "platform/runtime/routine.h"
 #include "platform/runtime/scene.h"
 
@@ -21,6 +22,7 @@ enum class MemoryUsage { Low, Medium, High, Critical };
 class Runtime {
 public:
     static Runtime& Current();
+    static bool HasCurrent();
     // Tears down every scene, routine and hook and starts a fresh runtime (tests).
     static void Reset();
 
@@ -68,7 +70,11 @@ public:
 
 private:
     void RunStarts();
-    std::vector<Component*> LiveBehaviours() const;
+    friend class Lifecycle;
+    void JoinFrameCallbacks(Component* component);
+    void LeaveFrameCallbacks(Component* component);
+    void RunFrameCallback(FrameCallback callback);
+    BehaviourList& ListFor(FrameCallback callback) { return _frameLists[static_cast<int>(callback)]; }
 
     struct Hook {
         int Id;
@@ -78,6 +84,9 @@ private:
 
     std::unique_ptr<SceneManager> _scenes;
     RoutineScheduler _routines;
+    BehaviourList _frameLists[FRAME_CALLBACK_COUNT] = {BehaviourList(FrameCallback::Update),
+                                                       BehaviourList(FrameCallback::LateUpdate),
+                                                       BehaviourList(FrameCallback::FixedUpdate)};
     std::vector<Ref<Component>> _pendingStarts;
     std::vector<Ref<GameObject>> _pendingStartsOwners;
     std::vector<GameObject*> _destroyObjects;
