@@ -60,7 +60,7 @@ public:
     // The decoration build menu, found by its type name in whatever namespace the screens use.
     static void OpenDecorationBuildMenu();
 
-    // Whether a tap may move the ghost of this object onto a cell with these contents.
+    // Whether a tap that would move the ghost of this object onto a cell with these contents is refused.
     static bool IsRefused(const Definitions::StructureDefinition* definition, bool cellHasStation,
                           bool cellHasStructureDecoration, bool cellHasRug);
 

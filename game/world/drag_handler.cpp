@@ -21,7 +21,7 @@ Platform::Vector3 DragHandler::WorldPoint(Platform::Vector2 screen) {
 }
 
 bool DragHandler::Dragging() const {
-    return Platform::Vector3::Distance(_worldMousePosition, _worldMouseStartPosition) > DragDistance;
+    return IsBeyondDragDistance(_worldMouseStartPosition, _worldMousePosition, DragDistance);
 }
 
 void DragHandler::Start() {

@@ -26,6 +26,9 @@ public:
     Platform::Ref<TapHandler> TapHander;
 
     bool Dragging() const;
+    static bool IsBeyondDragDistance(Platform::Vector3 start, Platform::Vector3 now, float dragDistance) {
+        return Platform::Vector3::Distance(now, start) > dragDistance;
+    }
     bool IsDragUnderWay() const { return _isDragging; }
     Platform::Vector3 TargetCameraPosition() const { return _targetCameraPosition; }
 
