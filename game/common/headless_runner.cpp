@@ -14,6 +14,7 @@
 #include "game/common/game_version.h"
 #include "game/scenes/boot_sequence.h"
 #include "platform/core/log.h"
+#include "platform/runtime/game_time_clock.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/dev_console.h"
 
@@ -62,6 +63,9 @@ int HeadlessRunner::Run(const ProgramOptions& options) {
     if (options.DataDir && !PrepareDataFolder(*options.DataDir)) return 2;
     try {
         if (!options.Headless) Platform::Log::Write(LogLevel::Warning, "No window yet: running headless.");
+        // A run faster than real time lives through the time it simulates.
+        if (options.Frames || options.Seconds)
+            Platform::GameTimeClock::Install(options.StartTime.value_or(Platform::Clock::UtcNow()));
         Platform::Runtime& runtime = Platform::Runtime::Current();
         if (const int exitCode = Scenes::BootSequence::Begin(options); exitCode != 0) return exitCode;
 

@@ -63,16 +63,6 @@ const std::map<std::string, ValueReader>& ValueFlags() {
              o.Seed = seed;
              return true;
          }},
-        {"--age",
-         [](ProgramOptions& o, const std::string& v, std::string& e) {
-             int age = 0;
-             if (!ParseWhole(v, age) || age < 1 || age > 150) {
-                 e = Bad("--age", "an age in years from 1 to 150", v);
-                 return false;
-             }
-             o.Age = age;
-             return true;
-         }},
         {"--start-time",
          [](ProgramOptions& o, const std::string& v, std::string& e) {
              Platform::UtcTime start;
@@ -81,6 +71,16 @@ const std::map<std::string, ValueReader>& ValueFlags() {
                  return false;
              }
              o.StartTime = start;
+             return true;
+         }},
+        {"--age",
+         [](ProgramOptions& o, const std::string& v, std::string& e) {
+             int age = 0;
+             if (!ParseWhole(v, age) || age < 1 || age > 150) {
+                 e = Bad("--age", "an age in years from 1 to 150", v);
+                 return false;
+             }
+             o.Age = age;
              return true;
          }},
         {"--data-dir",
@@ -161,9 +161,9 @@ std::string ProgramOptions::Usage() {
            "  --data-dir DIR    keep the save file and preferences in DIR\n"
            "  --offline         act as if the network were unreachable\n"
            "  --seed N          seed the shared random generator with N\n"
-           "  --age N           answer the first start's age question with N (for headless runs)\n"
            "  --start-time T    in --frames and --seconds runs, the clock starts at the UTC time T\n"
            "                    (e.g. 2026-01-31T08:00:00Z) and follows game time; default: now\n"
+           "  --age N           answer the first start's age question with N (for headless runs)\n"
            "  --dev             open the developer console\n"
            "  --help            show this text\n"
            "  --version         show the version\n"

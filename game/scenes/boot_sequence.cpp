@@ -7,8 +7,8 @@
 #include "game/scenes/boot_scene.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/static_resets.h"
 #include "platform/persistence/data_folder.h"
-#include "platform/runtime/game_time_clock.h"
 #include "platform/services/dev_console.h"
 #include "platform/services/services.h"
 
@@ -17,8 +17,6 @@ namespace Scenes {
 int BootSequence::Begin(const Architecture::Core::ProgramOptions& options) {
     using Architecture::Core::Bootstrap;
     if (options.Seed) Platform::Random::Seed(*options.Seed);
-    if (options.Frames || options.Seconds)
-        Platform::GameTimeClock::Install(options.StartTime.value_or(Platform::Clock::UtcNow()));
     if (options.DataDir) Platform::DataFolder::SetOverride(*options.DataDir);
     if (options.Offline) {
         Platform::Services::Network().SetReachable(false);
@@ -32,6 +30,7 @@ int BootSequence::Begin(const Architecture::Core::ProgramOptions& options) {
         Platform::Log::Write(Platform::LogLevel::Error, check.Message());
         return 3;
     }
+    SetWindow(!options.Headless);
     if (options.Dev) Platform::DevConsole::Instance().Open();
     Bootstrap::SetScriptedAge(options.Age);
     if (!BootScene::Start()) {
@@ -39,6 +38,12 @@ int BootSequence::Begin(const Architecture::Core::ProgramOptions& options) {
         return 1;
     }
     return Failed() ? 1 : 0;
+}
+
+void BootSequence::SetWindow(bool window) {
+    static const bool registered = (Platform::StaticResets::Register([] { _window = false; }), true);
+    (void)registered;
+    _window = window;
 }
 
 bool BootSequence::Failed() { return Architecture::Core::Bootstrap::Stage() == Architecture::Core::StartupStage::Failed; }

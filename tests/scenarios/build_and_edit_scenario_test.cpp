@@ -101,9 +101,14 @@ TEST_F(BuildAndEditScenario, AStationIsBuiltOnATappedCellThenMovedAndARugBuiltMo
     ASSERT_TRUE(World().DoesRugExistAtPosition(rugCell));
     ASSERT_NE(Mirror().RugObjectAt(rugCell), nullptr);
 
+    // Building a decoration brings its menu back; edit mode opens from there.
+    ASSERT_TRUE(IsShown("Canvas/DecorationBuildView/Root"));
+    ASSERT_TRUE(TapButton("Canvas/DecorationBuildView/Root/Panel/EditButton"));
+    EXPECT_FALSE(IsShown("Canvas/DecorationBuildView/Root"));
+    ASSERT_TRUE(Edit().IsActive);
+    EXPECT_EQ(Edit().SelectedLayer(), Definitions::DecorationLayer::Rug);
+
     // Edit mode: the station layer, the station picked, then dropped on a free cell.
-    Edit().Open();
-    Step();
     ASSERT_TRUE(TapButton("Canvas/EditControls/StationButton"));
     EXPECT_EQ(Edit().SelectedLayer(), Definitions::DecorationLayer::Station);
     TapCell(target);
@@ -135,6 +140,7 @@ TEST_F(BuildAndEditScenario, AStationIsBuiltOnATappedCellThenMovedAndARugBuiltMo
     // Closing saves the grid as it now stands, and the price paid.
     ASSERT_TRUE(TapButton("Canvas/EditControls/CloseEditButton"));
     EXPECT_FALSE(Edit().IsActive);
+    EXPECT_TRUE(IsShown("Canvas/DecorationBuildView/Root")) << "closing edit mode reopens the menu";
     const auto saved = SavedFile();
     const std::string stations = saved.at("World.WorldManager_OwnedStructures").dump();
     EXPECT_NE(stations.find("\"x\":-1"), std::string::npos) << stations;
