@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/runtime/live_set.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/layout_rebuilder.h"
@@ -36,7 +37,12 @@ void Canvas::Awake() {
     Refresh();
 }
 
-void Canvas::OnEnable() { Refresh(); }
+void Canvas::OnEnable() {
+    LiveSet<Canvas>::Add(this);
+    Refresh();
+}
+
+void Canvas::OnDisable() { LiveSet<Canvas>::Remove(this); }
 
 void Canvas::SetScaleMode(CanvasScaleMode mode) {
     _scaleMode = mode;
@@ -96,9 +102,11 @@ void Canvas::Refresh() {
         rt->SetPivot({0.5f, 0.5f});
         rt->SetSizeDelta(size);
     }
-    rt->SetLocalScale({s, s, 1});
-    rt->SetLocalRotation(0);
-    rt->SetLocalPosition({PixelWidth() * 0.5f, PixelHeight() * 0.5f, 0});
+    const Vector3 scale{s, s, 1};
+    const Vector3 centre{PixelWidth() * 0.5f, PixelHeight() * 0.5f, 0};
+    if (!(rt->LocalScale() == scale)) rt->SetLocalScale(scale);
+    if (rt->LocalRotation() != 0) rt->SetLocalRotation(0);
+    if (!(rt->LocalPosition() == centre)) rt->SetLocalPosition(centre);
 }
 
 std::vector<Canvas*> Canvas::ActiveRootCanvases() {
@@ -111,7 +119,9 @@ std::vector<Canvas*> Canvas::ActiveRootCanvases() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : ActiveRootCanvases()) c->Refresh();
+    // Order does not matter here: each root canvas sizes its own tree.
+    for (Canvas* c : LiveSet<Canvas>::Snapshot())
+        if (c->IsAlive() && c->IsActiveAndEnabled() && c->IsRootCanvas()) c->Refresh();
     LayoutRebuilder::RebuildDirty();
 }
 

@@ -51,6 +51,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     CanvasScaleMode _scaleMode = CanvasScaleMode::ScaleWithScreenSize;
