@@ -51,11 +51,13 @@ void Canvas::SetScaleMode(CanvasScaleMode mode) {
 
 void Canvas::SetReferenceResolution(Vector2 resolution) {
     _referenceResolution = resolution;
+    _scaleCache = {};
     Refresh();
 }
 
 void Canvas::SetMatchWidthOrHeight(float match) {
     _match = Clamp01(match);
+    _scaleCache = {};
     Refresh();
 }
 
@@ -68,9 +70,12 @@ float Canvas::ScaleFactor() const {
     if (!IsRootCanvas()) return RootCanvas()->ScaleFactor();
     if (_scaleMode == CanvasScaleMode::ConstantPixelSize) return _constantScale;
     if (_referenceResolution.x <= 0 || _referenceResolution.y <= 0) return 1;
-    const float logWidth = std::log2(PixelWidth() / _referenceResolution.x);
-    const float logHeight = std::log2(PixelHeight() / _referenceResolution.y);
-    return std::pow(2.0f, Lerp(logWidth, logHeight, _match));
+    const float width = PixelWidth(), height = PixelHeight();
+    if (_scaleCache.Width == width && _scaleCache.Height == height) return _scaleCache.Scale;
+    const float logWidth = std::log2(width / _referenceResolution.x);
+    const float logHeight = std::log2(height / _referenceResolution.y);
+    _scaleCache = {width, height, std::pow(2.0f, Lerp(logWidth, logHeight, _match))};
+    return _scaleCache.Scale;
 }
 
 float Canvas::PixelWidth() const { return static_cast<float>(Screen::Width()); }
