@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test suite in the release and the sanitizer builds.
+# Sets up, builds and runs every test suite in the release and the sanitizer builds. The window
+# suite starts its own virtual X server (xvfb-run, see tests/CMakeLists.txt), so no display is needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
