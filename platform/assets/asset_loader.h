@@ -46,6 +46,10 @@ public:
     bool HasScene(const std::string& key) const;
     Task<Scene*> LoadScene(const std::string& key);
 
+    // True when the key names no sprite file but a scene or a definition record: a look-up of a
+    // sprite under it would only find a placeholder for something that is not a picture.
+    bool NamesAnotherKindThanSprite(const std::string& key);
+
     static std::shared_ptr<const Sprite> MakePlaceholder(const std::string& name);
     static bool IsSafeName(const std::string& name);
 
