@@ -4,14 +4,13 @@
 #include "game/architecture/save_system.h"
 #include "game/common/debug_log.h"
 #include "platform/core/static_resets.h"
+#include "platform/persistence/player_prefs.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 
 namespace Architecture::Core {
 
 bool SaveOnQuit::LoadAndSaveOnQuit(float frameSeconds) {
-    static const bool registered = (Platform::StaticResets::Register([] { ResetForTests(); }), true);
-    (void)registered;
     _loadFinished = false;
     auto* saveSystem = Engine::Interface()->GetSystem<SaveSystem>();
     Platform::Task<bool> load = saveSystem->Load();
@@ -28,11 +27,19 @@ bool SaveOnQuit::LoadAndSaveOnQuit(float frameSeconds) {
         Extensions::DebugLog::LogError<SaveSystem>(std::string("Loading the save failed: ") + e.what());
     }
     if (!loaded) return false;
-    _loadFinished = true;
-    Platform::GameObject* object = Platform::GameObject::Create("SaveOnQuit");
-    runtime.Scenes().MarkPersistent(object);
-    object->AddComponent<SaveOnQuit>();
+    KeepSavingAfterLoad();
     return true;
+}
+
+void SaveOnQuit::KeepSavingAfterLoad() {
+    static const bool registered = (Platform::StaticResets::Register([] { ResetForTests(); }), true);
+    (void)registered;
+    _loadFinished = true;
+    auto& scenes = Platform::Runtime::Current().Scenes();
+    if (scenes.FindObjectOfType<SaveOnQuit>()) return;
+    Platform::GameObject* object = Platform::GameObject::Create("SaveOnQuit");
+    scenes.MarkPersistent(object);
+    object->AddComponent<SaveOnQuit>();
 }
 
 void SaveOnQuit::SaveNow() {
@@ -40,10 +47,16 @@ void SaveOnQuit::SaveNow() {
     Engine::Interface()->GetSystem<SaveSystem>()->Save();
 }
 
+// The player's preferences are written with the save; unchanged ones cost nothing.
 void SaveOnQuit::OnApplicationFocus(bool hasFocus) {
-    if (!hasFocus) SaveNow();
+    if (hasFocus) return;
+    SaveNow();
+    Platform::PlayerPrefs::Save();
 }
 
-void SaveOnQuit::OnApplicationQuit() { SaveNow(); }
+void SaveOnQuit::OnApplicationQuit() {
+    SaveNow();
+    Platform::PlayerPrefs::Save();
+}
 
 }  // namespace Architecture::Core

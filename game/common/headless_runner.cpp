@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -10,21 +11,14 @@
 #include <system_error>
 #include <thread>
 
-#include "game/architecture/definition_library.h"
-#include "game/architecture/engine.h"
-#include "game/architecture/save_on_quit.h"
+#include "game/architecture/bootstrap.h"
 #include "game/common/game_version.h"
-#include "game/common/tick_manager.h"
-#include "game/common/time_manager.h"
-#include "game/definitions/content_check.h"
-#include "game/world/cheats.h"
+#include "game/scenes/boot_sequence.h"
 #include "platform/core/log.h"
-#include "platform/core/random.h"
-#include "platform/persistence/data_folder.h"
 #include "platform/runtime/game_time_clock.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/dev_console.h"
-#include "platform/services/services.h"
+#include "platform/window/window.h"
 
 namespace Architecture::Core {
 
@@ -38,13 +32,59 @@ void HeadlessRunner::RequestStop() {
 }
 
 bool HeadlessRunner::ShouldStop() {
-    return stopRequested.load() || Platform::Runtime::Current().QuitRequested();
+    return stopRequested.load() || Platform::Runtime::Current().QuitRequested() || Scenes::BootSequence::Failed();
 }
 
-void HeadlessRunner::Step() {
+void HeadlessRunner::Step(float dt) {
+    // Closing the window ends the run the way a stop signal does, saving on the way out.
+    if (_window && !_window->PumpEvents()) {
+        RequestStop();
+        return;
+    }
     Platform::DevConsole::Instance().Poll();
-    Platform::Runtime::Current().StepFrame(FRAME_SECONDS);
+    Platform::Runtime::Current().StepFrame(dt);
     ++_framesRun;
+    if (_window) _window->Draw();
+}
+
+void HeadlessRunner::RunInRealTime() {
+    using Clock = std::chrono::steady_clock;
+    Platform::Runtime& runtime = Platform::Runtime::Current();
+    auto last = Clock::now();
+    auto next = last;
+    while (!ShouldStop()) {
+        const auto now = Clock::now();
+        // The window's game time follows the real clock; a long stall counts as a tenth of a second.
+        float dt = FRAME_SECONDS;
+        if (_window) dt = std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, 0.1f);
+        last = now;
+        Step(dt);
+        const int rate = runtime.TargetFrameRate > 0 ? runtime.TargetFrameRate : 60;
+        next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+        // Never catch up by running frames back to back after a stall.
+        if (next < Clock::now()) next = Clock::now();
+        std::this_thread::sleep_until(next);
+    }
+}
+
+std::unique_ptr<Platform::Window> HeadlessRunner::OpenWindow(const ProgramOptions& options) {
+    auto settings = Platform::Window::DefaultSettings("Idle Workshop");
+    // Fixed-step runs go as fast as they can; played runs wait for the display.
+    settings.VSync = !options.Frames && !options.Seconds;
+    auto window = std::make_unique<Platform::Window>();
+    std::string error;
+    if (!window->Open(settings, error)) {
+        Platform::Log::Write(Platform::LogLevel::Error, "The window could not open: " + error);
+        return nullptr;
+    }
+    return window;
+}
+
+bool HeadlessRunner::SaveScreenshot(const std::string& file) {
+    std::string error;
+    if (_window && _window->SaveScreenshot(file, error)) return true;
+    Platform::Log::Write(Platform::LogLevel::Error, "The screenshot '" + file + "' could not be written: " + error);
+    return false;
 }
 
 bool HeadlessRunner::PrepareDataFolder(const std::string& folder) {
@@ -69,53 +109,49 @@ int HeadlessRunner::Run(const ProgramOptions& options) {
     stopRequested.store(false);
     _framesRun = 0;
     if (options.DataDir && !PrepareDataFolder(*options.DataDir)) return 2;
+    if (!options.Headless && !Platform::Window::DisplayAvailable()) {
+        Platform::Log::Write(LogLevel::Error,
+                             "No display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                             "run with --headless to play without one.");
+        return 4;
+    }
+    std::unique_ptr<Platform::Window> window;
+    struct WindowScope {
+        ~WindowScope() { _window = nullptr; }
+    } windowScope;
     try {
-        if (!options.Headless) Platform::Log::Write(LogLevel::Warning, "No window yet: running headless.");
-        if (options.Seed) Platform::Random::Seed(*options.Seed);
+        // The window opens first, so the interface is laid out for its size from the start.
+        if (!options.Headless) {
+            window = OpenWindow(options);
+            if (!window) return 5;
+            _window = window.get();
+        }
+        // A run faster than real time lives through the time it simulates.
         if (options.Frames || options.Seconds)
             Platform::GameTimeClock::Install(options.StartTime.value_or(Platform::Clock::UtcNow()));
-        if (options.Offline) {
-            Platform::Services::Network().SetReachable(false);
-            TimeManager::SetReachabilityCheck([] { return false; });
-        }
-        // Fail fast on content the game cannot run without.
-        const auto check = Definitions::ContentCheck::Run(DefinitionLibrary::instance()->Definitions());
-        if (!check.Passed()) {
-            Platform::Log::Write(LogLevel::Error, check.Message());
-            return 3;
-        }
-
         Platform::Runtime& runtime = Platform::Runtime::Current();
-        if (options.DataDir) Platform::DataFolder::SetOverride(*options.DataDir);
-        SaveOnQuit::LoadAndSaveOnQuit(FRAME_SECONDS);
-        Engine::Interface()->GetSystem<TickManager>()->Begin();
-        if (options.Dev) {
-            World::Cheats().RegisterCheats();
-            Platform::DevConsole::Instance().Open();
-        }
+        if (const int exitCode = Scenes::BootSequence::Begin(options); exitCode != 0) return exitCode;
 
         if (options.Frames) {
-            for (std::int64_t i = 0; i < *options.Frames && !ShouldStop(); ++i) Step();
+            for (std::int64_t i = 0; i < *options.Frames && !ShouldStop(); ++i) Step(FRAME_SECONDS);
         } else if (options.Seconds) {
             const double end = runtime.Time() + *options.Seconds - 1e-9;
-            while (runtime.Time() < end && !ShouldStop()) Step();
+            while (runtime.Time() < end && !ShouldStop()) Step(FRAME_SECONDS);
         } else {
-            // Real-time pace until stopped.
-            using Clock = std::chrono::steady_clock;
-            auto next = Clock::now();
-            const auto period =
-                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FRAME_SECONDS));
-            while (!ShouldStop()) {
-                Step();
-                next += period;
-                std::this_thread::sleep_until(next);
-            }
+            RunInRealTime();
         }
+        if (Scenes::BootSequence::Failed()) {
+            Platform::DevConsole::Instance().Clear();
+            Platform::Log::Write(LogLevel::Error, "The game could not start: " +
+                                                      Architecture::Core::Bootstrap::FailureMessage());
+            return 1;
+        }
+        const bool shot = !options.Screenshot || SaveScreenshot(*options.Screenshot);
         runtime.Quit();
         Platform::DevConsole::Instance().Clear();
         Platform::Log::Write(LogLevel::Info, fmt::format("Stopped after {} frames, {:.3f} s of game time.",
                                                          _framesRun, runtime.Time()));
-        return 0;
+        return shot ? 0 : 6;
     } catch (const std::exception& e) {
         Platform::Log::Write(LogLevel::Exception, std::string("The game stopped on an error: ") + e.what());
         return 1;

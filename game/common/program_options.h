@@ -17,10 +17,14 @@ struct ProgramOptions {
     std::optional<std::int64_t> Frames;
     std::optional<double> Seconds;
     std::optional<std::string> DataDir;
+    // The window's last frame is written here as PNG when a --frames or --seconds run ends.
+    std::optional<std::string> Screenshot;
     bool Offline = false;
     std::optional<std::uint32_t> Seed;
     // In --frames and --seconds runs the clock follows game time from this moment (default: now).
     std::optional<Platform::UtcTime> StartTime;
+    // The answer to the first start's age question when no player can give it (headless).
+    std::optional<int> Age;
     bool Dev = false;
     bool Help = false;
     bool Version = false;

@@ -14,6 +14,7 @@
 #include "game/common/time_manager.h"
 #include "game/world/workshop.h"
 #include "game/world/world_manager.h"
+#include "platform/persistence/record_fields.h"
 
 namespace World {
 
@@ -63,8 +64,8 @@ ChallengeList ChallengesFromJson(const Platform::Json& json) {
             entry.value("Definition", Platform::Json()), ChallengeManager::TypeFullName);
         if (!definition) continue;
         auto challenge = std::make_shared<Challenge>(std::move(definition));
-        challenge->Progress = std::max(0, entry.value("Progress", 0));
-        challenge->Collected = entry.value("Collected", false);
+        challenge->Progress = std::max(0, Platform::RecordFields::Value(entry, "Progress", 0, "Challenge"));
+        challenge->Collected = Platform::RecordFields::Value(entry, "Collected", false, "Challenge");
         list.push_back(std::move(challenge));
     }
     return list;
@@ -140,6 +141,7 @@ bool ChallengeManager::HasUncollectedChallenges() const {
 }
 
 void ChallengeManager::OnSecondTick() {
+    ResetTime = Architecture::Core::TimeManager::WithinOneInterval(ResetTime, ONE_DAY);
     if (Architecture::Core::TimeManager::LastValidatedServerTime() <= ResetTime) return;
     RefreshDailyTasks();
     // The timed refresh opens the ad refresh again and lights the HUD at once.
@@ -168,7 +170,9 @@ void ChallengeManager::Load(const Platform::SaveFileSettings& settings) {
     InitialisePermanentChallenges();
     if (auto json = SaveSerializer::LoadJson(Key("PermanentChallenges"), settings))
         PermanentChallenges = ChallengesFromJson<Definitions::PermanentChallengeDefinition>(*json);
-    ResetTime = Definitions::Refs::LoadTime(Key("ChallengeResetTime"), Architecture::Core::TimeManager::LocalTime() + ONE_DAY, settings);
+    ResetTime = Architecture::Core::TimeManager::WithinOneInterval(
+        Definitions::Refs::LoadTime(Key("ChallengeResetTime"), Architecture::Core::TimeManager::LocalTime() + ONE_DAY, settings),
+        ONE_DAY);
 }
 
 }  // namespace World

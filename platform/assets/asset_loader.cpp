@@ -1,5 +1,7 @@
 #include "platform/assets/asset_loader.h"
 
+#include "platform/core/json_input.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -7,7 +9,7 @@
 #include <unordered_set>
 
 #include "platform/assets/content_folder.h"
-#include "platform/assets/png_decoder.h"
+#include "platform/assets/png_header.h"
 #include "platform/core/log.h"
 #include "platform/core/static_resets.h"
 #include "platform/runtime/runtime.h"
@@ -85,8 +87,8 @@ void AssetLoader::ReadDefinitionFile(const std::string& path, std::vector<Defini
         return;
     }
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const Json document = Json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_array()) {
+    const Json document = JsonInput::Parse(text).value_or(Json());
+    if (!document.is_array()) {
         Log::Write(LogLevel::Error, "Definition file '" + name + "' skipped: it must be a JSON array of records");
         return;
     }
@@ -170,17 +172,50 @@ std::shared_ptr<const Sprite> AssetLoader::MakePlaceholder(const std::string& na
     return sprite;
 }
 
-std::shared_ptr<const Sprite> AssetLoader::GetSprite(const std::string& name) {
-    if (auto it = _sprites.find(name); it != _sprites.end()) return it->second.Asset;
-    auto sprite = std::make_shared<Sprite>();
-    sprite->Name = name;
-    std::string error;
-    std::shared_ptr<const Sprite> result;
+const SpriteManifest& AssetLoader::Manifest() {
+    if (!_manifest) _manifest = SpriteManifest::Read(ContentFolder::FullPath("sprites"));
+    return *_manifest;
+}
+
+std::shared_ptr<const Sprite> AssetLoader::FindSprite(const std::string& name, std::string& error) {
     if (!IsSafeName(name)) {
         error = "the name is not a plain file name";
-    } else if (PngDecoder::Decode(ContentFolder::FullPath("sprites/" + name + ".png"), *sprite, &error)) {
-        result = sprite;
+        return nullptr;
     }
+    auto sprite = std::make_shared<Sprite>();
+    sprite->Name = name;
+    const SpriteManifest::Entry* entry = Manifest().Find(name);
+    const std::string file = ContentFolder::FullPath("sprites/" + name + ".png");
+    std::string fileError;
+    if (PngHeader::ReadSize(file, sprite->Width, sprite->Height, &fileError)) {
+        sprite->SourceFile = file;
+        if (entry) {
+            sprite->PixelsPerUnit = entry->PixelsPerUnit;
+            sprite->Border = entry->Border;
+        }
+        return sprite;
+    }
+    if (entry && entry->HasArt) {
+        sprite->Recipe = entry->Recipe;
+        sprite->Width = entry->Width;
+        sprite->Height = entry->Height;
+        sprite->PixelsPerUnit = entry->PixelsPerUnit;
+        sprite->Border = entry->Border;
+        return sprite;
+    }
+    error = std::filesystem::exists(file) ? fileError : "there is no file 'sprites/" + name + ".png' and no recipe";
+    return nullptr;
+}
+
+bool AssetLoader::HasSpriteArt(const std::string& name) {
+    std::string error;
+    return FindSprite(name, error) != nullptr;
+}
+
+std::shared_ptr<const Sprite> AssetLoader::GetSprite(const std::string& name) {
+    if (auto it = _sprites.find(name); it != _sprites.end()) return it->second.Asset;
+    std::string error;
+    std::shared_ptr<const Sprite> result = FindSprite(name, error);
     if (!result) {
         result = MakePlaceholder(name);
         if (_placeholderLogged.insert(name).second)
@@ -242,12 +277,12 @@ bool AssetLoader::HasScene(const std::string& key) const {
     return _scenes.count(key) != 0 || Runtime::Current().Scenes().HasScene(key);
 }
 
-Task<Scene*> AssetLoader::LoadScene(const std::string& key) {
+Task<Scene*> AssetLoader::LoadScene(const std::string& key, LoadSceneMode mode) {
     auto& scenes = Runtime::Current().Scenes();
     // A runtime made after registration has not seen the builder yet.
     if (!scenes.HasScene(key))
         if (auto it = _scenes.find(key); it != _scenes.end()) scenes.Register(key, it->second);
-    return scenes.LoadSceneAsync(key);
+    return scenes.LoadSceneAsync(key, mode);
 }
 
 }  // namespace Platform

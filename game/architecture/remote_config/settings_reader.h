@@ -76,7 +76,6 @@ private:
     static void ReadNumber(const char* name, const Platform::Json& value, int& field);
     static void ReadNumber(const char* name, const Platform::Json& value, float& field);
 
-    static int Depth(const Platform::Json& value);
 };
 
 }  // namespace Architecture::Core

@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
 
 #include "game/architecture/engine.h"
 #include "game/common/coroutine_runner.h"
+#include "game/common/tick_manager.h"
 #include "game/common/time_manager.h"
 #include "platform/assets/content_folder.h"
 #include "platform/core/log.h"
@@ -56,12 +58,14 @@ TEST_F(HeadlessRunnerTest, StepsTheAskedFramesOrGameTimeWithTheContainerBuiltAnd
     struct Case {
         std::vector<std::string> Args;
         std::int64_t Frames;
+        // The start-up spans a few frames; none have run after 0.
+        bool Started;
     };
     const std::vector<Case> cases = {
-        {{"--headless", "--frames", "10"}, 10},
-        {{"--headless", "--frames", "0"}, 0},
-        {{"--headless", "--seconds", "2"}, 120},
-        {{"--headless", "--seconds", "0.5"}, 30},
+        {{"--headless", "--frames", "10", "--age", "30"}, 10, true},
+        {{"--headless", "--frames", "0", "--age", "30"}, 0, false},
+        {{"--headless", "--seconds", "2", "--age", "30"}, 120, true},
+        {{"--headless", "--seconds", "0.5", "--age", "30"}, 30, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.Args));
@@ -74,20 +78,45 @@ TEST_F(HeadlessRunnerTest, StepsTheAskedFramesOrGameTimeWithTheContainerBuiltAnd
         EXPECT_EQ(HeadlessRunner::Run(options), 0);
         EXPECT_EQ(HeadlessRunner::FramesRun(), c.Frames);
         EXPECT_EQ(Platform::Runtime::Current().FrameCount(), c.Frames);
-        EXPECT_TRUE(Architecture::Engine::Exists());
-        EXPECT_TRUE(capture.Contains("[IArchitecture] Validating Architecture"));
         EXPECT_FALSE(capture.Contains("No window yet"));
-        ASSERT_NE(CoroutineRunner::Host(), nullptr);
         EXPECT_TRUE(Platform::Runtime::Current().QuitRequested());
+        EXPECT_EQ(Architecture::Engine::Exists(), c.Started);
+        EXPECT_EQ(capture.Contains("[IArchitecture] Validating Architecture"), c.Started);
+        if (!c.Started) continue;
+        ASSERT_NE(CoroutineRunner::Host(), nullptr);
+        EXPECT_TRUE(Architecture::Engine::Interface()->GetSystem<TickManager>()->HasBegun());
+        EXPECT_TRUE(capture.Contains("Scene MainScene load complete"));
     }
 }
 
-TEST_F(HeadlessRunnerTest, WithoutHeadlessItSaysItRunsHeadless) {
+TEST_F(HeadlessRunnerTest, WithoutHeadlessOrADisplayItSaysSoAndStops) {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const std::optional<std::string> savedDisplay = display ? std::optional<std::string>(display) : std::nullopt;
+    const std::optional<std::string> savedWayland = wayland ? std::optional<std::string>(wayland) : std::nullopt;
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
     ProgramOptions options;
     options.Frames = 1;
     Platform::LogCapture capture;
+    EXPECT_EQ(HeadlessRunner::Run(options), 4);
+    EXPECT_EQ(capture.Lines().size(), 1u);
+    EXPECT_TRUE(capture.Contains(Platform::LogLevel::Error, "No display to open the window on"));
+    EXPECT_FALSE(Architecture::Engine::Exists());
+    if (savedDisplay) setenv("DISPLAY", savedDisplay->c_str(), 1);
+    if (savedWayland) setenv("WAYLAND_DISPLAY", savedWayland->c_str(), 1);
+}
+
+TEST_F(HeadlessRunnerTest, AHeadlessRunLoadsNoWindowLibraryAndDecodesNoImage) {
+    ProgramOptions options;
+    std::string error;
+    ASSERT_TRUE(ProgramOptions::TryParse({"--headless", "--frames", "30", "--age", "30"}, options, error));
     EXPECT_EQ(HeadlessRunner::Run(options), 0);
-    EXPECT_TRUE(capture.Contains(Platform::LogLevel::Warning, "No window yet: running headless."));
+    std::ifstream maps("/proc/self/maps");
+    const std::string loaded{std::istreambuf_iterator<char>(maps), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(loaded.empty());
+    for (const char* library : {"libSDL2", "libidle_window_sdl", "libpng", "libfreetype"})
+        EXPECT_EQ(loaded.find(library), std::string::npos) << library;
 }
 
 TEST_F(HeadlessRunnerTest, SeedAndOfflineApply) {
