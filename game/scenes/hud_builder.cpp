@@ -163,7 +163,7 @@ void SellTray(GameObject* safe) {
 // A button of the bottom bar: picture, caption and a badge.
 Platform::Button* BarButton(const std::string& name, GameObject* bar, const std::string& icon, const std::string& caption) {
     auto* object = Kit::Placed(name, bar, {0, 0.5f}, {140, 160});
-    Kit::Plate(object, Kit::BUTTON);
+    Kit::Plate(object, Kit::BUTTON, Kit::BUTTON_SHAPE);
     auto* button = object->AddComponent<Platform::Button>();
     Kit::Icon("Icon", object, {0.5f, 0.62f}, {88, 88})->SetSprite(icon);
     Kit::Text("Caption", object, {0.5f, 0.13f}, {140, 36}, 25, Kit::CREAM, caption);
