@@ -54,12 +54,12 @@ void Counter(const std::string& name, GameObject* bar, Inventory::ResourceType t
 }
 
 void Clock(GameObject* safe) {
-    auto* clock = Kit::Placed("Clock", safe, {1, 1}, {210, 96}, {-115, TOP_ROW_Y});
+    auto* clock = Kit::Placed("Clock", safe, {1, 1}, {270, 96}, {-145, TOP_ROW_Y});
     Kit::Plate(clock, Kit::PLATE);
     clock->AddComponent<Platform::Button>();
     auto* controller = clock->AddComponent<UI::TimeHudController>();
-    controller->TimeOfDayImage = Kit::Icon("TimeOfDay", clock, {0, 0.5f}, {64, 64}, {40, 0});
-    controller->TimeLabel = Kit::Text("Time", clock, {0.62f, 0.5f}, {140, 80}, 28, Kit::CREAM);
+    controller->TimeOfDayImage = Kit::Icon("TimeOfDay", clock, {0, 0.5f}, {64, 64}, {44, 0});
+    controller->TimeLabel = Kit::Text("Time", clock, {0.61f, 0.5f}, {180, 80}, 34, Kit::CREAM);
     controller->MorningSprite = "Hud_Morning";
     controller->DaySprite = "Hud_Day";
     controller->EveningSprite = "Hud_Evening";
@@ -72,9 +72,9 @@ void Clock(GameObject* safe) {
 }
 
 void TopBar(GameObject* safe) {
-    Counter("GoldCounter", safe, Inventory::ResourceType::Currency, 175, 310);
-    Counter("SeedCounter", safe, Inventory::ResourceType::UnlockCurrency, 465, 240);
-    Counter("GemCounter", safe, Inventory::ResourceType::PremiumCurrency, 725, 240);
+    Counter("GoldCounter", safe, Inventory::ResourceType::Currency, 165, 290);
+    Counter("SeedCounter", safe, Inventory::ResourceType::UnlockCurrency, 440, 220);
+    Counter("GemCounter", safe, Inventory::ResourceType::PremiumCurrency, 675, 220);
     Clock(safe);
 }
 
