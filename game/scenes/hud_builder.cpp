@@ -107,7 +107,7 @@ void SideColumn(GameObject* safe) {
     auto growStation = Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
         HudBuilder::GROW_STATION);
     if (!growStation) return;
-    auto* gate = Kit::Placed("GrowGate", safe, {0, 0}, {0, 0});
+    auto* gate = Kit::Stretched("GrowGate", safe);
     grow->GetGameObject()->SetParent(gate);
     auto* hider = gate->AddComponent<UI::HudStationButton>();
     hider->TargetDefinition = growStation;
