@@ -8,3 +8,5 @@ for preset in release asan; do
   scripts/build.sh "$preset"
   ctest --preset "$preset" -j "$(nproc)"
 done
+# The save survives being killed at any moment (pass a larger count to the script for longer runs).
+scripts/kill_test.sh 50
