@@ -2,6 +2,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "game/world/grid_link.h"
 #include "game/world/world_manager.h"
 #include "platform/core/clock.h"
+#include "platform/core/log.h"
 #include "platform/core/static_resets.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
@@ -214,6 +216,31 @@ TEST_F(WindowRunTest, APlayerAnswersTheAgeQuestionWithTheMouseAndTheKeyboard) {
     EXPECT_EQ(Platform::UiDriver::FindByName("AgeGate"), nullptr);  // the boot scene is gone
     EXPECT_NE(Platform::Camera::Main(), nullptr);                   // and the workshop is there
     EXPECT_TRUE(std::filesystem::exists(_folder / "data" / "Idle_Main_Save.qmv"));
+}
+
+TEST_F(WindowRunTest, ClosingTheWindowEndsTheRunAndSaves) {
+    auto& runtime = Platform::Runtime::Current();
+    runtime.AddPhaseHook(Platform::FramePhase::Input, [&runtime](float) {
+        if (runtime.FrameCount() != 40) return;
+        Platform::Log::Write(Platform::LogLevel::Info, "closing the window");
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+    });
+    Platform::LogCapture log;
+    ASSERT_EQ(HeadlessRunner::Run(Options({"--seconds", "3600", "--age", "30", "--data-dir", (_folder / "data").string()})), 0);
+    EXPECT_LT(HeadlessRunner::FramesRun(), 50);
+    EXPECT_TRUE(runtime.QuitRequested());
+    // The game saved on its way out, after the window closed.
+    const auto lines = log.Lines();
+    const auto closed = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("closing the window") != std::string::npos;
+    });
+    ASSERT_NE(closed, lines.end());
+    EXPECT_NE(std::find_if(closed, lines.end(), [](const std::string& l) {
+                  return l.find("Local Save Complete") != std::string::npos;
+              }),
+              lines.end());
 }
 
 TEST_F(WindowRunTest, TheSameSeedAndFramesSaveTheSameGameInTheWindowAndHeadless) {
