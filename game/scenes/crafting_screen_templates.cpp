@@ -5,10 +5,10 @@
 
 #include "game/architecture/definition_library.h"
 #include "game/definitions/station_definition.h"
+#include "game/scenes/row_templates.h"
 #include "game/scenes/station_screen_widgets.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/crafting/definition_popup_view.h"
-#include "game/screens/crafting/ingredient_row_stand_in.h"
 #include "game/screens/crafting/potion_crafting_part_view.h"
 #include "game/screens/crafting/recipe_ingredient_slot.h"
 #include "game/screens/crafting/recipe_view.h"
@@ -149,29 +149,6 @@ GameObject* BuildRequiredItemRow(GameObject* parent) {
     return object;
 }
 
-GameObject* BuildIngredientRow(GameObject* parent) {
-    auto* object = GameObject::Create("IngredientRow", parent);
-    object->AddComponent<Platform::RectTransform>()->Setup({0, 1}, {0, 1}, {0.5f, 0.5f}, {876, 170}, {0, 0});
-    Backdrop(object, CARD);
-    object->AddComponent<Platform::Button>();
-    auto* row = object->AddComponent<UI::IngredientRowStandIn>();
-    row->DisplayImage = Picture("Image", object, {-360, 0}, {130, 130});
-    auto* name = Text("Name", object, {-20, 40}, {520, 60}, "", 40);
-    name->Alignment = Platform::TextAlignment::Left;
-    row->DisplayNameLabel = name;
-    auto* bonus = Text("Bonus", object, {-20, -30}, {520, 56}, "", 30);
-    bonus->Alignment = Platform::TextAlignment::Left;
-    row->ItemBonusLabel = bonus;
-    row->PriceLabel = Text("Price", object, {340, 40}, {170, 60}, "", 36);
-    auto* marker = Placed("RequiresStation", object, {0.5f, 0.5f}, {190, 60}, {330, -35});
-    Text("Text", marker, {0, 0}, {190, 60}, "Needs station", 26, STOP);
-    row->RequiresStationParent = marker;
-    auto* selected = Stretched("Selected", object);
-    Backdrop(selected, {1, 1, 1, 0.2f}, false);
-    row->Selected = selected;
-    return object;
-}
-
 UI::Util::DefinitionPopupView* BuildDefinitionPopupView(GameObject* canvas) {
     GameObject* root = nullptr;
     auto* object = ElementObject("DefinitionPopupView", canvas, root);
@@ -184,7 +161,7 @@ UI::Util::DefinitionPopupView* BuildDefinitionPopupView(GameObject* canvas) {
     auto* display = object->AddComponent<UI::GenericDisplayListUI>();
     display->ItemParent = list.Content->GetComponent<Platform::RectTransform>();
     display->ScrollRect = list.Scroll;
-    display->GenericListItemUIPrefab = BuildIngredientRow;
+    display->GenericListItemUIPrefab = RowTemplates::IngredientRow;
     popup->ListDisplay = display;
     Platform::Ref<UI::Util::DefinitionPopupView> self(popup);
     Button("CloseButton", panel, {0, -630}, {360, 110}, "Close", [self] {

@@ -7,6 +7,7 @@
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/building/decoration_build_view.h"
 #include "game/screens/building/structure_view.h"
+#include "game/ui/generic_list_item_ui.h"
 #include "game/screens/support/station_screens_fixture.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_driver.h"
@@ -73,7 +74,9 @@ protected:
     std::vector<std::string> DecorationNames() {
         std::vector<std::string> names;
         for (auto* row : UiDriver::Find(In(DECOR, "ListArea/ScrollView/Content"))->Children())
-            if (row->ActiveSelf()) names.push_back(UiDriver::LabelText(row->Find("Name")));
+            if (row->ActiveSelf())
+                if (auto* slot = row->GetComponent<UI::GenericListItemUI>())
+                    if (auto* d = dynamic_cast<const Definitions::CoreDefinition*>(slot->Target.get())) names.push_back(d->AssetName);
         return names;
     }
 };
