@@ -8,6 +8,7 @@
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/rect_transform.h"
+#include "game/world/station_menu.h"
 
 namespace World {
 class WorldStation;
@@ -17,16 +18,19 @@ namespace UI {
 
 // The small panel of buttons over a tapped station: the way into every station's screens. Its
 // template decides which buttons a station offers; each button closes the panel and opens one screen.
-class DynamicPopupUI : public Platform::Component, public Architecture::ICanGetSystem {
+class DynamicPopupUI : public Platform::Component, public Architecture::ICanGetSystem, public World::IStationMenu {
 public:
     Platform::Ref<Platform::GameObject> CreatureButton;
 
     Architecture::IArchitecture* GetArchitecture() const override;
 
-    void LinkStructure(World::WorldStation* station);
+    void LinkStructure(World::WorldStation* station) override;
     void Open();
     void Close();
     bool IsOpen() const;
+    void OpenMenu() override { Open(); }
+    void CloseMenu() override { Close(); }
+    bool IsMenuOpen() const override { return IsOpen(); }
     World::WorldStation* TargetStation() const { return _targetStation.Get(); }
 
     // Places the panel's pivot over a point given in viewport units (0..1 across the screen).
@@ -48,6 +52,8 @@ public:
 
 protected:
     void Awake() override;
+    // After the camera has moved for the frame: the panel follows the station on screen.
+    void LateUpdate() override;
 
 private:
     Platform::Ref<Platform::RectTransform> _root;
