@@ -63,8 +63,9 @@ UI::RecipeIngredientSlot* BuildSlot(GameObject* parent, int index, Vector2 posit
     });
     auto* placeholder = Text("Placeholder", pick, {0, 0}, {270, 120}, std::string("+ ") + KindName(type), 40);
     slot->PlaceholderText = placeholder->GetGameObject();
-    slot->DisplayImage = Picture("Image", pick, {0, 35}, {150, 150});
-    auto* bonus = Text("Bonus", pick, {0, -85}, {280, 70}, "", 28);
+    slot->DisplayImage = Picture("Image", pick, {0, 50}, {130, 130});
+    // Room for three short lines: the longest bonus texts run to about fifty letters.
+    auto* bonus = Text("Bonus", pick, {0, -82}, {280, 90}, "", 24);
     slot->BonusLabel = bonus->GetGameObject()->AddComponent<UI::StatisticAdjusterDisplayLabel>();
 
     slot->AmountLabel = Text("Amount", object, {0, -135}, {100, 80}, "", 44);
@@ -100,7 +101,7 @@ Panel* BuildPanel(GameObject* root, const std::string& name, StationCategory cat
     panel->DurationLabel = Text("Duration", object, {370, 290}, {200, 60}, "", 36);
     for (int i = 0; i < 3; ++i)
         panel->BonusLabels.emplace_back(
-            Text("Bonus" + std::to_string(i), object, {0, 215.0f - 55.0f * static_cast<float>(i)}, {960, 50}, "", 34));
+            Text("Bonus" + std::to_string(i), object, {0, 215.0f - 55.0f * static_cast<float>(i)}, {960, 50}, "", 30));
     panel->TimeLabel = Text("Time", object, {0, 30}, {600, 70}, "", 48);
 
     auto* brew = Placed("BrewParent", object, {0.5f, 0.5f}, {1000, 700}, {0, -360});
@@ -201,6 +202,7 @@ UI::RecipeView* BuildRecipeView(GameObject* canvas) {
     Backdrop(Placed("Flask", picture, {0.5f, 0.5f}, {220, 280}), {0.85f, 0.9f, 0.95f, 0.5f}, false);
     auto* liquid = Backdrop(Placed("Liquid", picture, {0.5f, 0.5f}, {200, 260}), Platform::Color::White(), false);
     liquid->Type = Platform::ImageType::Filled;
+    liquid->SetFillAmount(0);
     potion->LiquidImage = liquid;
     view->PotionView = potion;
 
