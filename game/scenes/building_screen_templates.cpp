@@ -68,7 +68,7 @@ GameObject* BuildStructureSlot(GameObject* parent) {
     auto* card = Placed("Card", object, {0.5f, 0.5f}, {SLOT_SIZE.x - 20, SLOT_SIZE.y - 20});
     Backdrop(card, PANEL, false);
 
-    slot->NameLabel = Text("Name", card, {0, 560}, {580, 80}, "", 48);
+    slot->NameLabel = Text("Name", card, {0, 560}, {590, 80}, "", 44);
     slot->DisplayImage = Picture("Image", card, {0, 360}, {280, 280});
 
     auto* unbuilt = Placed("BottomDefinition", card, {0.5f, 0.5f}, {620, 520}, {0, -60});

@@ -90,7 +90,8 @@ Panel* BuildPanel(GameObject* root, const std::string& name, StationCategory cat
     panel->TargetStation = StationNamed(station);
     Platform::Ref<Panel> self(panel);
 
-    panel->CraftableDisplayNameLabel = Text("CraftableName", object, {0, 680}, {960, 80}, "", 46);
+    // Two lines: three crafting names and the kind can run long.
+    panel->CraftableDisplayNameLabel = Text("CraftableName", object, {0, 670}, {960, 110}, "", 40);
     picture = Placed("Picture", object, {0.5f, 0.5f}, {300, 300}, {0, 480});
     auto* sells = Text("SellsFor", object, {-330, 290}, {260, 60}, "Sells for", 34);
     (void)sells;
