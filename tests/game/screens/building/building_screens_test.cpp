@@ -264,3 +264,21 @@ TEST_F(BuildingScreensTest, APlacedStructureDecorationCannotBeChosenAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BuildingScreensTest, ABuiltSlotStaffsItsStationThroughThePicker) {
+    StartScreens();
+    auto well = Build(_well, 0);
+    auto idle = OwnedCreature({});
+    OpenBuildMenu();
+    const std::string slot = SlotOf(_well.get());
+    Tap(In(slot, "Card/CharacterSlot"));
+    ASSERT_TRUE(Visible("Canvas/CreatureSelectPopup/Root"));
+    Tap("Canvas/CreatureSelectPopup/Root/PickFirst");
+    EXPECT_EQ(well->GetCreature(), idle);
+    EXPECT_TRUE(Visible(In(slot, "Card/DeselectButton")));
+    EXPECT_FALSE(Visible(In(slot, "Card/CharacterSlot/AssignLabel")));
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "game/screens/support/station_screens_fixture.h"
 
 #include "game/architecture/definition_library.h"
+#include "game/screens/support/picker_stand_in.h"
 #include "game/common/tick_manager.h"
 #include "game/inventory/recipe_manager.h"
 #include "game/scenes/station_screens.h"
@@ -27,6 +28,7 @@ void BuildScene(Platform::Scene&) {
     Scenes::BuildStationScreens(*canvas, [](const std::shared_ptr<Definitions::StructureDefinition>& definition) {
         StationScreensFixture::BuildModeEntries.push_back(definition);
     });
+    CreatureSelectPopup::Build(canvas);
     UI::DialogTemplates::BuildConfirmationPopup(canvas);
 }
 
