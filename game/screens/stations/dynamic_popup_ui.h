@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/architecture/i_system.h"
+#include "game/world/station_menu.h"
 #include "platform/core/math.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
@@ -28,6 +29,7 @@ public:
     void Open();
     void Close();
     bool IsOpen() const;
+    // The world tap opens and closes it through its station.
     void OpenMenu() override { Open(); }
     void CloseMenu() override { Close(); }
     bool IsMenuOpen() const override { return IsOpen(); }
