@@ -24,6 +24,9 @@
 #include "platform/runtime/game_time_clock.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/dev_console.h"
+#include "platform/services/local_ads_service.h"
+#include "platform/services/local_link_opener.h"
+#include "platform/services/local_notifications_service.h"
 #include "platform/services/services.h"
 
 namespace Architecture::Core {
@@ -87,6 +90,13 @@ int HeadlessRunner::Run(const ProgramOptions& options) {
 
         Platform::Runtime& runtime = Platform::Runtime::Current();
         if (options.DataDir) Platform::DataFolder::SetOverride(*options.DataDir);
+        if (auto* notifications = dynamic_cast<Platform::LocalNotificationsService*>(&Platform::Services::Notifications()))
+            notifications->SetOpenedFrom(options.OpenedFromNotification);
+        // In a window the player closes the ad and links reach the browser; headless runs only log them.
+        if (auto* ads = dynamic_cast<Platform::LocalAdsService*>(&Platform::Services::Ads()))
+            ads->SetWaitForClose(!options.Headless);
+        if (auto* links = dynamic_cast<Platform::LocalLinkOpener*>(&Platform::Services::Links()))
+            links->LaunchesBrowser = !options.Headless;
         SaveOnQuit::LoadAndSaveOnQuit(FRAME_SECONDS);
         Engine::Interface()->GetSystem<TickManager>()->Begin();
         if (options.Dev) {

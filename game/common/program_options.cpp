@@ -6,6 +6,8 @@
 #include <limits>
 #include <map>
 
+#include "game/architecture/notification_id.h"
+
 namespace Architecture::Core {
 
 namespace {
@@ -71,6 +73,16 @@ const std::map<std::string, ValueReader>& ValueFlags() {
                  return false;
              }
              o.StartTime = start;
+             return true;
+         }},
+        {"--opened-from-notification",
+         [](ProgramOptions& o, const std::string& v, std::string& e) {
+             const auto id = NotificationIDFromText(v);
+             if (!id) {
+                 e = Bad("--opened-from-notification", "a notification name such as PotionCrafted, or its number", v);
+                 return false;
+             }
+             o.OpenedFromNotification = static_cast<int>(*id);
              return true;
          }},
         {"--data-dir",
@@ -154,6 +166,8 @@ std::string ProgramOptions::Usage() {
            "  --start-time T    in --frames and --seconds runs, the clock starts at the UTC time T\n"
            "                    (e.g. 2026-01-31T08:00:00Z) and follows game time; default: now\n"
            "  --dev             open the developer console\n"
+           "  --opened-from-notification ID\n"
+           "                    start as if opened from that notification (e.g. PotionCrafted)\n"
            "  --help            show this text\n"
            "  --version         show the version\n"
            "\n"

@@ -22,6 +22,8 @@ struct ProgramOptions {
     // In --frames and --seconds runs the clock follows game time from this moment (default: now).
     std::optional<Platform::UtcTime> StartTime;
     bool Dev = false;
+    // The notification the game was opened from, as a notification identifier.
+    std::optional<int> OpenedFromNotification;
     bool Help = false;
     bool Version = false;
 
