@@ -18,6 +18,7 @@
 #include "game/common/time_manager.h"
 #include "game/definitions/content_check.h"
 #include "game/world/cheats.h"
+#include "game/world/floor_pickup_templates.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/persistence/data_folder.h"
@@ -82,7 +83,8 @@ int HeadlessRunner::Run(const ProgramOptions& options) {
             TimeManager::SetReachabilityCheck([] { return false; });
         }
         // Fail fast on content the game cannot run without.
-        const auto check = Definitions::ContentCheck::Run(DefinitionLibrary::instance()->Definitions());
+        auto check = Definitions::ContentCheck::Run(DefinitionLibrary::instance()->Definitions());
+        for (auto& problem : World::WorkshopBoosts::FloorPickupTemplates::Check()) check.Missing.push_back(std::move(problem));
         if (!check.Passed()) {
             Platform::Log::Write(LogLevel::Error, check.Message());
             return 3;

@@ -16,6 +16,7 @@
 #include "game/definitions/trait_definition.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/recipe_manager.h"
+#include "game/world/global_boost_incentive_controller.h"
 #include "game/world/workshop.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
@@ -160,8 +161,14 @@ void Cheats::ForceLoad() {
 }
 
 void Cheats::ForceGlobalBoost() {
-    // The beetle-boost controller lives in the main scene, which this build does not have yet.
-    DebugLog::LogWarning("No global boost controller is loaded; no boost generated.");
+    // The controller lives in the main scene; before it is loaded there is nothing to do.
+    auto* controller =
+        Platform::Runtime::Current().Scenes().FindObjectOfType<World::WorkshopBoosts::GlobalBoostIncentiveController>();
+    if (!controller) {
+        DebugLog::LogWarning("No global boost controller is loaded; no boost generated.");
+        return;
+    }
+    controller->GenerateNewBoost();
 }
 
 void Cheats::ForceFramerate(int framesPerSecond) {
