@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "game/architecture/engine.h"
 #include "game/architecture/remote_config/remote_config.h"
 #include "game/common/time_manager.h"
@@ -46,6 +48,12 @@ std::map<Inventory::ResourceType, int> GrowthSlot::UnlockCost() const {
 }
 
 bool GrowthSlot::BeginGrowth(int minutes) {
+    // A locked slot grows nothing, and a running growth is never drawn again.
+    if (!IsUnlocked || IsActive()) {
+        ::Architecture::Extensions::DebugLog::LogWarning<GrowthSlot>(
+            fmt::format("Growth slot {0} cannot start a growth: it is {1}.", Index, IsUnlocked ? "busy" : "locked"));
+        return false;
+    }
     const auto species = ::Architecture::Core::DefinitionLibrary::instance()->GetAll<Definitions::CreatureDefinition>();
     std::vector<std::shared_ptr<Definitions::CreatureDefinition>> pool;
     CreatureManager* roster = Manager();
@@ -65,8 +73,8 @@ bool GrowthSlot::BeginGrowth(int minutes) {
 }
 
 void GrowthSlot::CollectGrowth() {
-    // An idle slot has nothing to hand out.
-    if (!TargetDefinition) return;
+    // An idle slot has nothing to hand out, and a growing one nothing yet.
+    if (!TargetDefinition || !IsFinished()) return;
     CreatureFactory::CreateAddAndNotify(TargetDefinition, nullptr, nullptr);
     TargetDefinition = nullptr;
     CompletionTime = Now();

@@ -152,8 +152,13 @@ void InventoryManager::DeductResource(ResourceType type, int amount, SpendLocati
         Warn(fmt::format("Refused to deduct {0} of currency {1}", amount, TypeText(type)));
         return;
     }
-    // A type without an entry counts as holding nothing, so the result is 0.
-    const int total = std::max(0, GetResource(type) - amount);
+    // A type without an entry counts as holding nothing.
+    const int balance = GetResource(type);
+    if (amount > balance) {
+        Warn(fmt::format("Refused to deduct {0} of currency {1}: only {2} held", amount, TypeText(type), balance));
+        return;
+    }
+    const int total = balance - amount;
     _totalResources[type] = total;
     Architecture::Signals::SignalRegistry::Get<Architecture::Signals::OnResourceChanged>().Dispatch(type, total);
     Architecture::GameAnalytics::ResourceSpend spend;
@@ -164,6 +169,13 @@ void InventoryManager::DeductResource(ResourceType type, int amount, SpendLocati
 }
 
 void InventoryManager::DeductResource(const ResourceMap& amounts, SpendLocation location) {
+    // All or nothing: a price is never half paid.
+    for (const auto& [type, amount] : amounts)
+        if (IsWalletType(type) && amount > GetResource(type)) {
+            Warn(fmt::format("Refused to deduct {0} of currency {1}: only {2} held", amount, TypeText(type),
+                             GetResource(type)));
+            return;
+        }
     for (const auto& [type, amount] : amounts) DeductResource(type, amount, location);
 }
 

@@ -23,7 +23,7 @@ Architecture::Ads::AgeGateManager* BuildAgeGate(GameObject& canvas) {
     Text("Message", panel, {0.5f, 0.71f}, {840, 200},
          "We ask once, so that the ads you see suit your age.", 40);
 
-    auto* fieldObject = Placed("AgeField", panel, {0.5f, 0.52f}, {480, 130});
+    auto* fieldObject = Placed("AgeInput", panel, {0.5f, 0.52f}, {480, 130});
     fieldObject->AddComponent<Platform::Image>()->Color = Platform::Color::White();
     auto* field = fieldObject->AddComponent<Platform::InputField>();
     field->ContentType = Platform::InputContentType::IntegerNumber;

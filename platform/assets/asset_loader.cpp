@@ -233,12 +233,12 @@ bool AssetLoader::HasScene(const std::string& key) const {
     return _scenes.count(key) != 0 || Runtime::Current().Scenes().HasScene(key);
 }
 
-Task<Scene*> AssetLoader::LoadScene(const std::string& key) {
+Task<Scene*> AssetLoader::LoadScene(const std::string& key, LoadSceneMode mode) {
     auto& scenes = Runtime::Current().Scenes();
     // A runtime made after registration has not seen the builder yet.
     if (!scenes.HasScene(key))
         if (auto it = _scenes.find(key); it != _scenes.end()) scenes.Register(key, it->second);
-    return scenes.LoadSceneAsync(key);
+    return scenes.LoadSceneAsync(key, mode);
 }
 
 }  // namespace Platform

@@ -47,6 +47,7 @@ void Backend::ResetForTests() {
 }
 
 Platform::Task<void> Backend::Initialise() {
+    if (_currentService) _currentService->AbandonLogin();
     _currentService = std::make_unique<PlayGamesService>();
     std::exception_ptr failure;
     try {
@@ -74,8 +75,11 @@ Platform::Task<void> Backend::LoginToCloud() {
     std::exception_ptr failure;
     try {
         // The result is not used; a sign-in that does not answer counts as failed.
-        if (!co_await TaskTimeout::Within(_currentService->Login(), TaskTimeout::SERVICE_SECONDS))
+        if (!co_await TaskTimeout::Within(_currentService->Login(), TaskTimeout::SERVICE_SECONDS)) {
+            // The fallback below decides the account; a late answer must not switch it mid-run.
+            if (_currentService) _currentService->AbandonLogin();
             throw std::runtime_error("the games service sign-in did not answer");
+        }
     } catch (...) {
         failure = std::current_exception();
     }

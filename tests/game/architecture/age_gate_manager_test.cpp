@@ -63,7 +63,7 @@ TEST_F(AgeGateTest, ParsesOnlyWhole32BitNumbers) {
 }
 
 TEST_F(AgeGateTest, ConfirmingAValidAgeRaisesItAndClosesTheDialog) {
-    ASSERT_TRUE(UiDriver::TypeInto("AgeField", "12"));
+    ASSERT_TRUE(UiDriver::TypeInto("AgeInput", "12"));
     // The click hides the dialog, so the driver cannot report it as taken; its effects show it.
     UiDriver::Click("ContinueButton");
     EXPECT_EQ(Confirmed, std::vector<int>{12});

@@ -121,7 +121,7 @@ TEST_F(InventoryManagerTest, RefusesNegativeAmountsAndUnknownCurrenciesWithAWarn
     }
 }
 
-TEST_F(InventoryManagerTest, DeductionStopsAtZeroAndReportsTheAskedAmount) {
+TEST_F(InventoryManagerTest, DeductionTakesTheAskedAmountAndReportsIt) {
     struct Case {
         ResourceType Type;
         int Held;
@@ -132,7 +132,7 @@ TEST_F(InventoryManagerTest, DeductionStopsAtZeroAndReportsTheAskedAmount) {
         const char* LocationName;
     };
     const Case cases[] = {
-        {ResourceType::PremiumCurrency, 30, 50, SpendLocation::GROW_STATION, 0, "PremiumCurrency", "GROW_STATION"},
+        {ResourceType::PremiumCurrency, 50, 30, SpendLocation::GROW_STATION, 20, "PremiumCurrency", "GROW_STATION"},
         {ResourceType::Currency, 150, 150, SpendLocation::BUILD_STRUCTURE, 0, "Currency", "BUILD_STRUCTURE"},
         {ResourceType::UnlockCurrency, 5, 2, SpendLocation::UPGRADE_STRUCTURE, 3, "UnlockCurrency", "UPGRADE_STRUCTURE"},
         {ResourceType::Currency, 0, 0, SpendLocation::REFRESH_WORKSHOP, 0, "Currency", "REFRESH_WORKSHOP"},
@@ -166,6 +166,36 @@ TEST_F(InventoryManagerTest, MapDeductionTakesEveryEntryWithItsOwnEvent) {
     Wallet().DeductResource({{ResourceType::Currency, 120}, {ResourceType::UnlockCurrency, 1}}, SpendLocation::BUILD_STRUCTURE);
     EXPECT_EQ(_changes, (std::vector<Change>{{ResourceType::Currency, 380}, {ResourceType::UnlockCurrency, 2}}));
     EXPECT_EQ(_analytics->Events.size(), 2u);
+}
+
+TEST_F(InventoryManagerTest, DeductingMoreThanTheBalanceChangesNothingAndWarns) {
+    struct Case {
+        const char* Name;
+        Inventory::ResourceMap Asked;
+    };
+    const Case cases[] = {
+        {"one currency", {{ResourceType::PremiumCurrency, 31}}},
+        {"a currency never held", {{ResourceType::UnlockCurrency, 1}}},
+        {"one of two short", {{ResourceType::Currency, 100}, {ResourceType::PremiumCurrency, 31}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Wallet().Initialise();
+        Wallet().DeductResource(ResourceType::UnlockCurrency, Wallet().GetResource(ResourceType::UnlockCurrency),
+                                SpendLocation::None);
+        Hold(ResourceType::Currency, 500);
+        Hold(ResourceType::PremiumCurrency, 30);
+        _changes.clear();
+        _analytics->Events.clear();
+        Platform::LogCapture log;
+        if (c.Asked.size() == 1) Wallet().DeductResource(c.Asked.begin()->first, c.Asked.begin()->second, SpendLocation::None);
+        else Wallet().DeductResource(c.Asked, SpendLocation::None);
+        EXPECT_EQ(Wallet().GetResource(ResourceType::Currency), 500);
+        EXPECT_EQ(Wallet().GetResource(ResourceType::PremiumCurrency), 30);
+        EXPECT_TRUE(_changes.empty());
+        EXPECT_TRUE(_analytics->Events.empty());
+        EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "Refused to deduct"));
+    }
 }
 
 TEST_F(InventoryManagerTest, AffordabilityNeedsAnEntryForEveryAskedType) {

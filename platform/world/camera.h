@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/core/math.h"
+#include "platform/runtime/component.h"
+#include "platform/ui/rect_transform_utility.h"
+
+namespace Platform {
+
+// An orthographic camera looking down the z axis at the world plane. Screen points are pixels
+// with the origin at the bottom left; the viewport runs from 0 to 1 across the screen.
+class Camera : public Component, public IScreenCamera {
+public:
+    // Half the visible height in world units.
+    float OrthographicSize = 5;
+    // The main camera is the one screens and input convert with.
+    bool IsMain = true;
+    Color Background{0.12f, 0.1f, 0.14f, 1};
+
+    // The first main camera that is active and enabled, else none.
+    static Camera* Main();
+
+    float Aspect() const;
+    Vector2 WorldToScreenPoint(Vector3 world) const override;
+    Vector3 ScreenToWorldPoint(Vector2 screen) const override;
+    Vector2 WorldToViewportPoint(Vector3 world) const;
+    Vector3 ViewportToWorldPoint(Vector2 viewport) const;
+    Vector2 ScreenToViewportPoint(Vector2 screen) const;
+    // The world rectangle the camera shows: bottom-left corner and size.
+    Vector2 VisibleMin() const;
+    Vector2 VisibleSize() const;
+
+    std::string TypeName() const override { return "Camera"; }
+};
+
+}  // namespace Platform
