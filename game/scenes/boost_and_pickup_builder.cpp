@@ -9,6 +9,7 @@
 #include "game/world/world_resource_collector.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/runtime/game_object.h"
+#include "platform/world/sprite_renderer.h"
 
 namespace Scenes {
 
@@ -16,6 +17,21 @@ using Platform::GameObject;
 using World::WorkshopBoosts::FloorPickupTemplate;
 
 namespace {
+
+// Beetles and pickups draw above the stations and decorations.
+constexpr int FLOOR_ITEM_ORDER = 30;
+constexpr Platform::Vector2 BEETLE_SIZE{1.8f, 1.8f};
+constexpr Platform::Vector2 PICKUP_SIZE{1.4f, 1.4f};
+constexpr const char* DEFAULT_BEETLE_SPRITE = "Beetle";
+
+GameObject* Look(const std::string& name, GameObject* parent, Platform::Vector2 size) {
+    auto* look = GameObject::Create(name, parent);
+    auto* renderer = look->AddComponent<Platform::SpriteRenderer>();
+    renderer->SortingOrder = FLOOR_ITEM_ORDER;
+    renderer->Size = size;
+    renderer->GetTransform().LocalPosition = {0, size.y * 0.4f, 0};
+    return look;
+}
 
 // Templates are built inactive and switched on at the end, so creation callbacks see the fields set.
 GameObject* Inactive(const std::string& name, GameObject* parent) {
@@ -30,10 +46,18 @@ GameObject* BuildBeetle(GameObject* parent) {
     auto* looks = GameObject::Create("Looks", beetle);
     boost->BoosterParent = looks;
     // One look per boost definition, plus the default one.
-    GameObject::Create(World::WorkshopBoosts::WorldGlobalBoost::DEFAULT_LOOK, looks)->SetActive(false);
+    auto* fallback = Look(World::WorkshopBoosts::WorldGlobalBoost::DEFAULT_LOOK, looks, BEETLE_SIZE);
+    fallback->GetComponent<Platform::SpriteRenderer>()->SetSprite(DEFAULT_BEETLE_SPRITE);
+    fallback->SetActive(false);
     if (auto* library = Architecture::Core::DefinitionLibrary::instance())
-        for (const auto& definition : library->GetAll<Definitions::GlobalBoostDefinition>())
-            if (!looks->Find(definition->AssetName)) GameObject::Create(definition->AssetName, looks)->SetActive(false);
+        for (const auto& definition : library->GetAll<Definitions::GlobalBoostDefinition>()) {
+            if (definition->AssetName.empty() || looks->Find(definition->AssetName)) continue;
+            auto* look = Look(definition->AssetName, looks, BEETLE_SIZE);
+            auto* renderer = look->GetComponent<Platform::SpriteRenderer>();
+            if (definition->DisplaySprite) renderer->SetSprite(definition->DisplaySprite);
+            else renderer->SetSprite(DEFAULT_BEETLE_SPRITE);
+            look->SetActive(false);
+        }
     beetle->AddComponent<World::WorkshopBoosts::BeetleWalk>();
     beetle->SetActive(true);
     return beetle;
@@ -44,6 +68,8 @@ GameObject* BuildPickup(const FloorPickupTemplate& description, GameObject* pare
     auto* collector = pickup->AddComponent<World::WorkshopBoosts::WorldResourceCollector>();
     collector->Type = description.ResourceType();
     collector->IsAdRewarded = description.IsAdRewarded;
+    auto* look = Look("Sprite", pickup, PICKUP_SIZE);
+    if (!description.Sprite.empty()) look->GetComponent<Platform::SpriteRenderer>()->SetSprite(description.Sprite);
     pickup->SetActive(true);
     return pickup;
 }
