@@ -96,22 +96,4 @@ void NotificationManager::CheckNotificationReturned() {
     GameAnalytics::Record(event);
 }
 
-std::optional<NotificationID> NotificationManager::CraftedNotificationOf(Definitions::StationCategory category) {
-    switch (category) {
-        case Definitions::StationCategory::Potion: return NotificationID::PotionCrafted;
-        case Definitions::StationCategory::Scroll: return NotificationID::ScrollCrafted;
-        case Definitions::StationCategory::Amulet: return NotificationID::TalismanCrafted;
-        default: return std::nullopt;
-    }
-}
-
-void NotificationManager::ScheduleCraftingFinished(Definitions::StationCategory category,
-                                                   Platform::UtcTime completionTime) {
-    try {
-        if (const auto id = CraftedNotificationOf(category)) ScheduleNotification(*id, completionTime);
-    } catch (const std::exception&) {
-        Platform::Log::Write(Platform::LogLevel::Error, "Error Sending Notifications");
-    }
-}
-
 }  // namespace Architecture::Core

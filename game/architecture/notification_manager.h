@@ -1,11 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/architecture/notification_id.h"
-#include "game/definitions/definition_enums.h"
 #include "game/common/mono_singleton.h"
 #include "platform/core/clock.h"
 #include "platform/runtime/routine.h"
@@ -37,11 +35,6 @@ public:
     Platform::Routine RequestPermission();
     void ScheduleNotification(NotificationID id, Platform::UtcTime deliveryTime);
     void CheckNotificationReturned();
-
-    // The crafted reminder of a crafting category (Potion, Scroll, Amulet), if it has one.
-    static std::optional<NotificationID> CraftedNotificationOf(Definitions::StationCategory category);
-    // Schedules the category's crafted reminder at the order's completion; a failure is logged only.
-    void ScheduleCraftingFinished(Definitions::StationCategory category, Platform::UtcTime completionTime);
 
     // "month/day/year hours:minutes:seconds", as the schedule log writes the fire time.
     static std::string FormatFireTime(Platform::UtcTime time);

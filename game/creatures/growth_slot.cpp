@@ -16,6 +16,8 @@
 #include "game/creatures/creature_manager.h"
 #include "game/architecture/definition_library.h"
 #include "game/definitions/saved_reference.h"
+#include "platform/persistence/record_fields.h"
+#include "platform/persistence/utc_time_json.h"
 
 namespace Creatures {
 
@@ -117,14 +119,14 @@ void to_json(Platform::Json& j, const GrowthSlot& slot) {
 }
 
 void from_json(const Platform::Json& j, GrowthSlot& slot) {
-    slot.Index = j.value("Index", 0);
-    slot.IsUnlocked = j.value("IsUnlocked", false);
-    slot.RequiredLevel = j.value("RequiredLevel", 0);
-    slot.PremiumUnlockCost = std::max(0, j.value("PremiumUnlockCost", 0));
+    using Platform::RecordFields;
+    slot.Index = std::max(0, RecordFields::Value(j, "Index", 0, "GrowthSlot"));
+    slot.IsUnlocked = RecordFields::Value(j, "IsUnlocked", false, "GrowthSlot");
+    slot.RequiredLevel = RecordFields::Value(j, "RequiredLevel", 0, "GrowthSlot");
+    slot.PremiumUnlockCost = std::max(0, RecordFields::Value(j, "PremiumUnlockCost", 0, "GrowthSlot"));
     slot.TargetDefinition = Definitions::SavedReference::Read<Definitions::CreatureDefinition>(
         j.value("TargetDefinition", Platform::Json()), "GrowthSlot.TargetDefinition");
-    Platform::UtcTime time{};
-    if (Platform::Clock::TryParseIso8601(j.value("CompletionTime", std::string()), time)) slot.CompletionTime = time;
+    RecordFields::Read(j, "CompletionTime", slot.CompletionTime, "GrowthSlot");
 }
 
 }  // namespace Creatures

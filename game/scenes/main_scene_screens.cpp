@@ -1,11 +1,15 @@
 #include "game/scenes/main_scene_parts.h"
 #include "game/scenes/service_screens_builder.h"
 
+#include "game/scenes/hud_builder.h"
+#include "game/scenes/station_screens.h"
+
 namespace Scenes {
 
 void BuildMainSceneScreens(Platform::GameObject& canvas) {
-    (void)canvas;
     // One line per area, in drawing order (later lines draw on top): Build<Area>Screens(canvas);
+    BuildHudScreens(canvas);
+    BuildStationScreens(canvas);
     BuildServiceScreens(canvas);
 }
 

@@ -144,17 +144,19 @@ TEST_F(FloorPickupTest, AnAdPickupOfGemsGivesFiveAfterAWatchedAdAndLeavesTheCoun
     Build();
     auto* gems = Place("PremiumAdPickup");
     EXPECT_EQ(gems->Amount(), 5);
+    const int before = Wallet(ResourceType::PremiumCurrency);
     gems->Click();
     EXPECT_EQ(ConfirmationMessage(), "Do you want to watch an ad to get [sprite 2] 5?");
     UiDriver::Click("ConfirmButton");
     Step(4);
-    EXPECT_EQ(Wallet(ResourceType::PremiumCurrency), 5);
+    EXPECT_EQ(Wallet(ResourceType::PremiumCurrency), before + 5);
     EXPECT_EQ(System<World::Workshop>().TotalPremiumPickupsToday, 0);
     EXPECT_EQ(Controller->LastPickup(), nullptr);
 }
 
 TEST_F(FloorPickupTest, SayingNoOrALostAdLeavesItUntilItsLifetimeIsOver) {
     Build();
+    const int seedsBefore = Wallet(ResourceType::UnlockCurrency);
     for (const bool answersNo : {true, false}) {
         SCOPED_TRACE(answersNo ? "no" : "skipped ad");
         Platform::Ref<WorldResourceCollector> seeds(Place("SeedAdPickup"));
@@ -171,7 +173,7 @@ TEST_F(FloorPickupTest, SayingNoOrALostAdLeavesItUntilItsLifetimeIsOver) {
         EXPECT_FALSE(seeds->HasBeenClicked());
         StepSeconds(2.5);
         EXPECT_FALSE(seeds);
-        EXPECT_EQ(Wallet(ResourceType::UnlockCurrency), 0);
+        EXPECT_EQ(Wallet(ResourceType::UnlockCurrency), seedsBefore);
     }
 }
 
