@@ -2,7 +2,7 @@
 
 namespace World {
 
-// A world object that reacts to a tap on the workshop floor.
+// A world object that reacts to a tap; it needs a 2D collider to be found.
 class IAmClickable {
 public:
     virtual ~IAmClickable() = default;
