@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "game/architecture/notification_id.h"
+#include "game/architecture/tos_manager.h"
 #include "game/common/game_constants.h"
+#include "game/ui/sliding_toggle.h"
 #include "game/common/headless_runner.h"
 #include "game/common/program_options.h"
 #include "platform/persistence/temp_folder.h"
@@ -149,4 +151,20 @@ TEST_F(UnderAgeStart, TheFirstStartAsksAndLimitsAdsAndEveryLaterStartLimitsThemA
         EXPECT_EQ(Services().Ads->Calls.front().rfind("Initialize", 0), 0u);
         EXPECT_FALSE(Services().Analytics->IsCollecting());
     }
+}
+
+TEST_F(UnderAgeStart, ThePrivacyScreensChoicesTakeEffectAtTheNextStart) {
+    ASSERT_TRUE(IsRunning());
+    auto* screen = Find("Canvas/ConsentScreen")->GetComponent<Architecture::Core::TOSManager>();
+    ASSERT_NE(screen, nullptr);
+    screen->Open();
+    Step();
+    EXPECT_FALSE(screen->AnalyticsToggle->Value()) << "the gate stored no analytics for a 15-year-old";
+    ASSERT_TRUE(TapButton("Canvas/ConsentScreen/Root/Panel/AnalyticsRow/Toggle"));
+    TapButton("AcceptButton");
+    EXPECT_TRUE(Services().Analytics->IsCollecting()) << "accepting starts it at once";
+
+    ASSERT_TRUE(Restart(true));
+    EXPECT_TRUE(Services().Analytics->IsCollecting()) << "and every later start";
+    EXPECT_EQ(MetaData(), UNDER_AGE) << "the ads stay limited by the age";
 }
