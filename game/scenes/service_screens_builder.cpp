@@ -2,7 +2,8 @@
 
 #include "game/architecture/in_app_review_manager.h"
 #include "game/architecture/tos_manager.h"
-#include "game/scenes/service_screen_shapes.h"
+#include "game/scenes/link_button.h"
+#include "game/scenes/scene_widgets.h"
 #include "game/ui/sliding_toggle.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -11,7 +12,7 @@
 
 namespace Scenes {
 
-using namespace ServiceShapes;
+using W = SceneWidgets;
 using Architecture::Core::TOSManager;
 using Platform::GameObject;
 
@@ -19,10 +20,10 @@ namespace {
 
 // One row: what the choice is about on the left, its switch on the right.
 UI::SlidingToggle* ChoiceRow(const std::string& name, GameObject* panel, float y, const std::string& text) {
-    auto* row = Placed(name, panel, {0.5f, y}, {860, 150});
-    auto* label = Text("Label", row, {0.36f, 0.5f}, {580, 150}, text, 40);
+    auto* row = W::Placed(name, panel, {0.5f, y}, {860, 150});
+    auto* label = W::Text("Label", row, {0.36f, 0.5f}, {580, 150}, text, 40);
     label->Alignment = Platform::TextAlignment::Left;
-    auto* track = Placed("Toggle", row, {0.86f, 0.5f}, {200, 90});
+    auto* track = W::Placed("Toggle", row, {0.86f, 0.5f}, {200, 90});
     auto* image = track->AddComponent<Platform::Image>();
     auto* toggle = track->AddComponent<UI::SlidingToggle>();
     toggle->background = image;
@@ -40,22 +41,22 @@ UI::SlidingToggle* ChoiceRow(const std::string& name, GameObject* panel, float y
 }  // namespace
 
 TOSManager* BuildConsentScreen(GameObject& canvas) {
-    auto* object = Stretched("ConsentScreen", &canvas);
+    auto* object = W::Stretched("ConsentScreen", &canvas);
     auto* screen = object->AddComponent<TOSManager>();
-    auto* root = Stretched("Root", object);
+    auto* root = W::Stretched("Root", object);
     screen->Root = root;
-    Shade(root);
-    auto* panel = Panel(root, {960, 1400});
-    Text("Header", panel, {0.5f, 0.92f}, {880, 110}, "Your Privacy", 64);
-    Text("Message", panel, {0.5f, 0.8f}, {860, 200},
+    W::Stretched("Shade", root)->AddComponent<Platform::Image>()->Color = W::SHADE;
+    auto* panel = W::Panel(root, {960, 1400});
+    W::Text("Header", panel, {0.5f, 0.92f}, {880, 110}, "Your Privacy", 64);
+    W::Text("Message", panel, {0.5f, 0.8f}, {860, 200},
          "Choose what we may use. You can read our policies below before you accept.", 38);
     screen->AdsSectionToggle = ChoiceRow("AdsRow", panel, 0.64f, "Personalised ads");
     screen->AnalyticsToggle = ChoiceRow("AnalyticsRow", panel, 0.52f, "Analytics");
 
-    auto* privacy = TextButton("PrivacyButton", panel, {0.5f, 0.39f}, {620, 100}, "Privacy Policy", LINK);
-    auto* terms = TextButton("TermsButton", panel, {0.5f, 0.30f}, {620, 100}, "Terms of Service", LINK);
-    auto* analytics = TextButton("AnalyticsPrivacyButton", panel, {0.5f, 0.21f}, {620, 100}, "Analytics Privacy", LINK);
-    auto* accept = TextButton("AcceptButton", panel, {0.5f, 0.08f}, {520, 140}, "Accept");
+    auto* privacy = LinkButton("PrivacyButton", panel, {0.5f, 0.39f}, {620, 100}, "Privacy Policy");
+    auto* terms = LinkButton("TermsButton", panel, {0.5f, 0.30f}, {620, 100}, "Terms of Service");
+    auto* analytics = LinkButton("AnalyticsPrivacyButton", panel, {0.5f, 0.21f}, {620, 100}, "Analytics Privacy");
+    auto* accept = W::Button("AcceptButton", panel, {0.5f, 0.08f}, {520, 140}, "Accept");
 
     Platform::Ref<TOSManager> self(screen);
     auto bind = [self](Platform::Button* button, void (TOSManager::*operation)()) {
