@@ -9,6 +9,7 @@
 #include "game/world/world_resource_collector.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/runtime/game_object.h"
+#include "platform/world/collider_2d.h"
 #include "platform/world/sprite_renderer.h"
 
 namespace Scenes {
@@ -31,6 +32,13 @@ GameObject* Look(const std::string& name, GameObject* parent, Platform::Vector2 
     renderer->Size = size;
     renderer->GetTransform().LocalPosition = {0, size.y * 0.4f, 0};
     return look;
+}
+
+// The floor's tap finds the object through this circle over its look.
+void TapArea(GameObject* object, Platform::Vector2 size) {
+    auto* collider = object->AddComponent<Platform::CircleCollider2D>();
+    collider->Radius = size.x * 0.5f;
+    collider->Offset = {0, size.y * 0.4f};
 }
 
 // Templates are built inactive and switched on at the end, so creation callbacks see the fields set.
@@ -58,6 +66,7 @@ GameObject* BuildBeetle(GameObject* parent) {
             else renderer->SetSprite(DEFAULT_BEETLE_SPRITE);
             look->SetActive(false);
         }
+    TapArea(beetle, BEETLE_SIZE);
     beetle->AddComponent<World::WorkshopBoosts::BeetleWalk>();
     beetle->SetActive(true);
     return beetle;
@@ -68,6 +77,7 @@ GameObject* BuildPickup(const FloorPickupTemplate& description, GameObject* pare
     auto* collector = pickup->AddComponent<World::WorkshopBoosts::WorldResourceCollector>();
     collector->Type = description.ResourceType();
     collector->IsAdRewarded = description.IsAdRewarded;
+    TapArea(pickup, PICKUP_SIZE);
     auto* look = Look("Sprite", pickup, PICKUP_SIZE);
     if (!description.Sprite.empty()) look->GetComponent<Platform::SpriteRenderer>()->SetSprite(description.Sprite);
     pickup->SetActive(true);

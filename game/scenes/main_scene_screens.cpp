@@ -2,6 +2,7 @@
 #include "game/scenes/service_screens_builder.h"
 
 #include "game/scenes/hud_builder.h"
+#include "game/scenes/save_notice_display.h"
 #include "game/scenes/station_screens.h"
 
 namespace Scenes {
@@ -10,6 +11,7 @@ void BuildMainSceneScreens(Platform::GameObject& canvas) {
     // One line per area, in drawing order (later lines draw on top): Build<Area>Screens(canvas);
     BuildHudScreens(canvas);
     BuildStationScreens(canvas);
+    BuildSaveNoticeScreen(canvas);
     BuildServiceScreens(canvas);
 }
 
