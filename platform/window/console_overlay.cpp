@@ -23,7 +23,10 @@ GameObject* Strip(const std::string& name, GameObject* parent, float top, float 
 
 Label* Line(GameObject* parent, float fontSize, Color colour) {
     auto* object = GameObject::Create("Text", parent);
-    object->AddComponent<RectTransform>()->Stretch();
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->Stretch();
+    rect->SetOffsetMin({20, 0});
+    rect->SetOffsetMax({-20, 0});
     auto* label = object->AddComponent<Label>();
     label->FontSize = fontSize;
     label->Color = colour;
