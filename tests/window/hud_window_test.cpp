@@ -22,7 +22,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/ui_driver.h"
-#include "tests/window/window_picture.h"
+#include "tests/window/window_fixture.h"
 
 // Runs the real window under a virtual X server (see tests/CMakeLists.txt).
 
@@ -31,35 +31,9 @@ namespace {
 using Architecture::Core::HeadlessRunner;
 using Architecture::Core::ProgramOptions;
 
-// A left mouse button event at a screen point, as the window reads it on its next frame.
-void PushMouse(Uint32 type, Platform::Vector2 screen) {
-    SDL_Event event{};
-    event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.x = static_cast<int>(screen.x);
-    event.button.y = static_cast<int>(static_cast<float>(Platform::Screen::Height()) - screen.y);
-    SDL_PushEvent(&event);
-}
+using TestSupport::PushMouse;
 
-class HudWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Reset();
-        _folder = std::filesystem::temp_directory_path() / ("idle-hud-window-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(_folder);
-    }
-    void TearDown() override {
-        Reset();
-        std::filesystem::remove_all(_folder);
-    }
-    static void Reset() {
-        Platform::Runtime::Reset();
-        Platform::StaticResets::ResetAll();
-        Platform::Clock::Reset();
-    }
-    std::filesystem::path _folder;
-};
+class HudWindowTest : public TestSupport::WindowRunFixture {};
 
 }  // namespace
 

@@ -30,7 +30,7 @@
 #include "platform/ui/ui_driver.h"
 #include "platform/world/camera.h"
 #include "platform/world/sprite_renderer.h"
-#include "tests/window/window_picture.h"
+#include "tests/window/window_fixture.h"
 
 // These cases open the real window, so they run under a virtual X server (see tests/CMakeLists.txt).
 
@@ -46,31 +46,7 @@ std::string ReadFile(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class WindowRunTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Reset();
-        _folder = std::filesystem::temp_directory_path() / ("idle-window-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(_folder);
-    }
-    void TearDown() override {
-        Reset();
-        std::filesystem::remove_all(_folder);
-    }
-    static void Reset() {
-        Platform::Runtime::Reset();
-        Platform::StaticResets::ResetAll();
-        Platform::Clock::Reset();
-    }
-    static ProgramOptions Options(const std::vector<std::string>& args) {
-        ProgramOptions options;
-        std::string error;
-        EXPECT_TRUE(ProgramOptions::TryParse(args, options, error)) << error;
-        return options;
-    }
-
-    std::filesystem::path _folder;
-};
+class WindowRunTest : public TestSupport::WindowRunFixture {};
 
 }  // namespace
 
@@ -165,14 +141,8 @@ TEST_F(WindowRunTest, APlayerAnswersTheAgeQuestionWithTheMouseAndTheKeyboard) {
         auto* object = Platform::UiDriver::FindByName(name);
         ASSERT_NE(object, nullptr) << name;
         const Platform::Vector2 at = Platform::UiDriver::CenterOf(object);
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = static_cast<int>(at.x);
-            e.button.y = Platform::Screen::Height() - static_cast<int>(at.y);
-            SDL_PushEvent(&e);
-        }
+        TestSupport::PushMouse(SDL_MOUSEBUTTONDOWN, at);
+        TestSupport::PushMouse(SDL_MOUSEBUTTONUP, at);
     };
     auto& runtime = Platform::Runtime::Current();
     runtime.AddPhaseHook(Platform::FramePhase::Input, [&](float) {
