@@ -22,6 +22,7 @@
 #include "game/definitions/trait_definition.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/recipe_manager.h"
+#include "game/world/global_boost_incentive_controller.h"
 #include "game/world/workshop.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/runtime/runtime.h"
@@ -185,9 +186,15 @@ void Cheats::ForceLoad() {
 }
 
 void Cheats::ForceGlobalBoost() {
-    // The beetle-boost controller lives in the main scene, which this build does not have yet.
-    DebugLog::LogWarning("No global boost controller is loaded; no boost generated.");
-    Fail("no global boost controller is loaded");
+    // The controller lives in the main scene; before it is loaded there is nothing to do.
+    auto* controller =
+        Platform::Runtime::Current().Scenes().FindObjectOfType<World::WorkshopBoosts::GlobalBoostIncentiveController>();
+    if (!controller) {
+        DebugLog::LogWarning("No global boost controller is loaded; no boost generated.");
+        Fail("no global boost controller is loaded");
+        return;
+    }
+    controller->GenerateNewBoost();
 }
 
 void Cheats::ForceFramerate(int framesPerSecond) {
