@@ -86,9 +86,10 @@ bool MainSceneFixture::Boot(int maxFrames) {
     return running;
 }
 
-bool MainSceneFixture::Restart(bool freshServices) {
-    _timeBase += Platform::Runtime::Current().Time();
+bool MainSceneFixture::Restart(bool freshServices, std::chrono::milliseconds away) {
     Platform::Runtime::Current().Quit();
+    _timeBase += Platform::Runtime::Current().Time();
+    _clockOffset += away;
     Platform::Runtime::Reset();
     Platform::StaticResets::ResetAll();
     Platform::Clock::Reset();
