@@ -8,6 +8,11 @@ namespace World {
 
 void WorldStation::LinkStructure(const std::shared_ptr<Station>& station) { _station = station; }
 
+Platform::Vector3 WorldStation::CreatureRestingPosition() const {
+    if (const auto* root = GetGameObject()->Find("CREATUREPOSITION")) return root->GetTransform().Position();
+    return GetTransform().Position();
+}
+
 void WorldStation::SpawnUIParticle(int xp) {
     ::Architecture::Signals::SignalRegistry::Get<::Architecture::Signals::SpawnXpBoost>().Dispatch(
         GetTransform().Position(), xp);

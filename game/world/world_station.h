@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/math.h"
 #include "platform/runtime/component.h"
 
 namespace World {
@@ -14,6 +15,9 @@ class WorldStation : public Platform::Component {
 public:
     void LinkStructure(const std::shared_ptr<Station>& station);
     std::shared_ptr<Station> GetStation() const { return _station.lock(); }
+
+    // Where creatures resting at this station stand: the child "CREATUREPOSITION", else the object itself.
+    Platform::Vector3 CreatureRestingPosition() const;
 
     // Offers a tappable experience bubble of this amount where the station stands.
     void SpawnUIParticle(int xp);

@@ -1,0 +1,80 @@
+#include "platform/world/camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/runtime.h"
+#include "platform/world/sprite_renderer.h"
+
+namespace Platform {
+
+float Camera::Aspect() const {
+    if (!TargetTexture || TargetTexture->Height <= 0) return 1.0f;
+    return static_cast<float>(TargetTexture->Width) / static_cast<float>(TargetTexture->Height);
+}
+
+Vector2 Camera::WorldToViewportPoint(Vector3 world) const {
+    const Vector2 centre = GetTransform().Position().XY();
+    const float halfHeight = OrthographicSize;
+    const float halfWidth = OrthographicSize * Aspect();
+    if (halfHeight <= 0) return {};
+    return {(world.x - centre.x + halfWidth) / (2 * halfWidth), (world.y - centre.y + halfHeight) / (2 * halfHeight)};
+}
+
+namespace {
+
+bool IsUnder(const GameObject* object, const GameObject* root) {
+    for (const GameObject* o = object; o; o = o->Parent())
+        if (o == root) return true;
+    return false;
+}
+
+void DrawSprite(const Camera& camera, const SpriteRenderer& renderer, Texture2D& target) {
+    const Sprite& sprite = *renderer.SpriteAsset;
+    if (sprite.Width <= 0 || sprite.Height <= 0 || sprite.Rgba.size() < static_cast<std::size_t>(sprite.Width) * sprite.Height * 4)
+        return;
+    Vector2 min, max;
+    renderer.WorldBounds(min, max);
+    const Vector2 low = camera.WorldToViewportPoint(Vector3(min.x, min.y, 0));
+    const Vector2 high = camera.WorldToViewportPoint(Vector3(max.x, max.y, 0));
+    const float left = low.x * target.Width, right = high.x * target.Width;
+    const float top = (1 - high.y) * target.Height, bottom = (1 - low.y) * target.Height;
+    if (right - left <= 0 || bottom - top <= 0) return;
+    const bool mirrored = renderer.FlipX != (renderer.GetTransform().LossyScale().x < 0);
+    const int x0 = std::max(0, static_cast<int>(std::floor(left))), x1 = std::min(target.Width, static_cast<int>(std::ceil(right)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(top))), y1 = std::min(target.Height, static_cast<int>(std::ceil(bottom)));
+    for (int y = y0; y < y1; ++y) {
+        const float v = (y + 0.5f - top) / (bottom - top);
+        if (v < 0 || v >= 1) continue;
+        const int sy = std::min(sprite.Height - 1, static_cast<int>(v * sprite.Height));
+        for (int x = x0; x < x1; ++x) {
+            float u = (x + 0.5f - left) / (right - left);
+            if (u < 0 || u >= 1) continue;
+            if (mirrored) u = 1 - u;
+            const int sx = std::min(sprite.Width - 1, static_cast<int>(u * sprite.Width));
+            const auto* p = &sprite.Rgba[(static_cast<std::size_t>(sy) * sprite.Width + sx) * 4];
+            const Color tint = renderer.Tint;
+            target.BlendPixel(x, y, {p[0] / 255.0f * tint.r, p[1] / 255.0f * tint.g, p[2] / 255.0f * tint.b, p[3] / 255.0f * tint.a});
+        }
+    }
+}
+
+}  // namespace
+
+void Camera::Render() {
+    if (!TargetTexture) return;
+    TargetTexture->Fill(BackgroundColor);
+    std::vector<SpriteRenderer*> renderers;
+    const GameObject* root = CullingRoot.Get();
+    if (CullingRoot.Unchecked() && !root) return;
+    for (auto* renderer : Runtime::Current().Scenes().FindObjectsOfType<SpriteRenderer>())
+        if (renderer->IsActiveAndEnabled() && renderer->SpriteAsset && (!root || IsUnder(renderer->GetGameObject(), root)))
+            renderers.push_back(renderer);
+    std::stable_sort(renderers.begin(), renderers.end(),
+                     [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->SortingOrder < b->SortingOrder; });
+    for (const auto* renderer : renderers) DrawSprite(*this, *renderer, *TargetTexture);
+}
+
+}  // namespace Platform
