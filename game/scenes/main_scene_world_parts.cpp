@@ -1,10 +1,12 @@
 #include "game/scenes/main_scene_parts.h"
 
+#include "game/scenes/creature_world_parts.h"
+
 namespace Scenes {
 
 void BuildMainSceneWorldParts(Platform::GameObject& worldRoot) {
-    (void)worldRoot;
     // One line per area: Build<Area>WorldObjects(worldRoot);
+    BuildCreatureWorldObjects(worldRoot);
 }
 
 }  // namespace Scenes
