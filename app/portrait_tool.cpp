@@ -1,6 +1,8 @@
 // Development tool: writes a fallback portrait of every species' figure into
 // <folder>/Graphics/Creatures/Portraits/ (the folder is --data-dir, else the game's data folder).
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,6 @@
 namespace {
 
 constexpr int PORTRAIT_SIZE = 256;
-constexpr int MAX_FRAMES = 100000;
 
 int Run(const std::string& folder) {
     Scenes::RegisterCreatureFigureTemplates();
@@ -34,7 +35,11 @@ int Run(const std::string& folder) {
     taker->DataFolder = folder;
     taker->TakeScreenshots();
     auto& runtime = Platform::Runtime::Current();
-    for (int frame = 0; frame < MAX_FRAMES && taker->IsRunning(); ++frame) runtime.StepFrame(1.0f / 60.0f);
+    while (taker->IsRunning()) {
+        runtime.StepFrame(1.0f / 60.0f);
+        // The files are written in the background; no need to spin while they are.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     std::fprintf(stderr, "portraits: %zu written, %zu failed\n", taker->Written().size(), taker->Failed().size());
     return taker->Failed().empty() ? 0 : 1;
 }

@@ -30,7 +30,7 @@ float NavMeshAgent::RemainingDistance() const {
     return Vector2::Distance(GetTransform().Position().XY(), _pathEnd.XY());
 }
 
-bool NavMeshAgent::ReachedPathEnd() const { return _hasPath && RemainingDistance() <= StoppingDistance; }
+bool NavMeshAgent::ReachedPathEnd() const { return _hasPath && RemainingDistance() <= StoppingDistance + ARRIVAL_TOLERANCE; }
 
 void NavMeshAgent::Update() {
     if (!_hasPath) return;
@@ -39,7 +39,7 @@ void NavMeshAgent::Update() {
     const Vector3 position = transform.Position();
     const Vector2 toEnd = _pathEnd.XY() - position.XY();
     const float distance = toEnd.Magnitude();
-    if (distance <= StoppingDistance || dt <= 0) {
+    if (distance <= StoppingDistance + ARRIVAL_TOLERANCE || dt <= 0) {
         _velocity = {};
         _currentSpeed = 0;
         return;

@@ -12,6 +12,9 @@ enum class NavMeshPathStatus { PathComplete, PathPartial, PathInvalid };
 // While disabled it has no path and does not move.
 class NavMeshAgent : public Component {
 public:
+    // Rounding slack of the stopping test.
+    static constexpr float ARRIVAL_TOLERANCE = 1e-4f;
+
     float Speed = 3.5f;
     float Acceleration = 8.0f;
     float StoppingDistance = 0.0f;
