@@ -21,6 +21,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/persistence/data_folder.h"
+#include "platform/runtime/game_time_clock.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/dev_console.h"
 #include "platform/services/services.h"
@@ -71,6 +72,8 @@ int HeadlessRunner::Run(const ProgramOptions& options) {
     try {
         if (!options.Headless) Platform::Log::Write(LogLevel::Warning, "No window yet: running headless.");
         if (options.Seed) Platform::Random::Seed(*options.Seed);
+        if (options.Frames || options.Seconds)
+            Platform::GameTimeClock::Install(options.StartTime.value_or(Platform::Clock::UtcNow()));
         if (options.Offline) {
             Platform::Services::Network().SetReachable(false);
             TimeManager::SetReachabilityCheck([] { return false; });

@@ -63,6 +63,16 @@ const std::map<std::string, ValueReader>& ValueFlags() {
              o.Seed = seed;
              return true;
          }},
+        {"--start-time",
+         [](ProgramOptions& o, const std::string& v, std::string& e) {
+             Platform::UtcTime start;
+             if (!Platform::Clock::TryParseIso8601(v, start)) {
+                 e = Bad("--start-time", "a UTC time such as 2026-01-31T08:00:00Z", v);
+                 return false;
+             }
+             o.StartTime = start;
+             return true;
+         }},
         {"--data-dir",
          [](ProgramOptions& o, const std::string& v, std::string& e) {
              if (v.empty()) {
@@ -141,6 +151,8 @@ std::string ProgramOptions::Usage() {
            "  --data-dir DIR    keep the save file and preferences in DIR\n"
            "  --offline         act as if the network were unreachable\n"
            "  --seed N          seed the shared random generator with N\n"
+           "  --start-time T    in --frames and --seconds runs, the clock starts at the UTC time T\n"
+           "                    (e.g. 2026-01-31T08:00:00Z) and follows game time; default: now\n"
            "  --dev             open the developer console\n"
            "  --help            show this text\n"
            "  --version         show the version\n"

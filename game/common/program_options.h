@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/clock.h"
+
 namespace Architecture::Core {
 
 // The game program's command line.
@@ -17,6 +19,8 @@ struct ProgramOptions {
     std::optional<std::string> DataDir;
     bool Offline = false;
     std::optional<std::uint32_t> Seed;
+    // In --frames and --seconds runs the clock follows game time from this moment (default: now).
+    std::optional<Platform::UtcTime> StartTime;
     bool Dev = false;
     bool Help = false;
     bool Version = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <algorithm>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -9,7 +9,8 @@
 namespace World {
 
 // One layer of the world grid: at most one value per cell, kept in the order cells were first
-// stored, since replay, listing and search by definition all follow that order.
+// stored, since replay, listing and search by definition all follow that order. An index by cell
+// keeps look-ups constant-time on a large floor.
 template <class V>
 class GridLayer {
 public:
@@ -28,6 +29,7 @@ public:
     // Stores the value only in an empty cell; false (nothing changes) when the cell is taken.
     bool TryAdd(const GridCell& cell, V value) {
         if (Contains(cell)) return false;
+        _index.emplace(cell, _entries.size());
         _entries.emplace_back(cell, std::move(value));
         return true;
     }
@@ -35,7 +37,7 @@ public:
     bool Erase(const GridCell& cell) {
         auto it = Locate(cell);
         if (it == _entries.end()) return false;
-        _entries.erase(it);
+        EraseEntry(it);
         return true;
     }
 
@@ -48,7 +50,8 @@ public:
         auto target = Locate(to);
         if (target == _entries.end()) {
             V moved = std::move(source->second);
-            _entries.erase(source);
+            EraseEntry(source);
+            _index.emplace(to, _entries.size());
             _entries.emplace_back(to, std::move(moved));
         } else {
             std::swap(source->second, target->second);
@@ -56,19 +59,35 @@ public:
         return true;
     }
 
-    void Clear() { _entries.clear(); }
+    void Clear() {
+        _entries.clear();
+        _index.clear();
+    }
     std::size_t Count() const { return _entries.size(); }
     const std::vector<Entry>& Entries() const { return _entries; }
 
 private:
-    typename std::vector<Entry>::iterator Locate(const GridCell& cell) {
-        return std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.first == cell; });
+    using Iterator = typename std::vector<Entry>::iterator;
+    using ConstIterator = typename std::vector<Entry>::const_iterator;
+
+    Iterator Locate(const GridCell& cell) {
+        auto found = _index.find(cell);
+        return found == _index.end() ? _entries.end() : _entries.begin() + static_cast<std::ptrdiff_t>(found->second);
     }
-    typename std::vector<Entry>::const_iterator Locate(const GridCell& cell) const {
-        return std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.first == cell; });
+    ConstIterator Locate(const GridCell& cell) const {
+        auto found = _index.find(cell);
+        return found == _index.end() ? _entries.end() : _entries.begin() + static_cast<std::ptrdiff_t>(found->second);
+    }
+    // Keeps the stored order; the entries after the erased one move down a place.
+    void EraseEntry(Iterator it) {
+        const auto position = static_cast<std::size_t>(it - _entries.begin());
+        _index.erase(it->first);
+        _entries.erase(it);
+        for (std::size_t i = position; i < _entries.size(); ++i) _index[_entries[i].first] = i;
     }
 
     std::vector<Entry> _entries;
+    std::unordered_map<GridCell, std::size_t> _index;
 };
 
 }  // namespace World

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/runtime/behaviour_list.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/routine.h"
 
@@ -36,9 +37,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The defaults mark the component as not needing the callback, so the frame stops calling it.
+    virtual void Update() { MarkSkips(FrameCallback::Update); }
+    virtual void LateUpdate() { MarkSkips(FrameCallback::LateUpdate); }
+    virtual void FixedUpdate() { MarkSkips(FrameCallback::FixedUpdate); }
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationQuit() {}
     virtual void OnLowMemory() {}
@@ -48,6 +50,13 @@ protected:
 private:
     friend class GameObject;
     friend class Lifecycle;
+    friend class BehaviourList;
+
+    void MarkSkips(FrameCallback callback) { _skips[static_cast<int>(callback)] = true; }
+    bool SkipsFrameCallback(FrameCallback callback) const { return _skips[static_cast<int>(callback)]; }
+
+    int _listSlots[FRAME_CALLBACK_COUNT] = {-1, -1, -1};
+    bool _skips[FRAME_CALLBACK_COUNT] = {false, false, false};
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;

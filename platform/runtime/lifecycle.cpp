@@ -6,14 +6,8 @@
 
 namespace Platform {
 
-void Lifecycle::Guard(const Component* component, const char* callback, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Write(LogLevel::Exception, component->TypeName() + "." + callback + ": " + e.what());
-    } catch (...) {
-        Log::Write(LogLevel::Exception, component->TypeName() + "." + callback + ": unknown error");
-    }
+void Lifecycle::LogFailure(const Component* component, const char* callback, const char* what) {
+    Log::Write(LogLevel::Exception, component->TypeName() + "." + callback + ": " + what);
 }
 
 void Lifecycle::OnAttached(Component* c) {
@@ -38,12 +32,15 @@ void Lifecycle::Enable(Component* c) {
     if (!c->_started && !c->_startQueued) {
         c->_startQueued = true;
         Runtime::Current().QueueStart(c);
+    } else if (c->_started) {
+        Runtime::Current().JoinFrameCallbacks(c);
     }
 }
 
 void Lifecycle::Disable(Component* c) {
     if (!c->_enabledCalled) return;
     c->_enabledCalled = false;
+    Runtime::Current().LeaveFrameCallbacks(c);
     Runtime::Current().Routines().StopAllOwnedBy(c);
     Guard(c, "OnDisable", [c] { c->OnDisable(); });
 }
@@ -94,6 +91,7 @@ void Lifecycle::Start(Component* c) {
     c->_startQueued = false;
     if (c->_started || !c->IsAlive() || !c->_enabledCalled) return;
     c->_started = true;
+    Runtime::Current().JoinFrameCallbacks(c);
     Guard(c, "Start", [c] { c->Start(); });
 }
 
@@ -104,6 +102,18 @@ void Lifecycle::Focus(Component* c, bool f) { Guard(c, "OnApplicationFocus", [c,
 void Lifecycle::Quit(Component* c) { Guard(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); }); }
 void Lifecycle::LowMemory(Component* c) { Guard(c, "OnLowMemory", [c] { c->OnLowMemory(); }); }
 
+void Lifecycle::FrameCallbackOf(Component* c, FrameCallback callback) {
+    switch (callback) {
+        case FrameCallback::Update: Update(c); break;
+        case FrameCallback::LateUpdate: LateUpdate(c); break;
+        case FrameCallback::FixedUpdate: FixedUpdate(c); break;
+    }
+}
+
+bool Lifecycle::SkipsFrameCallback(const Component* c, FrameCallback callback) {
+    return c->SkipsFrameCallback(callback);
+}
+
 bool Lifecycle::IsStarted(const Component* c) { return c->_started; }
 bool Lifecycle::IsEnabledCalled(const Component* c) { return c->_enabledCalled; }
 
@@ -113,6 +123,7 @@ namespace Platform {
 
 void Lifecycle::FreeComponent(Component* c) {
     GameObject* object = c->_gameObject;
+    if (Runtime::HasCurrent()) Runtime::Current().LeaveFrameCallbacks(c);
     std::erase_if(object->_components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
 }
 

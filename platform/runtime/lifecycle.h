@@ -1,8 +1,9 @@
 #pragma once
 
 #include <exception>
-#include <functional>
 #include <string>
+
+#include "platform/runtime/behaviour_list.h"
 
 namespace Platform {
 
@@ -35,11 +36,26 @@ public:
     static void Quit(Component* component);
     static void LowMemory(Component* component);
 
+    static void FrameCallbackOf(Component* component, FrameCallback callback);
+    static bool SkipsFrameCallback(const Component* component, FrameCallback callback);
+
     static bool IsStarted(const Component* component);
     static bool IsEnabledCalled(const Component* component);
 
     // Runs a callback; an exception is logged and the frame goes on.
-    static void Guard(const Component* component, const char* callback, const std::function<void()>& fn);
+    template <class Fn>
+    static void Guard(const Component* component, const char* callback, Fn&& fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            LogFailure(component, callback, e.what());
+        } catch (...) {
+            LogFailure(component, callback, "unknown error");
+        }
+    }
+
+private:
+    static void LogFailure(const Component* component, const char* callback, const char* what);
 };
 
 }  // namespace Platform

@@ -79,7 +79,12 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     state->Owner = Ref<Component>(owner);
     state->HasOwner = owner != nullptr;
     state->Id = _nextId++;
-    _routines.push_back(state);
+    _live.emplace(state->Id, state);
+    if (owner) {
+        auto& owned = _byOwner[owner];
+        std::erase_if(owned, [](const std::weak_ptr<RoutineState>& w) { return w.expired(); });
+        owned.push_back(state);
+    }
     Resume(state);
     return RoutineHandle(state);
 }
@@ -90,10 +95,54 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
         Finish(state);
         return;
     }
+    ++state->WaitTicket;
     state->Running = true;
     state->Handle.resume();
     state->Running = false;
-    if (state->Handle.done() || state->StopRequested) Finish(state);
+    if (state->Handle.done() || state->StopRequested) {
+        Finish(state);
+        return;
+    }
+    Enqueue(state);
+}
+
+void RoutineScheduler::Enqueue(const StatePtr& state) {
+    auto& p = state->Handle.promise();
+    const QueuedWait wait{state, state->WaitTicket};
+    switch (p.Wait) {
+        case WaitKind::Seconds: _timed.push({p.ResumeAt, state->Id, wait}); break;
+        case WaitKind::NextFrame:
+        case WaitKind::Predicate: _everyFrame.push_back(wait); break;
+        case WaitKind::EndOfFrame: _endOfFrame.push_back(wait); break;
+        case WaitKind::Routine:
+            if (p.WaitingOn && !p.WaitingOn->Done)
+                p.WaitingOn->Waiters.push_back(state);
+            else
+                _everyFrame.push_back(wait);
+            break;
+        case WaitKind::None: break;  // nothing to wait for: it never resumes
+    }
+}
+
+void RoutineScheduler::Requeue(const QueuedWait& wait) {
+    const auto& p = wait.State->Handle.promise();
+    if (p.Wait == WaitKind::Seconds)
+        _timed.push({p.ResumeAt, wait.State->Id, wait});
+    else if (p.Wait == WaitKind::EndOfFrame)
+        _endOfFrame.push_back(wait);
+    else
+        _everyFrame.push_back(wait);
+}
+
+bool RoutineScheduler::IsCurrent(const QueuedWait& wait) {
+    const RoutineState& s = *wait.State;
+    return !s.Done && !s.Running && s.Handle && s.WaitTicket == wait.Ticket;
+}
+
+bool RoutineScheduler::StopIfOwnerGone(const StatePtr& state) {
+    if (!state->HasOwner || (state->Owner && state->Owner->IsActiveAndEnabled())) return false;
+    Stop(RoutineHandle(state));
+    return true;
 }
 
 void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state) {
@@ -103,9 +152,14 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state) {
         state->Handle.destroy();
         state->Handle = {};
     }
+    _live.erase(state->Id);
     // Wake whoever waits on this routine, in start order.
-    auto snapshot = _routines;
-    for (auto& other : snapshot) {
+    std::vector<StatePtr> waiters;
+    for (auto& weak : state->Waiters)
+        if (auto w = weak.lock()) waiters.push_back(std::move(w));
+    state->Waiters.clear();
+    std::sort(waiters.begin(), waiters.end(), [](const StatePtr& a, const StatePtr& b) { return a->Id < b->Id; });
+    for (auto& other : waiters) {
         if (other->Done || other->Running || !other->Handle) continue;
         auto& p = other->Handle.promise();
         if (p.Wait == WaitKind::Routine && p.WaitingOn == state) {
@@ -124,15 +178,23 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopAllOwnedBy(const Component* owner) {
-    auto snapshot = _routines;
-    for (auto& state : snapshot)
-        if (state->HasOwner && state->Owner.Is(owner)) Stop(RoutineHandle(state));
+    auto found = _byOwner.find(owner);
+    if (found == _byOwner.end()) return;
+    auto owned = std::move(found->second);
+    _byOwner.erase(found);
+    for (auto& weak : owned)
+        if (auto state = weak.lock()) Stop(RoutineHandle(state));
 }
 
 void RoutineScheduler::StopAll() {
-    auto snapshot = _routines;
-    for (auto& state : snapshot) Stop(RoutineHandle(state));
-    _routines.clear();
+    std::vector<StatePtr> all;
+    for (auto& [id, state] : _live) all.push_back(state);
+    for (auto& state : all) Stop(RoutineHandle(state));
+    _live.clear();
+    _everyFrame.clear();
+    _endOfFrame.clear();
+    _timed = {};
+    _byOwner.clear();
 }
 
 bool RoutineScheduler::ReadyToResume(const RoutineState& state, double gameTime, std::int64_t frame) const {
@@ -148,44 +210,47 @@ bool RoutineScheduler::ReadyToResume(const RoutineState& state, double gameTime,
     return false;
 }
 
-void RoutineScheduler::RunFramePhase(double gameTime, std::int64_t frame) {
-    auto snapshot = _routines;
-    for (auto& state : snapshot) {
-        if (state->Done || state->Running) continue;
-        if (state->HasOwner && !(state->Owner && state->Owner->IsActiveAndEnabled())) {
-            Stop(RoutineHandle(state));
+void RoutineScheduler::RunDue(std::vector<QueuedWait>& due, double gameTime, std::int64_t frame) {
+    std::sort(due.begin(), due.end(), [](const QueuedWait& a, const QueuedWait& b) { return a.State->Id < b.State->Id; });
+    for (auto& wait : due) {
+        if (!IsCurrent(wait) || StopIfOwnerGone(wait.State)) continue;
+        if (!ReadyToResume(*wait.State, gameTime, frame)) {
+            Requeue(wait);
             continue;
         }
-        if (!state->Handle || !ReadyToResume(*state, gameTime, frame)) continue;
-        state->Handle.promise().Wait = WaitKind::None;
-        Resume(state);
+        wait.State->Handle.promise().Wait = WaitKind::None;
+        Resume(wait.State);
     }
-    Collect();
+}
+
+void RoutineScheduler::RunFramePhase(double gameTime, std::int64_t frame) {
+    // Only routines that can be due this frame: every-frame waits and timers whose time has come.
+    std::vector<QueuedWait> due = std::move(_everyFrame);
+    _everyFrame.clear();
+    while (!_timed.empty() && _timed.top().ResumeAt - 1e-9 <= gameTime) {
+        due.push_back(_timed.top().Wait);
+        _timed.pop();
+    }
+    RunDue(due, gameTime, frame);
 }
 
 void RoutineScheduler::RunEndOfFramePhase(std::int64_t frame) {
-    auto snapshot = _routines;
-    for (auto& state : snapshot) {
-        if (state->Done || state->Running || !state->Handle) continue;
-        auto& p = state->Handle.promise();
-        if (p.Wait != WaitKind::EndOfFrame || p.SuspendedFrame >= frame) continue;
-        if (state->HasOwner && !(state->Owner && state->Owner->IsActiveAndEnabled())) {
-            Stop(RoutineHandle(state));
+    std::vector<QueuedWait> due = std::move(_endOfFrame);
+    _endOfFrame.clear();
+    std::sort(due.begin(), due.end(), [](const QueuedWait& a, const QueuedWait& b) { return a.State->Id < b.State->Id; });
+    for (auto& wait : due) {
+        if (!IsCurrent(wait)) continue;
+        auto& p = wait.State->Handle.promise();
+        if (p.Wait != WaitKind::EndOfFrame || p.SuspendedFrame >= frame) {
+            Requeue(wait);
             continue;
         }
+        if (StopIfOwnerGone(wait.State)) continue;
         p.Wait = WaitKind::None;
-        Resume(state);
+        Resume(wait.State);
     }
-    Collect();
 }
 
-void RoutineScheduler::Collect() {
-    std::erase_if(_routines, [](const std::shared_ptr<RoutineState>& s) { return s->Done; });
-}
-
-std::size_t RoutineScheduler::RunningCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(_routines.begin(), _routines.end(), [](const auto& s) { return !s->Done; }));
-}
+std::size_t RoutineScheduler::RunningCount() const { return _live.size(); }
 
 }  // namespace Platform

@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
+#include <queue>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/runtime/object.h"
@@ -81,6 +84,10 @@ struct RoutineState {
     bool Running = false;
     bool StopRequested = false;
     std::uint64_t Id = 0;
+    // Bumped whenever the routine starts a new wait, so stale queue entries are skipped.
+    std::uint64_t WaitTicket = 0;
+    // Routines waiting for this one to end.
+    std::vector<std::weak_ptr<RoutineState>> Waiters;
 };
 
 // A handle to a started routine; safe to keep after it ends.
@@ -163,11 +170,33 @@ public:
     void Resume(const std::shared_ptr<RoutineState>& state);
 
 private:
-    bool ReadyToResume(const RoutineState& state, double gameTime, std::int64_t frame) const;
-    void Finish(const std::shared_ptr<RoutineState>& state);
-    void Collect();
+    using StatePtr = std::shared_ptr<RoutineState>;
+    struct QueuedWait {
+        StatePtr State;
+        std::uint64_t Ticket = 0;
+    };
+    struct TimedWait {
+        double ResumeAt = 0;
+        std::uint64_t Id = 0;
+        QueuedWait Wait;
+        bool operator>(const TimedWait& o) const { return ResumeAt != o.ResumeAt ? ResumeAt > o.ResumeAt : Id > o.Id; }
+    };
 
-    std::vector<std::shared_ptr<RoutineState>> _routines;
+    bool ReadyToResume(const RoutineState& state, double gameTime, std::int64_t frame) const;
+    void Finish(const StatePtr& state);
+    // Files a suspended routine under what it waits for.
+    void Enqueue(const StatePtr& state);
+    void Requeue(const QueuedWait& wait);
+    static bool IsCurrent(const QueuedWait& wait);
+    bool StopIfOwnerGone(const StatePtr& state);
+    void RunDue(std::vector<QueuedWait>& due, double gameTime, std::int64_t frame);
+
+    // Every running routine, by start order.
+    std::map<std::uint64_t, StatePtr> _live;
+    std::vector<QueuedWait> _everyFrame;
+    std::priority_queue<TimedWait, std::vector<TimedWait>, std::greater<>> _timed;
+    std::vector<QueuedWait> _endOfFrame;
+    std::unordered_map<const Component*, std::vector<std::weak_ptr<RoutineState>>> _byOwner;
     std::uint64_t _nextId = 1;
 };
 

@@ -32,6 +32,8 @@ Runtime& Runtime::Current() {
     return *Holder();
 }
 
+bool Runtime::HasCurrent() { return Holder() != nullptr; }
+
 void Runtime::Reset() {
     if (Holder()) {
         Runtime& rt = *Holder();
@@ -64,14 +66,21 @@ void Runtime::RunPhase(FramePhase phase, float dt) {
     }
 }
 
-std::vector<Component*> Runtime::LiveBehaviours() const {
-    std::vector<Component*> out;
-    for (GameObject* object : _scenes->AllObjects()) {
-        if (!object->ActiveInHierarchy()) continue;
-        for (const auto& c : object->AllComponents())
-            if (c->IsActiveAndEnabled() && Lifecycle::IsStarted(c.get())) out.push_back(c.get());
-    }
-    return out;
+void Runtime::JoinFrameCallbacks(Component* component) {
+    for (auto& list : _frameLists) list.Add(component);
+}
+
+void Runtime::LeaveFrameCallbacks(Component* component) {
+    for (auto& list : _frameLists) list.Remove(component);
+}
+
+void Runtime::RunFrameCallback(FrameCallback callback) {
+    BehaviourList& list = ListFor(callback);
+    list.ForEach([&list, callback](Component* c) {
+        if (!c->IsActiveAndEnabled()) return;
+        Lifecycle::FrameCallbackOf(c, callback);
+        if (Lifecycle::SkipsFrameCallback(c, callback)) list.Remove(c);
+    });
 }
 
 void Runtime::QueueStart(Component* component) { _pendingStarts.emplace_back(component); }
@@ -96,14 +105,11 @@ void Runtime::StepFrame(float dt) {
     _fixedAccumulator += dt;
     while (FixedDeltaTime > 0 && _fixedAccumulator >= FixedDeltaTime) {
         _fixedAccumulator -= FixedDeltaTime;
-        for (Component* c : LiveBehaviours())
-            if (c->IsActiveAndEnabled()) Lifecycle::FixedUpdate(c);
+        RunFrameCallback(FrameCallback::FixedUpdate);
     }
-    for (Component* c : LiveBehaviours())
-        if (c->IsActiveAndEnabled()) Lifecycle::Update(c);
+    RunFrameCallback(FrameCallback::Update);
     _routines.RunFramePhase(_time, _frameCount);
-    for (Component* c : LiveBehaviours())
-        if (c->IsActiveAndEnabled()) Lifecycle::LateUpdate(c);
+    RunFrameCallback(FrameCallback::LateUpdate);
     RunPhase(FramePhase::Tweens, dt);
 
     _inEndOfFrame = true;

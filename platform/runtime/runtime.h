@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/runtime/behaviour_list.h"
 #include "platform/runtime/routine.h"
 #include "platform/runtime/scene.h"
 
@@ -18,6 +19,7 @@ enum class FramePhase { Input, Tweens, Render };
 class Runtime {
 public:
     static Runtime& Current();
+    static bool HasCurrent();
     // Tears down every scene, routine and hook and starts a fresh runtime (tests).
     static void Reset();
 
@@ -61,7 +63,11 @@ public:
 
 private:
     void RunStarts();
-    std::vector<Component*> LiveBehaviours() const;
+    friend class Lifecycle;
+    void JoinFrameCallbacks(Component* component);
+    void LeaveFrameCallbacks(Component* component);
+    void RunFrameCallback(FrameCallback callback);
+    BehaviourList& ListFor(FrameCallback callback) { return _frameLists[static_cast<int>(callback)]; }
 
     struct Hook {
         int Id;
@@ -71,6 +77,9 @@ private:
 
     std::unique_ptr<SceneManager> _scenes;
     RoutineScheduler _routines;
+    BehaviourList _frameLists[FRAME_CALLBACK_COUNT] = {BehaviourList(FrameCallback::Update),
+                                                       BehaviourList(FrameCallback::LateUpdate),
+                                                       BehaviourList(FrameCallback::FixedUpdate)};
     std::vector<Ref<Component>> _pendingStarts;
     std::vector<Ref<GameObject>> _pendingStartsOwners;
     std::vector<GameObject*> _destroyObjects;

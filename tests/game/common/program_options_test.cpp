@@ -38,6 +38,8 @@ TEST(ProgramOptionsTest, AcceptedCommandLines) {
         {{"-h"}, [](const ProgramOptions& o) { EXPECT_TRUE(o.Help); }},
         {{"--version"}, [](const ProgramOptions& o) { EXPECT_TRUE(o.Version); }},
         {{"--frames", "5", "--frames", "7"}, [](const ProgramOptions& o) { EXPECT_EQ(o.Frames, 7); }},
+        {{"--start-time", "2026-03-01T23:59:30Z"},
+         [](const ProgramOptions& o) { EXPECT_EQ(o.StartTime, Platform::MakeUtc(2026, 3, 1, 23, 59, 30)); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.Args));
@@ -74,6 +76,8 @@ TEST(ProgramOptionsTest, RejectedCommandLinesNameTheProblem) {
         {{"--seed", "-1"}, "Option --seed expects a whole number from 0 to 4294967295, got '-1'."},
         {{"--seed", "+5"}, "Option --seed expects a whole number from 0 to 4294967295, got '+5'."},
         {{"--data-dir"}, "Option --data-dir needs a value."},
+        {{"--start-time", "tomorrow"},
+         "Option --start-time expects a UTC time such as 2026-01-31T08:00:00Z, got 'tomorrow'."},
         {{"--data-dir="}, "Option --data-dir expects a folder, got an empty value."},
         {{"--window"}, "Unknown option '--window'. Try --help."},
         {{"-x"}, "Unknown option '-x'. Try --help."},

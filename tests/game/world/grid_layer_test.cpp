@@ -62,3 +62,20 @@ TEST(GridLayerTest, EraseOnAFreeCellIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GridLayerTest, LookUpsFollowEntriesAfterEarlierOnesLeave) {
+    GridLayer<std::string> layer;
+    for (int x = 0; x < 5; ++x) layer.TryAdd({x, 0, 0}, std::to_string(x));
+    layer.Erase({1, 0, 0});
+    layer.Swap({0, 0, 0}, {9, 0, 0});
+    EXPECT_EQ(Dump(layer), "(2, 0, 0)=2;(3, 0, 0)=3;(4, 0, 0)=4;(9, 0, 0)=0;");
+    for (int x : {2, 3, 4}) ASSERT_NE(layer.Find({x, 0, 0}), nullptr) << x;
+    EXPECT_EQ(*layer.Find({4, 0, 0}), "4");
+    EXPECT_EQ(*layer.Find({9, 0, 0}), "0");
+    EXPECT_EQ(layer.Find({0, 0, 0}), nullptr);
+    EXPECT_EQ(layer.Find({1, 0, 0}), nullptr);
+}
+
+}  // namespace

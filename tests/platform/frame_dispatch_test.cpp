@@ -1,0 +1,109 @@
+// Per-frame callbacks and routine waits reach exactly the components and routines that are due.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/runtime.h"
+
+using namespace Platform;
+
+namespace {
+
+struct Ticker : Component {
+    std::vector<std::string>* Calls = nullptr;
+    std::string Tag;
+    Ref<GameObject> DestroyOnUpdate;
+    void Update() override {
+        Calls->push_back(Tag);
+        if (GameObject* victim = DestroyOnUpdate.Get()) Platform::Destroy(victim);
+    }
+};
+
+struct Quiet : Component {};
+
+Ticker* AddTicker(const std::string& tag, std::vector<std::string>& calls) {
+    auto* ticker = GameObject::Create(tag)->AddComponent<Ticker>();
+    ticker->Calls = &calls;
+    ticker->Tag = tag;
+    return ticker;
+}
+
+Routine WaitThenRecord(double seconds, std::string tag, std::vector<std::string>& calls) {
+    co_await WaitForSeconds(seconds);
+    calls.push_back(tag);
+}
+
+class FrameDispatchTest : public ::testing::Test {
+protected:
+    void SetUp() override { Runtime::Reset(); }
+    void TearDown() override { Runtime::Reset(); }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) Runtime::Current().StepFrame(0.1f);
+    }
+    std::vector<std::string> calls;
+};
+
+}  // namespace
+
+TEST_F(FrameDispatchTest, UpdatesFollowEnableDisableAndDestruction) {
+    Ticker* a = AddTicker("a", calls);
+    Ticker* b = AddTicker("b", calls);
+    Ticker* c = AddTicker("c", calls);
+    GameObject::Create("quiet")->AddComponent<Quiet>();
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "c"}));
+
+    calls.clear();
+    b->SetEnabled(false);
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "c"}));
+
+    calls.clear();
+    b->SetEnabled(true);
+    c->GetGameObject()->SetActive(false);
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
+
+    // Destroyed by an earlier update in the same frame: reads as gone at once and is not called.
+    calls.clear();
+    c->GetGameObject()->SetActive(true);
+    a->DestroyOnUpdate = Ref<GameObject>(b->GetGameObject());
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "c"}));
+
+    calls.clear();
+    AddTicker("d", calls);
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "c", "d"}));
+}
+
+TEST_F(FrameDispatchTest, TimedRoutinesResumeWhenDueAndInStartOrderWithinAFrame) {
+    auto* owner = GameObject::Create("owner")->AddComponent<Quiet>();
+    owner->StartCoroutine(WaitThenRecord(0.35, "late", calls));
+    owner->StartCoroutine(WaitThenRecord(0.15, "early", calls));
+    owner->StartCoroutine(WaitThenRecord(0.05, "first-frame", calls));
+    Step();  // t = 0.1
+    EXPECT_EQ(calls, (std::vector<std::string>{"first-frame"}));
+    Step();  // t = 0.2
+    EXPECT_EQ(calls, (std::vector<std::string>{"first-frame", "early"}));
+
+    calls.clear();
+    Runtime::Current().Routines().Start(WaitThenRecord(0.3, "started-first", calls));
+    owner->StartCoroutine(WaitThenRecord(0.1, "started-second", calls));
+    auto stopped = owner->StartCoroutine(WaitThenRecord(0.1, "stopped", calls));
+    stopped.Stop();
+    Runtime::Current().StepFrame(0.5f);  // all due in one long frame: start order, not time order
+    EXPECT_EQ(calls, (std::vector<std::string>{"late", "started-first", "started-second"}));
+    EXPECT_EQ(Runtime::Current().Routines().RunningCount(), 0u);
+}
+
+TEST_F(FrameDispatchTest, RoutinesEndWithTheirOwnerOnly) {
+    auto* kept = GameObject::Create("kept")->AddComponent<Quiet>();
+    auto* dropped = GameObject::Create("dropped")->AddComponent<Quiet>();
+    kept->StartCoroutine(WaitThenRecord(0.15, "kept", calls));
+    dropped->StartCoroutine(WaitThenRecord(0.15, "dropped", calls));
+    dropped->GetGameObject()->SetActive(false);
+    Step(3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"kept"}));
+}
