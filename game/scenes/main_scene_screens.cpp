@@ -1,10 +1,12 @@
 #include "game/scenes/main_scene_parts.h"
 
+#include "game/scenes/creature_screens.h"
+
 namespace Scenes {
 
 void BuildMainSceneScreens(Platform::GameObject& canvas) {
-    (void)canvas;
     // One line per area, in drawing order (later lines draw on top): Build<Area>Screens(canvas);
+    BuildCreatureScreens(canvas);
 }
 
 }  // namespace Scenes

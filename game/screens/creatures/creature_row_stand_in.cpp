@@ -19,6 +19,12 @@ void CreatureRowStandIn::SetUI(const std::shared_ptr<ICanDisplayInList>& target)
     if (auto* label = LevelLabel.Get()) label->SetText(creature ? fmt::format("Lv {0}", creature->CurrentLevel) : std::string());
 }
 
+void CreatureRowStandIn::Refresh() {
+    const bool selected = IsSelected();
+    SetUI(Target);
+    if (selected) Select();
+}
+
 void CreatureRowStandIn::Inspect() {
     if (auto creature = GetCreature()) OnInspected.Dispatch(creature);
 }

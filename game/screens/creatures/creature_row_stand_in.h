@@ -20,6 +20,7 @@ public:
 
     using GenericListItemUI::SetUI;
     void SetUI(const std::shared_ptr<ICanDisplayInList>& target) override;
+    void Refresh() override;
     // Bound to the row's inspect button.
     void Inspect();
 
