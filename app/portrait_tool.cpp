@@ -26,6 +26,8 @@ int Run(const std::string& folder) {
     auto* cameraObject = Platform::GameObject::Create("Camera", stage);
     cameraObject->GetTransform().LocalPosition = {0, 0.3f, -1};
     auto* camera = cameraObject->AddComponent<Platform::Camera>();
+    camera->IsMain = false;
+    camera->Background = Platform::Color::Clear();
     camera->OrthographicSize = 1.2f;
     camera->TargetTexture = std::make_shared<Platform::Texture2D>(PORTRAIT_SIZE, PORTRAIT_SIZE);
     camera->CullingRoot = root;

@@ -48,9 +48,10 @@ public:
         _isInitialised = false;
     }
 
-    void RemoveMonoEntry(std::type_index type, std::string_view runtimeFullName) override {
+    void RemoveMonoEntry(std::type_index type, std::string_view runtimeFullName,
+                         const std::shared_ptr<Platform::LifeToken>& componentLife) override {
         Log(fmt::format("Attempting to remove Mono {0}", runtimeFullName));
-        _iocContainer->UnRegisterType(type);
+        _iocContainer->UnRegisterEntry(type, componentLife);
         Log(fmt::format("Successfully Removed Mono {0}", runtimeFullName));
     }
 

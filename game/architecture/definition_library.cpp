@@ -57,6 +57,9 @@ private:
 }  // namespace
 
 void DefinitionLibrary::Init() {
+    // Content loads once per run, so the one instance holding it must outlive every scene change,
+    // also when it was first reached as a temporary instance.
+    Platform::Runtime::Current().Scenes().MarkPersistent(GetGameObject());
     Definitions::RegisterDefinitionKinds();
     // The content is loaded here, so every instance holds it, however it was first reached.
     LoadRecords(Platform::AssetLoader::Current().DefinitionsByLabel(DEFINITIONS_LABEL));

@@ -32,7 +32,7 @@ public:
     }
     template <class T>
     void RemoveMono(T* component) {
-        RemoveMonoEntry(std::type_index(typeid(*component)), component->GetTypeFullName());
+        RemoveMonoEntry(std::type_index(typeid(*component)), component->GetTypeFullName(), component->Life());
     }
     // Registers a plain system (the container owns it) and runs its Initialise before returning.
     template <class T>
@@ -58,8 +58,10 @@ public:
         return Lookup().template GetAll<T>();
     }
 
-    // Removes the entry of a run-time type; used when a registered component's object goes.
-    virtual void RemoveMonoEntry(std::type_index type, std::string_view runtimeFullName) = 0;
+    // Removes the entry of a run-time type while it still holds the component with this life; used
+    // when a registered component's object goes. A newer component of that type keeps its entry.
+    virtual void RemoveMonoEntry(std::type_index type, std::string_view runtimeFullName,
+                                 const std::shared_ptr<Platform::LifeToken>& componentLife) = 0;
     const std::shared_ptr<Platform::LifeToken>& Life() const { return _life; }
 
 protected:

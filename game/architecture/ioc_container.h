@@ -19,6 +19,8 @@ public:
     void Register(ITypeNamed* instance, const std::shared_ptr<Platform::LifeToken>& life);
     void UnRegister(const ITypeNamed* instance);
     void UnRegisterType(std::type_index type);
+    // Removes the entry of this type only while it is the one registered with this life token.
+    void UnRegisterEntry(std::type_index type, const std::shared_ptr<Platform::LifeToken>& life);
 
     template <class T>
     T* Get() const {

@@ -10,8 +10,6 @@
 namespace Architecture::Core {
 
 bool SaveOnQuit::LoadAndSaveOnQuit(float frameSeconds) {
-    static const bool registered = (Platform::StaticResets::Register([] { ResetForTests(); }), true);
-    (void)registered;
     _loadFinished = false;
     auto* saveSystem = Engine::Interface()->GetSystem<SaveSystem>();
     Platform::Task<bool> load = saveSystem->Load();
@@ -28,11 +26,19 @@ bool SaveOnQuit::LoadAndSaveOnQuit(float frameSeconds) {
         Extensions::DebugLog::LogError<SaveSystem>(std::string("Loading the save failed: ") + e.what());
     }
     if (!loaded) return false;
-    _loadFinished = true;
-    Platform::GameObject* object = Platform::GameObject::Create("SaveOnQuit");
-    runtime.Scenes().MarkPersistent(object);
-    object->AddComponent<SaveOnQuit>();
+    KeepSavingAfterLoad();
     return true;
+}
+
+void SaveOnQuit::KeepSavingAfterLoad() {
+    static const bool registered = (Platform::StaticResets::Register([] { ResetForTests(); }), true);
+    (void)registered;
+    _loadFinished = true;
+    auto& scenes = Platform::Runtime::Current().Scenes();
+    if (scenes.FindObjectOfType<SaveOnQuit>()) return;
+    Platform::GameObject* object = Platform::GameObject::Create("SaveOnQuit");
+    scenes.MarkPersistent(object);
+    object->AddComponent<SaveOnQuit>();
 }
 
 void SaveOnQuit::SaveNow() {

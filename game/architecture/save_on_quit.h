@@ -5,9 +5,9 @@
 
 namespace Architecture::Core {
 
-// Until the full start-up exists: loads the save once the container is built, and saves when the
-// application loses focus or quits. Nothing is saved unless the load finished, so a run whose
-// load never ended cannot write fresh defaults over the player's file.
+// Saves when the application loses focus or quits, once the save file has been loaded. Nothing is
+// saved unless the load finished, so a run whose load never ended cannot write fresh defaults over
+// the player's file.
 class SaveOnQuit : public Platform::Component {
 public:
     static constexpr int MAX_LOAD_FRAMES = 600;
@@ -15,6 +15,8 @@ public:
     // Awaits the save system's load by stepping frames (at most MAX_LOAD_FRAMES), then keeps an
     // object alive that saves on focus loss and quit. False when the load failed or never ended.
     static bool LoadAndSaveOnQuit(float frameSeconds);
+    // After a load that finished: keeps an object alive that saves on focus loss and quit.
+    static void KeepSavingAfterLoad();
 
     static bool LoadFinished() { return _loadFinished; }
     static void ResetForTests() { _loadFinished = false; }

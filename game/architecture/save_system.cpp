@@ -1,12 +1,16 @@
 #include "platform/core/error_text.h"
 #include "game/architecture/save_system.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "game/architecture/i_persistent.h"
+#include "game/architecture/signals/save_signals.h"
+#include "game/architecture/signals/signal_registry.h"
 #include "game/common/debug_log.h"
 #include "game/common/task_timeout.h"
 #include "platform/core/log.h"
@@ -58,7 +62,8 @@ void SaveSystem::StoreFile() {
 void SaveSystem::Save() {
     if (_state != SaveState::Idle) return;
     if (_refuseSaving) {
-        Error("Saving is refused this run: a damaged save file could not be kept aside.");
+        Error("Save failed! Reason : a damaged save file could not be kept aside, so it is never written over.");
+        Notify(SAVING_OFF_NOTICE);
         return;
     }
     _state = SaveState::Saving;
@@ -74,6 +79,7 @@ void SaveSystem::Save() {
     } catch (const std::exception& e) {
         Error(fmt::format("Save failed! Reason : {0}", e.what()));
         _state = SaveState::Idle;
+        Notify(SAVE_FAILED_NOTICE);
         return;
     }
     _state = SaveState::Idle;
@@ -83,6 +89,8 @@ void SaveSystem::Save() {
 
 void SaveSystem::CloudSave() {
     if (!SignedIn()) return;
+    // A cloud copy that could not be read at start may be the player's only progress.
+    if (_cloudUnreadable) return;
     // One upload at a time: a save made meanwhile is sent, with the bytes of that moment, afterwards.
     if (_uploads->Running) {
         _uploads->Pending = true;
@@ -97,12 +105,16 @@ Platform::Task<void> SaveSystem::RunUploads(std::shared_ptr<UploadState> uploads
         uploads->Pending = false;
         Info("Attempting Cloud Save");
         std::exception_ptr failure;
+        std::optional<Platform::Task<void>> abandoned;
         try {
             auto bytes = Platform::SaveSerializer::LoadRawBytes(settings);
             if (!bytes) throw std::runtime_error("the save file could not be read");
-            const bool answered = co_await TaskTimeout::Within(
-                Platform::Services::CloudSave().SaveBytes(SAVE_FILE_NAME, std::move(*bytes)), TaskTimeout::SERVICE_SECONDS);
-            if (!answered) throw std::runtime_error("the cloud did not answer the upload");
+            Platform::Task<void> upload = Platform::Services::CloudSave().SaveBytes(SAVE_FILE_NAME, std::move(*bytes));
+            const bool answered = co_await TaskTimeout::Within(upload, TaskTimeout::SERVICE_SECONDS);
+            if (!answered) {
+                abandoned = upload;
+                throw std::runtime_error("the cloud did not answer the upload");
+            }
             Info("Cloud Save Complete!");
         } catch (...) {
             failure = std::current_exception();
@@ -111,13 +123,25 @@ Platform::Task<void> SaveSystem::RunUploads(std::shared_ptr<UploadState> uploads
             Platform::Log::Write(Platform::LogLevel::Error, "Error Cloud Saving!");
             Platform::Log::Write(Platform::LogLevel::Error, ErrorText(failure));
         }
+        // An upload given up on may still land: the next one waits for it, so an older copy
+        // never lands after a newer one.
+        if (abandoned) {
+            try {
+                co_await *abandoned;
+            } catch (...) {
+            }
+        }
     } while (uploads->Pending && SignedIn());
     uploads->Running = false;
     uploads->Pending = false;
 }
 
 Platform::Task<bool> SaveSystem::IsCloudNewer(std::string path) {
-    if (!SignedIn()) co_return false;
+    co_return (co_await CheckCloud(std::move(path))) == CloudCheck::Newer;
+}
+
+Platform::Task<SaveSystem::CloudCheck> SaveSystem::CheckCloud(std::string path) {
+    if (!SignedIn()) co_return CloudCheck::NotNewer;
     std::exception_ptr failure;
     try {
         auto& cloud = Platform::Services::CloudSave();
@@ -129,22 +153,22 @@ Platform::Task<bool> SaveSystem::IsCloudNewer(std::string path) {
         for (const auto& key : keys) found = found || key == SAVE_FILE_NAME;
         if (!found) {
             Info("No Cloud Save found on server!");
-            co_return false;
+            co_return CloudCheck::NotNewer;
         }
         const auto answer = co_await TaskTimeout::Within(cloud.GetMetadata(SAVE_FILE_NAME), TaskTimeout::SERVICE_SECONDS);
         if (!answer) throw std::runtime_error("the cloud did not answer the file's metadata");
         const std::optional<Platform::CloudFileMetadata>& metadata = *answer;
-        if (!metadata) co_return false;
+        if (!metadata) co_return CloudCheck::NotNewer;
         auto& files = Platform::FileLayer::Current();
-        if (!files.Exists(path)) co_return true;
+        if (!files.Exists(path)) co_return CloudCheck::Newer;
         const auto localWrite = files.LastWriteTime(path);
         if (!localWrite) throw std::runtime_error("the local save file's write time could not be read");
-        co_return metadata->ModifiedTime && *metadata->ModifiedTime > *localWrite;
+        co_return metadata->ModifiedTime && *metadata->ModifiedTime > *localWrite ? CloudCheck::Newer : CloudCheck::NotNewer;
     } catch (...) {
         failure = std::current_exception();
     }
     Error(ErrorText(failure));
-    co_return false;
+    co_return CloudCheck::Unreadable;
 }
 
 Platform::Task<bool> SaveSystem::TakeOverCloudCopy() {
@@ -167,7 +191,8 @@ Platform::Task<bool> SaveSystem::TakeOverCloudCopy() {
 }
 
 SaveSystem::LoadOutcome SaveSystem::TryLoadFrom(const Platform::SaveFileSettings& settings) {
-    if (!Platform::SaveSerializer::FileExists(settings)) return LoadOutcome::NoFile;
+    // Anything at the path counts: a folder where the save belongs is damage, not a new player.
+    if (!Platform::SaveSerializer::IsPresent(settings)) return LoadOutcome::NoFile;
     if (!Platform::SaveSerializer::CacheFile(settings)) {
         Error(fmt::format("The save file {0} could not be read: {1}", settings.Path,
                           Platform::SaveSerializer::LastError()));
@@ -195,10 +220,43 @@ bool SaveSystem::KeepAside(const Platform::SaveFileSettings& settings) {
 }
 
 void SaveSystem::LoadDefaults() {
-    // With no keys in the cache every system takes its defaults, whatever a failed load left.
+    // An empty document, never the file again: a file that failed half-way must leave nothing behind.
     Platform::SaveSerializer::ClearCache();
-    Platform::SaveSerializer::CacheFile(_settings);
-    for (IPersistent* persistent : Persistents()) persistent->Load(_settings);
+    Platform::SaveSerializer::CacheEmpty(_settings);
+    for (IPersistent* persistent : Persistents()) {
+        try {
+            persistent->Load(_settings);
+        } catch (const std::exception& e) {
+            Error(fmt::format("A system could not take its defaults: {0}", e.what()));
+        }
+    }
+}
+
+void SaveSystem::MarkCloudUnreadable() {
+    if (_cloudUnreadable) return;
+    _cloudUnreadable = true;
+    Platform::Log::Write(Platform::LogLevel::Warning,
+                         "The cloud save could not be read; it is not overwritten until the next start.");
+    Notify(CLOUD_UNREADABLE_NOTICE);
+}
+
+void SaveSystem::Notify(const std::string& text) {
+    // Repeats of one message wait as one.
+    if (std::find(_notices.begin(), _notices.end(), text) == _notices.end()) _notices.push_back(text);
+    Signals::SignalRegistry::Get<Signals::OnSaveNotice>().Dispatch(text);
+}
+
+std::vector<std::string> SaveSystem::TakeNotices() { return std::exchange(_notices, {}); }
+
+void SaveSystem::NotifyStartedFresh() {
+    std::string kept;
+    for (const auto& path : _keptAside) kept += (kept.empty() ? "" : ", ") + path;
+    if (kept.empty()) kept = "nowhere (it could not be moved)";
+    Platform::Log::Write(Platform::LogLevel::Warning,
+                         fmt::format("The save and its backup could not be loaded; a new game was started. The damaged "
+                                     "file was kept as {0}",
+                                     kept));
+    Notify(fmt::format(STARTED_FRESH_NOTICE, kept));
 }
 
 Platform::Task<bool> SaveSystem::Load() {
@@ -206,18 +264,29 @@ Platform::Task<bool> SaveSystem::Load() {
     // While the file is being read, a save would write the systems' defaults over it.
     _state = SaveState::Loading;
     _startedFreshAfterDamage = false;
-    const bool cloudNewer = co_await IsCloudNewer(_settings.FullPath());
+    bool damaged = false;
+    const CloudCheck cloud = co_await CheckCloud(_settings.FullPath());
     if (!life->Alive) co_return false;
-    if (cloudNewer) {
+    if (cloud == CloudCheck::Unreadable) MarkCloudUnreadable();
+    if (cloud == CloudCheck::Newer) {
         Info("Cloud Save is newer than local, overwriting");
-        const bool tookOver = co_await TakeOverCloudCopy();
+        // A damaged local file is kept aside before the cloud copy takes its place.
+        bool mayReplace = true;
+        if (Platform::SaveSerializer::IsPresent(_settings) && !Platform::SaveSerializer::CacheFile(_settings)) {
+            damaged = true;
+            mayReplace = KeepAside(_settings);
+            if (!mayReplace) _refuseSaving = true;
+        }
+        const bool tookOver = mayReplace && co_await TakeOverCloudCopy();
         if (!life->Alive) co_return false;
         // A failed takeover leaves the local file as it was, and that file is loaded.
-        if (!tookOver) Error("Taking over the cloud save failed; loading the local save.");
+        if (!tookOver) {
+            Error("Taking over the cloud save failed; loading the local save.");
+            if (mayReplace) MarkCloudUnreadable();
+        }
     }
 
     Info("Local save found, loading!");
-    bool damaged = false;
     LoadOutcome outcome = TryLoadFrom(_settings);
     if (outcome == LoadOutcome::Damaged) {
         damaged = true;
@@ -233,15 +302,15 @@ Platform::Task<bool> SaveSystem::Load() {
             if (!KeepAside(_backupSettings)) _refuseSaving = true;
         }
     }
-    if (outcome != LoadOutcome::Loaded && damaged && SignedIn() && !_refuseSaving) {
+    if (outcome != LoadOutcome::Loaded && damaged && SignedIn() && !_refuseSaving && !_cloudUnreadable) {
         const bool downloaded = co_await TakeOverCloudCopy();
         if (!life->Alive) co_return false;
         if (downloaded) {
-            const LoadOutcome cloud = TryLoadFrom(_settings);
-            if (cloud == LoadOutcome::Loaded) {
+            const LoadOutcome fromCloud = TryLoadFrom(_settings);
+            if (fromCloud == LoadOutcome::Loaded) {
                 Info("Loaded the cloud save.");
                 outcome = LoadOutcome::Loaded;
-            } else if (cloud == LoadOutcome::Damaged && !KeepAside(_settings)) {
+            } else if (fromCloud == LoadOutcome::Damaged && !KeepAside(_settings)) {
                 _refuseSaving = true;
             }
         }
@@ -251,8 +320,10 @@ Platform::Task<bool> SaveSystem::Load() {
         if (damaged) {
             _startedFreshAfterDamage = true;
             Error("No save could be loaded; starting a new game.");
+            NotifyStartedFresh();
         }
     }
+    if (_refuseSaving) Notify(SAVING_OFF_NOTICE);
 
     Info("Load Finished!");
     _state = SaveState::Idle;

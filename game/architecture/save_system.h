@@ -29,6 +29,17 @@ public:
     static constexpr const char* SAVE_FILE_NAME = "Idle_Main_Save.qmv";
     static constexpr const char* BACKUP_FILE_NAME = "Idle_Main_Save.bak";
 
+    // What the player is told; {0} names where the damaged file was kept.
+    static constexpr const char* STARTED_FRESH_NOTICE =
+        "Your saved progress could not be read, so a new game has started. The damaged save was kept as {0}.";
+    static constexpr const char* SAVE_FAILED_NOTICE =
+        "Your progress could not be saved. The last good save is kept; check the free space on this device.";
+    static constexpr const char* SAVING_OFF_NOTICE =
+        "Your progress is not being saved: a damaged save file could not be moved out of the way.";
+    static constexpr const char* CLOUD_UNREADABLE_NOTICE =
+        "Your cloud save could not be read. It is kept as it is; this game is saved on this device only until "
+        "the next start.";
+
     SaveSystem();
     ~SaveSystem() override;
 
@@ -50,9 +61,15 @@ public:
     bool StartedFreshAfterDamage() const { return _startedFreshAfterDamage; }
     // Where damaged files were moved this run, in order.
     const std::vector<std::string>& DamagedFilesKeptAside() const { return _keptAside; }
+    // True when the cloud copy could not be checked or read at start: it is not overwritten this run.
+    bool CloudCopyUnreadable() const { return _cloudUnreadable; }
+    // Messages for the player not yet shown (each also went out as Signals::OnSaveNotice); taking
+    // them clears the list.
+    std::vector<std::string> TakeNotices();
 
 private:
     enum class LoadOutcome { Loaded, NoFile, Damaged };
+    enum class CloudCheck { Newer, NotNewer, Unreadable };
 
     struct UploadState {
         bool Running = false;
@@ -66,6 +83,11 @@ private:
     // Moves a damaged file aside under a time-stamped name; false when it could not be moved.
     bool KeepAside(const Platform::SaveFileSettings& settings);
     void LoadDefaults();
+    Platform::Task<CloudCheck> CheckCloud(std::string path);
+    // Keeps the cloud copy from being overwritten this run and tells the player.
+    void MarkCloudUnreadable();
+    void Notify(const std::string& text);
+    void NotifyStartedFresh();
     // Downloads the cloud copy into the save file (through the same atomic replace); false on failure.
     Platform::Task<bool> TakeOverCloudCopy();
     static Platform::Task<void> RunUploads(std::shared_ptr<UploadState> uploads, Platform::SaveFileSettings settings);
@@ -76,6 +98,8 @@ private:
     bool _startedFreshAfterDamage = false;
     // A damaged file that could not be moved aside: saving stays refused so it is never overwritten.
     bool _refuseSaving = false;
+    bool _cloudUnreadable = false;
+    std::vector<std::string> _notices;
     std::vector<std::string> _keptAside;
     std::shared_ptr<UploadState> _uploads = std::make_shared<UploadState>();
     std::shared_ptr<Platform::LifeToken> _life = std::make_shared<Platform::LifeToken>();

@@ -25,6 +25,7 @@ private:
     struct Target {
         std::type_index Type;
         std::string FullName;
+        std::shared_ptr<Platform::LifeToken> Life;
     };
     struct Entry {
         IArchitecture* Architecture;

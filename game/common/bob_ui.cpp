@@ -9,21 +9,23 @@
 namespace UI {
 
 void BobUI::Awake() {
-    _transform = GetGameObject()->GetComponent<Platform::RectTransform>();
-    if (!_transform) return;
-    const Platform::Vector2 anchored = _transform->AnchoredPosition();
+    auto* transform = GetGameObject()->GetComponent<Platform::RectTransform>();
+    _transform = transform;
+    if (!transform) return;
+    const Platform::Vector2 anchored = transform->AnchoredPosition();
     _start = {anchored.x, anchored.y, 0};
     _bob = _start;
 }
 
 void BobUI::Update() {
-    if (!_transform || !_transform->IsAlive()) return;
+    Platform::RectTransform* transform = _transform.Get();
+    if (!transform) return;
     const float s = std::sin(static_cast<float>(Platform::Runtime::Current().Time()) * wiggleSpeed);
     if (yBob)
         _bob = {_start.x, _start.y + wiggleDistance * s, 0};
     else
         _bob = {_start.x + wiggleDistance * s, _start.y, 0};
-    _transform->SetAnchoredPosition({_bob.x, _bob.y});
+    transform->SetAnchoredPosition({_bob.x, _bob.y});
 }
 
 }  // namespace UI

@@ -2,10 +2,7 @@
 
 #include "platform/core/math.h"
 #include "platform/runtime/component.h"
-
-namespace Platform {
-class RectTransform;
-}
+#include "platform/ui/rect_transform.h"
 
 namespace UI {
 
@@ -31,7 +28,8 @@ protected:
 private:
     Platform::Vector3 _start;
     Platform::Vector3 _bob;
-    Platform::RectTransform* _transform = nullptr;
+    // The rectangle may be destroyed before this component.
+    Platform::Ref<Platform::RectTransform> _transform;
 };
 
 }  // namespace UI

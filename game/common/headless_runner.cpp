@@ -10,21 +10,13 @@
 #include <system_error>
 #include <thread>
 
-#include "game/architecture/definition_library.h"
-#include "game/architecture/engine.h"
-#include "game/architecture/save_on_quit.h"
+#include "game/architecture/bootstrap.h"
 #include "game/common/game_version.h"
-#include "game/common/tick_manager.h"
-#include "game/common/time_manager.h"
-#include "game/definitions/content_check.h"
-#include "game/world/cheats.h"
+#include "game/scenes/boot_sequence.h"
 #include "platform/core/log.h"
-#include "platform/core/random.h"
-#include "platform/persistence/data_folder.h"
 #include "platform/runtime/game_time_clock.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/dev_console.h"
-#include "platform/services/services.h"
 
 namespace Architecture::Core {
 
@@ -38,7 +30,7 @@ void HeadlessRunner::RequestStop() {
 }
 
 bool HeadlessRunner::ShouldStop() {
-    return stopRequested.load() || Platform::Runtime::Current().QuitRequested();
+    return stopRequested.load() || Platform::Runtime::Current().QuitRequested() || Scenes::BootSequence::Failed();
 }
 
 void HeadlessRunner::Step() {
@@ -71,28 +63,11 @@ int HeadlessRunner::Run(const ProgramOptions& options) {
     if (options.DataDir && !PrepareDataFolder(*options.DataDir)) return 2;
     try {
         if (!options.Headless) Platform::Log::Write(LogLevel::Warning, "No window yet: running headless.");
-        if (options.Seed) Platform::Random::Seed(*options.Seed);
+        // A run faster than real time lives through the time it simulates.
         if (options.Frames || options.Seconds)
             Platform::GameTimeClock::Install(options.StartTime.value_or(Platform::Clock::UtcNow()));
-        if (options.Offline) {
-            Platform::Services::Network().SetReachable(false);
-            TimeManager::SetReachabilityCheck([] { return false; });
-        }
-        // Fail fast on content the game cannot run without.
-        const auto check = Definitions::ContentCheck::Run(DefinitionLibrary::instance()->Definitions());
-        if (!check.Passed()) {
-            Platform::Log::Write(LogLevel::Error, check.Message());
-            return 3;
-        }
-
         Platform::Runtime& runtime = Platform::Runtime::Current();
-        if (options.DataDir) Platform::DataFolder::SetOverride(*options.DataDir);
-        SaveOnQuit::LoadAndSaveOnQuit(FRAME_SECONDS);
-        Engine::Interface()->GetSystem<TickManager>()->Begin();
-        if (options.Dev) {
-            World::Cheats().RegisterCheats();
-            Platform::DevConsole::Instance().Open();
-        }
+        if (const int exitCode = Scenes::BootSequence::Begin(options); exitCode != 0) return exitCode;
 
         if (options.Frames) {
             for (std::int64_t i = 0; i < *options.Frames && !ShouldStop(); ++i) Step();
@@ -110,6 +85,12 @@ int HeadlessRunner::Run(const ProgramOptions& options) {
                 next += period;
                 std::this_thread::sleep_until(next);
             }
+        }
+        if (Scenes::BootSequence::Failed()) {
+            Platform::DevConsole::Instance().Clear();
+            Platform::Log::Write(LogLevel::Error, "The game could not start: " +
+                                                      Architecture::Core::Bootstrap::FailureMessage());
+            return 1;
         }
         runtime.Quit();
         Platform::DevConsole::Instance().Clear();

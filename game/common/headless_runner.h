@@ -7,7 +7,7 @@
 
 namespace Architecture::Core {
 
-// Starts the runtime and the game's container, begins the clock and steps frames.
+// Runs the game without a window: the start-up, then frames stepped at a fixed 1/60 s.
 class HeadlessRunner {
 public:
     static constexpr float FRAME_SECONDS = 1.0f / 60.0f;

@@ -73,6 +73,16 @@ const std::map<std::string, ValueReader>& ValueFlags() {
              o.StartTime = start;
              return true;
          }},
+        {"--age",
+         [](ProgramOptions& o, const std::string& v, std::string& e) {
+             int age = 0;
+             if (!ParseWhole(v, age) || age < 1 || age > 150) {
+                 e = Bad("--age", "an age in years from 1 to 150", v);
+                 return false;
+             }
+             o.Age = age;
+             return true;
+         }},
         {"--data-dir",
          [](ProgramOptions& o, const std::string& v, std::string& e) {
              if (v.empty()) {
@@ -153,11 +163,13 @@ std::string ProgramOptions::Usage() {
            "  --seed N          seed the shared random generator with N\n"
            "  --start-time T    in --frames and --seconds runs, the clock starts at the UTC time T\n"
            "                    (e.g. 2026-01-31T08:00:00Z) and follows game time; default: now\n"
+           "  --age N           answer the first start's age question with N (for headless runs)\n"
            "  --dev             open the developer console\n"
            "  --help            show this text\n"
            "  --version         show the version\n"
            "\n"
            "Without --frames or --seconds the game runs at real-time pace until stopped.\n"
+           "A first start asks the player's age; headless, it waits there unless --age is given.\n"
            "Log lines go to standard error.\n";
 }
 

@@ -21,6 +21,8 @@ struct ProgramOptions {
     std::optional<std::uint32_t> Seed;
     // In --frames and --seconds runs the clock follows game time from this moment (default: now).
     std::optional<Platform::UtcTime> StartTime;
+    // The answer to the first start's age question when no player can give it (headless).
+    std::optional<int> Age;
     bool Dev = false;
     bool Help = false;
     bool Version = false;

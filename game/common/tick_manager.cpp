@@ -16,6 +16,7 @@ void TickManager::Initialise() {
 }
 
 void TickManager::Begin() {
+    _begun = true;
     CoroutineRunner::RunCoroutine(TickRoutine(&ITick::OnSecondTick, SECOND_TICK_SECONDS, _alive));
     CoroutineRunner::RunCoroutine(TickRoutine(&ITick::OnMinuteTick, MINUTE_TICK_SECONDS, _alive));
 }

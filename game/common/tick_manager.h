@@ -23,6 +23,7 @@ public:
     void Initialise() override;
     // Starts the second-tick and then the minute-tick routine on the shared routine runner.
     void Begin();
+    bool HasBegun() const { return _begun; }
 
     const std::vector<ITick*>& Tickables() const { return _tickables; }
 
@@ -31,6 +32,7 @@ private:
     Platform::Routine TickRoutine(void (ITick::*tick)(), double waitSeconds, std::shared_ptr<bool> alive);
 
     std::vector<ITick*> _tickables;
+    bool _begun = false;
     // Cleared when the system goes, so a routine outliving it ends instead of touching it.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -9,6 +9,7 @@
 #include "game/architecture/remote_config/remote_config.h"
 #include "game/common/number_extensions.h"
 #include "game/definitions/saved_reference.h"
+#include "platform/persistence/record_fields.h"
 
 namespace Creatures {
 
@@ -116,16 +117,18 @@ void to_json(Platform::Json& j, const Creature& creature) {
 }
 
 void from_json(const Platform::Json& j, Creature& creature) {
-    creature.CustomName = j.value("CustomName", std::string());
-    creature.Guid = j.value("Guid", std::string());
+    using Platform::RecordFields;
+    creature.CustomName = RecordFields::Value(j, "CustomName", std::string(), "Creature");
+    creature.Guid = RecordFields::Value(j, "Guid", std::string(), "Creature");
     creature.Definition =
         Definitions::SavedReference::Read<Definitions::CreatureDefinition>(j.value("Definition", Platform::Json()), "Creature.Definition");
     creature.OwnedTraits.clear();
-    for (const auto& entry : j.value("OwnedTraits", Platform::Json::array()))
+    for (const auto& entry : RecordFields::Value(j, "OwnedTraits", Platform::Json::array(), "Creature"))
         creature.AddTrait(Definitions::SavedReference::Read<Definitions::TraitDefinition>(entry, "Creature.OwnedTraits"));
-    creature.CurrentLevel = std::max(1, j.value("CurrentLevel", 1));
+    creature.CurrentLevel = std::max(1, RecordFields::Value(j, "CurrentLevel", 1, "Creature"));
     creature.Equipment.clear();
-    for (const auto& entry : j.value("Equipment", Platform::Json::array())) {
+    for (const auto& entry : RecordFields::Value(j, "Equipment", Platform::Json::array(), "Creature")) {
+        if (!entry.is_object()) continue;
         auto cosmetic = Definitions::SavedReference::Read<Definitions::EquipmentDefinition>(
             entry.value("Item", Platform::Json()), "Creature.Equipment");
         // The slot comes from the record itself, so a tampered slot number cannot misfile it.

@@ -40,7 +40,10 @@ void CreatureManager::Load(const Platform::SaveFileSettings& settings) {
     _ownedCreatures.clear();
     if (auto stored = Platform::SaveSerializer::LoadJson(Key("OwnedCreatures"), settings); stored && stored->is_array()) {
         for (const auto& entry : *stored) {
-            if (!entry.is_object()) continue;
+            if (!entry.is_object()) {
+                DebugLog::LogWarning<CreatureManager>("Dropped a saved creature that is not a record");
+                continue;
+            }
             auto creature = std::make_shared<Creature>();
             try {
                 from_json(entry, *creature);
@@ -57,7 +60,10 @@ void CreatureManager::Load(const Platform::SaveFileSettings& settings) {
     auto storedSlots = Platform::SaveSerializer::LoadJson(Key("NewGrowthSlots"), settings);
     if (storedSlots && storedSlots->is_array()) {
         for (const auto& entry : *storedSlots) {
-            if (!entry.is_object()) continue;
+            if (!entry.is_object()) {
+                DebugLog::LogWarning<CreatureManager>("Dropped a saved growth slot that is not a record");
+                continue;
+            }
             auto slot = std::make_shared<GrowthSlot>();
             try {
                 from_json(entry, *slot);

@@ -9,7 +9,7 @@ void EquipmentSlot::ClearCosmetic() {
     if (auto* spawned = SpawnedPrefab.Get()) Platform::Destroy(spawned);
     SpawnedPrefab.Reset();
     if (auto* sprite = VisibleSprite.Get()) {
-        sprite->SpriteAsset.reset();
+        sprite->ClearSprite();
         sprite->GetGameObject()->SetActive(false);
     }
 }
@@ -40,7 +40,7 @@ Platform::Routine EquipmentSlot::ShowCosmeticRoutine(std::shared_ptr<Definitions
     auto* sprite = VisibleSprite.Get();
     if (!sprite) co_return;
     const Placement placement = GetTargetOffset(visual.Sprite->Name);
-    sprite->SpriteAsset = visual.Sprite;
+    sprite->SetSprite(visual.Sprite);
     auto& transform = sprite->GetTransform();
     transform.LocalPosition = placement.Position;
     transform.LocalRotation = placement.Rotation;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "game/architecture/engine.h"
 #include "game/architecture/remote_config/remote_config.h"
 #include "game/common/time_manager.h"
@@ -14,6 +16,8 @@
 #include "game/creatures/creature_manager.h"
 #include "game/architecture/definition_library.h"
 #include "game/definitions/saved_reference.h"
+#include "platform/persistence/record_fields.h"
+#include "platform/persistence/utc_time_json.h"
 
 namespace Creatures {
 
@@ -46,6 +50,12 @@ std::map<Inventory::ResourceType, int> GrowthSlot::UnlockCost() const {
 }
 
 bool GrowthSlot::BeginGrowth(int minutes) {
+    // A locked slot grows nothing, and a running growth is never drawn again.
+    if (!IsUnlocked || IsActive()) {
+        ::Architecture::Extensions::DebugLog::LogWarning<GrowthSlot>(
+            fmt::format("Growth slot {0} cannot start a growth: it is {1}.", Index, IsUnlocked ? "busy" : "locked"));
+        return false;
+    }
     const auto species = ::Architecture::Core::DefinitionLibrary::instance()->GetAll<Definitions::CreatureDefinition>();
     std::vector<std::shared_ptr<Definitions::CreatureDefinition>> pool;
     CreatureManager* roster = Manager();
@@ -65,8 +75,8 @@ bool GrowthSlot::BeginGrowth(int minutes) {
 }
 
 void GrowthSlot::CollectGrowth() {
-    // An idle slot has nothing to hand out.
-    if (!TargetDefinition) return;
+    // An idle slot has nothing to hand out, and a growing one nothing yet.
+    if (!TargetDefinition || !IsFinished()) return;
     CreatureFactory::CreateAddAndNotify(TargetDefinition, nullptr, nullptr);
     TargetDefinition = nullptr;
     CompletionTime = Now();
@@ -109,14 +119,14 @@ void to_json(Platform::Json& j, const GrowthSlot& slot) {
 }
 
 void from_json(const Platform::Json& j, GrowthSlot& slot) {
-    slot.Index = j.value("Index", 0);
-    slot.IsUnlocked = j.value("IsUnlocked", false);
-    slot.RequiredLevel = j.value("RequiredLevel", 0);
-    slot.PremiumUnlockCost = std::max(0, j.value("PremiumUnlockCost", 0));
+    using Platform::RecordFields;
+    slot.Index = std::max(0, RecordFields::Value(j, "Index", 0, "GrowthSlot"));
+    slot.IsUnlocked = RecordFields::Value(j, "IsUnlocked", false, "GrowthSlot");
+    slot.RequiredLevel = RecordFields::Value(j, "RequiredLevel", 0, "GrowthSlot");
+    slot.PremiumUnlockCost = std::max(0, RecordFields::Value(j, "PremiumUnlockCost", 0, "GrowthSlot"));
     slot.TargetDefinition = Definitions::SavedReference::Read<Definitions::CreatureDefinition>(
         j.value("TargetDefinition", Platform::Json()), "GrowthSlot.TargetDefinition");
-    Platform::UtcTime time{};
-    if (Platform::Clock::TryParseIso8601(j.value("CompletionTime", std::string()), time)) slot.CompletionTime = time;
+    RecordFields::Read(j, "CompletionTime", slot.CompletionTime, "GrowthSlot");
 }
 
 }  // namespace Creatures

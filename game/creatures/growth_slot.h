@@ -32,9 +32,10 @@ public:
     int FinishImmediatelyCost() const;
     std::map<Inventory::ResourceType, int> UnlockCost() const;
 
-    // Picks the species and sets the completion time; false (the slot stays idle) when the content
-    // holds no enabled species, so the caller charges nothing.
+    // Picks the species and sets the completion time; false, changing nothing, for a locked slot, one
+    // already growing, or content without an enabled species, so the caller charges nothing.
     bool BeginGrowth(int minutes);
+    // Hands out the creature of a finished growth; does nothing before then.
     void CollectGrowth();
     void Cancel();
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include "platform/persistence/record_fields.h"
 
 namespace Creatures {
 
@@ -76,10 +77,13 @@ Platform::Json XpToJson(const Xp& xp) {
 }
 
 void XpFromJson(const Platform::Json& j, Xp& xp) {
+    using Platform::RecordFields;
     if (!j.is_object()) return;
-    if (auto it = j.find("_totalXp"); it != j.end() && it->is_number_integer()) xp.TotalXp = it->get<int>();
-    if (auto it = j.find("_xpModulus"); it != j.end() && it->is_number()) xp._xpModulus = it->get<float>();
-    if (auto it = j.find("TotalXp"); it != j.end() && it->is_number_integer()) xp.TotalXp = it->get<int>();
+    RecordFields::Read(j, "_totalXp", xp.TotalXp, "Xp");
+    RecordFields::Read(j, "_xpModulus", xp._xpModulus, "Xp");
+    RecordFields::Read(j, "TotalXp", xp.TotalXp, "Xp");
+    // Experience is never negative.
+    xp.TotalXp = std::max(0, xp.TotalXp);
 }
 
 void to_json(Platform::Json& j, const Xp& xp) { j = XpToJson(xp); }

@@ -17,6 +17,7 @@
 #include "game/definitions/stat_multiplier.h"
 #include "game/definitions/statistic_extensions.h"
 #include "game/world/time_of_day.h"
+#include "platform/persistence/record_fields.h"
 
 namespace Inventory {
 
@@ -48,24 +49,21 @@ Platform::Json WalletToJson(const ResourceMap& wallet) {
     return out;
 }
 
-// Entries with a type outside the wallet or an amount that is not a whole number from 0 up are dropped.
-ResourceMap WalletFromJson(const Platform::Json& json) {
-    ResourceMap wallet;
+// Entries with a type outside the wallet or an amount that is not a number are dropped; the others
+// stay. An amount out of range saturates to 0 .. MAX_AMOUNT.
+ResourceMap WalletFromJson(const Platform::Json& json, ResourceMap wallet) {
     if (!json.is_array()) return wallet;
     for (const auto& entry : json) {
-        const bool readable = entry.is_object() && entry.contains("Key") && entry.contains("Value") &&
-                              entry.at("Key").is_number_integer() && entry.at("Value").is_number_integer();
-        if (!readable) {
-            Warn("Dropped an unreadable wallet entry");
+        long long type = 0;
+        long long amount = 0;
+        const bool readable = entry.is_object() && Platform::RecordFields::Read(entry, "Key", type, "Wallet") &&
+                              Platform::RecordFields::Read(entry, "Value", amount, "Wallet");
+        if (!readable || type < 1 || type > 3) {
+            Warn(fmt::format("Dropped an unreadable wallet entry: {0}", entry.dump()));
             continue;
         }
-        const auto type = entry.at("Key").get<long long>();
-        const auto amount = entry.at("Value").get<long long>();
-        if (type < 1 || type > 3 || amount < 0 || amount > MAX_AMOUNT) {
-            Warn(fmt::format("Dropped the wallet entry {0}: {1}", type, amount));
-            continue;
-        }
-        wallet[static_cast<ResourceType>(type)] = static_cast<int>(amount);
+        if (amount < 0 || amount > MAX_AMOUNT) Warn(fmt::format("Saturated the wallet entry {0}: {1}", type, amount));
+        wallet[static_cast<ResourceType>(type)] = static_cast<int>(std::clamp<long long>(amount, 0, MAX_AMOUNT));
     }
     return wallet;
 }
@@ -90,8 +88,8 @@ std::vector<std::shared_ptr<UnlockedEquipment>> EquipmentFromJson(const Platform
             entry.value("Definition", Platform::Json()), InventoryManager::TypeFullName);
         if (!definition) continue;
         auto unlocked = std::make_shared<UnlockedEquipment>(std::move(definition));
-        unlocked->CurrentLevel = std::max(1, entry.value("CurrentLevel", 1));
-        unlocked->TotalUnlocked = std::max(0, entry.value("TotalUnlocked", 1));
+        unlocked->CurrentLevel = std::max(1, Platform::RecordFields::Value(entry, "CurrentLevel", 1, "UnlockedEquipment"));
+        unlocked->TotalUnlocked = std::max(0, Platform::RecordFields::Value(entry, "TotalUnlocked", 1, "UnlockedEquipment"));
         list.push_back(std::move(unlocked));
     }
     return list;
@@ -101,10 +99,11 @@ std::vector<std::shared_ptr<UnlockedEquipment>> EquipmentFromJson(const Platform
 
 InventoryManager::InventoryManager() : _transferOldEquipment(true) {}
 
+// The starting wallet and cosmetics hold from the start, so no caller depends on Load having run.
 void InventoryManager::Initialise() {
-    _totalResources = ResourceMap{};
-    _ownedDecorations.clear();
-    _unlockedEquipment.clear();
+    _totalResources = DefaultResources();
+    _ownedDecorations = DefaultDecorations();
+    _unlockedEquipment = DefaultEquipment();
 }
 
 bool InventoryManager::IsWalletType(ResourceType type) {
@@ -113,8 +112,9 @@ bool InventoryManager::IsWalletType(ResourceType type) {
 }
 
 bool InventoryManager::CanAfford(ResourceType type, int amount) const {
+    // A currency without an entry holds 0.
     auto it = _totalResources.find(type);
-    return it != _totalResources.end() && it->second >= amount;
+    return (it == _totalResources.end() ? 0 : it->second) >= amount;
 }
 
 bool InventoryManager::CanAfford(const ResourceMap& costs) const {
@@ -152,8 +152,13 @@ void InventoryManager::DeductResource(ResourceType type, int amount, SpendLocati
         Warn(fmt::format("Refused to deduct {0} of currency {1}", amount, TypeText(type)));
         return;
     }
-    // A type without an entry counts as holding nothing, so the result is 0.
-    const int total = std::max(0, GetResource(type) - amount);
+    // A type without an entry counts as holding nothing.
+    const int balance = GetResource(type);
+    if (amount > balance) {
+        Warn(fmt::format("Refused to deduct {0} of currency {1}: only {2} held", amount, TypeText(type), balance));
+        return;
+    }
+    const int total = balance - amount;
     _totalResources[type] = total;
     Architecture::Signals::SignalRegistry::Get<Architecture::Signals::OnResourceChanged>().Dispatch(type, total);
     Architecture::GameAnalytics::ResourceSpend spend;
@@ -164,6 +169,13 @@ void InventoryManager::DeductResource(ResourceType type, int amount, SpendLocati
 }
 
 void InventoryManager::DeductResource(const ResourceMap& amounts, SpendLocation location) {
+    // All or nothing: a price is never half paid.
+    for (const auto& [type, amount] : amounts)
+        if (IsWalletType(type) && amount > GetResource(type)) {
+            Warn(fmt::format("Refused to deduct {0} of currency {1}: only {2} held", amount, TypeText(type),
+                             GetResource(type)));
+            return;
+        }
     for (const auto& [type, amount] : amounts) DeductResource(type, amount, location);
 }
 
@@ -309,7 +321,7 @@ void InventoryManager::Save(const Platform::SaveFileSettings& settings) {
 void InventoryManager::Load(const Platform::SaveFileSettings& settings) {
     using Platform::SaveSerializer;
     if (auto json = SaveSerializer::LoadJson(Key("TotalResources"), settings))
-        _totalResources = WalletFromJson(*json);
+        _totalResources = WalletFromJson(*json, ResourceMap{});
     else
         _totalResources = DefaultResources();
 

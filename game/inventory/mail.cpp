@@ -1,4 +1,6 @@
 #include "game/inventory/mail.h"
+#include "platform/persistence/record_fields.h"
+#include "platform/persistence/utc_time_json.h"
 
 namespace Mailbox {
 
@@ -10,10 +12,10 @@ void to_json(Platform::Json& j, const Mail& mail) {
 }
 
 void from_json(const Platform::Json& j, Mail& mail) {
-    mail.Header = j.value("Header", std::string());
-    mail.Message = j.value("Message", std::string());
-    Platform::UtcTime expires{};
-    if (Platform::Clock::TryParseIso8601(j.value("ExpiresAt", std::string()), expires)) mail.ExpiresAt = expires;
+    using Platform::RecordFields;
+    mail.Header = RecordFields::Value(j, "Header", std::string(), "Mail");
+    mail.Message = RecordFields::Value(j, "Message", std::string(), "Mail");
+    RecordFields::Read(j, "ExpiresAt", mail.ExpiresAt, "Mail");
     // An unreadable reward is logged and the mail keeps its text.
     mail.Reward = Inventory::RewardJson::TryRead(j.value("Reward", Platform::Json()));
 }

@@ -30,7 +30,10 @@ void MailboxManager::Load(const Platform::SaveFileSettings& settings) {
     auto stored = Platform::SaveSerializer::LoadJson(Key("CurrentMailBox"), settings);
     if (!stored || !stored->is_array()) return;
     for (const auto& entry : *stored) {
-        if (!entry.is_object()) continue;
+        if (!entry.is_object()) {
+            ::Architecture::Extensions::DebugLog::LogWarning<MailboxManager>("Dropped a saved mail that is not a record");
+            continue;
+        }
         auto mail = std::make_shared<Mail>();
         try {
             from_json(entry, *mail);

@@ -14,6 +14,8 @@
 #include "game/definitions/stat_adjuster_json.h"
 #include "game/world/boost.h"
 #include "game/world/workshop.h"
+#include "platform/persistence/record_fields.h"
+#include "platform/persistence/utc_time_json.h"
 
 namespace Inventory {
 
@@ -204,10 +206,10 @@ Recipe::ItemCounts ReadCounts(const Platform::Json& stored) {
         if (!entry.is_object()) continue;
         auto item = Definitions::SavedReference::Read<Definitions::ItemDefinition>(entry.value("Key", Platform::Json()),
                                                                                   "Recipe.Items");
-        const auto value = entry.value("Value", Platform::Json());
-        if (!item || !value.is_number_integer()) continue;
+        int value = 0;
+        if (!item || !Platform::RecordFields::Read(entry, "Value", value, "Recipe.Items")) continue;
         if (Locate(counts, item.get()) != counts.end()) continue;
-        counts.emplace_back(item, std::max(0, value.get<int>()));
+        counts.emplace_back(item, std::max(0, value));
     }
     return counts;
 }
@@ -240,19 +242,23 @@ void from_json(const Platform::Json& j, Recipe& recipe) {
             // A bonus the game no longer knows is dropped; the rest of the order stays.
         }
     }
-    recipe.SellPrice = j.value("SellPrice", 0);
-    recipe.DurationInMinutes = j.value("DurationInMinutes", 1);
-    const int state = j.value("RecipeState", 0);
+    using Platform::RecordFields;
+    recipe.SellPrice = RecordFields::Value(j, "SellPrice", 0, "Recipe");
+    recipe.DurationInMinutes = RecordFields::Value(j, "DurationInMinutes", 1, "Recipe");
+    const int state = RecordFields::Value(j, "RecipeState", 0, "Recipe");
     recipe.RecipeState = state >= 0 && state <= static_cast<int>(Inventory::RecipeState::Completed)
                              ? static_cast<Inventory::RecipeState>(state)
                              : Inventory::RecipeState::Building;
     const auto colour = j.value("PotionColour", Platform::Json::array());
-    if (colour.is_array() && colour.size() == 4 && std::all_of(colour.begin(), colour.end(), [](const auto& c) { return c.is_number(); }))
-        recipe.PotionColour = {colour[0].get<float>(), colour[1].get<float>(), colour[2].get<float>(), colour[3].get<float>()};
-    recipe.StationCraftTimeReduction = j.value("StationCraftTimeReduction", 0.0f);
-    recipe.StationSellPriceIncrease = j.value("StationSellPriceIncrease", 0.0f);
-    Platform::UtcTime time{};
-    if (Platform::Clock::TryParseIso8601(j.value("CompletionTime", std::string()), time)) recipe.CompletionTime = time;
+    float channels[4] = {};
+    std::string problem;
+    if (colour.is_array() && colour.size() == 4 &&
+        RecordFields::Convert(colour[0], channels[0], problem) && RecordFields::Convert(colour[1], channels[1], problem) &&
+        RecordFields::Convert(colour[2], channels[2], problem) && RecordFields::Convert(colour[3], channels[3], problem))
+        recipe.PotionColour = {channels[0], channels[1], channels[2], channels[3]};
+    recipe.StationCraftTimeReduction = RecordFields::Value(j, "StationCraftTimeReduction", 0.0f, "Recipe");
+    recipe.StationSellPriceIncrease = RecordFields::Value(j, "StationSellPriceIncrease", 0.0f, "Recipe");
+    RecordFields::Read(j, "CompletionTime", recipe.CompletionTime, "Recipe");
 }
 
 }  // namespace Inventory

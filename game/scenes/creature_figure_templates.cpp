@@ -59,6 +59,7 @@ void AddSlot(Platform::GameObject& figure, const SlotLayout& layout) {
     auto* visual = Platform::GameObject::Create("Visual", slotObject);
     auto* renderer = visual->AddComponent<Platform::SpriteRenderer>();
     renderer->SortingOrder = layout.SortingOrder;
+    renderer->Size = {0.5f, 0.5f};
     visual->SetActive(false);
     slot->VisibleSprite = renderer;
     auto* offsets = Platform::GameObject::Create("Offsets", slotObject);
@@ -82,7 +83,7 @@ Platform::GameObject* BuildCreatureFigure(Platform::GameObject* parent, const st
     animator->Play("Idle");
     auto* body = Platform::GameObject::Create("Body", figure);
     auto* renderer = body->AddComponent<Platform::SpriteRenderer>();
-    renderer->SpriteAsset = Platform::AssetLoader::Current().GetSprite(bodySprite);
+    renderer->SetSprite(Platform::AssetLoader::Current().GetSprite(bodySprite));
     renderer->SortingOrder = 10;
     for (const auto& layout : SLOT_LAYOUTS) AddSlot(*figure, layout);
     return figure;

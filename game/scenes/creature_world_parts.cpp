@@ -27,6 +27,8 @@ Platform::GameObject* BuildPreviewStage(Platform::GameObject& parent) {
     auto* stageCameraObject = Platform::GameObject::Create("StageCamera", stage);
     stageCameraObject->GetTransform().LocalPosition = {0, 0.3f, -1};
     auto* stageCamera = stageCameraObject->AddComponent<Platform::Camera>();
+    stageCamera->IsMain = false;
+    stageCamera->Background = Platform::Color::Clear();
     stageCamera->OrthographicSize = 1.5f;
     stageCamera->TargetTexture = std::make_shared<Platform::Texture2D>(STAGE_TEXTURE_SIZE, STAGE_TEXTURE_SIZE);
     stageCamera->CullingRoot = root;
@@ -34,6 +36,8 @@ Platform::GameObject* BuildPreviewStage(Platform::GameObject& parent) {
     auto* portraitObject = Platform::GameObject::Create("PortraitCamera", stage);
     portraitObject->GetTransform().LocalPosition = {0, 0.3f, -1};
     auto* portraitCamera = portraitObject->AddComponent<Platform::Camera>();
+    portraitCamera->IsMain = false;
+    portraitCamera->Background = Platform::Color::Clear();
     portraitCamera->OrthographicSize = 1.2f;
     portraitCamera->TargetTexture = std::make_shared<Platform::Texture2D>(PORTRAIT_TEXTURE_SIZE, PORTRAIT_TEXTURE_SIZE);
     portraitCamera->CullingRoot = root;

@@ -1,11 +1,13 @@
 #include "game/scenes/main_scene_parts.h"
 
 #include "game/scenes/creature_screens.h"
+#include "game/scenes/hud_builder.h"
 
 namespace Scenes {
 
 void BuildMainSceneScreens(Platform::GameObject& canvas) {
     // One line per area, in drawing order (later lines draw on top): Build<Area>Screens(canvas);
+    BuildHudScreens(canvas);
     BuildCreatureScreens(canvas);
 }
 

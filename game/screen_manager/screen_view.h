@@ -133,7 +133,7 @@ private:
     template <class E, class X>
     static bool IsLinked(const std::vector<Platform::Ref<E>>& list, const X* element) {
         for (const auto& ref : list)
-            if (ref.Is(static_cast<const E*>(element))) return true;
+            if (ref.Holds(static_cast<const E*>(element))) return true;
         return false;
     }
 

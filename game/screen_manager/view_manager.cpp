@@ -28,7 +28,7 @@ State& Current() {
 
 template <class E>
 bool Contains(const std::vector<Platform::Ref<E>>& list, const E* element) {
-    return std::any_of(list.begin(), list.end(), [element](const auto& ref) { return ref.Is(element); });
+    return std::any_of(list.begin(), list.end(), [element](const auto& ref) { return ref.Holds(element); });
 }
 
 template <class E>
@@ -104,7 +104,7 @@ std::vector<ScreenView*> ViewManager::StackTopFirst() {
 void ViewManager::PopTo(ScreenView* view, const ViewData& data) {
     Platform::Ref<ScreenView> target(view);
     auto& stack = Current().ViewStack;
-    while (!stack.empty() && !stack.back().Is(view)) {
+    while (!stack.empty() && !stack.back().Holds(view)) {
         Platform::Ref<ScreenView> above = stack.back();
         stack.pop_back();
         if (auto* closing = above.Get()) closing->Close();
@@ -124,7 +124,7 @@ void ViewManager::OpenView(std::string_view viewName) {
 
 void ViewManager::CloseStackedView(ScreenView* view) {
     auto& stack = Current().ViewStack;
-    if (!stack.empty() && stack.back().Is(view)) stack.pop_back();
+    if (!stack.empty() && stack.back().Holds(view)) stack.pop_back();
     view->Close();
     OpenLastStackView();
 }

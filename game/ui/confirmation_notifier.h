@@ -17,8 +17,11 @@ public:
     template <class T>
         requires std::is_base_of_v<IRequireConfirmation, T>
     ConfirmationNotifier(T* requester) : _requester(requester) {
+        if (!requester) return;
         if constexpr (std::is_base_of_v<Platform::Object, T>)
-            if (requester) _life = requester->Life();
+            _life = requester->Life();
+        else if (auto* object = dynamic_cast<Platform::Object*>(requester))
+            _life = object->Life();  // a scene object handed over as the bare interface
     }
     template <class T>
         requires std::is_base_of_v<IRequireConfirmation, T>

@@ -20,6 +20,12 @@ void ConfirmationPopup::UpdateUI(const ConfirmationWindowData& data) {
     }
     if (auto* button = ConfirmButton.Get()) button->GetGameObject()->SetActive(!data.ConfirmationText.empty());
     if (auto* button = CancelButton.Get()) button->GetGameObject()->SetActive(!data.CancellationText.empty());
+    // A dialog with no button could never be dismissed: offer a plain cancel, which grants nothing.
+    if (data.ConfirmationText.empty() && data.CancellationText.empty())
+        if (auto* button = CancelButton.Get()) {
+            button->GetGameObject()->SetActive(true);
+            if (auto* label = CancelButtonLabel.Get()) label->SetText(DISMISS_TEXT);
+        }
 }
 
 IRequireConfirmation* ConfirmationPopup::TakeNotifier() {

@@ -13,6 +13,7 @@ namespace UI {
 class ConfirmationPopup : public ScreenManager::Popup {
 public:
     IDLE_TYPE_NAME("UI.ConfirmationPopup")
+    static constexpr const char* DISMISS_TEXT = "Ok";
 
     Platform::Ref<Platform::Label> HeaderLabel;
     Platform::Ref<Platform::Label> MessageLabel;

@@ -5,6 +5,7 @@
 #include "game/common/debug_log.h"
 #include "game/definitions/stat_adjuster_json.h"
 #include "platform/persistence/utc_time_json.h"
+#include "platform/persistence/record_fields.h"
 
 namespace World {
 
@@ -24,7 +25,8 @@ std::vector<std::shared_ptr<Boost>> BoostsFromJson(const Platform::Json& json) {
     if (!json.is_array()) return boosts;
     for (const auto& entry : json) {
         try {
-            const int source = entry.at("Source").get<int>();
+            int source = -1;
+            Platform::RecordFields::Read(entry, "Source", source, "Boost");
             if (source != 0 && source != 1) throw std::invalid_argument("unknown boost source " + std::to_string(source));
             auto boost = std::make_shared<Boost>();
             boost->StatBoost = Statistics::StatAdjusterJson::Read(entry.at("StatBoost"));

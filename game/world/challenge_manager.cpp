@@ -14,6 +14,7 @@
 #include "game/common/time_manager.h"
 #include "game/world/workshop.h"
 #include "game/world/world_manager.h"
+#include "platform/persistence/record_fields.h"
 
 namespace World {
 
@@ -63,8 +64,8 @@ ChallengeList ChallengesFromJson(const Platform::Json& json) {
             entry.value("Definition", Platform::Json()), ChallengeManager::TypeFullName);
         if (!definition) continue;
         auto challenge = std::make_shared<Challenge>(std::move(definition));
-        challenge->Progress = std::max(0, entry.value("Progress", 0));
-        challenge->Collected = entry.value("Collected", false);
+        challenge->Progress = std::max(0, Platform::RecordFields::Value(entry, "Progress", 0, "Challenge"));
+        challenge->Collected = Platform::RecordFields::Value(entry, "Collected", false, "Challenge");
         list.push_back(std::move(challenge));
     }
     return list;

@@ -6,7 +6,11 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+#include <utility>
+
 #include "platform/core/json.h"
+#include "platform/persistence/record_fields.h"
 
 namespace World {
 
@@ -20,10 +24,13 @@ struct GridCell {
 };
 
 inline void to_json(Platform::Json& j, const GridCell& c) { j = Platform::Json{{"x", c.x}, {"y", c.y}, {"z", c.z}}; }
+// Each coordinate must be a number; one out of range saturates.
 inline void from_json(const Platform::Json& j, GridCell& c) {
-    c.x = j.at("x").get<int>();
-    c.y = j.at("y").get<int>();
-    c.z = j.at("z").get<int>();
+    for (auto [name, field] : {std::pair{"x", &c.x}, std::pair{"y", &c.y}, std::pair{"z", &c.z}}) {
+        std::string problem;
+        if (!j.is_object() || !j.contains(name) || !Platform::RecordFields::Convert(j.at(name), *field, problem))
+            throw std::invalid_argument(std::string("the cell's ") + name + " is not a number");
+    }
 }
 
 }  // namespace World

@@ -83,7 +83,13 @@ std::shared_ptr<Creatures::Xp> Workshop::NewXp() const {
 }
 
 void Workshop::AttachLevelHandler() {
-    Xp->LevelChanged = [this](int level) { OnLevelChanged(level); };
+    // Only the workshop's current experience, while the workshop lives, reports a level-up.
+    std::weak_ptr<Platform::LifeToken> life = _life;
+    const Creatures::Xp* own = Xp.get();
+    Xp->LevelChanged = [this, life, own](int level) {
+        auto alive = life.lock();
+        if (alive && alive->Alive && Xp.get() == own) OnLevelChanged(level);
+    };
 }
 
 void Workshop::OnLevelChanged(int level) {

@@ -16,6 +16,7 @@
 #include "game/world/boost.h"
 #include "game/world/refresh_notifier.h"
 #include "platform/core/clock.h"
+#include "platform/runtime/object.h"
 
 namespace Inventory {
 class InventoryManager;
@@ -37,6 +38,8 @@ public:
     static constexpr float DEFAULT_XP_MOD = 0.0575f;
     static constexpr int DEFAULT_AD_TREASURE_CHESTS = 5;
     static constexpr int MINUTES_PER_NEW_BOOST = 15;
+
+    ~Workshop() override { _life->Alive = false; }
 
     void Initialise() override;
     void Save(const Platform::SaveFileSettings& settings) override;
@@ -108,6 +111,8 @@ private:
     EquipmentList _equipmentSaleItems;
     std::shared_ptr<Definitions::WorkshopDefinition> _settings;
     std::vector<std::string> _usedRedeems;
+    // Read by the level handler, which a shared Xp may call after this workshop is gone.
+    std::shared_ptr<Platform::LifeToken> _life = std::make_shared<Platform::LifeToken>();
     ::Inventory::InventoryManager* _inventory = nullptr;
     World::ChallengeManager* _challengeManager = nullptr;
     std::shared_ptr<IRefreshNotifier> _notifier;

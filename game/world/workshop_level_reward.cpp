@@ -1,4 +1,5 @@
 #include "game/world/workshop_level_reward.h"
+#include "platform/persistence/record_fields.h"
 
 namespace World {
 
@@ -10,7 +11,7 @@ void to_json(Platform::Json& j, const WorkshopLevelReward& entry) {
 
 void from_json(const Platform::Json& j, WorkshopLevelReward& entry) {
     entry.Reward = j.contains("Reward") ? Inventory::RewardJson::TryRead(j.at("Reward")) : nullptr;
-    entry.Collected = j.value("Collected", false);
+    entry.Collected = Platform::RecordFields::Value(j, "Collected", false, "WorkshopLevelReward");
 }
 
 }  // namespace World

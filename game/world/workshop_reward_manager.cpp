@@ -15,6 +15,7 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/resource_reward.h"
 #include "game/creatures/creature_manager.h"
+#include "platform/persistence/record_fields.h"
 
 namespace World {
 
@@ -55,7 +56,11 @@ LevelRewardMap LevelRewardsFromJson(const Platform::Json& json) {
     LevelRewardMap map;
     if (!json.is_array()) return map;
     for (const auto& pair : json) {
-        if (!pair.is_object() || !pair.contains("Key") || !pair.at("Key").is_number_integer()) continue;
+        int level = 0;
+        if (!pair.is_object() || !Platform::RecordFields::Read(pair, "Key", level, "LevelRewards")) {
+            Architecture::Extensions::DebugLog::LogWarning<WorkshopRewardManager>("Dropped a reward-track level that cannot be read");
+            continue;
+        }
         LevelRewardList rewards;
         if (auto it = pair.find("Value"); it != pair.end() && it->is_array())
             for (const auto& item : *it) {
@@ -63,7 +68,7 @@ LevelRewardMap LevelRewardsFromJson(const Platform::Json& json) {
                 auto entry = std::make_shared<WorkshopLevelReward>(item.get<WorkshopLevelReward>());
                 if (entry->Reward) rewards.push_back(std::move(entry));
             }
-        map.Set(pair.at("Key").get<int>(), std::move(rewards));
+        map.Set(level, std::move(rewards));
     }
     return map;
 }

@@ -11,6 +11,7 @@
 #include "game/creatures/creature_factory.h"
 #include "game/definitions/saved_reference.h"
 #include "game/inventory/inventory_manager.h"
+#include "platform/persistence/record_fields.h"
 
 namespace World {
 
@@ -267,10 +268,13 @@ Platform::Json DecorationLayerJson(const GridLayer<WorldManager::Decoration>& la
     return entries;
 }
 
-std::optional<GridCell> ReadCell(const Platform::Json& entry) {
+// A record without a readable cell has nowhere to go: dropped, with a line.
+std::optional<GridCell> ReadCell(const Platform::Json& entry, const char* where) {
     try {
         return entry.at("Key").get<GridCell>();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        Architecture::Extensions::DebugLog::LogWarning<WorldManager>(
+            fmt::format("Dropped a saved {0} entry without a readable cell: {1}", where, e.what()));
         return std::nullopt;
     }
 }
@@ -281,7 +285,7 @@ void ReadDecorationLayer(const std::optional<Platform::Json>& stored, GridLayer<
     if (!stored || !stored->is_array()) return;
     for (const auto& entry : *stored) {
         if (!entry.is_object()) continue;
-        auto cell = ReadCell(entry);
+        auto cell = ReadCell(entry, where);
         auto decoration =
             Definitions::SavedReference::Read<Definitions::DecorationDefinition>(entry.value("Value", Platform::Json()), where);
         if (cell && decoration) layer.TryAdd(*cell, decoration);
@@ -314,7 +318,7 @@ void WorldManager::Load(const Platform::SaveFileSettings& settings) {
     if (auto stored = Platform::SaveSerializer::LoadJson(Key("OwnedStructures"), settings); stored && stored->is_array()) {
         for (const auto& entry : *stored) {
             if (!entry.is_object()) continue;
-            auto cell = ReadCell(entry);
+            auto cell = ReadCell(entry, "WorldManager.OwnedStructures");
             const auto value = entry.value("Value", Platform::Json::object());
             if (!cell || !value.is_object()) continue;
             auto definition = Definitions::SavedReference::Read<Definitions::StationDefinition>(
@@ -322,10 +326,8 @@ void WorldManager::Load(const Platform::SaveFileSettings& settings) {
             // A station whose record is gone cannot be shown or run.
             if (!definition) continue;
             auto station = std::make_shared<Station>(definition);
-            const auto guid = value.find("CurrentCreatureGuid");
-            if (guid != value.end() && guid->is_string()) station->CurrentCreatureGuid = guid->get<std::string>();
-            const auto level = value.find("CurrentLevel");
-            if (level != value.end() && level->is_number_integer()) station->CurrentLevel = std::max(1, level->get<int>());
+            Platform::RecordFields::Read(value, "CurrentCreatureGuid", station->CurrentCreatureGuid, "Station");
+            station->CurrentLevel = std::max(1, Platform::RecordFields::Value(value, "CurrentLevel", 1, "Station"));
             _ownedStructures.TryAdd(*cell, std::move(station));
         }
     }

@@ -2,30 +2,72 @@
 
 #include <memory>
 
+#include "game/architecture/signals/signal.h"
 #include "platform/core/math.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/game_object.h"
 
 namespace World {
 
+class IStationMenu;
 class Station;
+}  // namespace World
 
-// The scene object of one station. The grid mirror links it to its station; it offers the station's
-// experience bubbles at its own position.
+namespace Creatures {
+class Creature;
+class WorldCreature;
+}  // namespace Creatures
+
+namespace World {
+
+// Marks, in a station's template, where the creature figure stands.
+class CharacterStationRoot : public Platform::Component {
+public:
+    std::string TypeName() const override { return "CharacterStationRoot"; }
+};
+
+// The scene object of one station. The grid mirror links it to its station; it carries the
+// station's action menu, offers its experience bubbles at its own position and tells the figure
+// where home is.
 class WorldStation : public Platform::Component {
 public:
+    static constexpr const char* CREATURE_POSITION = "CREATUREPOSITION";
+
     void LinkStructure(const std::shared_ptr<Station>& station);
     std::shared_ptr<Station> GetStation() const { return _station.lock(); }
-
-    // Where creatures resting at this station stand: the child "CREATUREPOSITION", else the object itself.
-    Platform::Vector3 CreatureRestingPosition() const;
 
     // Offers a tappable experience bubble of this amount where the station stands.
     void SpawnUIParticle(int xp);
 
+    // Makes the station's action menu from its template, as a closed child of this object.
+    void SpawnCanvas();
+    // Plays the tap sound and opens the menu on this station, when it has one.
+    void OpenCanvas();
+    void CloseCanvas();
+    IStationMenu* Menu() const;
+
+    // The station stands somewhere else now: its creature walks to the new spot.
+    void Moved();
+    // Replaces the creature figure: none for no creature.
+    void OnCreatureChanged(const std::shared_ptr<Creatures::Creature>& creature);
+    Creatures::WorldCreature* ManagedCreature() const { return _managedCreature.Get(); }
+
+    Platform::GameObject* CharacterRoot() const { return _characterRoot.Get(); }
+    // Where a creature stands at this station (also when resting here).
+    Platform::Vector3 CreatureRestingPosition() const;
+
     std::string TypeName() const override { return "WorldStation"; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     std::weak_ptr<Station> _station;
+    Platform::Ref<Platform::GameObject> _characterRoot;
+    Platform::Ref<Platform::GameObject> _spawnedCanvas;
+    Platform::Ref<Creatures::WorldCreature> _managedCreature;
+    ::Architecture::Signals::Subscription _creatureChanged;
 };
 
 }  // namespace World

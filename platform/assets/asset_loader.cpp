@@ -1,5 +1,7 @@
 #include "platform/assets/asset_loader.h"
 
+#include "platform/core/json_input.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -85,8 +87,8 @@ void AssetLoader::ReadDefinitionFile(const std::string& path, std::vector<Defini
         return;
     }
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const Json document = Json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_array()) {
+    const Json document = JsonInput::Parse(text).value_or(Json());
+    if (!document.is_array()) {
         Log::Write(LogLevel::Error, "Definition file '" + name + "' skipped: it must be a JSON array of records");
         return;
     }
@@ -233,12 +235,12 @@ bool AssetLoader::HasScene(const std::string& key) const {
     return _scenes.count(key) != 0 || Runtime::Current().Scenes().HasScene(key);
 }
 
-Task<Scene*> AssetLoader::LoadScene(const std::string& key) {
+Task<Scene*> AssetLoader::LoadScene(const std::string& key, LoadSceneMode mode) {
     auto& scenes = Runtime::Current().Scenes();
     // A runtime made after registration has not seen the builder yet.
     if (!scenes.HasScene(key))
         if (auto it = _scenes.find(key); it != _scenes.end()) scenes.Register(key, it->second);
-    return scenes.LoadSceneAsync(key);
+    return scenes.LoadSceneAsync(key, mode);
 }
 
 }  // namespace Platform

@@ -44,7 +44,8 @@ public:
     // Scenes by key, loaded into the current runtime's scene manager.
     void RegisterScene(const std::string& key, SceneManager::Builder builder);
     bool HasScene(const std::string& key) const;
-    Task<Scene*> LoadScene(const std::string& key);
+    // Nothing (logged) for an unknown key.
+    Task<Scene*> LoadScene(const std::string& key, LoadSceneMode mode = LoadSceneMode::Single);
 
     static std::shared_ptr<const Sprite> MakePlaceholder(const std::string& name);
     static bool IsSafeName(const std::string& name);

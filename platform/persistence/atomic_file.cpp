@@ -1,6 +1,81 @@
 #include "platform/persistence/atomic_file.h"
 
+#include "platform/core/log.h"
+
 namespace Platform {
+
+namespace {
+
+// Writes and syncs the temporary file; on failure it is gone again and `error` says why.
+bool WriteTemporary(IFileLayer& files, const std::string& temporary, const std::vector<std::uint8_t>& bytes,
+                    std::string& error) {
+    const auto handle = files.OpenForWrite(temporary);
+    if (handle == IFileLayer::INVALID_HANDLE) {
+        error = files.LastError();
+        return false;
+    }
+    if (!files.Write(handle, bytes.data(), bytes.size()) || !files.Sync(handle)) {
+        error = files.LastError();
+        files.Close(handle);
+        files.Remove(temporary);
+        return false;
+    }
+    if (!files.Close(handle)) {
+        error = files.LastError();
+        files.Remove(temporary);
+        return false;
+    }
+    return true;
+}
+
+enum class Kept { Linked, MovedAway, No };
+
+// Gives the previous file the name `previousAs`: a new link renamed over the old one, so the
+// previous backup is replaced in one step. Without links, the file itself is moved; the load
+// takes the backup should the sequence stop before the new file is in place.
+Kept KeepPrevious(IFileLayer& files, const std::string& path, const std::string& previousAs) {
+    if (!files.Exists(path)) return Kept::No;
+    const std::string link = AtomicFile::TemporaryPath(previousAs);
+    if (files.IsPresent(link)) files.Remove(link);
+    if (files.Link(path, link)) {
+        if (files.Rename(link, previousAs)) return Kept::Linked;
+        files.Remove(link);
+    } else if (files.Rename(path, previousAs)) {
+        return Kept::MovedAway;
+    }
+    Log::Write(LogLevel::Warning, "The previous file could not be kept as '" + previousAs + "': " + files.LastError());
+    return Kept::No;
+}
+
+bool ReplaceWith(IFileLayer& files, const std::string& path, const std::vector<std::uint8_t>& bytes,
+                 const std::string& previousAs, std::string* error) {
+    std::string reason;
+    auto fail = [&](bool removeTemporary) {
+        if (reason.empty()) reason = files.LastError();
+        if (error) *error = reason;
+        if (removeTemporary) files.Remove(AtomicFile::TemporaryPath(path));
+        return false;
+    };
+
+    const std::string temporary = AtomicFile::TemporaryPath(path);
+    const std::string folder = AtomicFile::FolderOf(path);
+    if (!files.CreateFolders(folder)) return fail(false);
+    if (!WriteTemporary(files, temporary, bytes, reason)) return fail(false);
+    const Kept kept = previousAs.empty() ? Kept::No : KeepPrevious(files, path, previousAs);
+    if (!files.Rename(temporary, path)) {
+        reason = files.LastError();
+        // The previous file goes back where it was, so the target keeps its content.
+        if (kept == Kept::MovedAway) files.Rename(previousAs, path);
+        return fail(true);
+    }
+    // One folder sync makes the backup link and the new file durable together. A failed one
+    // leaves the new content in place but only risks the rename on power loss; it still counts
+    // as a failure.
+    if (!files.SyncFolder(folder)) return fail(false);
+    return true;
+}
+
+}  // namespace
 
 std::string AtomicFile::FolderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -17,29 +92,13 @@ bool AtomicFile::Replace(const std::string& path, const std::vector<std::uint8_t
 
 bool AtomicFile::Replace(IFileLayer& files, const std::string& path, const std::vector<std::uint8_t>& bytes,
                          std::string* error) {
-    const std::string temporary = TemporaryPath(path);
-    auto fail = [&](bool removeTemporary) {
-        if (error) *error = files.LastError();
-        if (removeTemporary) files.Remove(temporary);
-        return false;
-    };
+    return ReplaceWith(files, path, bytes, "", error);
+}
 
-    const std::string folder = FolderOf(path);
-    if (!files.CreateFolders(folder)) return fail(false);
-    const auto handle = files.OpenForWrite(temporary);
-    if (handle == IFileLayer::INVALID_HANDLE) return fail(false);
-    if (!files.Write(handle, bytes.data(), bytes.size()) || !files.Sync(handle)) {
-        const std::string reason = files.LastError();
-        files.Close(handle);
-        files.Remove(temporary);
-        if (error) *error = reason;
-        return false;
-    }
-    if (!files.Close(handle)) return fail(true);
-    if (!files.Rename(temporary, path)) return fail(true);
-    // The new content is in place; a failed folder sync only risks the rename on power loss.
-    if (!files.SyncFolder(folder)) return fail(false);
-    return true;
+bool AtomicFile::ReplaceKeepingPrevious(IFileLayer& files, const std::string& path,
+                                        const std::vector<std::uint8_t>& bytes, const std::string& previousAs,
+                                        std::string* error) {
+    return ReplaceWith(files, path, bytes, previousAs, error);
 }
 
 }  // namespace Platform

@@ -16,6 +16,11 @@ public:
     static bool Replace(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error = nullptr);
     static bool Replace(IFileLayer& files, const std::string& path, const std::vector<std::uint8_t>& bytes,
                         std::string* error = nullptr);
+    // As Replace, and in the same sequence the previous file (when there is one) becomes `previousAs`,
+    // by a second link to it rather than a copy. A failure to keep the previous file is logged and
+    // does not stop the replace. `previousAs` lies in the same folder.
+    static bool ReplaceKeepingPrevious(IFileLayer& files, const std::string& path, const std::vector<std::uint8_t>& bytes,
+                                       const std::string& previousAs, std::string* error = nullptr);
     // The temporary file used while replacing `path`.
     static std::string TemporaryPath(const std::string& path);
     static std::string FolderOf(const std::string& path);

@@ -23,16 +23,33 @@ bool PosixFileLayer::Exists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool PosixFileLayer::IsPresent(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+std::optional<std::uint64_t> PosixFileLayer::Size(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        Fail("cannot read the size of", path);
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
 std::optional<std::vector<std::uint8_t>> PosixFileLayer::ReadAll(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         Fail("cannot open", path);
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t buffer[64 * 1024];
+    // Read straight into the result, sized from the file, growing only if the file grew meanwhile.
+    struct stat info {};
+    std::vector<std::uint8_t> bytes(::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0);
+    std::size_t filled = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (filled == bytes.size()) bytes.resize(bytes.size() + 64 * 1024);
+        const ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (n < 0) {
             if (errno == EINTR) continue;
             Fail("cannot read", path);
@@ -40,8 +57,9 @@ std::optional<std::vector<std::uint8_t>> PosixFileLayer::ReadAll(const std::stri
             return std::nullopt;
         }
         if (n == 0) break;
-        bytes.insert(bytes.end(), buffer, buffer + n);
+        filled += static_cast<std::size_t>(n);
     }
+    bytes.resize(filled);
     ::close(fd);
     return bytes;
 }
@@ -78,6 +96,19 @@ bool PosixFileLayer::Close(Handle handle) {
 bool PosixFileLayer::Rename(const std::string& from, const std::string& to) {
     if (::rename(from.c_str(), to.c_str()) != 0) return Fail("cannot rename to '" + to + "' from", from);
     return true;
+}
+
+bool PosixFileLayer::Link(const std::string& from, const std::string& to) {
+    if (::link(from.c_str(), to.c_str()) != 0) return Fail("cannot link '" + to + "' to", from);
+    return true;
+}
+
+std::optional<FileIdentity> PosixFileLayer::Identity(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                        static_cast<std::uint64_t>(info.st_size),
+                        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
 bool PosixFileLayer::SyncFolder(const std::string& folder) {

@@ -1,5 +1,7 @@
 #include "platform/persistence/player_prefs.h"
 
+#include "platform/core/json_input.h"
+
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -45,8 +47,8 @@ Json& Document() {
     const std::string path = FilePath();
     if (!files.Exists(path)) return *state.Document;
     auto bytes = files.ReadAll(path);
-    Json parsed = bytes ? Json::parse(bytes->begin(), bytes->end(), nullptr, false) : Json();
-    if (!bytes || parsed.is_discarded() || !parsed.is_object()) {
+    const Json parsed = bytes ? JsonInput::Parse(*bytes).value_or(Json()) : Json();
+    if (!parsed.is_object()) {
         Log::Write(LogLevel::Warning, "Player preferences could not be read; starting with none");
         return *state.Document;
     }

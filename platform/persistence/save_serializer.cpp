@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/core/json_input.h"
 #include "platform/core/static_resets.h"
 #include "platform/persistence/atomic_file.h"
 #include "platform/persistence/data_folder.h"
@@ -13,6 +14,9 @@ namespace {
 
 struct SerializerState {
     std::map<std::string, Json> Cache;
+    // Files known to hold a whole, parsing document, read or written by the serializer this run,
+    // as they were then; a file changed since is checked again.
+    std::map<std::string, FileIdentity> KnownGood;
     std::string LastError;
 };
 
@@ -20,6 +24,7 @@ SerializerState& State() {
     static SerializerState state;
     static const bool registered = (StaticResets::Register([] {
                                         State().Cache.clear();
+                                        State().KnownGood.clear();
                                         State().LastError.clear();
                                     }),
                                     true);
@@ -29,27 +34,53 @@ SerializerState& State() {
 
 enum class ReadResult { Read, Missing, Damaged };
 
+void MarkGood(const std::string& path) {
+    if (auto identity = FileLayer::Current().Identity(path)) State().KnownGood[path] = *identity;
+    else State().KnownGood.erase(path);
+}
+
+bool IsKnownGood(const std::string& path) {
+    auto it = State().KnownGood.find(path);
+    return it != State().KnownGood.end() && FileLayer::Current().Identity(path) == it->second;
+}
+
 std::vector<std::uint8_t> ToBytes(const std::string& text) { return {text.begin(), text.end()}; }
 
-// Reads the file's document from disk; a file that is not a JSON object counts as damaged.
+// Reads the file's document from disk. Anything at the path that is not a regular file, a file
+// above the size limit and a file that is not a JSON object count as damaged.
 ReadResult ReadDocument(const std::string& path, Json& out, std::string& error) {
     auto& files = FileLayer::Current();
-    if (!files.Exists(path)) return ReadResult::Missing;
+    if (!files.Exists(path)) {
+        if (!files.IsPresent(path)) return ReadResult::Missing;
+        error = "'" + path + "' is not a regular file";
+        return ReadResult::Damaged;
+    }
+    const auto size = files.Size(path);
+    if (size && *size > SaveSerializer::MAX_FILE_BYTES) {
+        error = "'" + path + "' is larger than " + std::to_string(SaveSerializer::MAX_FILE_BYTES) + " bytes";
+        return ReadResult::Damaged;
+    }
     auto bytes = files.ReadAll(path);
     if (!bytes) {
         error = files.LastError();
         return ReadResult::Damaged;
     }
-    Json parsed = Json::parse(bytes->begin(), bytes->end(), nullptr, false);
-    if (parsed.is_discarded()) {
-        error = "'" + path + "' is not valid JSON";
+    if (bytes->size() > SaveSerializer::MAX_FILE_BYTES) {
+        error = "'" + path + "' is larger than " + std::to_string(SaveSerializer::MAX_FILE_BYTES) + " bytes";
         return ReadResult::Damaged;
     }
-    if (!parsed.is_object()) {
+    std::string reason;
+    std::optional<Json> parsed = JsonInput::Parse(*bytes, &reason);
+    if (!parsed) {
+        error = "'" + path + "' is damaged: " + reason;
+        return ReadResult::Damaged;
+    }
+    if (!parsed->is_object()) {
         error = "'" + path + "' does not hold a JSON object";
         return ReadResult::Damaged;
     }
-    out = std::move(parsed);
+    out = std::move(*parsed);
+    MarkGood(path);
     return ReadResult::Read;
 }
 
@@ -58,30 +89,36 @@ std::vector<std::uint8_t> Serialise(const Json& document) {
     return ToBytes(document.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
-// Copies the file about to be replaced to the backup, when it is a good save.
-void BackUp(const std::string& path, const SaveFileSettings& settings) {
-    if (settings.BackupPath.empty()) return;
+// Whether the file about to be replaced may become the backup: the serializer read or wrote it
+// whole this run; any other file is checked by reading it.
+bool IsGoodPrevious(const std::string& path) {
     auto& files = FileLayer::Current();
-    if (!files.Exists(path)) return;
-    auto bytes = files.ReadAll(path);
-    if (!bytes) return;
-    if (Json::parse(bytes->begin(), bytes->end(), nullptr, false).is_discarded()) return;
-    SaveFileSettings backup = settings;
-    backup.Path = settings.BackupPath;
+    if (!files.Exists(path)) return false;
+    if (IsKnownGood(path)) return true;
+    Json scratch;
     std::string error;
-    if (!AtomicFile::Replace(backup.FullPath(), *bytes, &error))
-        Log::Write(LogLevel::Warning, "Save backup could not be written: " + error);
+    return ReadDocument(path, scratch, error) == ReadResult::Read;
 }
 
-bool Replace(const std::string& path, const std::vector<std::uint8_t>& bytes, const SaveFileSettings& settings) {
-    BackUp(path, settings);
+// `parses` tells whether the bytes are known to be a whole document (the serializer's own dump).
+bool Replace(const std::string& path, const std::vector<std::uint8_t>& bytes, const SaveFileSettings& settings,
+             bool parses) {
+    auto& files = FileLayer::Current();
+    std::string backup;
+    if (!settings.BackupPath.empty() && IsGoodPrevious(path)) {
+        SaveFileSettings backupSettings = settings;
+        backupSettings.Path = settings.BackupPath;
+        backup = backupSettings.FullPath();
+    }
     std::string error;
-    if (!AtomicFile::Replace(path, bytes, &error)) {
+    State().KnownGood.erase(path);
+    if (!AtomicFile::ReplaceKeepingPrevious(files, path, bytes, backup, &error)) {
         State().LastError = error;
         return false;
     }
     // The write time follows the game's clock, so it compares with other times the game stamps.
-    FileLayer::Current().SetLastWriteTime(path, Clock::UtcNow());
+    files.SetLastWriteTime(path, Clock::UtcNow());
+    if (parses) MarkGood(path);
     return true;
 }
 
@@ -132,7 +169,7 @@ void SaveSerializer::SaveJson(const std::string& key, Json value, const SaveFile
     if (ReadDocument(path, document, error) == ReadResult::Damaged)
         throw std::runtime_error("save file could not be read: " + error);
     document[key] = std::move(value);
-    if (!Replace(path, Serialise(document), settings))
+    if (!Replace(path, Serialise(document), settings, true))
         throw std::runtime_error("save file could not be written: " + State().LastError);
 }
 
@@ -161,7 +198,7 @@ void SaveSerializer::DeleteKey(const std::string& key, const SaveFileSettings& s
     std::string error;
     if (ReadDocument(path, document, error) != ReadResult::Read || !document.contains(key)) return;
     document.erase(key);
-    if (!Replace(path, Serialise(document), settings))
+    if (!Replace(path, Serialise(document), settings, true))
         throw std::runtime_error("save file could not be written: " + State().LastError);
 }
 
@@ -192,7 +229,7 @@ bool SaveSerializer::StoreCachedFile(const SaveFileSettings& settings) {
         State().LastError = "nothing is cached for '" + path + "'";
         return false;
     }
-    return Replace(path, Serialise(it->second), settings);
+    return Replace(path, Serialise(it->second), settings, true);
 }
 
 void SaveSerializer::ClearCache() { State().Cache.clear(); }
@@ -201,9 +238,16 @@ bool SaveSerializer::FileExists(const SaveFileSettings& settings) {
     return FileLayer::Current().Exists(settings.FullPath());
 }
 
+bool SaveSerializer::IsPresent(const SaveFileSettings& settings) {
+    return FileLayer::Current().IsPresent(settings.FullPath());
+}
+
+void SaveSerializer::CacheEmpty(const SaveFileSettings& settings) { State().Cache[settings.FullPath()] = Json::object(); }
+
 bool SaveSerializer::DeleteFile(const SaveFileSettings& settings) {
     const std::string path = settings.FullPath();
     State().Cache.erase(path);
+    State().KnownGood.erase(path);
     auto& files = FileLayer::Current();
     if (!files.Exists(path)) return true;
     if (files.Remove(path)) return true;
@@ -234,7 +278,7 @@ bool SaveSerializer::SaveRawBytes(const std::vector<std::uint8_t>& bytes, const 
     const std::string path = settings.FullPath();
     // The cache no longer matches the file; the next read takes the new bytes.
     State().Cache.erase(path);
-    return Replace(path, bytes, settings);
+    return Replace(path, bytes, settings, false);
 }
 
 void SaveSerializer::Initialise() { State(); }
@@ -249,7 +293,8 @@ std::optional<std::string> SaveSerializer::MoveAside(const SaveFileSettings& set
     auto& files = FileLayer::Current();
     const std::string path = settings.FullPath();
     State().Cache.erase(path);
-    if (!files.Exists(path)) return std::nullopt;
+    State().KnownGood.erase(path);
+    if (!files.IsPresent(path)) return std::nullopt;
     const auto days = std::chrono::floor<std::chrono::days>(Clock::UtcNow());
     const std::chrono::year_month_day ymd{days};
     const std::chrono::hh_mm_ss hms{std::chrono::floor<std::chrono::seconds>(Clock::UtcNow() - days)};
@@ -259,7 +304,7 @@ std::optional<std::string> SaveSerializer::MoveAside(const SaveFileSettings& set
                   static_cast<int>(hms.hours().count()), static_cast<int>(hms.minutes().count()),
                   static_cast<int>(hms.seconds().count()));
     std::string target = path + "." + stamp + ".damaged";
-    for (int n = 1; files.Exists(target); ++n) target = path + "." + stamp + "-" + std::to_string(n) + ".damaged";
+    for (int n = 1; files.IsPresent(target); ++n) target = path + "." + stamp + "-" + std::to_string(n) + ".damaged";
     if (!files.Rename(path, target)) {
         State().LastError = files.LastError();
         Log::Write(LogLevel::Error, "Damaged save file could not be moved aside: " + State().LastError);

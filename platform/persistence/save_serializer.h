@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/clock.h"
@@ -21,7 +22,7 @@ struct SaveFileSettings {
     std::string Path;
     // Reads and writes go through the in-memory cache of the file; StoreCachedFile writes it out.
     bool UseCache = true;
-    // When set, each replace of the file first copies the previous file, if it still parses, here.
+    // When set, each replace of the file keeps the previous file here, when it is a whole document.
     std::string BackupPath;
 
     std::string FullPath() const;
@@ -31,6 +32,9 @@ struct SaveFileSettings {
 // to_json/from_json functions of their types (nlohmann's conventions).
 class SaveSerializer {
 public:
+    // A file above this size is refused as damaged rather than read whole.
+    static constexpr std::uint64_t MAX_FILE_BYTES = 16u * 1024u * 1024u;
+
     template <class T>
     static void Save(const std::string& key, const T& value, const SaveFileSettings& settings) {
         Json j = value;
@@ -42,6 +46,14 @@ public:
     static T Load(const std::string& key, T defaultValue, const SaveFileSettings& settings) {
         auto j = LoadJson(key, settings);
         if (!j) return defaultValue;
+        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string>) {
+            // Numbers out of range saturate rather than wrap; a wrong type keeps the default.
+            T value = defaultValue;
+            std::string problem;
+            const bool read = RecordFields::Convert(*j, value, problem);
+            if (!problem.empty()) Log::Write(LogLevel::Warning, "Save key '" + key + "' could not be read: " + problem);
+            return read ? value : defaultValue;
+        }
         try {
             // Reading into a copy of the default lets a record keep the fields its save lacks.
             T value = defaultValue;
@@ -65,6 +77,10 @@ public:
     static void ClearCache();
 
     static bool FileExists(const SaveFileSettings& settings);
+    // Whether anything (a file, a folder) takes the file's path.
+    static bool IsPresent(const SaveFileSettings& settings);
+    // Puts an empty document in the cache for the file, whatever the file holds.
+    static void CacheEmpty(const SaveFileSettings& settings);
     static bool DeleteFile(const SaveFileSettings& settings);
     // The clock's time when the serializer last replaced the file (the file system's time otherwise).
     static std::optional<UtcTime> LastWriteTime(const SaveFileSettings& settings);

@@ -53,6 +53,8 @@ public:
 
     // Identity of the referenced object, alive or not.
     bool Is(const T* object) const { return _object == object && object != nullptr; }
+    // The same object, still alive: a new object made where a destroyed one stood is another.
+    bool Holds(const T* object) const { return object != nullptr && Get() == object; }
     bool operator==(const Ref& other) const { return _object == other._object; }
 
     const std::shared_ptr<LifeToken>& LifeOf() const { return _life; }

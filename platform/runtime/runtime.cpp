@@ -140,6 +140,25 @@ void Runtime::NotifyLowMemory() {
             if (c->IsActiveAndEnabled()) Lifecycle::LowMemory(c.get());
 }
 
+int Runtime::AddMemoryUsageListener(std::function<void(MemoryUsage)> listener) {
+    const int id = _nextHookId++;
+    _memoryListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Runtime::RemoveMemoryUsageListener(int id) {
+    std::erase_if(_memoryListeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Runtime::NotifyMemoryUsage(MemoryUsage usage) {
+    const auto listeners = _memoryListeners;
+    for (const auto& [id, listener] : listeners) {
+        const bool stillListening = std::any_of(_memoryListeners.begin(), _memoryListeners.end(),
+                                                [id = id](const auto& entry) { return entry.first == id; });
+        if (stillListening) listener(usage);
+    }
+}
+
 void Runtime::Quit() {
     if (_quitRequested) return;
     _quitRequested = true;

@@ -13,6 +13,9 @@ namespace Platform {
 
 enum class FramePhase { Input, Tweens, Render };
 
+// How hard the operating system says memory is pressed.
+enum class MemoryUsage { Low, Medium, High, Critical };
+
 // Owns the frame loop. StepFrame(dt) runs one frame: queued main-thread work and input, first-frame
 // callbacks, fixed steps, per-frame callbacks, routines, late callbacks, tweens, end-of-frame routines,
 // deferred destruction. The window calls it at real time; tests and the headless runner call it by hand.
@@ -40,6 +43,10 @@ public:
     bool HasFocus() const { return _hasFocus; }
     void SetFocus(bool hasFocus);
     void NotifyLowMemory();
+    // Memory-pressure notices of the operating system; the window back end raises them.
+    int AddMemoryUsageListener(std::function<void(MemoryUsage)> listener);
+    void RemoveMemoryUsageListener(int id);
+    void NotifyMemoryUsage(MemoryUsage usage);
     // Calls every component's quit callback and every quit listener once; the loop owner then stops.
     void Quit();
     bool QuitRequested() const { return _quitRequested; }
@@ -86,6 +93,7 @@ private:
     std::vector<Component*> _destroyComponents;
     std::vector<Hook> _hooks;
     std::vector<std::function<void()>> _quitListeners;
+    std::vector<std::pair<int, std::function<void(MemoryUsage)>>> _memoryListeners;
     int _nextHookId = 1;
     double _time = 0;
     double _fixedAccumulator = 0;

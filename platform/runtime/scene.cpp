@@ -42,18 +42,21 @@ void SceneManager::Register(const std::string& key, Builder builder) { _builders
 
 bool SceneManager::HasScene(const std::string& key) const { return _builders.count(key) > 0; }
 
-Scene* SceneManager::LoadScene(const std::string& key) {
+Scene* SceneManager::LoadScene(const std::string& key, LoadSceneMode mode) {
     auto it = _builders.find(key);
     if (it == _builders.end()) {
         Log::Write(LogLevel::Error, "Scene '" + key + "' couldn't be loaded because it has not been registered");
         return nullptr;
     }
-    for (auto& scene : _scenes) {
-        scene->_loaded = false;
-        for (GameObject* root : scene->RootObjects()) Destroy(root);
+    if (mode == LoadSceneMode::Single) {
+        for (auto& scene : _scenes) {
+            scene->_loaded = false;
+            for (GameObject* root : scene->RootObjects()) Destroy(root);
+        }
     }
     auto scene = std::make_unique<Scene>(key);
     Scene* raw = scene.get();
+    raw->_additive = mode == LoadSceneMode::Additive;
     _scenes.push_back(std::move(scene));
     _building = raw;
     try {
@@ -68,7 +71,7 @@ Scene* SceneManager::LoadScene(const std::string& key) {
     for (const auto& [id, listener] : listeners) {
         const bool stillListening = std::any_of(_sceneLoadedListeners.begin(), _sceneLoadedListeners.end(),
                                                 [id = id](const auto& entry) { return entry.first == id; });
-        if (stillListening) listener(raw, LoadSceneMode::Single);
+        if (stillListening) listener(raw, mode);
     }
     return raw;
 }
@@ -83,9 +86,13 @@ void SceneManager::RemoveSceneLoadedListener(int id) {
     std::erase_if(_sceneLoadedListeners, [id](const auto& entry) { return entry.first == id; });
 }
 
-Task<Scene*> SceneManager::LoadSceneAsync(const std::string& key) { return Task<Scene*>::FromResult(LoadScene(key)); }
+Task<Scene*> SceneManager::LoadSceneAsync(const std::string& key, LoadSceneMode mode) {
+    return Task<Scene*>::FromResult(LoadScene(key, mode));
+}
 
 Scene* SceneManager::ActiveScene() {
+    for (auto it = _scenes.rbegin(); it != _scenes.rend(); ++it)
+        if ((*it)->_loaded && !(*it)->_additive) return it->get();
     for (auto it = _scenes.rbegin(); it != _scenes.rend(); ++it)
         if ((*it)->_loaded) return it->get();
     return nullptr;

@@ -35,6 +35,8 @@ private:
 
     std::string _name;
     bool _loaded = false;
+    // Loaded beside the others; the active scene stays the one loaded alone.
+    bool _additive = false;
     std::vector<std::unique_ptr<GameObject>> _roots;
 };
 
@@ -52,11 +54,11 @@ public:
     void Register(const std::string& key, Builder builder);
     bool HasScene(const std::string& key) const;
 
-    // Replaces the loaded scenes (persistent objects stay): every object of the new scene is built,
-    // then creation and enable callbacks run; first-frame callbacks follow on the next frame.
-    // Logs an error and returns nothing for an unknown key.
-    Scene* LoadScene(const std::string& key);
-    Task<Scene*> LoadSceneAsync(const std::string& key);
+    // Single replaces the loaded scenes (persistent objects stay), additive loads beside them:
+    // every object of the new scene is built, then creation and enable callbacks run; first-frame
+    // callbacks follow on the next frame. Logs an error and returns nothing for an unknown key.
+    Scene* LoadScene(const std::string& key, LoadSceneMode mode = LoadSceneMode::Single);
+    Task<Scene*> LoadSceneAsync(const std::string& key, LoadSceneMode mode = LoadSceneMode::Single);
 
     // Told after every scene load, once the new scene's creation and enable callbacks have run.
     using SceneLoadedListener = std::function<void(Scene*, LoadSceneMode)>;

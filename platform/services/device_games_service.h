@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/runtime/task.h"
@@ -22,6 +23,8 @@ public:
     virtual Task<DeviceSignInStatus> ManualSignIn() = 0;
     // A fresh code when `forceRefresh`; empty text when none can be given. Never log it.
     virtual Task<std::string> RequestServerSideAccessCode(bool forceRefresh) = 0;
+    // Reports an achievement's progress (0 to 100); `onDone` hears whether the service took it.
+    virtual void ReportProgress(const std::string& achievementId, double progress, std::function<void(bool)> onDone) = 0;
 };
 
 }  // namespace Platform

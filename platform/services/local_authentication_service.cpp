@@ -1,5 +1,7 @@
 #include "platform/services/local_authentication_service.h"
 
+#include "platform/core/json_input.h"
+
 #include <random>
 
 #include "platform/core/json.h"
@@ -30,7 +32,7 @@ std::string LocalAuthenticationService::LoadOrCreatePlayerId(std::string* error)
     const std::string path = DataFolder::FullPath(ACCOUNT_FILE);
     if (files.Exists(path)) {
         auto bytes = files.ReadAll(path);
-        const Json account = bytes ? Json::parse(bytes->begin(), bytes->end(), nullptr, false) : Json();
+        const Json account = bytes ? JsonInput::Parse(*bytes).value_or(Json()) : Json();
         if (account.is_object() && account.contains("PlayerId") && account["PlayerId"].is_string()) {
             const auto id = account["PlayerId"].get<std::string>();
             if (LocalCloudSaveService::IsValidPlayerId(id)) return id;

@@ -1,5 +1,7 @@
 #include "platform/services/local_cloud_code_service.h"
 
+#include "platform/core/json_input.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -85,8 +87,8 @@ std::optional<std::string> LocalCloudCodeService::FetchRedeem(const Json& argume
     if (!files.Exists(path)) return std::nullopt;
     auto bytes = files.ReadAll(path);
     if (!bytes) Damaged(files.LastError());
-    const Json document = Json::parse(bytes->begin(), bytes->end(), nullptr, false);
-    if (document.is_discarded() || !document.is_object()) Damaged("the file is not a JSON object");
+    const Json document = JsonInput::Parse(*bytes).value_or(Json());
+    if (!document.is_object()) Damaged("the file is not a JSON object");
     auto codes = document.find("Codes");
     if (codes == document.end()) return std::nullopt;
     if (!codes->is_object()) Damaged("\"Codes\" must be an object");

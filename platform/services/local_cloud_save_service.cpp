@@ -1,5 +1,7 @@
 #include "platform/services/local_cloud_save_service.h"
 
+#include "platform/core/json_input.h"
+
 #include <algorithm>
 
 #include "platform/core/json.h"
@@ -42,7 +44,7 @@ Json ReadMetadata(const std::string& folder) {
     const std::string path = folder + "/" + METADATA_FILE;
     if (!files.Exists(path)) return Json::object();
     auto bytes = files.ReadAll(path);
-    Json metadata = bytes ? Json::parse(bytes->begin(), bytes->end(), nullptr, false) : Json();
+    Json metadata = bytes ? JsonInput::Parse(*bytes).value_or(Json()) : Json();
     return metadata.is_object() ? metadata : Json::object();
 }
 

@@ -18,6 +18,8 @@ public:
     bool IsActivated() const override { return _activated; }
     Task<DeviceSignInStatus> ManualSignIn() override;
     Task<std::string> RequestServerSideAccessCode(bool forceRefresh) override;
+    // There are no achievements on a desktop: the report is logged and taken.
+    void ReportProgress(const std::string& achievementId, double progress, std::function<void(bool)> onDone) override;
 
 private:
     std::shared_ptr<LocalAccessCodes> _codes;

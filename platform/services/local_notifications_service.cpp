@@ -1,5 +1,7 @@
 #include "platform/services/local_notifications_service.h"
 
+#include "platform/core/json_input.h"
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -79,7 +81,7 @@ std::vector<ScheduledNotification> LocalNotificationsService::ReadFile() {
     if (!in) return result;
     std::stringstream buffer;
     buffer << in.rdbuf();
-    const auto parsed = Json::parse(buffer.str(), nullptr, false);
+    const Json parsed = JsonInput::Parse(buffer.str()).value_or(Json());
     if (!parsed.is_array()) {
         Log::Write(LogLevel::Warning, "Unreadable notifications file ignored: " + FilePath());
         return result;

@@ -1,5 +1,7 @@
 #include "platform/services/local_remote_settings_service.h"
 
+#include "platform/core/json_input.h"
+
 #include "platform/assets/content_folder.h"
 #include "platform/core/log.h"
 #include "platform/persistence/atomic_file.h"
@@ -36,8 +38,8 @@ void WriteCache(const RemoteSettingsResponse& response) {
 
 RemoteSettingsResponse LocalRemoteSettingsService::ParseSettings(const std::string& fileText,
                                                                  RemoteSettingsOrigin origin) {
-    const Json document = Json::parse(fileText, nullptr, false);
-    if (document.is_discarded() || !document.is_object())
+    const Json document = JsonInput::Parse(fileText).value_or(Json());
+    if (!document.is_object())
         throw ServiceError(ServiceErrorKind::Request, 500, "The settings file is not a JSON object");
     RemoteSettingsResponse response;
     response.Origin = origin;

@@ -5,28 +5,45 @@
 #include "platform/core/math.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/object.h"
+#include "platform/ui/rect_transform_utility.h"
 #include "platform/world/texture_2d.h"
 
 namespace Platform {
 
 class GameObject;
 
-// An orthographic camera looking down the z axis from its object's position. Render() draws the
-// sprite renderers in view into its target texture (software, so it works headless too).
-class Camera : public Component {
+// An orthographic camera looking down the z axis at the world plane. Screen points are pixels
+// with the origin at the bottom left; the viewport runs from 0 to 1 across the screen.
+class Camera : public Component, public IScreenCamera {
 public:
-    // Half the height of the view, in world units.
-    float OrthographicSize = 5.0f;
-    Color BackgroundColor = Color::Clear();
+    // Half the visible height in world units.
+    float OrthographicSize = 5;
+    // The main camera is the one screens and input convert with.
+    bool IsMain = true;
+    Color Background{0.12f, 0.1f, 0.14f, 1};
+    // A camera with a target texture draws into it (software, so it works headless too) rather
+    // than on the screen, and its aspect is the texture's.
     std::shared_ptr<Texture2D> TargetTexture;
-    // When set, only renderers under this object are drawn (the stage's own layer).
+    // When set, only renderers under this object are drawn (a stage's own layer).
     Ref<GameObject> CullingRoot;
 
-    // Width over height of the target texture (1 without one).
+    // The first main camera that is active and enabled, else none.
+    static Camera* Main();
+
     float Aspect() const;
-    // (0, 0) at the bottom-left of the view, (1, 1) at the top-right.
+    Vector2 WorldToScreenPoint(Vector3 world) const override;
+    Vector3 ScreenToWorldPoint(Vector2 screen) const override;
     Vector2 WorldToViewportPoint(Vector3 world) const;
+    Vector3 ViewportToWorldPoint(Vector2 viewport) const;
+    Vector2 ScreenToViewportPoint(Vector2 screen) const;
+    // The world rectangle the camera shows: bottom-left corner and size.
+    Vector2 VisibleMin() const;
+    Vector2 VisibleSize() const;
+
+    // Draws the sprite renderers in view into the target texture; nothing without one.
     void Render();
+
+    std::string TypeName() const override { return "Camera"; }
 };
 
 }  // namespace Platform

@@ -28,7 +28,8 @@ int RunOnce(const std::string& folder) {
     Platform::StaticResets::ResetAll();
     Architecture::Core::ProgramOptions options;
     options.Headless = true;
-    options.Frames = 3;
+    options.Frames = 30;
+    options.Age = 30;
     options.DataDir = folder;
     return Architecture::Core::HeadlessRunner::Run(options);
 }

@@ -1,4 +1,6 @@
 #include "platform/core/error_text.h"
+
+#include "platform/core/json_input.h"
 #include "game/architecture/backend/backend.h"
 
 #include <algorithm>
@@ -35,7 +37,7 @@ using Platform::ErrorText;
 Platform::Task<Platform::Json> CallForJson(std::string name) {
     const std::optional<std::string> reply = co_await Backend::CallFunction(name, Platform::Json::object());
     if (!reply) throw std::runtime_error(name + " replied nothing");
-    co_return Platform::Json::parse(*reply);
+    co_return Platform::JsonInput::ParseOrThrow(*reply);
 }
 
 }  // namespace
@@ -47,6 +49,7 @@ void Backend::ResetForTests() {
 }
 
 Platform::Task<void> Backend::Initialise() {
+    if (_currentService) _currentService->AbandonLogin();
     _currentService = std::make_unique<PlayGamesService>();
     std::exception_ptr failure;
     try {
@@ -74,8 +77,11 @@ Platform::Task<void> Backend::LoginToCloud() {
     std::exception_ptr failure;
     try {
         // The result is not used; a sign-in that does not answer counts as failed.
-        if (!co_await TaskTimeout::Within(_currentService->Login(), TaskTimeout::SERVICE_SECONDS))
+        if (!co_await TaskTimeout::Within(_currentService->Login(), TaskTimeout::SERVICE_SECONDS)) {
+            // The fallback below decides the account; a late answer must not switch it mid-run.
+            if (_currentService) _currentService->AbandonLogin();
             throw std::runtime_error("the games service sign-in did not answer");
+        }
     } catch (...) {
         failure = std::current_exception();
     }
@@ -131,7 +137,7 @@ Platform::Task<std::optional<Redeem>> Backend::FetchRedeem(const std::string& re
 }
 
 Platform::UtcTime Backend::ReadTimeReply(const std::string& text) {
-    const Platform::Json reply = Platform::Json::parse(text);
+    const Platform::Json reply = Platform::JsonInput::ParseOrThrow(text);
     if (!reply.is_object() || !reply.contains("time") || !reply["time"].is_number_integer())
         throw std::runtime_error("the time reply has no whole \"time\" member");
     return Platform::Clock::FromUnixMilliseconds(reply["time"].get<std::int64_t>());

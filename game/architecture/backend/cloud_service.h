@@ -12,6 +12,8 @@ public:
     virtual Platform::Task<void> Initialise();
     // Signs in with the strategy's own account; true when signed in that way.
     virtual Platform::Task<bool> Login();
+    // Gives up on the running Login: an answer that comes later signs nobody in.
+    virtual void AbandonLogin() {}
     // Signs out, keeping the stored credentials.
     virtual void Logout();
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "game/architecture/backend/cloud_service.h"
@@ -16,10 +17,14 @@ public:
 
     Platform::Task<void> Initialise() override;
     Platform::Task<bool> Login() override;
+    void AbandonLogin() override;
 
 private:
-    // The access code of the last attempt; a credential, never logged or written anywhere.
-    std::string _token;
+    struct Attempt {
+        bool Abandoned = false;
+    };
+    // The running sign-in, shared with its task so that a late answer finds it abandoned.
+    std::shared_ptr<Attempt> _attempt;
 };
 
 }  // namespace Architecture::Core

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/json_input.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 
@@ -30,13 +31,13 @@ void Warn(const std::string& text) { Platform::Log::Write(Platform::LogLevel::Wa
 }  // namespace
 
 std::optional<Redeem> Redeem::FromJson(const std::string& text) {
-    Platform::Json json;
-    try {
-        json = Platform::Json::parse(text);
-    } catch (const std::exception& e) {
-        Warn(fmt::format("The redeem reply is not valid JSON: {0}", e.what()));
+    std::string error;
+    std::optional<Platform::Json> parsed = Platform::JsonInput::Parse(text, &error);
+    if (!parsed) {
+        Warn(fmt::format("The redeem reply is not valid JSON: {0}", error));
         return std::nullopt;
     }
+    const Platform::Json json = std::move(*parsed);
     if (!json.is_object()) {
         Warn("The redeem reply is not an object.");
         return std::nullopt;

@@ -3,27 +3,17 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/core/json_input.h"
 namespace Architecture::Core {
 
 using Platform::Json;
 
 Json SettingsReader::ParseObject(const std::string& text) {
-    Json parsed;
-    try {
-        parsed = Json::parse(text);
-    } catch (const std::exception& e) {
-        throw std::runtime_error(std::string("not valid JSON: ") + e.what());
-    }
-    if (!parsed.is_object()) throw std::runtime_error("expected a JSON object");
-    if (Depth(parsed) > MAX_DEPTH) throw std::runtime_error(fmt::format("nested deeper than {0} levels", MAX_DEPTH));
-    return parsed;
-}
-
-int SettingsReader::Depth(const Json& value) {
-    if (!value.is_structured()) return 0;
-    int deepest = 0;
-    for (const auto& child : value) deepest = std::max(deepest, Depth(child));
-    return deepest + 1;
+    std::string error;
+    std::optional<Json> parsed = Platform::JsonInput::Parse(text, &error, MAX_DEPTH);
+    if (!parsed) throw std::runtime_error(error);
+    if (!parsed->is_object()) throw std::runtime_error("expected a JSON object");
+    return std::move(*parsed);
 }
 
 void SettingsReader::ReadValue(const Json& value, int& out) {

@@ -67,7 +67,6 @@ public:
     }
 
 private:
-    static int Depth(const Platform::Json& value);
 };
 
 }  // namespace Architecture::Core

@@ -80,6 +80,18 @@ public:
         });
     }
 
+    // Appends a plain callback that belongs to a scene object: from the moment the owner is destroyed
+    // it is skipped, though the subscription the owner holds is released only when its memory goes.
+    [[nodiscard]] Subscription AddListener(const Platform::Object& owner, Callback callback) {
+        auto entry = NewEntry(std::move(callback));
+        entry->ReceiverLife = owner.Life();
+        entry->TracksLife = true;
+        std::weak_ptr<List> list = _listeners;
+        return Subscription([list, id = entry->Id] {
+            if (auto l = list.lock()) l->Remove(id);
+        });
+    }
+
     // Appends receiver->operation; adding the same pair twice registers it twice.
     template <class R, class... Params>
     void AddListener(R* receiver, void (R::*operation)(Params...)) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/services/device_games_service.h"
 #include "platform/services/fakes/scripted_replies.h"
@@ -23,7 +27,15 @@ public:
         return AccessCodeReplies.Next("RequestServerSideAccessCode");
     }
 
+    void ReportProgress(const std::string& achievementId, double progress, std::function<void(bool)> onDone) override {
+        if (ThrowOnReport) throw std::runtime_error("achievement report refused");
+        Reports.emplace_back(achievementId, progress);
+        if (onDone) onDone(true);
+    }
+
     ScriptedReplies<DeviceSignInStatus> SignInReplies;
+    std::vector<std::pair<std::string, double>> Reports;
+    bool ThrowOnReport = false;
     ScriptedReplies<std::string> AccessCodeReplies;
     bool LastForceRefresh = false;
 

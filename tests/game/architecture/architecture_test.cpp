@@ -238,7 +238,7 @@ TEST_F(ArchitectureTest, MonoRegistrationLogsAndInitialisesOnceWithOneCleanUpCom
     EXPECT_EQ(TestArch::Interface()->GetMono<OtherMono>(), nullptr);
 }
 
-TEST_F(ArchitectureTest, DestroyingTheOlderOfTwoComponentsRemovesTheEntryOfTheNewer) {
+TEST_F(ArchitectureTest, DestroyingTheOlderOfTwoComponentsKeepsTheEntryOfTheNewer) {
     IArchitecture* arch = TestArch::Interface();
     auto* older = Platform::GameObject::Create("older");
     older->AddComponent<TestMono>();
@@ -247,7 +247,11 @@ TEST_F(ArchitectureTest, DestroyingTheOlderOfTwoComponentsRemovesTheEntryOfTheNe
     Platform::Destroy(older);
     Frame();
     EXPECT_TRUE(newer->IsAlive());
+    EXPECT_EQ(arch->GetMono<TestMono>(), newer);
+    Platform::Destroy(newer->GetGameObject());
+    Frame();
     EXPECT_EQ(arch->GetMono<TestMono>(), nullptr);
+    EXPECT_TRUE(arch->GetSystemsOfType<TestMono>().empty());
 }
 
 TEST_F(ArchitectureTest, ComponentWithoutTargetNeverRegistersNorInitialises) {

@@ -17,6 +17,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/persistence/temp_folder.h"
+#include "platform/runtime/runtime.h"
 
 using namespace Architecture::Core;
 using Definitions::CoreDefinition;
@@ -84,6 +85,23 @@ TEST_F(DefinitionLibraryTest, QueriesFollowTheEnabledRules) {
     Platform::Random::Script({0});
     EXPECT_EQ(library->GetRandomDefinition<ItemDefinition>()->AssetName, "Water");
     EXPECT_EQ(library->GetRandomDefinition<Definitions::TraitDefinition>(), nullptr);
+}
+
+TEST_F(DefinitionLibraryTest, ATemporaryLibraryKeepsItsContentAcrossSceneLoads) {
+    auto& scenes = Platform::Runtime::Current().Scenes();
+    scenes.Register("Empty", [](Platform::Scene&) {});
+    scenes.LoadScene("Empty");
+    DefinitionLibrary* library = DefinitionLibrary::instance();
+    ASSERT_NE(library, nullptr);
+    ASSERT_TRUE(DefinitionLibrary::isTemporaryInstance());
+
+    for (int load = 0; load < 2; ++load) {
+        scenes.LoadScene("Empty");
+        Platform::Runtime::Current().StepFrame(1.0f / 60);
+    }
+    EXPECT_TRUE(library->IsAlive());
+    ASSERT_EQ(DefinitionLibrary::instance(), library);
+    EXPECT_NE(DefinitionLibrary::instance()->GetDefinitionByName<ItemDefinition>("Water"), nullptr);
 }
 
 TEST_F(DefinitionLibraryTest, APackNamesItsRewardByAssetNameOverEveryKind) {

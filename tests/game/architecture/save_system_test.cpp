@@ -153,7 +153,7 @@ TEST_F(SaveSystemTest, AFailedUploadLogsTwoPlainErrorLines) {
     EXPECT_TRUE(_services->CloudSave->Files.empty());
 }
 
-TEST_F(SaveSystemTest, AnUploadThatNeverAnswersIsGivenUpSoLaterSavesStillUpload) {
+TEST_F(SaveSystemTest, AnUploadGivenUpOnStillHoldsTheNextOneUntilItEnds) {
     SignIn();
     _services->CloudSave->SaveReplies.NeverAnswer();
     Platform::LogCapture log;
@@ -162,13 +162,15 @@ TEST_F(SaveSystemTest, AnUploadThatNeverAnswersIsGivenUpSoLaterSavesStillUpload)
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Error Cloud Saving!"));
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "the cloud did not answer the upload"));
 
+    // The late upload may still land, so the next one waits: two never run side by side.
     SetProgress(42, "Ada", {});
     Saves().Save();
     StepFrames(3);
+    ASSERT_EQ(_services->CloudSave->Uploads.size(), 1u);
+    _services->CloudSave->SaveReplies.FailPending(Platform::ServiceError(Platform::ServiceErrorKind::Network, 0, "late"));
+    StepFrames(3);
     ASSERT_EQ(_services->CloudSave->Uploads.size(), 2u);
     EXPECT_EQ(_services->CloudSave->Files.at(MAIN).Bytes, LocalBytes());
-    // The abandoned call is settled so nothing stays waiting on it.
-    _services->CloudSave->SaveReplies.FailPending(Platform::ServiceError(Platform::ServiceErrorKind::Network, 0, "late"));
 }
 
 TEST_F(SaveSystemTest, SavesDuringAnUploadSendTheLatestBytesOnceItEnds) {

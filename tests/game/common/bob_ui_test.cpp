@@ -75,4 +75,14 @@ TEST_F(BobUITest, WithoutARectangleItDoesNothing) {
     EXPECT_EQ(o->GetTransform().LocalPosition, Vector3::Zero());
 }
 
+TEST_F(BobUITest, StopsOnceItsRectangleIsDestroyed) {
+    UI::BobUI* bob = Make(3.14159265f, 10, true);
+    Runtime::Current().StepFrame(0.125f);
+    const Vector3 before = bob->BobPosition();
+    Destroy(bob->GetGameObject()->GetComponent<RectTransform>());
+    for (int i = 0; i < 3; ++i) Runtime::Current().StepFrame(0.125f);  // the rectangle is freed after the first
+    EXPECT_TRUE(bob->IsAlive());
+    EXPECT_EQ(bob->BobPosition(), before);
+}
+
 }  // namespace

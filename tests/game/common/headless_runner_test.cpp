@@ -11,6 +11,7 @@
 
 #include "game/architecture/engine.h"
 #include "game/common/coroutine_runner.h"
+#include "game/common/tick_manager.h"
 #include "game/common/time_manager.h"
 #include "platform/assets/content_folder.h"
 #include "platform/core/log.h"
@@ -56,12 +57,14 @@ TEST_F(HeadlessRunnerTest, StepsTheAskedFramesOrGameTimeWithTheContainerBuiltAnd
     struct Case {
         std::vector<std::string> Args;
         std::int64_t Frames;
+        // The start-up spans a few frames; none have run after 0.
+        bool Started;
     };
     const std::vector<Case> cases = {
-        {{"--headless", "--frames", "10"}, 10},
-        {{"--headless", "--frames", "0"}, 0},
-        {{"--headless", "--seconds", "2"}, 120},
-        {{"--headless", "--seconds", "0.5"}, 30},
+        {{"--headless", "--frames", "10", "--age", "30"}, 10, true},
+        {{"--headless", "--frames", "0", "--age", "30"}, 0, false},
+        {{"--headless", "--seconds", "2", "--age", "30"}, 120, true},
+        {{"--headless", "--seconds", "0.5", "--age", "30"}, 30, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.Args));
@@ -74,11 +77,14 @@ TEST_F(HeadlessRunnerTest, StepsTheAskedFramesOrGameTimeWithTheContainerBuiltAnd
         EXPECT_EQ(HeadlessRunner::Run(options), 0);
         EXPECT_EQ(HeadlessRunner::FramesRun(), c.Frames);
         EXPECT_EQ(Platform::Runtime::Current().FrameCount(), c.Frames);
-        EXPECT_TRUE(Architecture::Engine::Exists());
-        EXPECT_TRUE(capture.Contains("[IArchitecture] Validating Architecture"));
         EXPECT_FALSE(capture.Contains("No window yet"));
-        ASSERT_NE(CoroutineRunner::Host(), nullptr);
         EXPECT_TRUE(Platform::Runtime::Current().QuitRequested());
+        EXPECT_EQ(Architecture::Engine::Exists(), c.Started);
+        EXPECT_EQ(capture.Contains("[IArchitecture] Validating Architecture"), c.Started);
+        if (!c.Started) continue;
+        ASSERT_NE(CoroutineRunner::Host(), nullptr);
+        EXPECT_TRUE(Architecture::Engine::Interface()->GetSystem<TickManager>()->HasBegun());
+        EXPECT_TRUE(capture.Contains("Scene MainScene load complete"));
     }
 }
 

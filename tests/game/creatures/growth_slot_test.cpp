@@ -57,6 +57,7 @@ TEST_F(GrowthSlotTest, FinishingNowCostsGemsPerHourLeftWithinTheLimits) {
     Start();
     auto slot = Slot();
     for (const auto& c : cases) {
+        slot->Cancel();
         slot->BeginGrowth(static_cast<int>(c.Left.count()));
         EXPECT_EQ(slot->FinishImmediatelyCost(), c.Cost) << c.Name;
     }
@@ -116,10 +117,38 @@ TEST_F(GrowthSlotTest, UnownedSpeciesComeFirstThenOnlyGrowableOnes) {
         creature->Definition = species;
         Roster().AddCreature(creature);
     }
+    slot->Cancel();
     Platform::Random::Script({1});
     slot->BeginGrowth(1);
     EXPECT_EQ(slot->TargetDefinition, fungus);
     EXPECT_EQ(Platform::Random::ScriptedRanges().back(), (std::pair<int, int>{0, 2}));
+}
+
+TEST_F(GrowthSlotTest, EachStepRechecksTheSlotsState) {
+    Add<Definitions::CreatureDefinition>(302, "Fungus");
+    Start();
+    auto slot = Slot();
+    Platform::Random::Script({0, 0});
+    ASSERT_TRUE(slot->BeginGrowth(60));
+    ASSERT_EQ(Platform::Random::ScriptedRanges().size(), 1u);
+    const auto growing = slot->TargetDefinition;
+    const auto due = slot->CompletionTime;
+
+    slot->CollectGrowth();
+    EXPECT_EQ(Roster().TotalCreatureCount(), 0) << "collected before the growth finished";
+    EXPECT_EQ(slot->TargetDefinition, growing);
+
+    const auto draws = Platform::Random::ScriptedRanges().size();
+    _clock->Advance(minutes(5));
+    EXPECT_FALSE(slot->BeginGrowth(10)) << "started over a running growth";
+    EXPECT_EQ(slot->TargetDefinition, growing);
+    EXPECT_EQ(slot->CompletionTime, due);
+    EXPECT_EQ(Platform::Random::ScriptedRanges().size(), draws) << "the species was drawn again";
+
+    slot->Cancel();
+    slot->IsUnlocked = false;
+    EXPECT_FALSE(slot->BeginGrowth(10)) << "started in a locked slot";
+    EXPECT_FALSE(slot->IsActive());
 }
 
 TEST_F(GrowthSlotTest, NoEnabledSpeciesLeavesTheSlotIdle) {

@@ -53,6 +53,8 @@ protected:
         auto* stage = Platform::GameObject::Create("Stage");
         auto* root = Platform::GameObject::Create("Root", stage);
         auto* camera = Platform::GameObject::Create("Camera", stage)->AddComponent<Platform::Camera>();
+        camera->IsMain = false;
+        camera->Background = Platform::Color::Clear();
         camera->TargetTexture = std::make_shared<Platform::Texture2D>(64, 64);
         camera->CullingRoot = root;
         auto* tool = stage->AddComponent<PortraitTaker>();

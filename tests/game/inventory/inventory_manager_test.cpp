@@ -12,6 +12,7 @@
 #include "game/definitions/stat_modifier.h"
 #include "game/definitions/stat_multiplier.h"
 #include "platform/core/log.h"
+#include "game/architecture/remote_config/remote_config.h"
 #include "game/support/systems_fixture.h"
 
 using Inventory::InventoryManager;
@@ -39,6 +40,9 @@ protected:
         _rug = Add<Definitions::DecorationDefinition>(201, "RoundRug");
         _defaultRug = Add<Definitions::DecorationDefinition>(202, "PlainRug");
         _defaultRug->UnlockedByDefault = true;
+        // The cases count from an empty wallet.
+        auto& workshop = Architecture::Core::RemoteConfig::WorkshopSettings;
+        workshop.StartingGold = workshop.StartingSeeds = workshop.StartingPremium = 0;
         Start();
         _subscription = Architecture::Signals::SignalRegistry::Get<Architecture::Signals::OnResourceChanged>().AddListener(
             [this](ResourceType type, std::int32_t total) { _changes.push_back({type, total}); });
@@ -121,7 +125,7 @@ TEST_F(InventoryManagerTest, RefusesNegativeAmountsAndUnknownCurrenciesWithAWarn
     }
 }
 
-TEST_F(InventoryManagerTest, DeductionStopsAtZeroAndReportsTheAskedAmount) {
+TEST_F(InventoryManagerTest, DeductionTakesTheAskedAmountAndReportsIt) {
     struct Case {
         ResourceType Type;
         int Held;
@@ -132,7 +136,7 @@ TEST_F(InventoryManagerTest, DeductionStopsAtZeroAndReportsTheAskedAmount) {
         const char* LocationName;
     };
     const Case cases[] = {
-        {ResourceType::PremiumCurrency, 30, 50, SpendLocation::GROW_STATION, 0, "PremiumCurrency", "GROW_STATION"},
+        {ResourceType::PremiumCurrency, 50, 30, SpendLocation::GROW_STATION, 20, "PremiumCurrency", "GROW_STATION"},
         {ResourceType::Currency, 150, 150, SpendLocation::BUILD_STRUCTURE, 0, "Currency", "BUILD_STRUCTURE"},
         {ResourceType::UnlockCurrency, 5, 2, SpendLocation::UPGRADE_STRUCTURE, 3, "UnlockCurrency", "UPGRADE_STRUCTURE"},
         {ResourceType::Currency, 0, 0, SpendLocation::REFRESH_WORKSHOP, 0, "Currency", "REFRESH_WORKSHOP"},
@@ -168,7 +172,37 @@ TEST_F(InventoryManagerTest, MapDeductionTakesEveryEntryWithItsOwnEvent) {
     EXPECT_EQ(_analytics->Events.size(), 2u);
 }
 
-TEST_F(InventoryManagerTest, AffordabilityNeedsAnEntryForEveryAskedType) {
+TEST_F(InventoryManagerTest, DeductingMoreThanTheBalanceChangesNothingAndWarns) {
+    struct Case {
+        const char* Name;
+        Inventory::ResourceMap Asked;
+    };
+    const Case cases[] = {
+        {"one currency", {{ResourceType::PremiumCurrency, 31}}},
+        {"a currency never held", {{ResourceType::UnlockCurrency, 1}}},
+        {"one of two short", {{ResourceType::Currency, 100}, {ResourceType::PremiumCurrency, 31}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Wallet().Initialise();
+        Wallet().DeductResource(ResourceType::UnlockCurrency, Wallet().GetResource(ResourceType::UnlockCurrency),
+                                SpendLocation::None);
+        Hold(ResourceType::Currency, 500);
+        Hold(ResourceType::PremiumCurrency, 30);
+        _changes.clear();
+        _analytics->Events.clear();
+        Platform::LogCapture log;
+        if (c.Asked.size() == 1) Wallet().DeductResource(c.Asked.begin()->first, c.Asked.begin()->second, SpendLocation::None);
+        else Wallet().DeductResource(c.Asked, SpendLocation::None);
+        EXPECT_EQ(Wallet().GetResource(ResourceType::Currency), 500);
+        EXPECT_EQ(Wallet().GetResource(ResourceType::PremiumCurrency), 30);
+        EXPECT_TRUE(_changes.empty());
+        EXPECT_TRUE(_analytics->Events.empty());
+        EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "Refused to deduct"));
+    }
+}
+
+TEST_F(InventoryManagerTest, AffordabilityComparesEveryAskedType) {
     Wallet().Initialise();
     Hold(ResourceType::Currency, 100);
     struct Case {
@@ -179,8 +213,10 @@ TEST_F(InventoryManagerTest, AffordabilityNeedsAnEntryForEveryAskedType) {
         {{}, true},
         {{{ResourceType::Currency, 100}}, true},
         {{{ResourceType::Currency, 101}}, false},
-        {{{ResourceType::PremiumCurrency, 0}}, false},
-        {{{ResourceType::Currency, 50}, {ResourceType::UnlockCurrency, 0}}, false},
+        {{{ResourceType::PremiumCurrency, 0}}, true},
+        {{{ResourceType::PremiumCurrency, 1}}, false},
+        {{{ResourceType::Currency, 50}, {ResourceType::UnlockCurrency, 0}}, true},
+        {{{ResourceType::Currency, 50}, {ResourceType::UnlockCurrency, 1}}, false},
     };
     for (const auto& c : cases) EXPECT_EQ(Wallet().CanAfford(c.Costs), c.Expected);
 }
@@ -202,16 +238,18 @@ TEST_F(InventoryManagerTest, CosmeticCopiesRaiseTheCountAndLevelsNeedTenCopiesEa
     EXPECT_EQ(Inventory::UnlockedEquipment::RequirementForLevel(2), 20);
     EXPECT_FALSE(Wallet().HasUnlockedEquipment(nullptr));
     EXPECT_EQ(Wallet().TotalOwned(nullptr), 0);
-    EXPECT_EQ(Wallet().GetUnlockedEquipment().size(), 1u);
+    // The default cap and the hat.
+    EXPECT_EQ(Wallet().GetUnlockedEquipment().size(), 2u);
 }
 
 TEST_F(InventoryManagerTest, DecorationsAreKeptPerCopyAndNullIsIgnored) {
     Wallet().AddDecoration(_rug);
     Wallet().AddDecoration(_rug);
     Wallet().AddDecoration(nullptr);
-    EXPECT_EQ(Wallet().OwnedDecorations().size(), 2u);
+    // Two rugs beside the default one.
+    EXPECT_EQ(Wallet().OwnedDecorations().size(), 3u);
     EXPECT_TRUE(Wallet().HasDecoration(_rug.get()));
-    EXPECT_FALSE(Wallet().HasDecoration(_defaultRug.get()));
+    EXPECT_TRUE(Wallet().HasDecoration(_defaultRug.get()));
     EXPECT_FALSE(Wallet().HasDecoration(nullptr));
 }
 
@@ -266,6 +304,7 @@ TEST_F(InventoryManagerTest, TimeOfDayCosmeticBonusesCountOnlyInsideTheirWindow)
 }
 
 TEST_F(InventoryManagerTest, ANewGameStartsWithTheDefaultsAndStoresTheTransferFlag) {
+    Architecture::Core::RemoteConfig::WorkshopSettings = {};
     LoadAll();
     EXPECT_EQ(Wallet().GetResource(ResourceType::Currency), 200);
     EXPECT_EQ(Wallet().GetResource(ResourceType::UnlockCurrency), 5);
@@ -280,6 +319,7 @@ TEST_F(InventoryManagerTest, ANewGameStartsWithTheDefaultsAndStoresTheTransferFl
 }
 
 TEST_F(InventoryManagerTest, EveryKeyIsSavedAndLoadedBack) {
+    Architecture::Core::RemoteConfig::WorkshopSettings = {};
     LoadAll();
     Wallet().AddResource(ResourceType::Currency, 1000, "");
     Wallet().DeductResource(ResourceType::PremiumCurrency, 2, SpendLocation::BUY_COSMETIC);
@@ -317,16 +357,48 @@ TEST_F(InventoryManagerTest, ALegacyCosmeticListIsCarriedOverOnTheFirstLoadOnly)
     EXPECT_EQ(Wallet().TotalOwned(_hat.get()), 2);
 }
 
-TEST_F(InventoryManagerTest, UnreadableWalletEntriesAreDropped) {
-    Platform::SaveSerializer::SaveJson(
-        "Inventory.InventoryManager_TotalResources",
-        Platform::Json::parse(R"([{"Key":1,"Value":70},{"Key":9,"Value":5},{"Key":3,"Value":-4},{"Key":2,"Value":"x"}])"),
-        Settings());
+TEST_F(InventoryManagerTest, WalletEntriesOutOfRangeSaturateAndAnUnreadableOneKeepsTheOthers) {
+    struct Case {
+        const char* Saved;
+        int Gold, Seeds, Premium;
+    };
+    const Case cases[] = {
+        {R"([{"Key":1,"Value":70},{"Key":9,"Value":5},{"Key":3,"Value":-4},{"Key":2,"Value":"x"}])", 70, 0, 0},
+        {R"([{"Key":1,"Value":2147483648},{"Key":2,"Value":12}])", MAX, 12, 0},
+        {R"([{"Key":1,"Value":1e300},{"Key":3,"Value":7.9}])", MAX, 0, 7},
+        {R"([{"Key":1,"Value":-1e300},{"Key":"1","Value":5},null,{"Key":3,"Value":9}])", 0, 0, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Saved);
+        Platform::SaveSerializer::SaveJson("Inventory.InventoryManager_TotalResources", Platform::Json::parse(c.Saved),
+                                           Settings());
+        ASSERT_TRUE(Platform::SaveSerializer::StoreCachedFile(Settings()));
+        LoadAll();
+        EXPECT_EQ(Wallet().GetResource(ResourceType::Currency), c.Gold);
+        EXPECT_EQ(Wallet().GetResource(ResourceType::UnlockCurrency), c.Seeds);
+        EXPECT_EQ(Wallet().GetResource(ResourceType::PremiumCurrency), c.Premium);
+    }
+    // A currency the file does not hold counts as 0, which is always affordable.
+    Platform::SaveSerializer::SaveJson("Inventory.InventoryManager_TotalResources",
+                                       Platform::Json::parse(R"([{"Key":1,"Value":70}])"), Settings());
     ASSERT_TRUE(Platform::SaveSerializer::StoreCachedFile(Settings()));
     LoadAll();
-    EXPECT_EQ(Wallet().GetResource(ResourceType::Currency), 70);
-    EXPECT_EQ(Wallet().GetResource(ResourceType::PremiumCurrency), 0);
-    EXPECT_FALSE(Wallet().CanAfford(ResourceType::PremiumCurrency, 0));
+    EXPECT_TRUE(Wallet().CanAfford(ResourceType::PremiumCurrency, 0));
+    EXPECT_FALSE(Wallet().CanAfford(ResourceType::PremiumCurrency, 1));
+}
+
+TEST_F(InventoryManagerTest, InitialiseGivesTheStartingWalletAndDefaultsWithoutALoad) {
+    auto& workshop = Architecture::Core::RemoteConfig::WorkshopSettings;
+    workshop.StartingGold = 250;
+    workshop.StartingSeeds = 3;
+    workshop.StartingPremium = 10;
+    Wallet().Initialise();
+    EXPECT_EQ(Wallet().GetResource(ResourceType::Currency), 250);
+    EXPECT_EQ(Wallet().GetResource(ResourceType::UnlockCurrency), 3);
+    EXPECT_EQ(Wallet().GetResource(ResourceType::PremiumCurrency), 10);
+    EXPECT_TRUE(Wallet().HasDecoration(_defaultRug.get()));
+    EXPECT_TRUE(Wallet().HasUnlockedEquipment(_defaultHat.get()));
+    EXPECT_FALSE(Wallet().HasDecoration(_rug.get()));
 }
 
 TEST_F(InventoryManagerTest, CosmeticEffectsOfACreatureCountEveryMatchingTest) {

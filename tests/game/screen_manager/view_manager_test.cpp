@@ -1,3 +1,5 @@
+#include <cstddef>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,22 @@ public:
 class PartY : public Recording<ScreenPart> {
 public:
     IDLE_TYPE_NAME("Tests.PartY")
+};
+
+// Always built in the same storage, so a new one stands exactly where a destroyed one stood.
+class ReusedView : public Recording<ScreenView> {
+public:
+    IDLE_TYPE_NAME("Tests.ReusedView")
+    static void* operator new(std::size_t size) {
+        if (size > sizeof(Slot) || InUse) throw std::bad_alloc();
+        InUse = true;
+        return Slot;
+    }
+    static void operator delete(void*) { InUse = false; }
+
+private:
+    alignas(std::max_align_t) static inline unsigned char Slot[4096];
+    static inline bool InUse = false;
 };
 
 std::vector<std::string> StackNames() {
@@ -321,6 +339,24 @@ TEST_F(ViewManagerTest, AfterASceneLoadDestroyedElementsAreGoneFromListsAndStack
     EXPECT_EQ(listed[1]->GetTypeFullName(), "Tests.ViewC");
     EXPECT_FALSE(listed[1]->IsOpen()) << "a scene load only registers, hidden";
     EXPECT_TRUE(ViewManager::ListedPopups().empty());
+}
+
+TEST_F(ViewManagerTest, AViewMadeWhereADestroyedOneStoodIsANewView) {
+    auto* first = MakeElement<ReusedView>(canvas, "First");
+    ViewManager::OpenView<ViewA>(ViewData());
+    ViewManager::OpenView<ReusedView>(ViewData());
+    Platform::Destroy(first->GetGameObject());
+    Step();  // its memory is freed and taken again below
+
+    auto* second = MakeElement<ReusedView>(canvas, "Second");
+    ASSERT_EQ(static_cast<void*>(second), static_cast<void*>(first));
+    ViewManager::OpenView<ReusedView>(ViewData());
+    EXPECT_EQ(ViewManager::AccessView("Tests.ReusedView"), second);
+    EXPECT_EQ(StackNames(), (std::vector<std::string>{"Tests.ViewA", "Tests.ReusedView"}));
+    EXPECT_TRUE(second->IsOpen());
+    ViewManager::CloseTopView();
+    EXPECT_EQ(StackNames(), (std::vector<std::string>{"Tests.ViewA"}));
+    EXPECT_TRUE(a->IsOpen());
 }
 
 TEST_F(ViewManagerTest, PartViewsOpenTheirViewAndCloseTheOtherParts) {

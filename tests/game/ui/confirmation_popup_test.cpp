@@ -104,7 +104,7 @@ TEST_F(ConfirmationPopupTest, ButtonsAndImageFollowTheRequest) {
         {"question", {"Sell?", "Sell it all?", nullptr, "Yes", "No", {}}, true, true, false},
         {"message with one button", {"Oops!", "No network", nullptr, "Ok", "", {}}, true, false, false},
         {"cancel only, with image", {"", "Sure?", sprite, "", "Back", {}}, false, true, true},
-        {"no button at all", {"Info", "Read this", nullptr, "", "", {}}, false, false, false},
+        {"no texts still offer a way out", {"Info", "Read this", nullptr, "", "", {}}, false, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -174,6 +174,22 @@ TEST_F(ConfirmationPopupTest, ADestroyedRequesterIsNotCalledBack) {
     Platform::Destroy(first);
     Step();
     popup->Cancel();
+    EXPECT_EQ(Events, (std::vector<std::string>{"popup.onClose"}));
+}
+
+TEST_F(ConfirmationPopupTest, ADialogWithoutButtonTextsIsDismissedAsACancel) {
+    ViewManager::OpenPopup<ConfirmationPopup>(ViewData(ConfirmationWindowData{"Info", "Read this", nullptr, "", "", first}));
+    EXPECT_EQ(Platform::UiDriver::LabelText("Canvas/ConfirmationPopup/Root/CancelButton/Label"), "Ok");
+    ASSERT_TRUE(Platform::UiDriver::Click("Canvas/ConfirmationPopup/Root/CancelButton", Platform::ClickMode::Direct));
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_EQ(Events, (std::vector<std::string>{"popup.onClose", "first.OnCancellation(popup closed)"}));
+}
+
+TEST_F(ConfirmationPopupTest, ARequesterHandedOverAsTheBareInterfaceIsNotCalledOnceDestroyed) {
+    IRequireConfirmation* bare = first;
+    ViewManager::OpenPopup<ConfirmationPopup>(ViewData(ConfirmationWindowData{"Q", "?", nullptr, "Yes", "No", bare}));
+    Platform::Destroy(first->GetGameObject());
+    ASSERT_TRUE(Platform::UiDriver::Click("Canvas/ConfirmationPopup/Root/ConfirmButton", Platform::ClickMode::Direct));
     EXPECT_EQ(Events, (std::vector<std::string>{"popup.onClose"}));
 }
 

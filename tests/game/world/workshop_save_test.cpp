@@ -222,6 +222,24 @@ TEST_F(WorkshopSaveTest, ALevelChangeRecordsItsEventAndSaves) {
     EXPECT_TRUE(Stored("World.Workshop", "XP").has_value());
 }
 
+TEST_F(WorkshopSaveTest, OnlyTheLiveWorkshopsOwnExperienceReportsALevelChange) {
+    Start();
+    const std::shared_ptr<Creatures::Xp> replaced = Shop().Xp;
+    SaveAll();
+    LoadAll();  // the load gives the workshop a new experience record
+    ASSERT_NE(Shop().Xp, replaced);
+    _analytics->Events.clear();
+    replaced->AddXp(replaced->GetXpToNextLevel() + 1);
+    EXPECT_TRUE(_analytics->Events.empty()) << "a replaced record";
+
+    const std::shared_ptr<Creatures::Xp> kept = Shop().Xp;
+    Restart();  // that workshop is gone; a screen may still hold its record
+    _analytics->Events.clear();
+    kept->AddXp(kept->GetXpToNextLevel() + 1);
+    EXPECT_EQ(kept->CurrentLevel(), 2);
+    EXPECT_TRUE(_analytics->Events.empty()) << "a record of a destroyed workshop";
+}
+
 TEST_F(WorkshopSaveTest, CollectingAnItemAddsTheDefinitionsExperience) {
     _settingsRecord->XpPerCollection = 25;
     Start();

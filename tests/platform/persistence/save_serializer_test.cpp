@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/persistence/file_layer.h"
 #include "platform/persistence/temp_folder.h"
 #include "platform/core/log.h"
 
@@ -191,7 +195,7 @@ TEST_F(SaveSerializerTest, UnknownOrMalformedKindsKeepTheDefault) {
         {"unknown saved kind 'ChestReward' (known: GoldReward, ItemReward)", Json{{"Kind", "ChestReward"}, {"Value", Json::object()}}},
         {"\"Kind\" text", Json{{"Value", Json::object()}}},
         {"\"Kind\" text", Json{{"Kind", 3}}},
-        {"could not be read", Json{{"Kind", "GoldReward"}, {"Value", Json{{"Amount", "lots"}}}}},
+        {"could not be read", Json{{"Kind", "GoldReward"}, {"Value", Json::array()}}},
     };
     for (const auto& [message, saved] : cases) {
         LogCapture log;
@@ -200,6 +204,40 @@ TEST_F(SaveSerializerTest, UnknownOrMalformedKindsKeepTheDefault) {
     }
     EXPECT_THROW(kinds.Write(std::make_shared<UnregisteredReward>()), std::invalid_argument);
     EXPECT_TRUE(kinds.Read(Json{{"Kind", "GoldReward"}}) != nullptr);  // no value: the kind's defaults
+}
+
+TEST_F(SaveSerializerTest, AWrongTypedOrOutOfRangeFieldTakesItsDefaultAndKeepsTheRecord) {
+    struct Case {
+        const char* Name;
+        Json Saved;
+        Stats Expected;
+        bool Warns;
+    };
+    const Stats fallback{1, "kept", {1.0f}};
+    const std::vector<Case> cases = {
+        {"missing fields keep quietly", Json{{"Level", 4}}, {4, "kept", {1.0f}}, false},
+        {"a text where a number belongs", Json{{"Level", "four"}, {"Name", "Ada"}}, {1, "Ada", {1.0f}}, true},
+        {"null", Json{{"Level", nullptr}, {"Name", "Ada"}}, {1, "Ada", {1.0f}}, true},
+        {"a number where a text belongs", Json{{"Level", 3}, {"Name", 12}}, {3, "kept", {1.0f}}, true},
+        {"a level of 1e12", Json{{"Level", 1e12}}, {std::numeric_limits<int>::max(), "kept", {1.0f}}, true},
+        {"a level below the range", Json{{"Level", -1e12}}, {std::numeric_limits<int>::min(), "kept", {1.0f}}, true},
+        {"a whole number above the range", Json{{"Level", 4294967597ULL}}, {std::numeric_limits<int>::max(), "kept", {1.0f}}, true},
+        {"a fraction", Json{{"Level", 2.75}}, {2, "kept", {1.0f}}, true},
+        {"a list of the wrong kind", Json{{"Level", 5}, {"Weights", "heavy"}}, {5, "kept", {1.0f}}, true},
+    };
+    for (const auto& c : cases) {
+        SaveSerializer::SaveJson("Record", c.Saved, settings);
+        LogCapture log;
+        EXPECT_EQ(SaveSerializer::Load("Record", fallback, settings), c.Expected) << c.Name;
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "Saved field"), c.Warns) << c.Name;
+    }
+    // Plain values saturate the same way.
+    SaveSerializer::SaveJson("Gold", 2147483648LL, settings);
+    EXPECT_EQ(SaveSerializer::Load("Gold", 0, settings), std::numeric_limits<int>::max());
+    SaveSerializer::SaveJson("Gold", 1e300, settings);
+    EXPECT_EQ(SaveSerializer::Load("Gold", 0, settings), std::numeric_limits<int>::max());
+    SaveSerializer::SaveJson("Ratio", 1e300, settings);
+    EXPECT_EQ(SaveSerializer::Load("Ratio", 0.5f, settings), std::numeric_limits<float>::max());
 }
 
 TEST_F(SaveSerializerTest, ADefinitionReferenceIsOnlyANumber) {
@@ -327,3 +365,104 @@ TEST_F(SaveSerializerTest, RelativePathsLiveInTheDataFolderAndAbsoluteOnesStay) 
     EXPECT_TRUE(SaveSerializer::StoreCachedFile(absolute));
     EXPECT_TRUE(sandbox.Data().Exists("elsewhere/file.save"));
 }
+
+namespace {
+
+// Counts the calls a replace makes on the real files.
+class CountingFileLayer : public PosixFileLayer {
+public:
+    int Reads = 0, Syncs = 0, FolderSyncs = 0, Links = 0;
+    std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path) override {
+        ++Reads;
+        return PosixFileLayer::ReadAll(path);
+    }
+    bool Sync(Handle handle) override {
+        ++Syncs;
+        return PosixFileLayer::Sync(handle);
+    }
+    bool SyncFolder(const std::string& folder) override {
+        ++FolderSyncs;
+        return PosixFileLayer::SyncFolder(folder);
+    }
+    bool Link(const std::string& from, const std::string& to) override {
+        ++Links;
+        return PosixFileLayer::Link(from, to);
+    }
+};
+
+TEST_F(SaveSerializerTest, AFolderAnOversizedFileOrDeepNestingAtTheSavePathIsDamaged) {
+    struct Case {
+        const char* Name;
+        std::function<void()> Make;
+        const char* Reason;
+    };
+    const std::string path = sandbox.Data().File("Main.save");
+    const std::vector<Case> cases = {
+        {"a folder", [&] { std::filesystem::create_directories(path); }, "not a regular file"},
+        {"a file above the limit",
+         [&] {
+             sandbox.Data().Write("Main.save", "{}");
+             std::filesystem::resize_file(path, SaveSerializer::MAX_FILE_BYTES + 1);
+         },
+         "larger than"},
+        {"nesting past the limit",
+         [&] { sandbox.Data().Write("Main.save", "{\"k\":" + std::string(100000, '[') + std::string(100000, ']') + "}"); },
+         "nested deeper"},
+    };
+    for (const auto& c : cases) {
+        c.Make();
+        SaveSerializer::ClearCache();
+        LogCapture log;
+        EXPECT_FALSE(SaveSerializer::CacheFile(settings)) << c.Name;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.Reason)) << c.Name;
+        const auto aside = SaveSerializer::MoveAside(settings);
+        ASSERT_TRUE(aside.has_value()) << c.Name;
+        EXPECT_FALSE(std::filesystem::exists(path)) << c.Name;
+        std::filesystem::remove_all(*aside);
+    }
+}
+
+TEST_F(SaveSerializerTest, TheBackupIsTheGoodPreviousFileKeptInTheSameSyncedReplace) {
+    SaveFileSettings backedUp = settings;
+    backedUp.BackupPath = "Main.bak";
+    SaveSerializer::Save("Gold", 1, backedUp);
+    ASSERT_TRUE(SaveSerializer::StoreCachedFile(backedUp));
+    auto counting = std::make_shared<CountingFileLayer>();
+    FileLayer::Set(counting);
+    SaveSerializer::Save("Gold", 2, backedUp);
+    ASSERT_TRUE(SaveSerializer::StoreCachedFile(backedUp));
+    // No re-read of the previous file, one synced file and one synced folder: a bare atomic write.
+    EXPECT_EQ(counting->Reads, 0);
+    EXPECT_EQ(counting->Syncs, 1);
+    EXPECT_EQ(counting->FolderSyncs, 1);
+    EXPECT_EQ(counting->Links, 1);
+    EXPECT_EQ(Json::parse(sandbox.Data().Read("Main.bak")), (Json{{"Gold", 1}}));
+    EXPECT_EQ(Json::parse(sandbox.Data().Read("Main.save")), (Json{{"Gold", 2}}));
+    EXPECT_FALSE(sandbox.Data().Exists("Main.bak.tmp"));
+
+    // Changed behind the serializer's back, the previous file is checked before it becomes the backup.
+    sandbox.Data().Write("Main.save", "{\"Gold\": 7}");
+    SaveSerializer::Save("Gold", 3, backedUp);
+    ASSERT_TRUE(SaveSerializer::StoreCachedFile(backedUp));
+    EXPECT_EQ(Json::parse(sandbox.Data().Read("Main.bak")), (Json{{"Gold", 7}}));
+    FileLayer::Reset();
+}
+
+TEST_F(SaveSerializerTest, WithoutLinksThePreviousFileIsMovedToTheBackup) {
+    class NoLinks : public PosixFileLayer {
+    public:
+        bool Link(const std::string&, const std::string&) override { return false; }
+    };
+    SaveFileSettings backedUp = settings;
+    backedUp.BackupPath = "Main.bak";
+    SaveSerializer::Save("Gold", 1, backedUp);
+    ASSERT_TRUE(SaveSerializer::StoreCachedFile(backedUp));
+    FileLayer::Set(std::make_shared<NoLinks>());
+    SaveSerializer::Save("Gold", 2, backedUp);
+    ASSERT_TRUE(SaveSerializer::StoreCachedFile(backedUp));
+    EXPECT_EQ(Json::parse(sandbox.Data().Read("Main.bak")), (Json{{"Gold", 1}}));
+    EXPECT_EQ(Json::parse(sandbox.Data().Read("Main.save")), (Json{{"Gold", 2}}));
+    FileLayer::Reset();
+}
+
+}  // namespace

@@ -73,12 +73,14 @@ TEST_F(NavMeshAgentTest, CameraDrawsOnlyTheRenderersUnderItsRoot) {
     for (std::size_t i = 1; i < red->Rgba.size(); i += 4) red->Rgba[i] = red->Rgba[i + 1] = 0;
     auto* stage = Platform::GameObject::Create("Stage");
     auto* inside = Platform::GameObject::Create("Inside", stage)->AddComponent<Platform::SpriteRenderer>();
-    inside->SpriteAsset = red;
+    inside->SetSprite(red);
     inside->GetTransform().LocalPosition = {-1, 0, 0};
     auto* outside = Platform::GameObject::Create("Outside")->AddComponent<Platform::SpriteRenderer>();
-    outside->SpriteAsset = red;
+    outside->SetSprite(red);
     outside->GetTransform().LocalPosition = {1, 0, 0};
     auto* camera = Platform::GameObject::Create("Camera")->AddComponent<Platform::Camera>();
+    camera->IsMain = false;
+    camera->Background = Platform::Color::Clear();
     camera->OrthographicSize = 2;
     camera->TargetTexture = std::make_shared<Platform::Texture2D>(40, 40);
     camera->CullingRoot = stage;

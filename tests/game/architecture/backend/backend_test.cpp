@@ -160,6 +160,46 @@ TEST_F(BackendTest, ServicesThatNeverAnswerAreGivenUpOnAndTheStartGoesOn) {
     SaveTests::StepFrames(3);
 }
 
+TEST_F(BackendTest, ALateGamesServiceAnswerAfterTheAnonymousFallbackIsIgnored) {
+    _services->DeviceGames->SignInReplies.NeverAnswer();
+    _services->DeviceGames->AccessCodeReplies.AnswerAlways(std::string("late-code"));
+    _services->Authentication->AccessCodeReplies.AnswerAlways();
+    SaveTests::Await(Backend::Initialise());
+    SaveTests::Await(Backend::LoginToCloud(), 1000);
+    ASSERT_TRUE(Backend::IsSignedIn());
+    const std::string anonymous = Backend::PlayerId();
+
+    _services->DeviceGames->SignInReplies.AnswerPending(DeviceSignInStatus::Success);
+    SaveTests::StepFrames(5);
+    EXPECT_EQ(_services->DeviceGames->AccessCodeReplies.Calls(), 0);
+    EXPECT_EQ(_services->Authentication->AccessCodeReplies.Calls(), 0);
+    EXPECT_EQ(Backend::PlayerId(), anonymous);
+}
+
+TEST_F(BackendTest, ASignInStepFailingWithoutAMessageIsAFailure) {
+    struct Case {
+        const char* Name;
+        bool DeviceFails;
+    };
+    for (const Case& c : {Case{"device sign-in", true}, Case{"access code", false}}) {
+        SCOPED_TRACE(c.Name);
+        _services = Platform::FakeServices::Install();
+        const ServiceError silent(ServiceErrorKind::Internal, 0, "");
+        if (c.DeviceFails) {
+            _services->DeviceGames->SignInReplies.Fail(silent);
+        } else {
+            _services->DeviceGames->SignInReplies.Answer(DeviceSignInStatus::Success);
+            _services->DeviceGames->AccessCodeReplies.Fail(silent);
+        }
+        _services->Authentication->AccessCodeReplies.AnswerAlways();
+        Platform::LogCapture log;
+        StartUp();
+        EXPECT_EQ(_services->Authentication->AccessCodeReplies.Calls(), 0);
+        EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "The games service sign-in failed."));
+        EXPECT_TRUE(log.Contains("Sign in failed, signing in anonymously."));
+    }
+}
+
 TEST_F(BackendTest, NoticesAreLogged) {
     SaveTests::Await(Backend::Initialise());
     Platform::LogCapture log;

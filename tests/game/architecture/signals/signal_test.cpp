@@ -206,6 +206,28 @@ TEST_F(SignalTest, SceneObjectsReceiveInEnableOrderAndADestroyedOneIsNeverCalled
     EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
 }
 
+// Holds its subscription as a member, so the token goes only when the component's memory does.
+struct Tray : Platform::Component {
+    std::vector<std::string>* Calls = nullptr;
+    Subscription Listening;
+    void Awake() override {
+        Listening = SignalRegistry::Get<HideHud>().AddListener(*this, [this] { Calls->push_back("tray"); });
+    }
+};
+
+TEST_F(SignalTest, APlainCallbackOfADestroyedOwnerIsSkippedAtOnce) {
+    auto* object = Platform::GameObject::Create("tray");
+    auto* tray = object->AddComponent<Tray>();
+    tray->Calls = &calls;
+    auto& signal = SignalRegistry::Get<HideHud>();
+    signal.Dispatch();
+    Platform::Destroy(object);
+    signal.Dispatch();  // same frame: the owner reads as gone, its memory is still there
+    EXPECT_EQ(calls, (std::vector<std::string>{"tray"}));
+    Platform::Runtime::Current().StepFrame(1.0f / 60);
+    EXPECT_EQ(signal.ListenerCount(), 0u);
+}
+
 TEST_F(SignalTest, SignalsNobodyHearsDoNothing) {
     SignalRegistry::Get<OnSceneLoaded>().Dispatch(nullptr);
     SignalRegistry::Get<EngineIntitialised>().Dispatch();

@@ -47,6 +47,8 @@ TEST_F(CreatureScreensScenario, GrowRevealRenameDressLevelRespecAndRelease) {
     older->Definition = _ghost;
 
     // Plant: one seed, asked first.
+    const int seedsAtStart = Wallet(ResourceType::UnlockCurrency);
+    const int gemsAtStart = Wallet(ResourceType::PremiumCurrency);
     ViewManager::OpenPopup<UI::GrowStationPopup>(ViewData());
     EXPECT_EQ(Text(P(GROW, "GrowthTime")).rfind("Growth Time : ", 0), 0u);
     ASSERT_TRUE(Tap(P(GROW, "Slot0/InActive/GrowButton")));
@@ -54,16 +56,16 @@ TEST_F(CreatureScreensScenario, GrowRevealRenameDressLevelRespecAndRelease) {
     ASSERT_TRUE(Confirm());
     const auto slot = roster.GetGrowthSlot(0);
     ASSERT_TRUE(slot->IsActive());
-    EXPECT_EQ(Wallet(ResourceType::UnlockCurrency), 19);
-    EXPECT_EQ(SavedAmount(ResourceType::UnlockCurrency), 19);
+    EXPECT_EQ(Wallet(ResourceType::UnlockCurrency), seedsAtStart - 1);
+    EXPECT_EQ(SavedAmount(ResourceType::UnlockCurrency), seedsAtStart - 1);
     EXPECT_TRUE(Visible(P(GROW, "Slot0/InProgress")));
 
-    // Finish early for gems: 24 hours left cost the maximum of 400... less the minutes gone.
+    // Finish early for gems, at the price of the time left.
     const int finishCost = slot->FinishImmediatelyCost();
     ASSERT_TRUE(Tap(P(GROW, "Slot0/InProgress/FinishImmediatelyButton")));
     ASSERT_TRUE(Confirm());
-    EXPECT_EQ(Wallet(ResourceType::PremiumCurrency), 500 - finishCost);
-    EXPECT_EQ(SavedAmount(ResourceType::PremiumCurrency), 500 - finishCost);
+    EXPECT_EQ(Wallet(ResourceType::PremiumCurrency), gemsAtStart - finishCost);
+    EXPECT_EQ(SavedAmount(ResourceType::PremiumCurrency), gemsAtStart - finishCost);
     EXPECT_TRUE(Visible(P(GROW, "Slot0/Finished")));
     EXPECT_EQ(Text(P(GROW, "Slot0/Timer")), "Ready to Collect!");
 

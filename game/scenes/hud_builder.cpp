@@ -1,0 +1,260 @@
+#include "game/scenes/hud_builder.h"
+
+#include <string>
+
+#include "game/architecture/definition_library.h"
+#include "game/definitions/station_definition.h"
+#include "game/inventory/resource_type.h"
+#include "game/scenes/hud_ui_kit.h"
+#include "game/scenes/sell_tray_widget_template.h"
+#include "game/ui/hud/auto_upgrade_button_controller.h"
+#include "game/ui/hud/bestiary_count_button.h"
+#include "game/ui/hud/boost_ui.h"
+#include "game/ui/hud/build_hud_button.h"
+#include "game/ui/hud/challenge_hud_button.h"
+#include "game/ui/hud/global_boosts_hud_ui.h"
+#include "game/ui/hud/hud_hider.h"
+#include "game/ui/hud/hud_station_button.h"
+#include "game/ui/hud/mailbox_hud_button.h"
+#include "game/ui/hud/recipe_hud_button.h"
+#include "game/ui/hud/time_hud_controller.h"
+#include "game/ui/hud/ui_resource_display.h"
+#include "game/ui/resource_cost_display_label.h"
+#include "game/ui/safe_area_canvas.h"
+#include "game/ui/screen_opener.h"
+#include "game/ui/sell_tray/sell_track_manager.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/horizontal_layout_group.h"
+#include "platform/ui/vertical_layout_group.h"
+
+namespace Scenes {
+
+namespace {
+
+using Kit = HudUiKit;
+using Platform::GameObject;
+using Platform::Vector2;
+
+constexpr float TOP_ROW_Y = -70;
+constexpr float BAR_HEIGHT = 190;
+constexpr float TRAY_HEIGHT = 170;
+constexpr float TRAY_WIDTH = 1040;
+
+void OpensScreen(Platform::Button* button, const char* screen) {
+    button->onClick.AddPersistentListener([screen] { UI::ScreenOpener::Open(screen); });
+}
+
+void Counter(const std::string& name, GameObject* bar, Inventory::ResourceType type, float x, float width) {
+    auto* pill = Kit::Placed(name, bar, {0, 1}, {width, 96}, {x, TOP_ROW_Y});
+    Kit::Plate(pill, Kit::PLATE);
+    auto* counter = pill->AddComponent<UI::UIResourceDisplay>();
+    counter->TargetType = type;
+    counter->Label = Kit::Text("Amount", pill, {0.5f, 0.5f}, {width - 20, 80}, 40, Kit::CREAM);
+}
+
+void Clock(GameObject* safe) {
+    auto* clock = Kit::Placed("Clock", safe, {1, 1}, {210, 96}, {-115, TOP_ROW_Y});
+    Kit::Plate(clock, Kit::PLATE);
+    clock->AddComponent<Platform::Button>();
+    auto* controller = clock->AddComponent<UI::TimeHudController>();
+    controller->TimeOfDayImage = Kit::Icon("TimeOfDay", clock, {0, 0.5f}, {64, 64}, {40, 0});
+    controller->TimeLabel = Kit::Text("Time", clock, {0.62f, 0.5f}, {140, 80}, 28, Kit::CREAM);
+    controller->MorningSprite = "Hud_Morning";
+    controller->DaySprite = "Hud_Day";
+    controller->EveningSprite = "Hud_Evening";
+    controller->NightSprite = "Hud_Night";
+    auto* panel = Kit::Placed("ClockInfo", safe, {1, 1}, {520, 120}, {-280, -190});
+    Kit::Plate(panel, Kit::PLATE);
+    Kit::Text("Text", panel, {0.5f, 0.5f}, {500, 110}, 28, Kit::CREAM,
+              "Your local time. Some bonuses only\ncount in the morning, day, evening or night.");
+    controller->popupGroup = panel->AddComponent<Platform::CanvasGroup>();
+}
+
+void TopBar(GameObject* safe) {
+    Counter("GoldCounter", safe, Inventory::ResourceType::Currency, 175, 310);
+    Counter("SeedCounter", safe, Inventory::ResourceType::UnlockCurrency, 465, 240);
+    Counter("GemCounter", safe, Inventory::ResourceType::PremiumCurrency, 725, 240);
+    Clock(safe);
+}
+
+void BoostList(GameObject* safe) {
+    auto* holder = Kit::Placed("Boosts", safe, {0, 1}, {400, 560}, {220, -420});
+    auto* layout = holder->AddComponent<Platform::VerticalLayoutGroup>();
+    layout->Spacing = 10;
+    layout->ChildAlignment = Platform::TextAnchor::UpperLeft;
+    auto* list = holder->AddComponent<UI::GlobalBoostsHUDUI>();
+    list->Parent = holder;
+    list->HUDBoostPrefab = HudBuilder::BuildBoostRow;
+}
+
+// A small square button of the right-hand column, with a caption.
+Platform::Button* SideButton(const std::string& name, GameObject* safe, float y, const std::string& icon, const std::string& caption) {
+    auto* button = Kit::Button(name, safe, {1, 1}, {120, 120}, {-75, y});
+    auto* object = button->GetGameObject();
+    Kit::Icon("Icon", object, {0.5f, 0.62f}, {68, 68})->SetSprite(icon);
+    Kit::Text("Caption", object, {0.5f, 0.16f}, {120, 34}, 24, Kit::CREAM, caption);
+    return button;
+}
+
+void SideColumn(GameObject* safe) {
+    OpensScreen(SideButton("SettingsButton", safe, -190, "Hud_Settings", "Settings"), HudBuilder::SETTINGS_SCREEN);
+    OpensScreen(SideButton("GemShopButton", safe, -320, "Currency_Gem", "Gems"), HudBuilder::PACK_SHOP_SCREEN);
+    OpensScreen(SideButton("ChestButton", safe, -450, "Hud_Chest", "Chest"), HudBuilder::TREASURE_CHEST_SCREEN);
+    auto* grow = SideButton("GrowButton", safe, -580, "Station_GrowStation", "Grow");
+    OpensScreen(grow, HudBuilder::GROW_STATION_SCREEN);
+    // Shown once a grow station stands; the holder stays active to hear the grid.
+    auto growStation = Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
+        HudBuilder::GROW_STATION);
+    if (!growStation) return;
+    auto* gate = Kit::Placed("GrowGate", safe, {0, 0}, {0, 0});
+    grow->GetGameObject()->SetParent(gate);
+    auto* hider = gate->AddComponent<UI::HudStationButton>();
+    hider->TargetDefinition = growStation;
+    hider->ObjectToHide = grow->GetGameObject();
+}
+
+void CraftingTimers(GameObject* safe, UI::RecipeHudButton* craft) {
+    auto* column = Kit::Placed("CraftingTimers", safe, {0, 0}, {260, 140}, {150, BAR_HEIGHT + TRAY_HEIGHT + 100});
+    auto timer = [column](const std::string& name, const std::string& icon, float y, Platform::Ref<GameObject>& parent,
+                          Platform::Ref<Platform::Label>& text) {
+        auto* pill = Kit::Placed(name, column, {0.5f, 0.5f}, {260, 42}, {0, y});
+        Kit::Plate(pill, Kit::PLATE)->RaycastTarget = false;
+        Kit::Icon("Icon", pill, {0, 0.5f}, {36, 36}, {24, 0})->SetSprite(icon);
+        text = Kit::Text("Time", pill, {0.58f, 0.5f}, {200, 40}, 26, Kit::CREAM);
+        pill->SetActive(false);
+        parent = pill;
+    };
+    timer("PotionTimer", "Item_CraftedPotion", 46, craft->PotionParent, craft->PotionText);
+    timer("ScrollTimer", "Item_CraftedScroll", 0, craft->ScrollParent, craft->ScrollText);
+    timer("TalismanTimer", "Item_CraftedAmulet", -46, craft->TalismanParent, craft->TalismanText);
+}
+
+void AutoUpgrade(GameObject* safe) {
+    auto* holder = Kit::Placed("AutoUpgrade", safe, {1, 0}, {300, 120}, {-170, BAR_HEIGHT + TRAY_HEIGHT + 90});
+    auto* controller = holder->AddComponent<UI::AutoUpgradeButtonController>();
+    auto* button = Kit::Button("UpgradeButton", holder, {0.5f, 0.5f}, {300, 120}, {0, 0}, Kit::GOOD);
+    auto* object = button->GetGameObject();
+    controller->Root = object;
+    controller->DisplaySprite = Kit::Icon("Station", object, {0, 0.5f}, {84, 84}, {56, 0});
+    Kit::Text("Caption", object, {0.62f, 0.78f}, {190, 36}, 26, Kit::CREAM, "Upgrade to");
+    controller->NextLevel = Kit::Text("NextLevel", object, {0.5f, 0.5f}, {60, 40}, 30, Kit::CREAM, "", {20, 0});
+    auto* cost = Kit::Text("Cost", object, {0.62f, 0.22f}, {190, 40}, 28, Kit::CREAM);
+    controller->UpgradeCost = cost->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
+    Platform::Ref<UI::AutoUpgradeButtonController> self(controller);
+    button->onClick.AddPersistentListener([self] {
+        if (auto* c = self.Get()) c->Upgrade();
+    });
+    object->SetActive(false);
+}
+
+void SellTray(GameObject* safe) {
+    auto* tray = Kit::Placed("SellTray", safe, {0.5f, 0}, {TRAY_WIDTH, TRAY_HEIGHT}, {0, BAR_HEIGHT + TRAY_HEIGHT / 2 + 6});
+    Kit::Plate(tray, {0.20f, 0.13f, 0.08f, 0.55f});
+    auto* items = Kit::Placed("TrayItems", tray, {0.5f, 0.5f}, {TRAY_WIDTH - 16, SellTrayWidgetTemplate::HEIGHT});
+    auto* layout = items->AddComponent<Platform::HorizontalLayoutGroup>();
+    layout->Spacing = UI::SellTrackManager::SLOT_WIDTH - SellTrayWidgetTemplate::WIDTH;
+    layout->ChildAlignment = Platform::TextAnchor::MiddleLeft;
+    auto* manager = tray->AddComponent<UI::SellTrackManager>();
+    manager->ItemUIParent = items;
+    manager->ItemUIPrefab = SellTrayWidgetTemplate::Build;
+}
+
+// A button of the bottom bar: picture, caption and a badge.
+Platform::Button* BarButton(const std::string& name, GameObject* bar, const std::string& icon, const std::string& caption) {
+    auto* object = Kit::Placed(name, bar, {0, 0.5f}, {140, 160});
+    Kit::Plate(object, Kit::BUTTON);
+    auto* button = object->AddComponent<Platform::Button>();
+    Kit::Icon("Icon", object, {0.5f, 0.62f}, {88, 88})->SetSprite(icon);
+    Kit::Text("Caption", object, {0.5f, 0.13f}, {140, 36}, 25, Kit::CREAM, caption);
+    return button;
+}
+
+void ButtonBar(GameObject* safe) {
+    auto* bar = Kit::Placed("ButtonBar", safe, {0.5f, 0}, {1080, BAR_HEIGHT}, {0, BAR_HEIGHT / 2});
+    Kit::Plate(bar, Kit::PLATE);
+    auto* layout = bar->AddComponent<Platform::HorizontalLayoutGroup>();
+    layout->Spacing = 8;
+    layout->ChildAlignment = Platform::TextAnchor::MiddleCenter;
+
+    auto* build = BarButton("BuildButton", bar, "Hud_Build", "Build");
+    OpensScreen(build, HudBuilder::BUILD_SCREEN);
+    build->GetGameObject()->AddComponent<UI::BuildHudButton>()->Obj = Kit::Badge(build->GetGameObject());
+
+    auto* craft = BarButton("CraftButton", bar, "Hud_Craft", "Craft");
+    OpensScreen(craft, HudBuilder::CRAFTING_SCREEN);
+    auto* recipes = craft->GetGameObject()->AddComponent<UI::RecipeHudButton>();
+    recipes->NotifierIcon = Kit::Badge(craft->GetGameObject());
+    CraftingTimers(safe, recipes);
+
+    OpensScreen(BarButton("CreaturesButton", bar, "Hud_Creatures", "Critters"), HudBuilder::CREATURES_SCREEN);
+
+    auto* bestiary = BarButton("BestiaryButton", bar, "Hud_Bestiary", "Bestiary");
+    OpensScreen(bestiary, HudBuilder::BESTIARY_SCREEN);
+    auto* count = Kit::Placed("Count", bestiary->GetGameObject(), {0, 1}, {64, 40}, {34, -22});
+    Kit::Plate(count, Kit::PLATE)->RaycastTarget = false;
+    auto* counter = bestiary->GetGameObject()->AddComponent<UI::BestiaryCountButton>();
+    counter->Label = Kit::Text("Label", count, {0.5f, 0.5f}, {64, 40}, 26, Kit::CREAM);
+    counter->newIndicatorSprite = Kit::Badge(bestiary->GetGameObject());
+
+    auto* challenges = BarButton("ChallengesButton", bar, "Hud_Challenges", "Tasks");
+    OpensScreen(challenges, HudBuilder::CHALLENGES_SCREEN);
+    challenges->GetGameObject()->AddComponent<UI::ChallengeHUDButton>()->UncollectedChallenges =
+        Kit::Badge(challenges->GetGameObject());
+
+    auto* mail = BarButton("MailButton", bar, "Hud_MailEmpty", "Mail");
+    OpensScreen(mail, HudBuilder::MAILBOX_SCREEN);
+    // The mailbox picture is the button's icon.
+    auto* icon = mail->GetGameObject()->Find("Icon");
+    auto* mailbox = icon->AddComponent<UI::MailboxHUDButton>();
+    mailbox->MailBoxEmptyImage = "Hud_MailEmpty";
+    mailbox->MailBoxFullImage = "Hud_MailFull";
+
+    OpensScreen(BarButton("ShopButton", bar, "Hud_Shop", "Shop"), HudBuilder::FURNITURE_SHOP_SCREEN);
+}
+
+}  // namespace
+
+GameObject* HudBuilder::BuildBoostRow(GameObject* parent) {
+    auto* row = Kit::Placed("BoostRow", parent, {0, 1}, {400, 84});
+    Kit::Plate(row, Kit::PLATE);
+    auto* boost = row->AddComponent<UI::BoostUI>();
+    auto* button = row->AddComponent<Platform::Button>();
+    Platform::Ref<UI::BoostUI> self(boost);
+    button->onClick.AddPersistentListener([self] {
+        if (auto* b = self.Get()) b->ShowInfo();
+    });
+    boost->DisplaySprite = Kit::Icon("Icon", row, {0, 0.5f}, {64, 64}, {42, 0});
+    boost->DescriptionLabel = Kit::Text("Description", row, {0.58f, 0.7f}, {310, 40}, 26, Kit::CREAM);
+    boost->TimeRemainingLabel = Kit::Text("TimeLeft", row, {0.58f, 0.28f}, {310, 36}, 26, {1.0f, 0.85f, 0.45f, 1});
+    auto* info = Kit::Placed("Info", row, {1, 0.5f}, {300, 84}, {160, 0});
+    Kit::Plate(info, Kit::PLATE)->RaycastTarget = false;
+    Kit::Text("Text", info, {0.5f, 0.5f}, {290, 80}, 24, Kit::CREAM, "A crafted boost.\nIt ends when the timer runs out.");
+    auto* group = info->AddComponent<Platform::CanvasGroup>();
+    group->SetAlpha(0);
+    group->BlocksRaycasts = false;
+    boost->_group = group;
+    return row;
+}
+
+GameObject* HudBuilder::Build(GameObject& canvas) {
+    auto* hud = Kit::Stretched("HUD", &canvas);
+    hud->AddComponent<UI::HudHider>();
+    auto* safe = Kit::Stretched("SafeArea", hud);
+    // The safe area is fitted by the canvas, which knows the screen.
+    if (auto* canvasObject = canvas.GetComponentInParent<Platform::Canvas>()) {
+        auto* fitter = canvasObject->GetGameObject()->AddComponent<UI::SafeAreaCanvas>();
+        fitter->safeAreaTransform = safe->GetComponent<Platform::RectTransform>();
+    }
+    TopBar(safe);
+    BoostList(safe);
+    SideColumn(safe);
+    AutoUpgrade(safe);
+    SellTray(safe);
+    ButtonBar(safe);
+    return hud;
+}
+
+void BuildHudScreens(GameObject& canvas) { HudBuilder::Build(canvas); }
+
+}  // namespace Scenes

@@ -1,0 +1,22 @@
+#include "game/ui/rows/full_creature_slot_ui.h"
+
+namespace UI {
+
+void FullCreatureSlotUI::SetUI(const std::shared_ptr<ICanDisplayInList>& target) {
+    Target = target;
+    Deselect();
+    auto creature = std::dynamic_pointer_cast<Creatures::Creature>(target);
+    if (!creature) return;
+    if (auto* image = DisplayImage.Get()) image->SetSprite(creature->GetPortraitSprite());
+    if (auto* name = DisplayNameLabel.Get()) name->SetPlainText(creature->Name());
+    for (std::size_t i = 0; i < LevelIcons.size(); ++i)
+        if (auto* icon = LevelIcons[i].Get())
+            icon->Color = static_cast<int>(i) < creature->CurrentLevel ? Platform::Color::White() : Platform::Color::Black();
+}
+
+void FullCreatureSlotUI::Inspect() {
+    auto creature = std::dynamic_pointer_cast<Creatures::Creature>(Target);
+    if (creature && OnInspected.ListenerCount() > 0) OnInspected.Dispatch(creature);
+}
+
+}  // namespace UI

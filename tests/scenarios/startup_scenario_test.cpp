@@ -1,0 +1,144 @@
+// The program's start-up from the boot scene to the running workshop, on fresh and reused data
+// folders, online and offline, with the age gate answered by a player or left waiting.
+#include <gtest/gtest.h>
+
+#include "game/architecture/bootstrap.h"
+#include "game/architecture/save_system.h"
+#include "game/common/game_constants.h"
+#include "game/common/tick_manager.h"
+#include "game/definitions/station_definition.h"
+#include "game/architecture/definition_library.h"
+#include "game/world/grid_link.h"
+#include "game/world/world_manager.h"
+#include "game/world/world_station.h"
+#include "platform/persistence/player_prefs.h"
+#include "platform/runtime/runtime.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_driver.h"
+#include "platform/world/camera.h"
+#include "scenarios/support/main_scene_fixture.h"
+
+namespace {
+
+using Architecture::Core::Bootstrap;
+using Architecture::Core::GameConstants;
+using Architecture::Core::StartupStage;
+using Platform::PlayerPrefs;
+
+class StartupScenario : public TestSupport::MainSceneFixture {
+protected:
+    static Platform::Scene* Active() { return Platform::Runtime::Current().Scenes().ActiveScene(); }
+    static bool Scheduled(int identifier, const Platform::FakeNotificationsService& service) {
+        for (const auto& notification : service.Scheduled())
+            if (notification.Identifier == identifier) return true;
+        return false;
+    }
+};
+
+TEST_F(StartupScenario, AFirstOnlineStartSignsInFetchesSettingsAndReachesTheWorkshopWithTheClockRunning) {
+    ASSERT_TRUE(IsRunning());
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Active()->Name(), "MainScene");
+    EXPECT_EQ(Find("Bootstrap"), nullptr) << "the boot scene is gone";
+
+    EXPECT_TRUE(Services().Authentication->IsSignedIn());
+    EXPECT_EQ(Services().RemoteSettings->FetchReplies.Calls(), 1);
+    EXPECT_FALSE(Services().Analytics->IsCollecting()) << "the age is asked only after the analytics step";
+    EXPECT_FALSE(Services().Notifications->Scheduled().empty()) << "the idle reminder";
+    EXPECT_EQ(PlayerPrefs::GetInt(GameConstants::HASKASKEDFORAGE), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(GameConstants::ALLOWSANALYTICS), 1) << "an adult's answer";
+    EXPECT_EQ(PlayerPrefs::GetInt(GameConstants::ISUNDERAGE), 0);
+
+    EXPECT_TRUE(System<Architecture::Core::TickManager>().HasBegun());
+    EXPECT_NE(Platform::Camera::Main(), nullptr);
+    EXPECT_NE(Find("World/Grid"), nullptr);
+    EXPECT_NE(Find("Canvas/ConfirmationPopup"), nullptr);
+    EXPECT_EQ(Platform::Runtime::Current().TargetFrameRate, 60);
+    EXPECT_TRUE(Platform::Runtime::Current().ScreenSleepDisabled);
+
+    // The persistent helpers outlive the boot scene.
+    const auto& persistent = Platform::Runtime::Current().Scenes().PersistentScene();
+    std::vector<std::string> names;
+    for (auto* root : persistent.RootObjects()) names.push_back(root->Name);
+    for (const char* expected : {"NotificationManager", "LowMemoryManagement", "DefinitionLibrary", "SaveOnQuit"})
+        EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
+}
+
+TEST_F(StartupScenario, TheSecondStartAsksNoAgeAndStartsAnalyticsForAnAdult) {
+    ASSERT_TRUE(Restart());
+    EXPECT_TRUE(Services().Analytics->IsCollecting());
+    EXPECT_EQ(Services().RemoteSettings->FetchReplies.Calls(), 2);
+}
+
+TEST_F(StartupScenario, ABuiltStationIsMirroredLinkedAndProducesOnTheFloor) {
+    auto& world = System<World::WorldManager>();
+    const auto definition = Architecture::Core::DefinitionLibrary::instance()
+                                ->GetDefinitionByName<Definitions::StationDefinition>("EtherProductionStation");
+    ASSERT_NE(definition, nullptr);
+    const World::GridCell cell{0, -1, 0};
+    auto station = world.AddStructure(cell, definition);
+    ASSERT_NE(station, nullptr);
+    auto* link = Platform::UiDriver::Get<World::GridLink>("Grid");
+    ASSERT_NE(link, nullptr);
+    auto* object = link->StationObjectAt(cell);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->Name, "(0, -1, 0)_Ether Still");
+    EXPECT_EQ(object->GetTransform().Position(), world.GridToWorld(cell));
+    ASSERT_NE(object->GetComponent<World::WorldStation>(), nullptr);
+    EXPECT_EQ(object->GetComponent<World::WorldStation>()->GetStation(), station);
+}
+
+class FirstStartWithoutAnswer : public TestSupport::MainSceneFixture {
+protected:
+    bool AutoBoot() const override { return false; }
+    std::optional<int> Age() const override { return std::nullopt; }
+};
+
+TEST_F(FirstStartWithoutAnswer, WaitsAtTheAgeGateUntilThePlayerConfirmsAnAge) {
+    StartBoot(120);
+    EXPECT_EQ(Bootstrap::Stage(), StartupStage::AtAgeGate);
+    EXPECT_TRUE(IsShown("BootCanvas/AgeGate/Root"));
+    EXPECT_FALSE(System<Architecture::Core::TickManager>().HasBegun());
+    EXPECT_EQ(Platform::Runtime::Current().Scenes().ActiveScene()->Name(), "Boot");
+
+    // Nothing but a positive age lets the player on.
+    const std::string field = "BootCanvas/AgeGate/Root/Panel/AgeInput";
+    const std::string button = "BootCanvas/AgeGate/Root/Panel/ContinueButton";
+    TapButton(button);
+    EXPECT_TRUE(IsShown("BootCanvas/AgeGate/Root")) << "not before an age is typed";
+    ASSERT_TRUE(Platform::UiDriver::TypeInto(field, "0"));
+    TapButton(button);
+    EXPECT_TRUE(IsShown("BootCanvas/AgeGate/Root"));
+
+    auto* input = Platform::UiDriver::Get<Platform::InputField>(field);
+    input->SetText("");
+    ASSERT_TRUE(Platform::UiDriver::TypeInto(field, "12"));
+    TapButton(button);
+    EXPECT_FALSE(IsShown("BootCanvas/AgeGate/Root"));
+    ASSERT_TRUE(StepUntil([this] { return IsRunning(); }));
+    EXPECT_EQ(PlayerPrefs::GetInt(GameConstants::ALLOWSANALYTICS, -1), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(GameConstants::ISUNDERAGE, -1), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(GameConstants::HASKASKEDFORAGE), 1);
+
+    // The answer is kept: the next start goes straight through, and analytics stays off.
+    ASSERT_TRUE(Restart());
+    EXPECT_FALSE(Services().Analytics->IsCollecting());
+}
+
+class OfflineStart : public TestSupport::MainSceneFixture {
+protected:
+    bool AutoBoot() const override { return false; }
+};
+
+TEST_F(OfflineStart, SkipsSignInSettingsAndAnalyticsAndStartsTheRestAsUsual) {
+    PlayerPrefs::SetInt(GameConstants::ALLOWSANALYTICS, 1);
+    Services().Network->SetReachable(false);
+    ASSERT_TRUE(Boot());
+    EXPECT_FALSE(Services().Authentication->IsSignedIn());
+    EXPECT_EQ(Services().RemoteSettings->FetchReplies.Calls(), 0);
+    EXPECT_FALSE(Services().Analytics->IsCollecting());
+    EXPECT_EQ(Platform::Runtime::Current().Scenes().ActiveScene()->Name(), "MainScene");
+    EXPECT_TRUE(System<Architecture::Core::TickManager>().HasBegun());
+}
+
+}  // namespace
