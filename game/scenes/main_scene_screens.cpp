@@ -2,12 +2,14 @@
 
 #include "game/scenes/creature_screens.h"
 #include "game/scenes/hud_builder.h"
+#include "game/scenes/station_screens.h"
 
 namespace Scenes {
 
 void BuildMainSceneScreens(Platform::GameObject& canvas) {
     // One line per area, in drawing order (later lines draw on top): Build<Area>Screens(canvas);
     BuildHudScreens(canvas);
+    BuildStationScreens(canvas);
     BuildCreatureScreens(canvas);
 }
 

@@ -1,0 +1,214 @@
+#include "game/scenes/building_screen_templates.h"
+
+#include <string>
+
+#include "game/scenes/station_screen_widgets.h"
+#include "game/screen_manager/view_manager.h"
+#include "game/screens/building/decoration_build_view.h"
+#include "game/screens/building/decoration_row_stand_in.h"
+#include "game/screens/building/structure_view.h"
+#include "game/screens/stations/level_up_flash.h"
+#include "game/ui/generic_display_list_ui.h"
+#include "game/ui/resource_cost_display_label.h"
+#include "platform/ui/content_size_fitter.h"
+#include "platform/ui/grid_layout_group.h"
+#include "platform/ui/rect_mask_2d.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/rect_transform.h"
+
+namespace Scenes::BuildingScreenTemplates {
+
+namespace {
+
+using namespace StationWidgets;
+using Platform::GameObject;
+using Platform::Vector2;
+
+constexpr Vector2 SLOT_SIZE{640, 1240};
+constexpr Platform::Color SERVICE_FRAME{0.95f, 0.78f, 0.3f, 1};
+
+UI::ResourceCostDisplayLabel* PriceLabel(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
+                                         float fontSize) {
+    return Text(name, parent, position, size, "", fontSize)->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
+}
+
+Platform::Button* CaptionedPriceButton(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
+                                       const std::string& caption, std::function<void()> onClick,
+                                       UI::ResourceCostDisplayLabel*& price) {
+    auto* button = Button(name, parent, position, size, "", std::move(onClick));
+    button->GetGameObject()->Find("Label")->SetActive(false);
+    Text("Caption", button->GetGameObject(), {0, size.y * 0.2f}, {size.x - 20, 56}, caption, 42);
+    price = PriceLabel("Cost", button->GetGameObject(), {0, -size.y * 0.22f}, {size.x - 20, 56}, 36);
+    return button;
+}
+
+Screens::LevelUpFlash* Flash(GameObject* host, GameObject* over, Vector2 position) {
+    auto* flash = host->AddComponent<Screens::LevelUpFlash>();
+    flash->Timing = {0.3f, 0.5f, 0.5f};
+    auto* ray = Backdrop(Placed("LevelUpRay", over, {0.5f, 0.5f}, {320, 320}, position), {1, 0.9f, 0.4f, 0}, false);
+    ray->SetSprite("LevelUpRays");
+    auto* glow = Backdrop(Placed("LevelUpGlow", over, {0.5f, 0.5f}, {240, 240}, position), {1, 1, 0.7f, 0}, false);
+    glow->SetSprite("LevelUpGlow");
+    ray->GetGameObject()->SetActive(false);
+    glow->GetGameObject()->SetActive(false);
+    flash->Ray = ray;
+    flash->Glow = glow;
+    return flash;
+}
+
+}  // namespace
+
+GameObject* BuildStructureSlot(GameObject* parent) {
+    auto* object = GameObject::Create("StructureSlot", parent);
+    object->AddComponent<Platform::RectTransform>()->Setup({0, 1}, {0, 1}, {0.5f, 0.5f}, SLOT_SIZE, {0, 0});
+    // The slot's own image: a golden frame for stations that lend the whole workshop a bonus.
+    Backdrop(object, SERVICE_FRAME, false);
+    auto* slot = object->AddComponent<UI::StructureSlot>();
+    Platform::Ref<UI::StructureSlot> self(slot);
+    auto* card = Placed("Card", object, {0.5f, 0.5f}, {SLOT_SIZE.x - 20, SLOT_SIZE.y - 20});
+    Backdrop(card, PANEL, false);
+
+    slot->NameLabel = Text("Name", card, {0, 560}, {580, 80}, "", 48);
+    slot->DisplayImage = Picture("Image", card, {0, 360}, {280, 280});
+
+    auto* unbuilt = Placed("BottomDefinition", card, {0.5f, 0.5f}, {620, 520}, {0, -60});
+    slot->BottomDefinition = unbuilt;
+    slot->RequiredLevelLabel = Text("RequiredLevel", unbuilt, {0, 190}, {580, 60}, "", 36, STOP);
+    UI::ResourceCostDisplayLabel* buildPrice = nullptr;
+    slot->BuildButton = CaptionedPriceButton("BuildButton", unbuilt, {0, 40}, {440, 170}, "Build", nullptr, buildPrice);
+    slot->BuildCostDisplayLabel = buildPrice;
+
+    auto* built = Placed("BottomStructure", card, {0.5f, 0.5f}, {620, 520}, {0, -10});
+    slot->BottomStructure = built;
+    auto* levelLine = Placed("LevelLine", built, {0.5f, 0.5f}, {580, 60}, {0, 220});
+    slot->LevelLabel = Text("Level", levelLine, {0, 0}, {580, 60}, "", 40);
+    slot->ItemCreationImage = Picture("Product", built, {-220, 140}, {80, 80});
+    auto* rate = Text("Rate", built, {50, 140}, {440, 60}, "", 38);
+    rate->Alignment = Platform::TextAlignment::Left;
+    slot->ProducePerSecond = rate;
+    slot->SpecialStatInformation = Text("Service", built, {0, 50}, {590, 100}, "", 32);
+    UI::ResourceCostDisplayLabel* upgradePrice = nullptr;
+    slot->UpgradeButton = CaptionedPriceButton("UpgradeButton", built, {0, -110}, {440, 170}, "Upgrade", [self] {
+        if (self) self->Upgrade();
+    }, upgradePrice);
+    slot->UpgradeCostDisplayLabel = upgradePrice;
+
+    auto* creature = Button("CharacterSlot", card, {-110, -420}, {220, 220}, "", [self] {
+        if (self) self->SelectCharacter();
+    }, CARD);
+    creature->GetGameObject()->Find("Label")->SetActive(false);
+    slot->AssignLabel = Text("AssignLabel", creature->GetGameObject(), {0, 0}, {210, 60}, "+ Critter", 34);
+    auto* portrait = Picture("Portrait", creature->GetGameObject(), {0, 0}, {200, 200});
+    portrait->GetGameObject()->SetActive(false);
+    slot->CharacterSlotSprite = portrait;
+    slot->CharacterSlotButton = creature;
+    slot->DeselectButton = Button("DeselectButton", card, {160, -420}, {260, 100}, "Unassign", [self] {
+        if (self) self->RequestRemoveCreature();
+    }, STOP, 36);
+    slot->LevelUp = Flash(object, card, {0, 360});
+    return object;
+}
+
+UI::StructureView* BuildStructureView(GameObject* canvas, UI::EnterBuildMode buildMode) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("StructureView", canvas, root);
+    Backdrop(root, PAGE);
+    auto* view = object->AddComponent<UI::StructureView>();
+    view->BuildController = std::move(buildMode);
+    Platform::Ref<UI::StructureView> self(view);
+    Text("Title", root, {0, 860}, {700, 100}, "Build", 64, LIGHT_INK);
+    Button("CloseButton", root, {440, 860}, {140, 110}, "X", [] { ScreenManager::ViewManager::CloseView<UI::StructureView>(); },
+           STOP, 48);
+    view->PotionButton = Button("PotionTab", root, {-390, 720}, {240, 120}, "Potion", [self] {
+        if (self) self->FilterPotions();
+    }, TAB, 38);
+    view->ScrollButton = Button("ScrollTab", root, {-130, 720}, {240, 120}, "Scroll", [self] {
+        if (self) self->FilterScrolls();
+    }, TAB, 38);
+    view->AmuletButton = Button("AmuletTab", root, {130, 720}, {240, 120}, "Talisman", [self] {
+        if (self) self->FilterAmulet();
+    }, TAB, 38);
+    view->OtherButton = Button("OtherTab", root, {390, 720}, {240, 120}, "Other", [self] {
+        if (self) self->FilterOther();
+    }, TAB, 38);
+    auto list = HorizontalList(root, {0, -60}, {1040, 1300}, 20);
+    view->ScrollView = list.Scroll;
+    view->StructureSlotParent = list.Content;
+    view->StructureSlotPrefab = BuildStructureSlot;
+    return view;
+}
+
+GameObject* BuildDecorationRow(GameObject* parent) {
+    auto* object = GameObject::Create("DecorationRow", parent);
+    object->AddComponent<Platform::RectTransform>()->Setup({0, 1}, {0, 1}, {0.5f, 0.5f}, {270, 320}, {0, 0});
+    Backdrop(object, CARD);
+    object->AddComponent<Platform::Button>();
+    auto* row = object->AddComponent<UI::DecorationRowStandIn>();
+    row->DisplayImage = Picture("Image", object, {0, 40}, {200, 200});
+    row->DisplayNameLabel = Text("Name", object, {0, -115}, {260, 70}, "", 30);
+    auto* placed = Placed("AlreadyPlaced", object, {0.5f, 0.5f}, {270, 320});
+    Backdrop(placed, {0, 0, 0, 0.45f}, false);
+    Text("Text", placed, {0, 40}, {260, 60}, "Placed", 40, LIGHT_INK);
+    row->AlreadyPlaced = placed;
+    auto* selected = Stretched("Selected", object);
+    Backdrop(selected, {1, 1, 1, 0.2f}, false);
+    row->Selected = selected;
+    return object;
+}
+
+UI::DecorationBuildView* BuildDecorationBuildView(GameObject* canvas, UI::EnterBuildMode buildMode) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("DecorationBuildView", canvas, root);
+    auto* popup = object->AddComponent<UI::DecorationBuildView>();
+    popup->BuildController = std::move(buildMode);
+    Platform::Ref<UI::DecorationBuildView> self(popup);
+    Shade(root);
+    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {1000, 1400});
+    Backdrop(panel, PANEL);
+    Text("Title", panel, {0, 620}, {800, 90}, "Decorate", 56);
+    popup->StructureButton = Button("StructureTab", panel, {-360, 490}, {220, 110}, "Items", [self] {
+        if (self) self->FilterStructure();
+    }, TAB, 36);
+    popup->RugButton = Button("RugTab", panel, {-120, 490}, {220, 110}, "Rugs", [self] {
+        if (self) self->FilterRugs();
+    }, TAB, 36);
+    popup->BackgroundButton = Button("BackgroundTab", panel, {120, 490}, {220, 110}, "Walls", [self] {
+        if (self) self->FilterBackground();
+    }, TAB, 36);
+    popup->TableButton = Button("TableTab", panel, {360, 490}, {220, 110}, "Tables", [self] {
+        if (self) self->FilterTable();
+    }, TAB, 36);
+    auto* listArea = Placed("ListArea", panel, {0.5f, 0.5f}, {940, 900}, {0, -30});
+    auto* view = Placed("ScrollView", listArea, {0.5f, 0.5f}, {940, 900});
+    Backdrop(view, {0, 0, 0, 0.08f});
+    view->AddComponent<Platform::RectMask2D>();
+    auto* scroll = view->AddComponent<Platform::ScrollRect>();
+    scroll->Horizontal = false;
+    auto* content = GameObject::Create("Content", view);
+    auto* rect = content->AddComponent<Platform::RectTransform>();
+    rect->Setup({0, 1}, {0, 1}, {0, 1}, {940, 900}, {0, 0});
+    auto* grid = content->AddComponent<Platform::GridLayoutGroup>();
+    grid->CellSize = {270, 320};
+    grid->Spacing = {30, 30};
+    grid->Padding = {25, 25, 25, 25};
+    auto* fitter = content->AddComponent<Platform::ContentSizeFitter>();
+    fitter->VerticalFit = Platform::FitMode::PreferredSize;
+    scroll->Content = rect;
+    auto* display = listArea->AddComponent<UI::GenericDisplayListUI>();
+    display->ItemParent = rect;
+    display->ScrollRect = scroll;
+    display->GenericListItemUIPrefab = BuildDecorationRow;
+    popup->DisplayList = display;
+    auto* more = Placed("GetMore", panel, {0.5f, 0.5f}, {800, 400}, {0, -30});
+    Text("Text", more, {0, 100}, {780, 120}, "You own none of these yet.", 40);
+    Button("GetMoreButton", more, {0, -60}, {480, 140}, "Visit the shop", [self] {
+        if (self) self->OpenDecorationShop();
+    });
+    popup->GetMoreButton = more;
+    Button("CloseButton", panel, {0, -620}, {340, 110}, "Close", [self] {
+        if (self) self->Close();
+    }, CARD);
+    return popup;
+}
+
+}  // namespace Scenes::BuildingScreenTemplates

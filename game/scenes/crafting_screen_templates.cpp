@@ -1,0 +1,249 @@
+#include "game/scenes/crafting_screen_templates.h"
+
+#include <array>
+#include <string>
+
+#include "game/architecture/definition_library.h"
+#include "game/definitions/station_definition.h"
+#include "game/scenes/station_screen_widgets.h"
+#include "game/screen_manager/view_manager.h"
+#include "game/screens/crafting/definition_popup_view.h"
+#include "game/screens/crafting/ingredient_row_stand_in.h"
+#include "game/screens/crafting/potion_crafting_part_view.h"
+#include "game/screens/crafting/recipe_ingredient_slot.h"
+#include "game/screens/crafting/recipe_view.h"
+#include "game/screens/crafting/required_item_ui.h"
+#include "game/screens/crafting/scroll_crafting_part_view.h"
+#include "game/screens/crafting/statistic_adjuster_display_label.h"
+#include "game/screens/crafting/talisman_crafting_part_view.h"
+#include "game/ui/generic_display_list_ui.h"
+#include "game/ui/resource_cost_display_label.h"
+#include "platform/ui/horizontal_layout_group.h"
+#include "platform/ui/rect_transform.h"
+
+namespace Scenes::CraftingScreenTemplates {
+
+namespace {
+
+using namespace StationWidgets;
+using Definitions::ItemResourceType;
+using Definitions::StationCategory;
+using Platform::GameObject;
+using Platform::Vector2;
+
+constexpr Vector2 PANEL_SIZE{1000, 1480};
+
+std::shared_ptr<Definitions::StationDefinition> StationNamed(const std::string& asset) {
+    return Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(asset);
+}
+
+const char* KindName(ItemResourceType type) {
+    switch (type) {
+        case ItemResourceType::PotionBase: return "Base";
+        case ItemResourceType::Dust: return "Dust";
+        case ItemResourceType::Parchments: return "Parchment";
+        case ItemResourceType::Ink: return "Ink";
+        case ItemResourceType::Twine: return "Twine";
+        case ItemResourceType::Twigs: return "Twig";
+        default: return "Item";
+    }
+}
+
+// One ingredient position: tap to pick (or empty), minus and plus for the amount.
+UI::RecipeIngredientSlot* BuildSlot(GameObject* parent, int index, Vector2 position, ItemResourceType type) {
+    auto* object = Placed("Slot" + std::to_string(index), parent, {0.5f, 0.5f}, {290, 360}, position);
+    auto* slot = object->AddComponent<UI::RecipeIngredientSlot>();
+    slot->TargetItemType = type;
+    Platform::Ref<UI::RecipeIngredientSlot> self(slot);
+
+    auto* pick = Placed("Pick", object, {0.5f, 0.5f}, {290, 260}, {0, 50});
+    Backdrop(pick, CARD);
+    pick->AddComponent<Platform::Button>()->onClick.AddPersistentListener([self] {
+        if (self) self->TryGetItem();
+    });
+    auto* placeholder = Text("Placeholder", pick, {0, 0}, {270, 120}, std::string("+ ") + KindName(type), 40);
+    slot->PlaceholderText = placeholder->GetGameObject();
+    slot->DisplayImage = Picture("Image", pick, {0, 35}, {150, 150});
+    auto* bonus = Text("Bonus", pick, {0, -85}, {280, 70}, "", 28);
+    slot->BonusLabel = bonus->GetGameObject()->AddComponent<UI::StatisticAdjusterDisplayLabel>();
+
+    slot->AmountLabel = Text("Amount", object, {0, -135}, {100, 80}, "", 44);
+    auto* filled = Placed("Filled", object, {0.5f, 0.5f}, {290, 360}, {0, 0});
+    Text("ClearMark", filled, {120, 155}, {50, 50}, "x", 36, STOP);
+    Button("Decrease", filled, {-95, -135}, {90, 80}, "-", [self] { if (self) self->Decrease(); }, CARD, 48);
+    Button("Increase", filled, {95, -135}, {90, 80}, "+", [self] { if (self) self->Increase(); }, CARD, 48);
+    slot->ClearIcon = filled;
+    slot->ClearSilent();
+    return slot;
+}
+
+template <class Panel>
+Panel* BuildPanel(GameObject* root, const std::string& name, StationCategory category, const std::string& station,
+                  const std::array<ItemResourceType, 3>& kinds, GameObject*& picture) {
+    auto* object = Placed(name, root, {0.5f, 0.5f}, PANEL_SIZE, {0, -150});
+    Backdrop(object, PANEL, false);
+    // Shown only by the tab that selects it.
+    object->SetActive(false);
+    auto* panel = object->AddComponent<Panel>();
+    panel->Category = category;
+    panel->TargetStation = StationNamed(station);
+    Platform::Ref<Panel> self(panel);
+
+    panel->CraftableDisplayNameLabel = Text("CraftableName", object, {0, 680}, {960, 80}, "", 46);
+    picture = Placed("Picture", object, {0.5f, 0.5f}, {300, 300}, {0, 480});
+    auto* sells = Text("SellsFor", object, {-330, 290}, {260, 60}, "Sells for", 34);
+    (void)sells;
+    auto* price = Text("SellPrice", object, {-80, 290}, {240, 60}, "", 36);
+    price->Alignment = Platform::TextAlignment::Left;
+    panel->SellPriceLabel = price->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
+    Text("Lasts", object, {190, 290}, {160, 60}, "Lasts", 34);
+    panel->DurationLabel = Text("Duration", object, {370, 290}, {200, 60}, "", 36);
+    for (int i = 0; i < 3; ++i)
+        panel->BonusLabels.emplace_back(
+            Text("Bonus" + std::to_string(i), object, {0, 215.0f - 55.0f * static_cast<float>(i)}, {960, 50}, "", 34));
+    panel->TimeLabel = Text("Time", object, {0, 30}, {600, 70}, "", 48);
+
+    auto* brew = Placed("BrewParent", object, {0.5f, 0.5f}, {1000, 700}, {0, -360});
+    panel->BrewParent = brew;
+    for (int i = 0; i < 3; ++i) {
+        auto* slot = BuildSlot(brew, i, {-330.0f + 330.0f * static_cast<float>(i), 120}, kinds[static_cast<std::size_t>(i)]);
+        slot->RecipeChanged.AddPersistentListener([self] {
+            if (self) self->OnRecipeUpdated();
+        });
+        panel->RecipeSlots.emplace_back(slot);
+    }
+    panel->BrewButton = Button("BrewButton", object, {0, -620}, {420, 130}, "Brew", [self] {
+        if (self) self->ConfirmBrew();
+    });
+
+    auto* progress = Placed("InProgressParent", object, {0.5f, 0.5f}, {1000, 500}, {0, -260});
+    panel->InProgressParent = progress;
+    panel->StatusLabel = Text("Status", progress, {0, 180}, {900, 70}, "", 44);
+    auto* needed = Placed("NeededItems", progress, {0.5f, 0.5f}, {960, 150}, {0, 20});
+    auto* layout = needed->AddComponent<Platform::HorizontalLayoutGroup>();
+    layout->Spacing = 12;
+    layout->ChildAlignment = Platform::TextAnchor::MiddleCenter;
+    panel->NeededItemsParent = needed;
+    panel->NeededItemsPrefab = BuildRequiredItemRow;
+    panel->CancelButton = Button("CancelButton", object, {0, -620}, {420, 130}, "Cancel", [self] {
+        if (self) self->CancelBrew();
+    }, STOP);
+    panel->SellButton = Button("SellButton", object, {-230, -620}, {400, 130}, "Sell", [self] {
+        if (self) self->Sell();
+    });
+    panel->UseButton = Button("UseButton", object, {230, -620}, {400, 130}, "Use", [self] {
+        if (self) self->Use();
+    }, TAB);
+    return panel;
+}
+
+}  // namespace
+
+GameObject* BuildRequiredItemRow(GameObject* parent) {
+    auto* object = GameObject::Create("NeededItem", parent);
+    object->AddComponent<Platform::RectTransform>()->Setup({0, 1}, {0, 1}, {0.5f, 0.5f}, {120, 150}, {0, 0});
+    Backdrop(object, CARD, false);
+    auto* row = object->AddComponent<UI::RequiredItemUI>();
+    row->DisplaySprite = Picture("Image", object, {0, 20}, {90, 90});
+    row->AmountLabel = Text("Amount", object, {0, -50}, {120, 44}, "", 32);
+    return object;
+}
+
+GameObject* BuildIngredientRow(GameObject* parent) {
+    auto* object = GameObject::Create("IngredientRow", parent);
+    object->AddComponent<Platform::RectTransform>()->Setup({0, 1}, {0, 1}, {0.5f, 0.5f}, {876, 170}, {0, 0});
+    Backdrop(object, CARD);
+    object->AddComponent<Platform::Button>();
+    auto* row = object->AddComponent<UI::IngredientRowStandIn>();
+    row->DisplayImage = Picture("Image", object, {-360, 0}, {130, 130});
+    auto* name = Text("Name", object, {-20, 40}, {520, 60}, "", 40);
+    name->Alignment = Platform::TextAlignment::Left;
+    row->DisplayNameLabel = name;
+    auto* bonus = Text("Bonus", object, {-20, -30}, {520, 56}, "", 30);
+    bonus->Alignment = Platform::TextAlignment::Left;
+    row->ItemBonusLabel = bonus;
+    row->PriceLabel = Text("Price", object, {340, 40}, {170, 60}, "", 36);
+    auto* marker = Placed("RequiresStation", object, {0.5f, 0.5f}, {190, 60}, {330, -35});
+    Text("Text", marker, {0, 0}, {190, 60}, "Needs station", 26, STOP);
+    row->RequiresStationParent = marker;
+    auto* selected = Stretched("Selected", object);
+    Backdrop(selected, {1, 1, 1, 0.2f}, false);
+    row->Selected = selected;
+    return object;
+}
+
+UI::Util::DefinitionPopupView* BuildDefinitionPopupView(GameObject* canvas) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("DefinitionPopupView", canvas, root);
+    auto* popup = object->AddComponent<UI::Util::DefinitionPopupView>();
+    Shade(root);
+    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {960, 1400});
+    Backdrop(panel, PANEL);
+    Text("Title", panel, {0, 630}, {900, 90}, "Choose an ingredient", 52);
+    auto list = VerticalList(panel, {0, -20}, {900, 1140}, 14);
+    auto* display = object->AddComponent<UI::GenericDisplayListUI>();
+    display->ItemParent = list.Content->GetComponent<Platform::RectTransform>();
+    display->ScrollRect = list.Scroll;
+    display->GenericListItemUIPrefab = BuildIngredientRow;
+    popup->ListDisplay = display;
+    Platform::Ref<UI::Util::DefinitionPopupView> self(popup);
+    Button("CloseButton", panel, {0, -630}, {360, 110}, "Close", [self] {
+        if (self) self->Close();
+    }, STOP);
+    return popup;
+}
+
+UI::RecipeView* BuildRecipeView(GameObject* canvas) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("RecipeView", canvas, root);
+    auto* view = object->AddComponent<UI::RecipeView>();
+    Backdrop(root, PAGE);
+    Platform::Ref<UI::RecipeView> self(view);
+    Text("Title", root, {0, 860}, {700, 100}, "Crafting", 64, LIGHT_INK);
+    Button("CloseButton", root, {440, 860}, {140, 110}, "X", [] { ScreenManager::ViewManager::CloseView<UI::RecipeView>(); },
+           STOP, 48);
+    view->PotionButton = Button("PotionTab", root, {-330, 720}, {310, 120}, "Potions", [self] {
+        if (self) self->OpenPotions();
+    }, TAB);
+    view->ScrollButton = Button("ScrollTab", root, {0, 720}, {310, 120}, "Scrolls", [self] {
+        if (self) self->OpenScrolls();
+    }, TAB);
+    view->AmuletButton = Button("TalismanTab", root, {330, 720}, {310, 120}, "Talismans", [self] {
+        if (self) self->OpenTalismans();
+    }, TAB);
+    auto* locked = Text("NotUnlockedText", root, {0, 0}, {900, 300}, "", 48, LIGHT_INK);
+    locked->GetGameObject()->SetActive(false);
+    view->NotUnlockedText = locked;
+    view->ScrollStation = StationNamed("ScriptoriumStation");
+    view->AmuletStation = StationNamed("TalismanBenchStation");
+
+    GameObject* picture = nullptr;
+    using Kind = ItemResourceType;
+    auto* potion = BuildPanel<UI::PotionCraftingPartView>(root, "PotionPanel", StationCategory::Potion, "CauldronStation",
+                                                         {Kind::PotionBase, Kind::Dust, Kind::Dust}, picture);
+    Backdrop(Placed("Flask", picture, {0.5f, 0.5f}, {220, 280}), {0.85f, 0.9f, 0.95f, 0.5f}, false);
+    auto* liquid = Backdrop(Placed("Liquid", picture, {0.5f, 0.5f}, {200, 260}), Platform::Color::White(), false);
+    liquid->Type = Platform::ImageType::Filled;
+    potion->LiquidImage = liquid;
+    view->PotionView = potion;
+
+    auto* scroll = BuildPanel<UI::ScrollCraftingPartView>(root, "ScrollPanel", StationCategory::Scroll,
+                                                         "ScriptoriumStation", {Kind::Parchments, Kind::Ink, Kind::Ink},
+                                                         picture);
+    Backdrop(Placed("Paper", picture, {0.5f, 0.5f}, {240, 290}), {0.96f, 0.9f, 0.75f, 1}, false);
+    auto* writing = Backdrop(Placed("Writing", picture, {0.5f, 0.5f}, {180, 200}), Platform::Color::White(), false);
+    writing->GetGameObject()->SetActive(false);
+    scroll->WritingImage = writing;
+    view->ScrollView = scroll;
+
+    auto* talisman = BuildPanel<UI::TalismanCraftingPartView>(root, "TalismanPanel", StationCategory::Amulet,
+                                                             "TalismanBenchStation",
+                                                             {Kind::Twine, Kind::Twigs, Kind::Twigs}, picture);
+    talisman->TalismanBaseImage = Picture("Layer0", picture, {0, 0}, {280, 280});
+    talisman->TalismanSecondImage = Picture("Layer1", picture, {0, 0}, {280, 280});
+    talisman->TalismanThirdImage = Picture("Layer2", picture, {0, 0}, {280, 280});
+    view->TalismanView = talisman;
+    return view;
+}
+
+}  // namespace Scenes::CraftingScreenTemplates

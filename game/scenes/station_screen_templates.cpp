@@ -1,0 +1,169 @@
+#include "game/scenes/station_screen_templates.h"
+
+#include <functional>
+
+#include "game/scenes/station_screen_widgets.h"
+#include "game/screens/stations/building_information_popup.h"
+#include "game/screens/stations/dynamic_popup_ui.h"
+#include "game/screens/stations/level_up_flash.h"
+#include "game/ui/resource_cost_display_label.h"
+#include "platform/assets/asset_loader.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/horizontal_layout_group.h"
+#include "platform/ui/rect_transform.h"
+
+namespace Scenes::StationScreenTemplates {
+
+namespace {
+
+using namespace StationWidgets;
+using Platform::GameObject;
+using Platform::Vector2;
+
+UI::ResourceCostDisplayLabel* PriceLabel(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
+                                         float fontSize = 36) {
+    auto* label = Text(name, parent, position, size, "", fontSize);
+    return label->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
+}
+
+Screens::LevelUpFlash* Flash(GameObject* host, GameObject* over, Vector2 position, Screens::LevelUpFlash::Timings timing) {
+    auto* flash = host->AddComponent<Screens::LevelUpFlash>();
+    flash->Timing = timing;
+    auto* ray = Backdrop(Placed("LevelUpRay", over, {0.5f, 0.5f}, {300, 300}, position), {1, 0.9f, 0.4f, 0}, false);
+    ray->SetSprite("LevelUpRays");
+    auto* glow = Backdrop(Placed("LevelUpGlow", over, {0.5f, 0.5f}, {220, 220}, position), {1, 1, 0.7f, 0}, false);
+    glow->SetSprite("LevelUpGlow");
+    ray->GetGameObject()->SetActive(false);
+    glow->GetGameObject()->SetActive(false);
+    flash->Ray = ray;
+    flash->Glow = glow;
+    return flash;
+}
+
+struct MenuEntry {
+    const char* Name;
+    const char* Caption;
+    void (UI::DynamicPopupUI::*Action)();
+};
+
+MenuEntry EntryFor(MenuButton button) {
+    switch (button) {
+        case MenuButton::Info: return {"InfoButton", "Info", &UI::DynamicPopupUI::OpenInspectBuilding};
+        case MenuButton::Creature: return {"CreatureButton", "Critter", &UI::DynamicPopupUI::OpenInspectCharacter};
+        case MenuButton::Potions: return {"PotionsButton", "Brew", &UI::DynamicPopupUI::OpenPotionsView};
+        case MenuButton::Scrolls: return {"ScrollsButton", "Write", &UI::DynamicPopupUI::OpenScrollsView};
+        case MenuButton::Talismans: return {"TalismansButton", "Craft", &UI::DynamicPopupUI::OpenTalismansView};
+        case MenuButton::Respec: return {"RespecButton", "Respec", &UI::DynamicPopupUI::OpenRespecView};
+        case MenuButton::Grow: return {"GrowButton", "Grow", &UI::DynamicPopupUI::OpenGrowthStation};
+        case MenuButton::Chest: return {"ChestButton", "Open", &UI::DynamicPopupUI::OpenTreasureChest};
+    }
+    return {"InfoButton", "Info", &UI::DynamicPopupUI::OpenInspectBuilding};
+}
+
+}  // namespace
+
+GameObject* BuildStationMenu(GameObject* parent, const std::vector<MenuButton>& buttons) {
+    auto* object = GameObject::Create("StationMenu", parent);
+    object->AddComponent<Platform::RectTransform>();
+    auto* canvas = object->AddComponent<Platform::Canvas>();
+    canvas->SetReferenceResolution({1080, 1920});
+    // Under the interface: the HUD and every screen draw over a station's menu.
+    canvas->SortingOrder = -1;
+    constexpr float BUTTON = 170;
+    constexpr float GAP = 16;
+    const float width = static_cast<float>(buttons.size()) * (BUTTON + GAP) + GAP;
+    auto* panel = GameObject::Create("Panel", object);
+    // The pivot sits below the panel so the buttons float just above the station.
+    panel->AddComponent<Platform::RectTransform>()->Setup({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.4f},
+                                                          {width, BUTTON + 2 * GAP}, {0, 0});
+    Backdrop(panel, {0.1f, 0.08f, 0.14f, 0.85f});
+    auto* layout = panel->AddComponent<Platform::HorizontalLayoutGroup>();
+    layout->Spacing = GAP;
+    layout->Padding = {GAP, GAP, GAP, GAP};
+    layout->ChildAlignment = Platform::TextAnchor::MiddleCenter;
+    auto* menu = object->AddComponent<UI::DynamicPopupUI>();
+    Platform::Ref<UI::DynamicPopupUI> self(menu);
+    for (MenuButton kind : buttons) {
+        const MenuEntry entry = EntryFor(kind);
+        auto action = entry.Action;
+        auto* button = Button(entry.Name, panel, {0, 0}, {BUTTON, BUTTON}, entry.Caption, [self, action] {
+            if (auto* m = self.Get()) (m->*action)();
+        }, kind == MenuButton::Info ? CARD : GO, 34);
+        button->GetGameObject()->GetComponent<Platform::RectTransform>()->Setup({0, 1}, {0, 1}, {0.5f, 0.5f}, {BUTTON, BUTTON}, {0, 0});
+        if (kind == MenuButton::Creature) menu->CreatureButton = button->GetGameObject();
+    }
+    panel->SetActive(false);
+    return object;
+}
+
+void RegisterStationMenuTemplates() {
+    auto& assets = Platform::AssetLoader::Current();
+    using B = MenuButton;
+    const std::pair<const char*, std::vector<MenuButton>> menus[] = {
+        {PRODUCTION_MENU, {B::Info, B::Creature}},
+        {CAULDRON_MENU, {B::Info, B::Creature, B::Potions}},
+        {SCRIPTORIUM_MENU, {B::Info, B::Creature, B::Scrolls}},
+        {TALISMAN_MENU, {B::Info, B::Creature, B::Talismans}},
+        {RESPEC_MENU, {B::Info, B::Creature, B::Respec}},
+        {GROW_MENU, {B::Info, B::Creature, B::Grow}},
+        {CHEST_MENU, {B::Info, B::Chest}},
+    };
+    for (const auto& [key, buttons] : menus) {
+        if (assets.HasTemplate(key)) continue;
+        assets.RegisterTemplate(key, [buttons](GameObject* parent) { return BuildStationMenu(parent, buttons); });
+    }
+}
+
+UI::BuildingInformationPopup* BuildBuildingInformationPopup(GameObject* canvas) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("BuildingInformationPopup", canvas, root);
+    auto* popup = object->AddComponent<UI::BuildingInformationPopup>();
+    Platform::Ref<UI::BuildingInformationPopup> self(popup);
+    Shade(root);
+    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {980, 1340});
+    Backdrop(panel, PANEL);
+    popup->DisplayNameLabel = Text("Name", panel, {0, 590}, {900, 90}, "", 56);
+
+    popup->ProductionItemSprite = Picture("Product", panel, {-300, 430}, {170, 170});
+    Text("RateCaption", panel, {90, 470}, {480, 56}, "Makes", 34);
+    popup->ProductionRateLabel = Text("Rate", panel, {90, 405}, {480, 70}, "", 48);
+
+    auto* levels = Placed("Levels", panel, {0.5f, 0.5f}, {940, 330}, {0, 160});
+    Backdrop(levels, CARD, false);
+    popup->CurrentLevelLabel = Text("CurrentLevel", levels, {-235, 110}, {440, 60}, "", 36);
+    popup->CurrentProductionRate = Text("CurrentRate", levels, {-235, 30}, {440, 60}, "", 36);
+    popup->CurrentSellPriceLabel = PriceLabel("CurrentSellPrice", levels, {-235, -50}, {440, 60});
+    Text("Arrow", levels, {0, 30}, {60, 60}, ">", 44);
+    popup->NextLevelLabel = Text("NextLevel", levels, {235, 110}, {440, 60}, "", 36);
+    popup->NextLevelProductionRate = Text("NextRate", levels, {235, 30}, {440, 60}, "", 36);
+    popup->NextSellPriceLabel = PriceLabel("NextSellPrice", levels, {235, -50}, {440, 60});
+    Text("SellCaption", levels, {0, -120}, {600, 50}, "sell price per item", 28);
+
+    auto* upgrade = Button("UpgradeButton", panel, {0, -120}, {520, 170}, "", [self] {
+        if (self) self->Upgrade();
+    });
+    upgrade->GetGameObject()->Find("Label")->SetActive(false);
+    Text("Caption", upgrade->GetGameObject(), {0, 35}, {500, 60}, "Upgrade", 44);
+    popup->UpgradeCostLabel = PriceLabel("Cost", upgrade->GetGameObject(), {0, -35}, {500, 60}, 38);
+    popup->UpgradeButton = upgrade;
+
+    auto* slotButton = Button("CharacterSlot", panel, {-160, -390}, {230, 230}, "", [self] {
+        if (self) self->SelectCharacter();
+    }, CARD);
+    slotButton->GetGameObject()->Find("Label")->SetActive(false);
+    Text("AssignHint", slotButton->GetGameObject(), {0, 0}, {220, 60}, "+ Critter", 34);
+    auto* portrait = Picture("Portrait", slotButton->GetGameObject(), {0, 0}, {200, 200});
+    portrait->SetEnabled(false);
+    popup->CharacterSlotSprite = portrait;
+    popup->CharacterSlotButton = slotButton;
+    popup->DeselectButton = Button("DeselectButton", panel, {190, -390}, {300, 110}, "Unassign", [self] {
+        if (self) self->RequestRemoveCreature();
+    }, STOP, 38);
+    Button("CloseButton", panel, {0, -590}, {340, 110}, "Close", [self] {
+        if (self) self->Close();
+    }, CARD);
+    popup->LevelUp = Flash(object, panel, {0, 160}, {0.3f, 0.2f, 0.3f});
+    return popup;
+}
+
+}  // namespace Scenes::StationScreenTemplates
