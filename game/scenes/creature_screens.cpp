@@ -17,6 +17,10 @@
 #include "game/screens/creatures/creature_select_popup.h"
 #include "game/screens/creatures/creature_statistics_part_panel.h"
 #include "game/screens/creatures/creature_unlock_popup.h"
+#include "game/screens/creatures/equipment_info_popup.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/architecture/engine.h"
+#include "platform/ui/slider.h"
 #include "game/screens/creatures/grow_station_button.h"
 #include "game/screens/creatures/grow_station_popup.h"
 #include "game/screens/creatures/player_name.h"
@@ -119,11 +123,19 @@ GameObject* CosmeticRow(GameObject* parent) {
     auto* ui = row->AddComponent<UI::CosmeticRowStandIn>();
     ui->RowButton = row->AddComponent<Platform::Button>();
     ui->DisplayImage = Picture("Icon", row, {-370, 0}, {90, 90});
-    ui->DisplayNameLabel = Text("Name", row, {-40, 0}, {540, 80}, "", TEXT);
+    ui->DisplayNameLabel = Text("Name", row, {-90, 0}, {440, 80}, "", TEXT);
     auto* padlock = Text("Padlock", row, {330, 0}, {200, 80}, "Locked", SMALL_TEXT, STOP);
     ui->Padlock = padlock->GetGameObject();
     auto* worn = Text("Equipped", row, {330, 0}, {200, 80}, "Worn", SMALL_TEXT, GO);
     ui->EquippedMarker = worn->GetGameObject();
+    Platform::Ref<UI::CosmeticRowStandIn> self(ui);
+    ui->PreviewButton = Button("InfoButton", row, {200, 0}, {90, 80}, "i", [self] {
+        auto* r = self.Get();
+        auto* wallet = Architecture::Engine::Interface()->GetSystem<Inventory::InventoryManager>();
+        if (!r || !wallet || !r->Definition()) return;
+        ScreenManager::ViewManager::OpenPopup<UI::EquipmentInfoPopup>(
+            ScreenManager::ViewData(wallet->GetEquipment(r->Definition().get()), static_cast<UI::GenericListItemUI*>(r)));
+    }, TAB, SMALL_TEXT)->GetGameObject();
     return row;
 }
 
@@ -496,6 +508,41 @@ void BuildBestiary(GameObject& canvas) {
     }, TAB, TEXT);
 }
 
+// ---- Cosmetic information and preview ----
+
+void BuildCosmeticPopups(GameObject& canvas) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("EquipmentInfoPopup", &canvas, root);
+    auto* popup = object->AddComponent<UI::EquipmentInfoPopup>();
+    const Vector2 size{900, 900};
+    auto* panel = PopupPanel(root, size, "Cosmetic");
+    popup->NameLabel = Text("Name", panel, {0, 260}, {800, 80}, "", TITLE_TEXT);
+    popup->LevelText = Text("Level", panel, {0, 160}, {800, 60}, "", TEXT);
+    popup->InfoLabel = Text("Info", panel, {0, 40}, {800, 140}, "", TEXT);
+    auto* sliderObject = Placed("Count", panel, {0.5f, 0.5f}, {700, 50}, {0, -110});
+    Backdrop(sliderObject, CARD, false);
+    popup->CountSlider = sliderObject->AddComponent<Platform::Slider>();
+    popup->CountLabel = Text("CountLabel", sliderObject, {0, 0}, {700, 50}, "", SMALL_TEXT);
+    auto self = RefTo(popup);
+    popup->UpgradeButton = Button("UpgradeButton", panel, {0, -300}, {420, 110}, "Level up", [self] {
+        if (auto* p = self.Get()) p->Upgrade();
+    }, GO, TEXT);
+    CloseButton(panel, size, [self] {
+        if (auto* p = self.Get()) p->Close();
+    });
+
+    GameObject* previewRoot = nullptr;
+    auto* previewObject = ElementObject("CosmeticsPreviewPopup", &canvas, previewRoot);
+    auto* preview = previewObject->AddComponent<UI::CosmeticsPreviewPopup>();
+    const Vector2 previewSize{900, 1000};
+    auto* previewPanel = PopupPanel(previewRoot, previewSize, "Preview");
+    Picture("Stage", previewPanel, {0, -40}, {700, 700})->GetGameObject()->AddComponent<UI::StagePreviewImage>();
+    auto previewSelf = RefTo(preview);
+    CloseButton(previewPanel, previewSize, [previewSelf] {
+        if (auto* p = previewSelf.Get()) p->Close();
+    });
+}
+
 }  // namespace
 
 void BuildCreatureScreens(GameObject& canvas) {
@@ -505,6 +552,7 @@ void BuildCreatureScreens(GameObject& canvas) {
     BuildRespec(canvas);
     BuildPicker(canvas);
     BuildReveal(canvas);
+    BuildCosmeticPopups(canvas);
 }
 
 }  // namespace Scenes

@@ -17,6 +17,7 @@ void CosmeticRowStandIn::Set(const std::shared_ptr<Definitions::EquipmentDefinit
     GenericListItemUI::SetUI(definition);
     if (auto* label = DisplayNameLabel.Get()) label->SetText(definition ? definition->DisplayName : std::string());
     if (auto* padlock = Padlock.Get()) padlock->SetActive(!HasUnlocked());
+    if (auto* preview = PreviewButton.Get()) preview->SetActive(HasUnlocked());
     SetEquipped(equipped);
 }
 

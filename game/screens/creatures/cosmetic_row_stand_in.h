@@ -17,9 +17,12 @@ public:
     Platform::Ref<Platform::GameObject> Padlock;
     Platform::Ref<Platform::GameObject> EquippedMarker;
     Platform::Ref<Platform::Button> RowButton;
+    // Opens the cosmetic's information; shown for owned cosmetics only.
+    Platform::Ref<Platform::GameObject> PreviewButton;
 
     void Set(const std::shared_ptr<Definitions::EquipmentDefinition>& definition, bool equipped);
     void SetEquipped(bool equipped);
+    void Refresh() override { Set(_definition, IsEquipped()); }
     bool HasUnlocked() const;
     bool IsEquipped() const;
     std::shared_ptr<Definitions::EquipmentDefinition> Definition() const { return _definition; }

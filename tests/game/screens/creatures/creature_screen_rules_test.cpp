@@ -196,6 +196,45 @@ TEST_F(CreatureScreenRules, LevelUpChecksThePriceTheCapAndTheRosterWhenTapped) {
     }
 }
 
+TEST_F(CreatureScreenRules, CosmeticInformationCountsCopiesTowardsTheNextLevel) {
+    StartScreens();
+    auto& wallet = System<Inventory::InventoryManager>();
+    wallet.AddEquipment(_hat);
+    auto entry = wallet.GetEquipment(_hat.get());
+    ASSERT_NE(entry, nullptr);
+    entry->TotalUnlocked = 25;
+    auto creature = OwnedCreature({});
+    ViewManager::OpenView<UI::CreatureManagementViews>(ViewData(creature));
+    ASSERT_TRUE(Tap(std::string(MANAGE) + "Selected/EquipmentButton"));
+    ASSERT_TRUE(Tap(std::string(MANAGE) + "Selected/EquipmentPanel/TopTab"));
+    auto* hatRow = RowNamed(std::string(MANAGE) + "Selected/EquipmentPanel/ScrollView/Content", "Pointed Hat");
+    auto* crownRow = RowNamed(std::string(MANAGE) + "Selected/EquipmentPanel/ScrollView/Content", "Crown");
+    ASSERT_NE(hatRow, nullptr);
+    ASSERT_NE(crownRow, nullptr);
+    // Only owned cosmetics have their information.
+    EXPECT_FALSE(Platform::UiDriver::IsVisible(crownRow->Find("InfoButton")));
+    ASSERT_TRUE(Tap(hatRow->Find("InfoButton")));
+    const std::string info = "Canvas/EquipmentInfoPopup/Root/Panel/";
+    ASSERT_TRUE(Visible("Canvas/EquipmentInfoPopup/Root"));
+    EXPECT_EQ(Text(info + "Info"), "No Bonus");
+    EXPECT_EQ(Text(info + "Count/CountLabel"), "10/10");
+    EXPECT_TRUE(Interactable(info + "UpgradeButton"));
+    ASSERT_TRUE(Tap(info + "UpgradeButton"));
+    ASSERT_TRUE(Tap(info + "UpgradeButton"));
+    EXPECT_EQ(Text(info + "Level"), "Level : 3");
+    EXPECT_EQ(Text(info + "Count/CountLabel"), "25/30");
+    EXPECT_FALSE(Interactable(info + "UpgradeButton"));
+    // A tap on the greyed button does nothing.
+    Tap(info + "UpgradeButton");
+    EXPECT_EQ(entry->CurrentLevel, 3);
+
+    _hat->MaximumAllowedToOwn = 1;
+    entry->TotalUnlocked = 0;
+    ASSERT_TRUE(Tap(info + "CloseButton"));
+    ASSERT_TRUE(Tap(hatRow->Find("InfoButton")));
+    EXPECT_FALSE(Visible(info + "Count"));
+}
+
 TEST(PlayerNameTest, IsTrimmedCutAndFreeOfControlCharacters) {
     struct Case {
         std::string Typed;
