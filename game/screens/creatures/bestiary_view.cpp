@@ -68,9 +68,7 @@ void BestiaryView::SetUI() {
 
 void BestiaryView::OpenCreaturePopup() {
     auto species = _currentDefinition;
-    CreatureSelectPopup::CreatureFilter filter{[species](const Creatures::Creature& creature) {
-        return species && creature.Definition == species;
-    }};
+    CreatureFilter filter = [species](const Creatures::Creature& creature) { return species && creature.Definition == species; };
     ScreenManager::ViewManager::OpenPopup<CreatureSelectPopup>(ScreenManager::ViewData(filter));
 }
 

@@ -63,7 +63,7 @@ void CreatureSelectPopup::Open(const ScreenManager::ViewData& data) {
         _requestCreature = receiver;
         if (auto* object = dynamic_cast<Platform::Object*>(receiver)) _requestCreatureLife = object->Life();
     }
-    if (const auto* filter = data.Last<CreatureFilter>()) _func = filter->Accepts;
+    if (const auto* filter = data.Last<CreatureFilter>()) _func = *filter;
     if (auto station = data.LastShared<World::Station>()) _requestingStation = station;
     SortByBest();
 }

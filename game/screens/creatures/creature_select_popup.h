@@ -8,7 +8,7 @@
 #include "game/architecture/i_system.h"
 #include "game/creatures/creature.h"
 #include "game/screen_manager/popup.h"
-#include "game/screens/creatures/i_can_request_creature.h"
+#include "game/ui/i_can_request_creature.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/object_pool.h"
@@ -29,11 +29,7 @@ class CreatureSelectPopup : public ScreenManager::Popup, public Architecture::IC
 public:
     IDLE_TYPE_NAME("UI.CreatureSelectPopup")
     using RowTemplate = std::function<Platform::GameObject*(Platform::GameObject* parent)>;
-    using Filter = std::function<bool(const Creatures::Creature&)>;
-    // The filter as openers hand it over.
-    struct CreatureFilter {
-        Filter Accepts;
-    };
+    using Filter = CreatureFilter;
     static constexpr int POOL_CAPACITY = 45;
     static constexpr int POOL_MAX_SIZE = 10000;
     static constexpr float STILL_VELOCITY = 0.1f;

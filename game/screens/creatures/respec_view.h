@@ -10,7 +10,7 @@
 #include "game/definitions/station_definition.h"
 #include "game/inventory/resource_type.h"
 #include "game/screen_manager/popup.h"
-#include "game/screens/creatures/i_can_request_creature.h"
+#include "game/ui/i_can_request_creature.h"
 #include "game/ui/resource_cost_display_label.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

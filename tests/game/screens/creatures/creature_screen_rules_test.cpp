@@ -92,7 +92,7 @@ TEST_F(CreatureScreenRules, PickerSortButtonsRebuildTheListAndAFilterCanEmptyIt)
     EXPECT_FALSE(Visible(std::string(PICKER) + "NoCreatures"));
 
     ViewManager::OpenPopup<UI::CreatureSelectPopup>(
-        ViewData(UI::CreatureSelectPopup::CreatureFilter{[](const Creatures::Creature&) { return false; }}));
+        ViewData(UI::CreatureFilter([](const Creatures::Creature&) { return false; })));
     EXPECT_TRUE(ShownRows().empty());
     EXPECT_TRUE(Visible(std::string(PICKER) + "NoCreatures"));
     ASSERT_TRUE(Tap(std::string(PICKER) + "SortNameButton"));

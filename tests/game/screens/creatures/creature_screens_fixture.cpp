@@ -4,6 +4,7 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/scenes/creature_screens.h"
 #include "game/scenes/creature_world_parts.h"
+#include "game/scenes/station_screen_templates.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/ui/dialog_templates.h"
 #include "platform/persistence/save_serializer.h"
@@ -25,6 +26,8 @@ void BuildScene(Platform::Scene&) {
     auto* canvas = Platform::GameObject::Create("Canvas");
     canvas->AddComponent<Platform::RectTransform>();
     canvas->AddComponent<Platform::Canvas>()->SetReferenceResolution({1080, 1920});
+    // The station information popup asks the picker for a creature to put to work.
+    Scenes::StationScreenTemplates::BuildBuildingInformationPopup(canvas);
     Scenes::BuildCreatureScreens(*canvas);
     UI::DialogTemplates::BuildConfirmationPopup(canvas);
 }

@@ -10,6 +10,9 @@
 #include "game/screens/creatures/grow_station_popup.h"
 #include "game/screens/creatures/respec_view.h"
 #include "game/screens/creatures/creature_screens_fixture.h"
+#include "game/screens/stations/building_information_popup.h"
+#include "game/creatures/world_creature.h"
+#include "game/world/world_station.h"
 #include "game/architecture/remote_config/remote_config.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_driver.h"
@@ -125,6 +128,24 @@ TEST_F(CreatureScreensScenario, GrowRevealRenameDressLevelRespecAndRelease) {
     EXPECT_EQ(saved["Equipment"].size(), 1u);
     EXPECT_EQ(SavedAmount(ResourceType::Currency), Wallet(ResourceType::Currency));
 
+    // Put to work from the picker, asked by the station's information popup.
+    auto ether = Build(_stationDefinition, 2);
+    auto* etherObject = Platform::GameObject::Create("EtherStation");
+    auto* etherWorld = etherObject->AddComponent<World::WorldStation>();
+    etherWorld->LinkStructure(ether);
+    ScreenManager::ViewManager::OpenPopup<UI::BuildingInformationPopup>(ViewData(etherWorld));
+    ASSERT_TRUE(Tap("Canvas/BuildingInformationPopup/Root/Panel/CharacterSlot"));
+    ASSERT_TRUE(Visible("Canvas/CreatureSelectPopup/Root"));
+    auto* workRow = RowNamed(P(PICKER, "ScrollView/Content"), grown->CustomName);
+    ASSERT_NE(workRow, nullptr);
+    ASSERT_TRUE(Tap(workRow));
+    EXPECT_EQ(ether->GetCreature(), grown);
+    EXPECT_EQ(grown->GetCurrentStation(), ether);
+    // The station shows the creature's figure.
+    ASSERT_NE(etherWorld->ManagedCreature(), nullptr);
+    EXPECT_EQ(etherWorld->ManagedCreature()->GetCreature(), grown);
+    ScreenManager::ViewManager::ClosePopup<UI::BuildingInformationPopup>();
+
     // Respec: the creature comes from the picker; one marked slot is priced and rolled.
     ViewManager::OpenPopup<UI::RespecView>(ViewData());
     EXPECT_EQ(Text(P(RESPEC, "SelectCreatureButton")), "Tap here to select creature");
@@ -155,7 +176,11 @@ TEST_F(CreatureScreensScenario, GrowRevealRenameDressLevelRespecAndRelease) {
     EXPECT_EQ(Text(P(RESPEC, "SelectCreatureButton")), grown->CustomName);
     ASSERT_TRUE(Tap(P(RESPEC, "CloseButton")));
 
-    // Release the older creature for seeds: two creatures and two stations, so first a third creature.
+    // Release the older creature for seeds: only while there are more creatures than stations.
+    OwnedCreature({});
+    ViewManager::OpenView<UI::CreatureManagementViews>(ViewData(older));
+    EXPECT_FALSE(Interactable(P(MANAGE, "Selected/DestroyButton")));
+    Tap(P(MANAGE, "CloseButton"));
     OwnedCreature({});
     ViewManager::OpenView<UI::CreatureManagementViews>(ViewData(older));
     EXPECT_TRUE(Interactable(P(MANAGE, "Selected/DestroyButton")));
@@ -166,7 +191,7 @@ TEST_F(CreatureScreensScenario, GrowRevealRenameDressLevelRespecAndRelease) {
     EXPECT_EQ(roster.GetCreatureFromGuid(older->Guid), nullptr);
     EXPECT_EQ(Wallet(ResourceType::UnlockCurrency), seeds + payout);
     ASSERT_TRUE(Tap(P(MANAGE, "CloseButton")));
-    EXPECT_EQ(SavedCreatureCount(), 2u);
+    EXPECT_EQ(SavedCreatureCount(), 3u);
     EXPECT_TRUE(SavedCreature(older->Guid).is_null());
     EXPECT_EQ(SavedAmount(ResourceType::UnlockCurrency), Wallet(ResourceType::UnlockCurrency));
 }
