@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "game/architecture/remote_config/remote_config.h"
+#include "game/creatures/creature_factory.h"
 #include "game/creatures/creature_manager.h"
+#include "game/screens/creatures/bestiary_view.h"
+#include "platform/ui/image.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/creatures/creature_management_views.h"
@@ -233,6 +236,64 @@ TEST_F(CreatureScreenRules, CosmeticInformationCountsCopiesTowardsTheNextLevel) 
     ASSERT_TRUE(Tap(info + "CloseButton"));
     ASSERT_TRUE(Tap(hatRow->Find("InfoButton")));
     EXPECT_FALSE(Visible(info + "Count"));
+}
+
+TEST_F(CreatureScreenRules, BestiaryHidesUnknownSpeciesAndNotesAnEmptyRace) {
+    _species->CanDropRandomly = false;
+    StartScreens();
+    const std::string bestiary = "Canvas/BestiaryView/Root/";
+    ViewManager::OpenView<UI::BestiaryView>(ViewData());
+    // Plants first: Lily, never owned.
+    EXPECT_FALSE(Interactable(bestiary + "PlantTab"));
+    EXPECT_EQ(Text(bestiary + "Details/Name"), "Unknown");
+    EXPECT_EQ(Text(bestiary + "Details/Count"), "0");
+    EXPECT_EQ(Text(bestiary + "Details/Description"), UI::BestiaryView::UNKNOWN_DESCRIPTION);
+    EXPECT_EQ(Platform::UiDriver::Get<Platform::Image>(bestiary + "Details/Portrait")->Color, Platform::Color::Black());
+    // Each mark follows its own flag: Lily can be grown, nothing else.
+    EXPECT_TRUE(Visible(bestiary + "Details/GrowthCheck"));
+    EXPECT_FALSE(Visible(bestiary + "Details/WildCheck"));
+
+    OwnedCreature({});
+    OwnedCreature({});
+    ASSERT_TRUE(Tap(bestiary + "GhostTab"));
+    ASSERT_TRUE(Tap(bestiary + "PlantTab"));
+    EXPECT_EQ(Text(bestiary + "Details/Name"), "Lily");
+    EXPECT_EQ(Text(bestiary + "Details/Count"), "2");
+    EXPECT_EQ(Platform::UiDriver::Get<Platform::Image>(bestiary + "Details/Portrait")->Color, Platform::Color::White());
+
+    // No fungi in this content: a short note, and the view stays open.
+    ASSERT_TRUE(Tap(bestiary + "FungiTab"));
+    EXPECT_TRUE(Visible(bestiary + "EmptyRace"));
+    EXPECT_FALSE(Visible(bestiary + "Details"));
+    EXPECT_TRUE(Visible("Canvas/BestiaryView/Root"));
+
+    // The owned-creatures button lists only that species, as a plain viewer.
+    ASSERT_TRUE(Tap(bestiary + "PlantTab"));
+    ASSERT_TRUE(Tap(bestiary + "Details/OwnedButton"));
+    EXPECT_EQ(ShownRows().size(), 2u);
+}
+
+TEST_F(CreatureScreenRules, RevealLightsUpThenOffersWorkAtTheStationItCameWith) {
+    StartScreens();
+    const std::string reveal = "Canvas/CreatureUnlockPopup/Root/Panel/";
+    auto station = Build(_stationDefinition, 4);
+    auto creature = Creatures::CreatureFactory::CreateAddAndNotify(_species, _traits[0], station);
+    ASSERT_NE(creature, nullptr);
+    ASSERT_TRUE(Visible("Canvas/CreatureUnlockPopup/Root"));
+    EXPECT_EQ(Platform::UiDriver::Find(reveal + "TraitWindow/Traits")->ChildCount(), static_cast<int>(creature->OwnedTraits.size()));
+    StepSeconds(2.9);
+    EXPECT_FALSE(Visible(reveal + "EquipButton"));
+    StepSeconds(0.2);
+    ASSERT_TRUE(Visible(reveal + "EquipButton"));
+    ASSERT_TRUE(Tap(reveal + "EquipButton"));
+    EXPECT_EQ(station->GetCreature(), creature);
+    EXPECT_FALSE(Visible("Canvas/CreatureUnlockPopup/Root"));
+
+    // Without a station there is nothing to put it to work at.
+    Creatures::CreatureFactory::CreateAddAndNotify(_species, nullptr, nullptr);
+    StepSeconds(3.5);
+    EXPECT_TRUE(Visible(reveal + "CollectButton"));
+    EXPECT_FALSE(Visible(reveal + "EquipButton"));
 }
 
 TEST(PlayerNameTest, IsTrimmedCutAndFreeOfControlCharacters) {
