@@ -17,11 +17,14 @@ void StagePreviewImage::LateUpdate() {
     auto* camera = stage ? stage->TargetCamera.Get() : nullptr;
     if (!image || !camera || !camera->TargetTexture) return;
     camera->Render();
+    // A new picture only when the stage looks different, so the drawing side uploads it rarely.
+    if (_shown && _shown->Rgba == camera->TargetTexture->Rgba && image->HasSprite()) return;
     auto sprite = std::make_shared<Platform::Sprite>();
     sprite->Name = "PreviewStage";
     sprite->Width = camera->TargetTexture->Width;
     sprite->Height = camera->TargetTexture->Height;
     sprite->Rgba = camera->TargetTexture->Rgba;
+    _shown = sprite;
     image->SetSprite(std::move(sprite));
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "platform/assets/sprite.h"
 #include "platform/runtime/component.h"
 
 namespace UI {
@@ -17,6 +20,7 @@ protected:
 
 private:
     int _framesUntilDraw = 0;
+    std::shared_ptr<const Platform::Sprite> _shown;
 };
 
 }  // namespace UI
