@@ -140,6 +140,32 @@ TEST_F(CreatureScreenRules, GrowSlotsFollowThePreviousSlotRuleAndTheMinimumGrowT
     EXPECT_FALSE(Visible(std::string(GROW) + "Slot2/Locked/UnlockButton"));
 }
 
+TEST_F(CreatureScreenRules, GrowSlotsUnlockForGemsOrFromTheirLevel) {
+    StartScreens();
+    Build(_growStation, 0);
+    auto& roster = System<Creatures::CreatureManager>();
+    auto& wallet = System<Inventory::InventoryManager>();
+    // Open the way to the third slot, which costs gems and may be bought at any level.
+    roster.GetGrowthSlot(1)->IsUnlocked = true;
+    wallet.AddResource(ResourceType::PremiumCurrency, 150, "TEST");
+    ViewManager::OpenPopup<UI::GrowStationPopup>(ViewData());
+    const std::string slot2 = std::string(GROW) + "Slot2/";
+    ASSERT_TRUE(Visible(slot2 + "Locked/UnlockButton"));
+    EXPECT_EQ(Text(slot2 + "Locked/UnlockButton"), "Unlock [sprite 2]200");
+    // Too few gems: the question is not asked.
+    ASSERT_TRUE(Tap(slot2 + "Locked/UnlockButton"));
+    EXPECT_FALSE(Visible("Canvas/ConfirmationPopup/Root"));
+    wallet.AddResource(ResourceType::PremiumCurrency, 100, "TEST");
+    const int gems = Wallet(ResourceType::PremiumCurrency);
+    ASSERT_TRUE(Tap(slot2 + "Locked/UnlockButton"));
+    ASSERT_TRUE(Visible("Canvas/ConfirmationPopup/Root"));
+    EXPECT_EQ(Text("Canvas/ConfirmationPopup/Root/Panel/Message"), "Unlock this slot for [sprite 2]200");
+    Confirm();
+    EXPECT_TRUE(roster.GetGrowthSlot(2)->IsUnlocked);
+    EXPECT_EQ(Wallet(ResourceType::PremiumCurrency), gems - 200);
+    EXPECT_TRUE(Visible(slot2 + "InActive"));
+}
+
 TEST_F(CreatureScreenRules, GrowAnswersCheckTheWalletAgain) {
     StartScreens();
     Build(_growStation, 0);
