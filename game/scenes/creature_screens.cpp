@@ -27,7 +27,8 @@
 #include "game/screens/creatures/reroll_trait_popup.h"
 #include "game/screens/creatures/respec_view.h"
 #include "game/screens/creatures/stage_preview_image.h"
-#include "game/screens/creatures/trait_row_stand_in.h"
+#include "game/screens/creatures/respec_trait_ui.h"
+#include "game/scenes/row_templates.h"
 #include "game/ui/generic_display_list_ui.h"
 #include "game/ui/resource_cost_display_label.h"
 #include "platform/ui/canvas_group.h"
@@ -95,16 +96,13 @@ GameObject* CreatureRow(GameObject* parent, bool inspectable) {
     return row;
 }
 
-GameObject* TraitRow(GameObject* parent, bool selectable) {
+GameObject* RespecTraitRow(GameObject* parent) {
     const Vector2 size{880, 90};
-    auto* row = Placed("TraitRow", parent, {0, 1}, size);
-    Backdrop(row, CARD, selectable);
-    if (selectable) row->AddComponent<Platform::Button>();
-    row->AddComponent<Platform::CanvasGroup>();
-    auto* ui = row->AddComponent<UI::TraitRowStandIn>();
+    auto* row = Placed("RespecTraitRow", parent, {0, 1}, size);
+    Backdrop(row, CARD, false);
+    auto* ui = row->AddComponent<UI::RespecTraitUI>();
     ui->DisplayImage = Picture("Icon", row, {-390, 0}, {70, 70});
     ui->DisplayNameLabel = Text("Label", row, {40, 0}, {760, 80}, "", SMALL_TEXT);
-    ui->Selected = SelectionMarker(row, size);
     return row;
 }
 
@@ -175,7 +173,7 @@ UI::CreatureStatisticsPartPanel* StatisticsPanel(GameObject* parent, Vector2 pos
     panel->UpgradeCostLabel = cost->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
     Text("TraitsTitle", object, {0, 120}, {900, 60}, "Traits", TEXT);
     panel->TraitParent = VerticalArea("Traits", object, {0, -20}, {880, 200}, 8);
-    panel->TraitPrefab = [](GameObject* p) { return TraitRow(p, false); };
+    panel->TraitPrefab = [](GameObject* p) { return RowTemplates::TraitRow(p); };
     Text("EffectsTitle", object, {0, -160}, {900, 60}, "Cosmetic bonuses", TEXT);
     panel->ActiveEffectParent = VerticalArea("Effects", object, {0, -270}, {880, 150}, 6);
     panel->ActiveEffectPrefab = [](GameObject* p) { return ActiveEffectRow(p); };
@@ -272,7 +270,7 @@ void BuildReveal(GameObject& canvas) {
     auto* window = Placed("TraitWindow", panel, {0.5f, 0.5f}, {900, 320}, {0, -240});
     popup->TraitWindow = window->AddComponent<Platform::CanvasGroup>();
     popup->TraitParent = VerticalArea("Traits", window, {0, 0}, {880, 320}, 10);
-    popup->TraitDisplayPrefabUI = [](GameObject* p) { return TraitRow(p, false); };
+    popup->TraitDisplayPrefabUI = [](GameObject* p) { return RowTemplates::TraitRow(p); };
     auto self = RefTo(popup);
     popup->CollectButton = Button("CollectButton", panel, {-230, -610}, {400, 120}, "Collect", [self] {
         if (auto* p = self.Get()) p->Close();
@@ -427,7 +425,7 @@ void BuildRespec(GameObject& canvas) {
         if (auto* v = self.Get()) v->ClearCharacter();
     }, STOP, SMALL_TEXT)->GetGameObject();
     view->TraitDisplayParent = VerticalArea("TraitSlots", panel, {0, -10}, {880, 300}, 12);
-    view->TraitDisplayPrefab = [](GameObject* p) { return TraitRow(p, true); };
+    view->TraitDisplayPrefab = [](GameObject* p) { return RowTemplates::TraitSelectionRow(p); };
     auto* cost = Text("Cost", panel, {0, -280}, {900, 70}, "", TEXT);
     view->CostLabel = cost->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
     view->UpgradeButton = Button("RollButton", panel, {0, -430}, {500, 120}, "Roll", [self] {
@@ -444,7 +442,7 @@ void BuildRespec(GameObject& canvas) {
     auto* roll = rollObject->AddComponent<UI::RerollTraitPopup>();
     auto* rollPanel = PopupPanel(rollRoot, {1000, 1000}, "New traits");
     roll->TraitParent = VerticalArea("Traits", rollPanel, {0, 60}, {880, 400}, 12);
-    roll->TraitPrefab = [](GameObject* p) { return TraitRow(p, false); };
+    roll->TraitPrefab = [](GameObject* p) { return RespecTraitRow(p); };
     auto rollSelf = RefTo(roll);
     roll->CompleteButton = Button("CompleteButton", rollPanel, {0, -360}, {420, 120}, "Done", [rollSelf] {
         if (auto* r = rollSelf.Get()) r->Close();

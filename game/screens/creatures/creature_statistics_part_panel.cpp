@@ -7,7 +7,7 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/creatures/active_effect_ui.h"
-#include "game/screens/creatures/trait_row_stand_in.h"
+#include "game/ui/rows/trait_display_ui.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/ui/confirmation_window_data.h"
 #include "game/world/station.h"
@@ -64,7 +64,7 @@ void CreatureStatisticsPartPanel::SetTraits(const Creatures::Creature& creature)
     if (!TraitPrefab || !TraitParent) return;
     for (const auto& trait : creature.OwnedTraits)
         if (auto* row = TraitPrefab(TraitParent.Get()))
-            if (auto* ui = row->GetComponent<TraitRowStandIn>()) ui->SetUI(trait, creature.CurrentLevel);
+            if (auto* ui = row->GetComponent<TraitDisplayUI>()) ui->SetUI(trait, ScreenManager::ViewData(creature.CurrentLevel));
 }
 
 void CreatureStatisticsPartPanel::SetActiveEffects(const Creatures::Creature& creature) {

@@ -4,7 +4,7 @@
 #include "game/architecture/signals/hud_signals.h"
 #include "game/architecture/signals/signal_registry.h"
 #include "game/creatures/puppet_manager.h"
-#include "game/screens/creatures/trait_row_stand_in.h"
+#include "game/ui/rows/trait_display_ui.h"
 #include "game/world/station.h"
 #include "platform/runtime/game_object.h"
 #include "platform/tween/tweens.h"
@@ -43,7 +43,7 @@ void CreatureUnlockPopup::Open(const ScreenManager::ViewData& data) {
     if (TraitDisplayPrefabUI && TraitParent)
         for (const auto& trait : _linkedCreature->OwnedTraits)
             if (auto* row = TraitDisplayPrefabUI(TraitParent.Get()))
-                if (auto* ui = row->GetComponent<TraitRowStandIn>()) ui->SetUI(trait, 1);
+                if (auto* ui = row->GetComponent<TraitDisplayUI>()) ui->SetUI(trait, ScreenManager::ViewData(1));
 
     _sequence = Platform::Tweens::NewSequence();
     _sequence->AppendInterval(1);

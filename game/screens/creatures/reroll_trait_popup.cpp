@@ -1,7 +1,7 @@
 #include "game/screens/creatures/reroll_trait_popup.h"
 
 #include "game/screen_manager/view_manager.h"
-#include "game/screens/creatures/trait_row_stand_in.h"
+#include "game/screens/creatures/respec_trait_ui.h"
 #include "platform/runtime/game_object.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/canvas_group.h"
@@ -30,11 +30,11 @@ void RerollTraitPopup::ClearTraits() {
     _uis.clear();
 }
 
-TraitRowStandIn* RerollTraitPopup::AddRow(const std::shared_ptr<Definitions::TraitDefinition>& trait, bool shown) {
+RespecTraitUI* RerollTraitPopup::AddRow(const std::shared_ptr<Definitions::TraitDefinition>& trait, bool shown) {
     auto* object = TraitPrefab && TraitParent ? TraitPrefab(TraitParent.Get()) : nullptr;
-    auto* row = object ? object->GetComponent<TraitRowStandIn>() : nullptr;
+    auto* row = object ? object->GetComponent<RespecTraitUI>() : nullptr;
     if (!row) return nullptr;
-    row->SetUI(trait, _data.Creature ? _data.Creature->CurrentLevel : 1);
+    row->Set(trait, _data.Creature ? _data.Creature->CurrentLevel : 1);
     object->SetActive(shown);
     _uis.push_back(row);
     return row;
@@ -44,15 +44,12 @@ Platform::Routine RerollTraitPopup::Animation() {
     for (const auto& trait : _data.OldTraits) AddRow(trait, true);
     co_await Platform::WaitForSeconds(1);
     // The old traits dissolve.
-    for (auto* row : _uis)
-        if (auto* group = row->GetGameObject()->GetComponent<Platform::CanvasGroup>()) Platform::Tweens::Fade(group, 0, 0.5f);
+    for (auto* row : _uis) row->Fadeout();
     co_await Platform::WaitForSeconds(1);
     ClearTraits();
     for (const auto& trait : _data.NewTraits) AddRow(trait, false);
-    for (auto* row : std::vector<TraitRowStandIn*>(_uis)) {
-        auto* object = row->GetGameObject();
-        object->SetActive(true);
-        Platform::Tweens::PunchScale(object, {1, 1, 1}, 0.5f, 1, 1);
+    for (auto* row : std::vector<RespecTraitUI*>(_uis)) {
+        row->Pop();
         co_await Platform::WaitForSeconds(1);
     }
     if (auto* button = CompleteButton.Get()) button->SetActive(true);

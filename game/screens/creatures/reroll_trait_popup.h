@@ -9,7 +9,7 @@
 
 namespace UI {
 
-class TraitRowStandIn;
+class RespecTraitUI;
 
 // The result of a trait roll: the old traits fade, the new ones pop in one by one.
 class RerollTraitPopup : public ScreenManager::Popup {
@@ -26,13 +26,13 @@ public:
     void ClearTraits();
 
     const RerollData& Data() const { return _data; }
-    const std::vector<TraitRowStandIn*>& Rows() const { return _uis; }
+    const std::vector<RespecTraitUI*>& Rows() const { return _uis; }
 
 private:
     Platform::Routine Animation();
-    TraitRowStandIn* AddRow(const std::shared_ptr<Definitions::TraitDefinition>& trait, bool shown);
+    RespecTraitUI* AddRow(const std::shared_ptr<Definitions::TraitDefinition>& trait, bool shown);
 
-    std::vector<TraitRowStandIn*> _uis;
+    std::vector<RespecTraitUI*> _uis;
     RerollData _data;
     Platform::RoutineHandle _animation;
 };

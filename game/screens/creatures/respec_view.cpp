@@ -16,7 +16,7 @@
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/creatures/creature_select_popup.h"
 #include "game/screens/creatures/reroll_trait_popup.h"
-#include "game/screens/creatures/trait_row_stand_in.h"
+#include "game/ui/rows/trait_selection_display.h"
 #include "game/world/station.h"
 #include "game/world/tracked_game_stat.h"
 #include "game/world/world_manager.h"
@@ -91,13 +91,14 @@ void RespecView::RefreshUI(const ScreenManager::ViewData& data) {
     Platform::Ref<RespecView> self(this);
     for (int i = 0; i < TRAIT_SLOTS; ++i) {
         auto* object = TraitDisplayPrefab(TraitDisplayParent.Get());
-        auto* row = object ? object->GetComponent<TraitRowStandIn>() : nullptr;
+        auto* row = object ? object->GetComponent<TraitSelectionDisplay>() : nullptr;
         if (!row) continue;
         const auto index = static_cast<std::size_t>(i);
-        row->SetUI(index < _creature->OwnedTraits.size() ? _creature->OwnedTraits[index] : nullptr, _creature->CurrentLevel);
+        std::shared_ptr<Definitions::TraitDefinition> trait = index < _creature->OwnedTraits.size() ? _creature->OwnedTraits[index] : nullptr;
+        row->SetUI(trait, ScreenManager::ViewData(_creature->CurrentLevel));
         _traitSelections.push_back(row);
         if (auto* button = object->GetComponent<Platform::Button>()) {
-            Platform::Ref<TraitRowStandIn> rowRef(row);
+            Platform::Ref<TraitSelectionDisplay> rowRef(row);
             button->onClick.AddListener([self, rowRef] {
                 if (auto* tapped = rowRef.Get()) tapped->ToggleSelect();
                 if (auto* view = self.Get()) view->OnSelectionChanged();
@@ -153,7 +154,7 @@ void RespecView::BeginRoll() {
     RerollData roll;
     roll.Creature = creature;
     for (auto* row : _traitSelections)
-        if (row->IsSelected()) roll.OldTraits.push_back(row->Trait());
+        if (row->IsSelected()) roll.OldTraits.push_back(std::dynamic_pointer_cast<Definitions::TraitDefinition>(row->Target));
     for (const auto& old : roll.OldTraits) creature->RemoveTrait(old);
     auto pool = DrawPool(*creature);
     for (std::size_t i = 0; i < roll.OldTraits.size() && !pool.empty(); ++i) {

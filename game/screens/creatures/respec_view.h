@@ -25,7 +25,7 @@ class Station;
 
 namespace UI {
 
-class TraitRowStandIn;
+class TraitSelectionDisplay;
 
 // What a roll took and gave, for the reroll popup.
 struct RerollData {
@@ -67,14 +67,14 @@ public:
     static std::vector<std::shared_ptr<Definitions::TraitDefinition>> DrawPool(const Creatures::Creature& creature);
 
     const std::map<Inventory::ResourceType, int>& Costs() const { return _costs; }
-    const std::vector<TraitRowStandIn*>& TraitSelections() const { return _traitSelections; }
+    const std::vector<TraitSelectionDisplay*>& TraitSelections() const { return _traitSelections; }
     const std::shared_ptr<Creatures::Creature>& LoadedCreature() const { return _creature; }
 
 private:
     void ClearRows();
 
     std::shared_ptr<World::Station> _linkedStation;
-    std::vector<TraitRowStandIn*> _traitSelections;
+    std::vector<TraitSelectionDisplay*> _traitSelections;
     std::map<Inventory::ResourceType, int> _costs;
     std::shared_ptr<Creatures::Creature> _creature;
     Inventory::InventoryManager* _inventoryManager = nullptr;
