@@ -13,7 +13,6 @@
 #include "game/screens/creatures/cosmetic_row_stand_in.h"
 #include "game/screens/creatures/creature_equipment_part_panel.h"
 #include "game/screens/creatures/creature_management_views.h"
-#include "game/screens/creatures/creature_row_stand_in.h"
 #include "game/screens/creatures/creature_select_popup.h"
 #include "game/screens/creatures/creature_statistics_part_panel.h"
 #include "game/screens/creatures/creature_unlock_popup.h"
@@ -76,25 +75,6 @@ GameObject* SelectionMarker(GameObject* row, Vector2 size) {
 }
 
 // ---- Rows ----
-
-GameObject* CreatureRow(GameObject* parent, bool inspectable) {
-    const Vector2 size{900, 150};
-    auto* row = Placed("CreatureRow", parent, {0, 1}, size);
-    Backdrop(row, CARD);
-    row->AddComponent<Platform::Button>();
-    auto* ui = row->AddComponent<UI::CreatureRowStandIn>();
-    ui->DisplayImage = Picture("Portrait", row, {-370, 0}, {120, 120});
-    ui->DisplayNameLabel = Text("Name", row, {-30, 20}, {520, 60}, "", TEXT);
-    ui->LevelLabel = Text("Level", row, {-30, -40}, {520, 50}, "", SMALL_TEXT);
-    ui->Selected = SelectionMarker(row, size);
-    if (inspectable) {
-        Platform::Ref<UI::CreatureRowStandIn> self(ui);
-        Button("InspectButton", row, {350, 0}, {160, 100}, "Info", [self] {
-            if (auto* r = self.Get()) r->Inspect();
-        }, TAB, SMALL_TEXT);
-    }
-    return row;
-}
 
 GameObject* RespecTraitRow(GameObject* parent) {
     const Vector2 size{880, 90};
@@ -301,7 +281,7 @@ void BuildPicker(GameObject& canvas) {
     auto list = VerticalList(panel, {0, -80}, {940, 1160}, 10);
     popup->Parent = list.Content;
     popup->ScrollRect = list.Scroll;
-    popup->Prefab = [](GameObject* p) { return CreatureRow(p, true); };
+    popup->Prefab = [](GameObject* p) { return RowTemplates::FullCreatureSlot(p); };
     popup->NoCreaturesLabel = Text("NoCreatures", panel, {0, -80}, {900, 80}, "No creatures to show", TEXT);
     CloseButton(panel, size, [self] {
         if (auto* p = self.Get()) p->Close();
@@ -373,11 +353,11 @@ void BuildManagement(GameObject& canvas) {
     view->FungiTabButton = tabs[3];
     view->UniqueTabButton = tabs[4];
 
-    auto list = VerticalList(root, {0, 520}, {1000, 340}, 8);
+    auto list = HorizontalList(root, {0, 530}, {1000, 280}, 10);
     auto* widget = root->AddComponent<UI::GenericDisplayListUI>();
     widget->ItemParent = list.Content->GetComponent<Platform::RectTransform>();
     widget->ScrollRect = list.Scroll;
-    widget->GenericListItemUIPrefab = [](GameObject* p) { return CreatureRow(p, false); };
+    widget->GenericListItemUIPrefab = [](GameObject* p) { return RowTemplates::CharacterListRow(p); };
     view->CharacterListUI = widget;
     view->NoCreaturesLabel = Text("NoCreatures", root, {0, 100}, {900, 80}, "No creatures of this kind yet", TEXT, LIGHT_INK);
 

@@ -24,23 +24,27 @@ void CreatureEquipmentPartPanel::Filter(const Platform::Ref<Platform::Button>& t
 
 void CreatureEquipmentPartPanel::EnsurePool() {
     if (_pool) return;
-    _pool = std::make_unique<Platform::ObjectPool<CosmeticRowStandIn*>>(
-        [this]() -> CosmeticRowStandIn* {
+    _pool = std::make_unique<Platform::ObjectPool<Platform::Ref<CosmeticRowStandIn>>>(
+        [this]() -> Platform::Ref<CosmeticRowStandIn> {
             auto* row = EquipmentPrefab && EquipmentParent ? EquipmentPrefab(EquipmentParent.Get()) : nullptr;
-            return row ? row->GetComponent<CosmeticRowStandIn>() : nullptr;
+            return Platform::Ref<CosmeticRowStandIn>(row ? row->GetComponent<CosmeticRowStandIn>() : nullptr);
         },
-        [this](CosmeticRowStandIn* row) {
+        [this](Platform::Ref<CosmeticRowStandIn> ref) {
+            auto* row = ref.Get();
             if (!row) return;
             _tracked.push_back(row);
             row->GetGameObject()->SetActive(true);
         },
-        [this](CosmeticRowStandIn* row) {
+        [this](Platform::Ref<CosmeticRowStandIn> ref) {
+            auto* row = ref.Get();
             if (!row) return;
             if (auto* button = row->RowButton.Get()) button->onClick.RemoveAllListeners();
             row->GetGameObject()->SetActive(false);
             std::erase(_tracked, row);
         },
-        [this](CosmeticRowStandIn* row) {
+        [this](Platform::Ref<CosmeticRowStandIn> ref) {
+            // Rows already gone with the scene need nothing more.
+            auto* row = ref.Get();
             if (!row) return;
             std::erase(_tracked, row);
             Platform::Destroy(row->GetGameObject());
@@ -52,7 +56,7 @@ void CreatureEquipmentPartPanel::ClearList() {
     if (!EquipmentParent || !_pool) return;
     for (auto* child : EquipmentParent->Children())
         if (child->ActiveSelf())
-            if (auto* row = child->GetComponent<CosmeticRowStandIn>()) _pool->Release(row);
+            if (auto* row = child->GetComponent<CosmeticRowStandIn>()) _pool->Release(Platform::Ref<CosmeticRowStandIn>(row));
 }
 
 void CreatureEquipmentPartPanel::Set(const std::vector<std::shared_ptr<Definitions::EquipmentDefinition>>& definitions) {
@@ -61,7 +65,7 @@ void CreatureEquipmentPartPanel::Set(const std::vector<std::shared_ptr<Definitio
     Platform::Ref<CreatureEquipmentPartPanel> self(this);
     int position = 0;
     for (const auto& definition : definitions) {
-        auto* row = _pool->Get();
+        auto* row = _pool->Get().Get();
         if (!row) continue;
         row->GetGameObject()->SetSiblingIndex(position++);
         const bool equipped = _currentCreature && _currentCreature->GetEquipment(definition->EquipSlot) == definition;

@@ -49,8 +49,9 @@ private:
     void ClearList();
     void EnsurePool();
 
-    std::unique_ptr<Platform::ObjectPool<CosmeticRowStandIn*>> _pool;
     std::vector<CosmeticRowStandIn*> _tracked;
+    // Declared after the list its callbacks use, so it goes first.
+    std::unique_ptr<Platform::ObjectPool<Platform::Ref<CosmeticRowStandIn>>> _pool;
     std::shared_ptr<Creatures::Creature> _currentCreature;
 };
 

@@ -144,7 +144,14 @@ void CreatureManagementViews::OnNameChanged(const std::string& text) {
     if (!_currentSelectedCreature) return;
     _currentSelectedCreature->CustomName = PlayerName::Clean(text);
     if (auto* field = NameInputField.Get()) field->SetTextWithoutNotify(_currentSelectedCreature->Name());
-    if (auto* widget = CharacterListUI.Get()) widget->RefreshList();
+    // The creature's row shows the new name too.
+    if (auto* widget = CharacterListUI.Get())
+        for (auto* row : widget->Tracked())
+            if (row->MatchTargetOf<Creatures::Creature>(_currentSelectedCreature.get())) {
+                const bool selected = row->IsSelected();
+                row->SetUI(row->Target);
+                if (selected) row->Select();
+            }
 }
 
 void CreatureManagementViews::DestroyCreature() {

@@ -6,7 +6,7 @@
 #include "game/architecture/engine.h"
 #include "game/creatures/creature_manager.h"
 #include "game/definitions/station_definition.h"
-#include "game/screens/creatures/creature_row_stand_in.h"
+#include "game/ui/rows/full_creature_slot_ui.h"
 #include "game/screens/creatures/creature_statistics_part_panel.h"
 #include "game/world/station.h"
 #include "platform/runtime/game_object.h"
@@ -20,23 +20,27 @@ Architecture::IArchitecture* CreatureSelectPopup::GetArchitecture() const { retu
 void CreatureSelectPopup::Awake() {
     Popup::Awake();
     if (_pool) return;
-    _pool = std::make_unique<Platform::ObjectPool<CreatureRowStandIn*>>(
-        [this]() -> CreatureRowStandIn* {
+    _pool = std::make_unique<Platform::ObjectPool<Platform::Ref<FullCreatureSlotUI>>>(
+        [this]() -> Platform::Ref<FullCreatureSlotUI> {
             auto* row = Prefab && Parent ? Prefab(Parent.Get()) : nullptr;
-            return row ? row->GetComponent<CreatureRowStandIn>() : nullptr;
+            return Platform::Ref<FullCreatureSlotUI>(row ? row->GetComponent<FullCreatureSlotUI>() : nullptr);
         },
-        [this](CreatureRowStandIn* row) {
+        [this](Platform::Ref<FullCreatureSlotUI> ref) {
+            auto* row = ref.Get();
             if (!row) return;
             _tracked.push_back(row);
             row->GetGameObject()->SetActive(true);
         },
-        [this](CreatureRowStandIn* row) {
+        [this](Platform::Ref<FullCreatureSlotUI> ref) {
+            auto* row = ref.Get();
             if (!row) return;
             if (auto* button = row->GetGameObject()->GetComponent<Platform::Button>()) button->onClick.RemoveAllListeners();
             row->GetGameObject()->SetActive(false);
             std::erase(_tracked, row);
         },
-        [this](CreatureRowStandIn* row) {
+        [this](Platform::Ref<FullCreatureSlotUI> ref) {
+            // Rows already gone with the scene need nothing more.
+            auto* row = ref.Get();
             if (!row) return;
             std::erase(_tracked, row);
             Platform::Destroy(row->GetGameObject());
@@ -158,7 +162,7 @@ void CreatureSelectPopup::ClearList() {
     if (!Parent || !_pool) return;
     for (auto* child : Parent->Children())
         if (child->ActiveSelf())
-            if (auto* row = child->GetComponent<CreatureRowStandIn>()) _pool->Release(row);
+            if (auto* row = child->GetComponent<FullCreatureSlotUI>()) _pool->Release(Platform::Ref<FullCreatureSlotUI>(row));
 }
 
 void CreatureSelectPopup::Set(const std::vector<CreaturePtr>& creatures) {
@@ -168,7 +172,7 @@ void CreatureSelectPopup::Set(const std::vector<CreaturePtr>& creatures) {
     Platform::Ref<CreatureSelectPopup> self(this);
     int position = 0;
     for (const auto& creature : creatures) {
-        auto* row = _pool->Get();
+        auto* row = _pool->Get().Get();
         if (!row) continue;
         row->GetGameObject()->SetSiblingIndex(position++);
         row->SetUI(creature);

@@ -20,7 +20,7 @@ class Station;
 
 namespace UI {
 
-class CreatureRowStandIn;
+class FullCreatureSlotUI;
 class CreatureStatisticsPartPanel;
 
 // The one picker of the player's creatures: sorted three ways, optionally filtered, with a details
@@ -59,7 +59,7 @@ public:
     static std::vector<std::shared_ptr<Creatures::Creature>> OrderByName(std::vector<std::shared_ptr<Creatures::Creature>> list);
     static std::vector<std::shared_ptr<Creatures::Creature>> OrderByLevel(std::vector<std::shared_ptr<Creatures::Creature>> list);
 
-    const std::vector<CreatureRowStandIn*>& Tracked() const { return _tracked; }
+    const std::vector<FullCreatureSlotUI*>& Tracked() const { return _tracked; }
 
 protected:
     void Awake() override;
@@ -74,8 +74,9 @@ private:
     ICanRequestCreature* _requestCreature = nullptr;
     std::shared_ptr<Platform::LifeToken> _requestCreatureLife;
     std::shared_ptr<World::Station> _requestingStation;
-    std::unique_ptr<Platform::ObjectPool<CreatureRowStandIn*>> _pool;
-    std::vector<CreatureRowStandIn*> _tracked;
+    std::vector<FullCreatureSlotUI*> _tracked;
+    // Declared after the list its callbacks use, so it goes first.
+    std::unique_ptr<Platform::ObjectPool<Platform::Ref<FullCreatureSlotUI>>> _pool;
     Filter _func;
     std::vector<Architecture::Signals::Subscription> _inspectSubscriptions;
 };
