@@ -8,9 +8,7 @@
 #include "game/scenes/creature_screen_widgets.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/creatures/active_effect_ui.h"
-#include "game/screens/creatures/bestiary_row_stand_in.h"
 #include "game/screens/creatures/bestiary_view.h"
-#include "game/screens/creatures/cosmetic_row_stand_in.h"
 #include "game/screens/creatures/creature_equipment_part_panel.h"
 #include "game/screens/creatures/creature_management_views.h"
 #include "game/screens/creatures/creature_select_popup.h"
@@ -66,14 +64,6 @@ GameObject* PopupPanel(GameObject* root, Vector2 size, const std::string& title)
     return panel;
 }
 
-// A row's selection frame: a thin coloured band behind the row's content, hidden until selected.
-GameObject* SelectionMarker(GameObject* row, Vector2 size) {
-    auto* marker = Placed("Selected", row, {0.5f, 0.5f}, {size.x, 8}, {0, -size.y / 2 + 4});
-    Backdrop(marker, MARK, false);
-    marker->SetActive(false);
-    return marker;
-}
-
 // ---- Rows ----
 
 GameObject* RespecTraitRow(GameObject* parent) {
@@ -91,41 +81,6 @@ GameObject* ActiveEffectRow(GameObject* parent) {
     auto* ui = row->AddComponent<UI::ActiveEffectUI>();
     ui->DisplayImage = Picture("Icon", row, {-400, 0}, {60, 60});
     ui->DisplayNameLabel = Text("Label", row, {40, 0}, {780, 64}, "", SMALL_TEXT);
-    return row;
-}
-
-GameObject* CosmeticRow(GameObject* parent) {
-    const Vector2 size{880, 110};
-    auto* row = Placed("CosmeticRow", parent, {0, 1}, size);
-    Backdrop(row, CARD);
-    auto* ui = row->AddComponent<UI::CosmeticRowStandIn>();
-    ui->RowButton = row->AddComponent<Platform::Button>();
-    ui->DisplayImage = Picture("Icon", row, {-370, 0}, {90, 90});
-    ui->DisplayNameLabel = Text("Name", row, {-90, 0}, {440, 80}, "", TEXT);
-    auto* padlock = Text("Padlock", row, {330, 0}, {200, 80}, "Locked", SMALL_TEXT, STOP);
-    ui->Padlock = padlock->GetGameObject();
-    auto* worn = Text("Equipped", row, {330, 0}, {200, 80}, "Worn", SMALL_TEXT, GO);
-    ui->EquippedMarker = worn->GetGameObject();
-    Platform::Ref<UI::CosmeticRowStandIn> self(ui);
-    ui->PreviewButton = Button("InfoButton", row, {200, 0}, {90, 80}, "i", [self] {
-        auto* r = self.Get();
-        auto* wallet = Architecture::Engine::Interface()->GetSystem<Inventory::InventoryManager>();
-        if (!r || !wallet || !r->Definition()) return;
-        ScreenManager::ViewManager::OpenPopup<UI::EquipmentInfoPopup>(
-            ScreenManager::ViewData(wallet->GetEquipment(r->Definition().get()), static_cast<UI::GenericListItemUI*>(r)));
-    }, TAB, SMALL_TEXT)->GetGameObject();
-    return row;
-}
-
-GameObject* BestiaryRow(GameObject* parent) {
-    const Vector2 size{900, 130};
-    auto* row = Placed("BestiaryRow", parent, {0, 1}, size);
-    Backdrop(row, CARD);
-    row->AddComponent<Platform::Button>();
-    auto* ui = row->AddComponent<UI::BestiaryRowStandIn>();
-    ui->DisplayImage = Picture("Picture", row, {-370, 0}, {110, 110});
-    ui->DisplayNameLabel = Text("Name", row, {60, 0}, {700, 80}, "", TEXT);
-    ui->Selected = SelectionMarker(row, size);
     return row;
 }
 
@@ -327,9 +282,9 @@ UI::CreatureEquipmentPartPanel* EquipmentPanel(GameObject* parent, Vector2 posit
     panel->TopButton = tabs[3];
     panel->FaceButton = tabs[4];
     panel->BackButton = tabs[5];
-    auto list = VerticalList(object, {0, -50}, {920, 620}, 8);
+    auto list = HorizontalList(object, {0, 40}, {920, 290}, 10);
     panel->EquipmentParent = list.Content;
-    panel->EquipmentPrefab = [](GameObject* p) { return CosmeticRow(p); };
+    panel->EquipmentPrefab = [](GameObject* p) { return RowTemplates::EquipmentSlot(p); };
     return panel;
 }
 
@@ -449,11 +404,11 @@ void BuildBestiary(GameObject& canvas) {
     view->GhostTabButton = tabs[2];
     view->FungiTabButton = tabs[3];
     view->UniqueTabButton = tabs[4];
-    auto list = VerticalList(root, {0, 440}, {1000, 500}, 8);
+    auto list = HorizontalList(root, {0, 530}, {1000, 220}, 10);
     auto* widget = root->AddComponent<UI::GenericDisplayListUI>();
     widget->ItemParent = list.Content->GetComponent<Platform::RectTransform>();
     widget->ScrollRect = list.Scroll;
-    widget->GenericListItemUIPrefab = [](GameObject* p) { return BestiaryRow(p); };
+    widget->GenericListItemUIPrefab = [](GameObject* p) { return RowTemplates::BestiarySlot(p); };
     view->DisplayList = widget;
     view->EmptyRaceLabel = Text("EmptyRace", root, {0, 0}, {900, 80}, UI::BestiaryView::NO_SPECIES_TEXT, TEXT, LIGHT_INK);
     view->EmptyRaceLabel->GetGameObject()->SetActive(false);

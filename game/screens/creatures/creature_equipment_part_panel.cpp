@@ -5,7 +5,7 @@
 #include "game/architecture/definition_library.h"
 #include "game/architecture/engine.h"
 #include "game/creatures/puppet_manager.h"
-#include "game/screens/creatures/cosmetic_row_stand_in.h"
+#include "game/ui/rows/equipment_slot_list_item_ui.h"
 #include "platform/runtime/game_object.h"
 
 namespace UI {
@@ -24,25 +24,25 @@ void CreatureEquipmentPartPanel::Filter(const Platform::Ref<Platform::Button>& t
 
 void CreatureEquipmentPartPanel::EnsurePool() {
     if (_pool) return;
-    _pool = std::make_unique<Platform::ObjectPool<Platform::Ref<CosmeticRowStandIn>>>(
-        [this]() -> Platform::Ref<CosmeticRowStandIn> {
+    _pool = std::make_unique<Platform::ObjectPool<Platform::Ref<EquipmentSlotListItemUI>>>(
+        [this]() -> Platform::Ref<EquipmentSlotListItemUI> {
             auto* row = EquipmentPrefab && EquipmentParent ? EquipmentPrefab(EquipmentParent.Get()) : nullptr;
-            return Platform::Ref<CosmeticRowStandIn>(row ? row->GetComponent<CosmeticRowStandIn>() : nullptr);
+            return Platform::Ref<EquipmentSlotListItemUI>(row ? row->GetComponent<EquipmentSlotListItemUI>() : nullptr);
         },
-        [this](Platform::Ref<CosmeticRowStandIn> ref) {
+        [this](Platform::Ref<EquipmentSlotListItemUI> ref) {
             auto* row = ref.Get();
             if (!row) return;
             _tracked.push_back(row);
             row->GetGameObject()->SetActive(true);
         },
-        [this](Platform::Ref<CosmeticRowStandIn> ref) {
+        [this](Platform::Ref<EquipmentSlotListItemUI> ref) {
             auto* row = ref.Get();
             if (!row) return;
-            if (auto* button = row->RowButton.Get()) button->onClick.RemoveAllListeners();
+            if (auto* button = row->GetGameObject()->GetComponent<Platform::Button>()) button->onClick.RemoveAllListeners();
             row->GetGameObject()->SetActive(false);
             std::erase(_tracked, row);
         },
-        [this](Platform::Ref<CosmeticRowStandIn> ref) {
+        [this](Platform::Ref<EquipmentSlotListItemUI> ref) {
             // Rows already gone with the scene need nothing more.
             auto* row = ref.Get();
             if (!row) return;
@@ -56,7 +56,7 @@ void CreatureEquipmentPartPanel::ClearList() {
     if (!EquipmentParent || !_pool) return;
     for (auto* child : EquipmentParent->Children())
         if (child->ActiveSelf())
-            if (auto* row = child->GetComponent<CosmeticRowStandIn>()) _pool->Release(Platform::Ref<CosmeticRowStandIn>(row));
+            if (auto* row = child->GetComponent<EquipmentSlotListItemUI>()) _pool->Release(Platform::Ref<EquipmentSlotListItemUI>(row));
 }
 
 void CreatureEquipmentPartPanel::Set(const std::vector<std::shared_ptr<Definitions::EquipmentDefinition>>& definitions) {
@@ -70,10 +70,10 @@ void CreatureEquipmentPartPanel::Set(const std::vector<std::shared_ptr<Definitio
         row->GetGameObject()->SetSiblingIndex(position++);
         const bool equipped = _currentCreature && _currentCreature->GetEquipment(definition->EquipSlot) == definition;
         row->Set(definition, equipped);
-        auto* button = row->RowButton.Get();
+        auto* button = row->GetGameObject()->GetComponent<Platform::Button>();
         if (!button) continue;
         button->onClick.RemoveAllListeners();
-        Platform::Ref<CosmeticRowStandIn> rowRef(row);
+        Platform::Ref<EquipmentSlotListItemUI> rowRef(row);
         button->onClick.AddListener([self, rowRef, definition] {
             auto* panel = self.Get();
             auto* tapped = rowRef.Get();
@@ -83,7 +83,7 @@ void CreatureEquipmentPartPanel::Set(const std::vector<std::shared_ptr<Definitio
     }
 }
 
-void CreatureEquipmentPartPanel::Equip(CosmeticRowStandIn* row, const std::shared_ptr<Definitions::EquipmentDefinition>& definition) {
+void CreatureEquipmentPartPanel::Equip(EquipmentSlotListItemUI* row, const std::shared_ptr<Definitions::EquipmentDefinition>& definition) {
     if (!_currentCreature || !row || !definition) return;
     _currentCreature->SetEquipment(definition);
     row->Set(definition, true);

@@ -14,7 +14,7 @@
 
 namespace UI {
 
-class CosmeticRowStandIn;
+class EquipmentSlotListItemUI;
 
 // The dressing tab of the creature screen: the cosmetics of one slot, the worn one marked.
 class CreatureEquipmentPartPanel : public Platform::Component, public Architecture::ICanGetSystem {
@@ -38,10 +38,10 @@ public:
     void FilterBack() { Filter(BackButton, Definitions::EquipSlotType::Back); }
 
     void Set(const std::vector<std::shared_ptr<Definitions::EquipmentDefinition>>& definitions);
-    void Equip(CosmeticRowStandIn* row, const std::shared_ptr<Definitions::EquipmentDefinition>& definition);
+    void Equip(EquipmentSlotListItemUI* row, const std::shared_ptr<Definitions::EquipmentDefinition>& definition);
     void SetCreature(const std::shared_ptr<Creatures::Creature>& creature) { _currentCreature = creature; }
 
-    const std::vector<CosmeticRowStandIn*>& Tracked() const { return _tracked; }
+    const std::vector<EquipmentSlotListItemUI*>& Tracked() const { return _tracked; }
     std::string TypeName() const override { return std::string(TypeFullName); }
 
 private:
@@ -49,9 +49,9 @@ private:
     void ClearList();
     void EnsurePool();
 
-    std::vector<CosmeticRowStandIn*> _tracked;
+    std::vector<EquipmentSlotListItemUI*> _tracked;
     // Declared after the list its callbacks use, so it goes first.
-    std::unique_ptr<Platform::ObjectPool<Platform::Ref<CosmeticRowStandIn>>> _pool;
+    std::unique_ptr<Platform::ObjectPool<Platform::Ref<EquipmentSlotListItemUI>>> _pool;
     std::shared_ptr<Creatures::Creature> _currentCreature;
 };
 

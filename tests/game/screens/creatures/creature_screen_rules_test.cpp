@@ -237,12 +237,12 @@ TEST_F(CreatureScreenRules, CosmeticInformationCountsCopiesTowardsTheNextLevel) 
     ASSERT_TRUE(Tap(std::string(MANAGE) + "Selected/EquipmentButton"));
     ASSERT_TRUE(Tap(std::string(MANAGE) + "Selected/EquipmentPanel/TopTab"));
     auto* hatRow = RowNamed(std::string(MANAGE) + "Selected/EquipmentPanel/ScrollView/Content", "Pointed Hat");
-    auto* crownRow = RowNamed(std::string(MANAGE) + "Selected/EquipmentPanel/ScrollView/Content", "Crown");
+    auto* crownRow = RowNamed(std::string(MANAGE) + "Selected/EquipmentPanel/ScrollView/Content", "????");
     ASSERT_NE(hatRow, nullptr);
     ASSERT_NE(crownRow, nullptr);
     // Only owned cosmetics have their information.
-    EXPECT_FALSE(Platform::UiDriver::IsVisible(crownRow->Find("InfoButton")));
-    ASSERT_TRUE(Tap(hatRow->Find("InfoButton")));
+    EXPECT_FALSE(Platform::UiDriver::IsVisible(crownRow->Find("PreviewButton")));
+    ASSERT_TRUE(Tap(hatRow->Find("PreviewButton")));
     const std::string info = "Canvas/EquipmentInfoPopup/Root/Panel/";
     ASSERT_TRUE(Visible("Canvas/EquipmentInfoPopup/Root"));
     EXPECT_EQ(Text(info + "Info"), "No Bonus");
@@ -260,7 +260,7 @@ TEST_F(CreatureScreenRules, CosmeticInformationCountsCopiesTowardsTheNextLevel) 
     _hat->MaximumAllowedToOwn = 1;
     entry->TotalUnlocked = 0;
     ASSERT_TRUE(Tap(info + "CloseButton"));
-    ASSERT_TRUE(Tap(hatRow->Find("InfoButton")));
+    ASSERT_TRUE(Tap(hatRow->Find("PreviewButton")));
     EXPECT_FALSE(Visible(info + "Count"));
 }
 

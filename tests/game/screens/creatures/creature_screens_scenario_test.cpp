@@ -104,7 +104,8 @@ TEST_F(CreatureScreensScenario, GrowRevealRenameDressLevelRespecAndRelease) {
     ASSERT_TRUE(Tap(P(MANAGE, "Selected/EquipmentButton")));
     ASSERT_TRUE(Tap(P(MANAGE, "Selected/EquipmentPanel/TopTab")));
     auto* hatRow = RowNamed(P(MANAGE, "Selected/EquipmentPanel/ScrollView/Content"), "Pointed Hat");
-    auto* crownRow = RowNamed(P(MANAGE, "Selected/EquipmentPanel/ScrollView/Content"), "Crown");
+    // Not owned: a silhouette without its name.
+    auto* crownRow = RowNamed(P(MANAGE, "Selected/EquipmentPanel/ScrollView/Content"), "????");
     ASSERT_NE(hatRow, nullptr);
     ASSERT_NE(crownRow, nullptr);
     ASSERT_TRUE(Tap(crownRow));
