@@ -24,7 +24,7 @@ int Run(const std::string& folder) {
     auto* root = Platform::GameObject::Create("Root", stage);
     root->GetTransform().LocalScale = {1.6f, 1.6f, 1};
     auto* cameraObject = Platform::GameObject::Create("Camera", stage);
-    cameraObject->GetTransform().LocalPosition = {0, 0.3f, -1};
+    cameraObject->GetTransform().LocalPosition = {0, 0.1f, -1};
     auto* camera = cameraObject->AddComponent<Platform::Camera>();
     camera->IsMain = false;
     camera->Background = Platform::Color::Clear();

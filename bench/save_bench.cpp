@@ -2,27 +2,37 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "game/architecture/engine.h"
+#include "game/architecture/i_persistent.h"
+#include "game/architecture/save_system.h"
+#include "game/common/definition_refs.h"
+#include "game/creatures/creature_factory.h"
+#include "game/definitions/station_definition.h"
+#include "game/world/world_manager.h"
 #include "platform/core/json.h"
+#include "platform/core/static_resets.h"
 #include "platform/persistence/data_folder.h"
 #include "platform/persistence/save_serializer.h"
+#include "platform/runtime/runtime.h"
 
 namespace {
 
-// A save of a busy workshop: many keys, each a list of small records.
-Platform::Json SampleRecord(int i) {
-    return {{"Guid", "creature-" + std::to_string(i)}, {"Level", i % 30}, {"Definition", 1000 + i}};
-}
+using Clock = std::chrono::steady_clock;
 
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// A data folder of its own, removed afterwards.
 struct BenchFolder {
     std::filesystem::path Path;
     BenchFolder() {
-        Path = std::filesystem::temp_directory_path() / ("idle-bench-" + std::to_string(::getpid()));
+        Path = std::filesystem::temp_directory_path() / ("idle-save-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(Path);
         Platform::DataFolder::SetOverride(Path.string());
     }
@@ -32,72 +42,93 @@ struct BenchFolder {
     }
 };
 
-void FillSave(const Platform::SaveFileSettings& settings, int keys) {
-    for (int k = 0; k < keys; ++k) {
-        Platform::Json list = Platform::Json::array();
-        for (int i = 0; i < 20; ++i) list.push_back(SampleRecord(i));
-        Platform::SaveSerializer::SaveJson("World.Workshop_Key" + std::to_string(k), list, settings);
+// The game's engine over the shipped content, with a staffed workshop of `stations` stations.
+void BuildWorkshop(int stations) {
+    Platform::Runtime::Reset();
+    Platform::StaticResets::ResetAll();
+    auto* engine = Architecture::Engine::Interface();
+    auto* world = engine->GetSystem<World::WorldManager>();
+    const auto definitions = Definitions::Refs::AllEnabled<Definitions::StationDefinition>();
+    if (definitions.empty()) throw std::runtime_error("no station definitions in the content");
+    for (int i = 0; i < stations; ++i) {
+        const auto station = world->AddStructure({i % 20, i / 20, 0}, definitions[static_cast<std::size_t>(i) % definitions.size()]);
+        if (station) Creatures::CreatureFactory::CreateAddAndNotify(nullptr, nullptr, station);
     }
 }
 
-void BM_SaveThroughSerializer(benchmark::State& state) {
+Architecture::Core::SaveSystem& Saves() {
+    return *Architecture::Engine::Interface()->GetSystem<Architecture::Core::SaveSystem>();
+}
+
+// The floor for a save: the same bytes written, synced, renamed over the file and the folder synced.
+void BareAtomicWrite(const std::string& folder, const std::vector<std::uint8_t>& bytes) {
+    const std::string temporary = folder + "/bare.tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+    ::fsync(fd);
+    ::close(fd);
+    ::rename(temporary.c_str(), (folder + "/bare.qmv").c_str());
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::fsync(dir);
+    ::close(dir);
+}
+
+// The full save (every system's keys, the file and its backup) against the bare atomic write of the
+// bytes it wrote, in the same iterations; "ratio" is save time over bare time (goal: at most 2).
+void BM_FullSaveAgainstBareAtomicWrite(benchmark::State& state) {
     BenchFolder folder;
-    Platform::SaveFileSettings settings{"bench_save.qmv"};
+    BuildWorkshop(static_cast<int>(state.range(0)));
+    Saves().Save();
+    const auto bytes = Platform::SaveSerializer::LoadRawBytes(Saves().Settings()).value_or(std::vector<std::uint8_t>{});
+    double save = 0, bare = 0;
     for (auto _ : state) {
-        FillSave(settings, static_cast<int>(state.range(0)));
-        benchmark::DoNotOptimize(Platform::SaveSerializer::StoreCachedFile(settings));
+        const auto a = Clock::now();
+        Saves().Save();
+        const auto b = Clock::now();
+        BareAtomicWrite(folder.Path.string(), bytes);
+        const auto c = Clock::now();
+        save += Seconds(b - a);
+        bare += Seconds(c - b);
+        state.SetIterationTime(Seconds(b - a));
     }
-    Platform::SaveSerializer::ClearCache();
+    state.counters["save_ms"] = benchmark::Counter(save * 1000.0 / static_cast<double>(state.iterations()));
+    state.counters["bare_ms"] = benchmark::Counter(bare * 1000.0 / static_cast<double>(state.iterations()));
+    state.counters["ratio"] = benchmark::Counter(bare > 0 ? save / bare : 0);
+    state.counters["bytes"] = benchmark::Counter(static_cast<double>(bytes.size()));
+    Platform::Runtime::Reset();
+    Platform::StaticResets::ResetAll();
 }
-BENCHMARK(BM_SaveThroughSerializer)->Arg(50);
+BENCHMARK(BM_FullSaveAgainstBareAtomicWrite)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The floor the serializer is measured against: the same bytes written and fsynced once.
-void BM_BareWriteAndFsync(benchmark::State& state) {
+// The full load (the file read and every system's Load) against reading the same file and parsing it.
+void BM_FullLoadAgainstBareReadAndParse(benchmark::State& state) {
     BenchFolder folder;
-    Platform::SaveFileSettings settings{"bench_bare.qmv"};
-    FillSave(settings, static_cast<int>(state.range(0)));
-    Platform::SaveSerializer::StoreCachedFile(settings);
-    const auto bytes = Platform::SaveSerializer::LoadRawBytes(settings).value_or(std::vector<std::uint8_t>{});
-    const std::string path = (folder.Path / "bare.bin").string();
-    for (auto _ : state) {
-        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
-        ::fsync(fd);
-        ::close(fd);
-    }
-    Platform::SaveSerializer::ClearCache();
-}
-BENCHMARK(BM_BareWriteAndFsync)->Arg(50);
-
-void BM_LoadThroughSerializer(benchmark::State& state) {
-    BenchFolder folder;
-    Platform::SaveFileSettings settings{"bench_load.qmv"};
-    FillSave(settings, static_cast<int>(state.range(0)));
-    Platform::SaveSerializer::StoreCachedFile(settings);
-    for (auto _ : state) {
-        Platform::SaveSerializer::ClearCache();
-        benchmark::DoNotOptimize(Platform::SaveSerializer::CacheFile(settings));
-        benchmark::DoNotOptimize(Platform::SaveSerializer::LoadJson("World.Workshop_Key0", settings));
-    }
-    Platform::SaveSerializer::ClearCache();
-}
-BENCHMARK(BM_LoadThroughSerializer)->Arg(50);
-
-// The floor for loading: read the file and parse it, nothing else.
-void BM_BareReadAndParse(benchmark::State& state) {
-    BenchFolder folder;
-    Platform::SaveFileSettings settings{"bench_parse.qmv"};
-    FillSave(settings, static_cast<int>(state.range(0)));
-    Platform::SaveSerializer::StoreCachedFile(settings);
+    BuildWorkshop(static_cast<int>(state.range(0)));
+    Saves().Save();
+    const auto settings = Saves().Settings();
     const std::string path = settings.FullPath();
+    auto persistents = Architecture::Engine::Interface()->GetSystemsOfType<Architecture::IPersistent>();
+    double load = 0, bare = 0;
     for (auto _ : state) {
+        const auto a = Clock::now();
+        Platform::SaveSerializer::ClearCache();
+        Platform::SaveSerializer::CacheFile(settings);
+        for (auto* persistent : persistents) persistent->Load(settings);
+        const auto b = Clock::now();
         std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        benchmark::DoNotOptimize(Platform::Json::parse(text.str()));
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        benchmark::DoNotOptimize(Platform::Json::parse(text));
+        const auto c = Clock::now();
+        load += Seconds(b - a);
+        bare += Seconds(c - b);
+        state.SetIterationTime(Seconds(b - a));
     }
-    Platform::SaveSerializer::ClearCache();
+    state.counters["load_ms"] = benchmark::Counter(load * 1000.0 / static_cast<double>(state.iterations()));
+    state.counters["bare_ms"] = benchmark::Counter(bare * 1000.0 / static_cast<double>(state.iterations()));
+    state.counters["ratio"] = benchmark::Counter(bare > 0 ? load / bare : 0);
+    Platform::Runtime::Reset();
+    Platform::StaticResets::ResetAll();
 }
-BENCHMARK(BM_BareReadAndParse)->Arg(50);
+BENCHMARK(BM_FullLoadAgainstBareReadAndParse)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,7 +7,10 @@ command -v python3 >/dev/null || { sudo_cmd=""; [ "$(id -u)" -ne 0 ] && sudo_cmd
 scripts/build.sh release >/dev/null
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-build/release/bench/idle_bench --benchmark_format=json --benchmark_out="$out/bench.json" \
+# The window's drawing bench needs a display; without one it runs under a virtual X server.
+display=()
+[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && display=(xvfb-run -a -s "-screen 0 1280x1024x24")
+"${display[@]}" build/release/bench/idle_bench --benchmark_format=json --benchmark_out="$out/bench.json" \
     --benchmark_out_format=json "$@" >/dev/null
 python3 scripts/bench_table.py "$out/bench.json" build/release/app/idle-workshop \
     build/release/bench/bare_content_reader "$out"

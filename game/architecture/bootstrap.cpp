@@ -102,7 +102,8 @@ Platform::Routine Bootstrap::PerformLegislationAndStart() {
 
     co_await Platform::EndOfFrame();
     _stage = StartupStage::Loading;
-    BeginGame(self ? self->LoadIntoMainGame : true).Forget("start-up");
+    if (!self) co_return;
+    BeginGame(LoadIntoMainGame, MainSceneName).Forget("start-up");
 }
 
 void Bootstrap::AskAge() {
@@ -126,7 +127,7 @@ void Bootstrap::SetAdsAge(int age) {
     DebugLog::Log(adult ? "Setting overage user" : "Setting underage user, ads limited");
 }
 
-Platform::Task<void> Bootstrap::BeginGame(bool loadIntoMainGame) {
+Platform::Task<void> Bootstrap::BeginGame(bool loadIntoMainGame, std::string mainScene) {
     // The boot scene goes away with the main scene's load, so nothing here touches the component.
     auto* architecture = ::Architecture::Engine::Interface();
     auto* saveSystem = architecture->GetSystem<SaveSystem>();
@@ -147,7 +148,7 @@ Platform::Task<void> Bootstrap::BeginGame(bool loadIntoMainGame) {
     if (loadIntoMainGame) {
         std::exception_ptr failure;
         try {
-            co_await architecture->GetSystem<SceneLoader>()->LoadAndActivateSceneAsync(MAIN_SCENE,
+            co_await architecture->GetSystem<SceneLoader>()->LoadAndActivateSceneAsync(mainScene,
                                                                                        Platform::LoadSceneMode::Single);
         } catch (...) {
             failure = std::current_exception();

@@ -24,6 +24,8 @@ public:
     static constexpr int TARGET_FRAME_RATE = 60;
 
     bool LoadIntoMainGame = true;
+    // The scene the start-up ends in.
+    std::string MainSceneName = MAIN_SCENE;
     Platform::Ref<Ads::AgeGateManager> AgeManager;
 
     ::Architecture::IArchitecture* GetArchitecture() const override;
@@ -32,7 +34,7 @@ public:
     Platform::Routine PerformLegislationAndStart();
     void SetAdsAge(int age);
     // Loads the save, then the main scene when asked, then starts the clock.
-    static Platform::Task<void> BeginGame(bool loadIntoMainGame);
+    static Platform::Task<void> BeginGame(bool loadIntoMainGame, std::string mainScene = MAIN_SCENE);
 
     // With no player to ask (a headless run), the age gate is answered with this age, typed into
     // the dialog as a player would. None: the gate waits.

@@ -60,6 +60,7 @@ Platform::Routine NotificationManager::RequestPermission() {
     auto request = Platform::Services::Notifications().RequestPermission();
     while (!request.IsCompleted()) co_await Platform::NextFrame();
     Platform::PlayerPrefs::SetInt(ASKED_KEY, 1);
+    Platform::PlayerPrefs::Save();
 }
 
 std::string NotificationManager::FormatFireTime(Platform::UtcTime time) {

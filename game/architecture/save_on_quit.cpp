@@ -4,6 +4,7 @@
 #include "game/architecture/save_system.h"
 #include "game/common/debug_log.h"
 #include "platform/core/static_resets.h"
+#include "platform/persistence/player_prefs.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 
@@ -46,10 +47,16 @@ void SaveOnQuit::SaveNow() {
     Engine::Interface()->GetSystem<SaveSystem>()->Save();
 }
 
+// The player's preferences are written with the save; unchanged ones cost nothing.
 void SaveOnQuit::OnApplicationFocus(bool hasFocus) {
-    if (!hasFocus) SaveNow();
+    if (hasFocus) return;
+    SaveNow();
+    Platform::PlayerPrefs::Save();
 }
 
-void SaveOnQuit::OnApplicationQuit() { SaveNow(); }
+void SaveOnQuit::OnApplicationQuit() {
+    SaveNow();
+    Platform::PlayerPrefs::Save();
+}
 
 }  // namespace Architecture::Core

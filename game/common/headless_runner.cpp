@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "platform/runtime/game_time_clock.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/dev_console.h"
+#include "platform/window/window.h"
 
 namespace Architecture::Core {
 
@@ -33,10 +35,56 @@ bool HeadlessRunner::ShouldStop() {
     return stopRequested.load() || Platform::Runtime::Current().QuitRequested() || Scenes::BootSequence::Failed();
 }
 
-void HeadlessRunner::Step() {
+void HeadlessRunner::Step(float dt) {
+    // Closing the window ends the run the way a stop signal does, saving on the way out.
+    if (_window && !_window->PumpEvents()) {
+        RequestStop();
+        return;
+    }
     Platform::DevConsole::Instance().Poll();
-    Platform::Runtime::Current().StepFrame(FRAME_SECONDS);
+    Platform::Runtime::Current().StepFrame(dt);
     ++_framesRun;
+    if (_window) _window->Draw();
+}
+
+void HeadlessRunner::RunInRealTime() {
+    using Clock = std::chrono::steady_clock;
+    Platform::Runtime& runtime = Platform::Runtime::Current();
+    auto last = Clock::now();
+    auto next = last;
+    while (!ShouldStop()) {
+        const auto now = Clock::now();
+        // The window's game time follows the real clock; a long stall counts as a tenth of a second.
+        float dt = FRAME_SECONDS;
+        if (_window) dt = std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, 0.1f);
+        last = now;
+        Step(dt);
+        const int rate = runtime.TargetFrameRate > 0 ? runtime.TargetFrameRate : 60;
+        next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+        // Never catch up by running frames back to back after a stall.
+        if (next < Clock::now()) next = Clock::now();
+        std::this_thread::sleep_until(next);
+    }
+}
+
+std::unique_ptr<Platform::Window> HeadlessRunner::OpenWindow(const ProgramOptions& options) {
+    auto settings = Platform::Window::DefaultSettings("Idle Workshop");
+    // Fixed-step runs go as fast as they can; played runs wait for the display.
+    settings.VSync = !options.Frames && !options.Seconds;
+    auto window = std::make_unique<Platform::Window>();
+    std::string error;
+    if (!window->Open(settings, error)) {
+        Platform::Log::Write(Platform::LogLevel::Error, "The window could not open: " + error);
+        return nullptr;
+    }
+    return window;
+}
+
+bool HeadlessRunner::SaveScreenshot(const std::string& file) {
+    std::string error;
+    if (_window && _window->SaveScreenshot(file, error)) return true;
+    Platform::Log::Write(Platform::LogLevel::Error, "The screenshot '" + file + "' could not be written: " + error);
+    return false;
 }
 
 bool HeadlessRunner::PrepareDataFolder(const std::string& folder) {
@@ -61,8 +109,23 @@ int HeadlessRunner::Run(const ProgramOptions& options) {
     stopRequested.store(false);
     _framesRun = 0;
     if (options.DataDir && !PrepareDataFolder(*options.DataDir)) return 2;
+    if (!options.Headless && !Platform::Window::DisplayAvailable()) {
+        Platform::Log::Write(LogLevel::Error,
+                             "No display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                             "run with --headless to play without one.");
+        return 4;
+    }
+    std::unique_ptr<Platform::Window> window;
+    struct WindowScope {
+        ~WindowScope() { _window = nullptr; }
+    } windowScope;
     try {
-        if (!options.Headless) Platform::Log::Write(LogLevel::Warning, "No window yet: running headless.");
+        // The window opens first, so the interface is laid out for its size from the start.
+        if (!options.Headless) {
+            window = OpenWindow(options);
+            if (!window) return 5;
+            _window = window.get();
+        }
         // A run faster than real time lives through the time it simulates.
         if (options.Frames || options.Seconds)
             Platform::GameTimeClock::Install(options.StartTime.value_or(Platform::Clock::UtcNow()));
@@ -70,21 +133,12 @@ int HeadlessRunner::Run(const ProgramOptions& options) {
         if (const int exitCode = Scenes::BootSequence::Begin(options); exitCode != 0) return exitCode;
 
         if (options.Frames) {
-            for (std::int64_t i = 0; i < *options.Frames && !ShouldStop(); ++i) Step();
+            for (std::int64_t i = 0; i < *options.Frames && !ShouldStop(); ++i) Step(FRAME_SECONDS);
         } else if (options.Seconds) {
             const double end = runtime.Time() + *options.Seconds - 1e-9;
-            while (runtime.Time() < end && !ShouldStop()) Step();
+            while (runtime.Time() < end && !ShouldStop()) Step(FRAME_SECONDS);
         } else {
-            // Real-time pace until stopped.
-            using Clock = std::chrono::steady_clock;
-            auto next = Clock::now();
-            const auto period =
-                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FRAME_SECONDS));
-            while (!ShouldStop()) {
-                Step();
-                next += period;
-                std::this_thread::sleep_until(next);
-            }
+            RunInRealTime();
         }
         if (Scenes::BootSequence::Failed()) {
             Platform::DevConsole::Instance().Clear();
@@ -92,11 +146,12 @@ int HeadlessRunner::Run(const ProgramOptions& options) {
                                                       Architecture::Core::Bootstrap::FailureMessage());
             return 1;
         }
+        const bool shot = !options.Screenshot || SaveScreenshot(*options.Screenshot);
         runtime.Quit();
         Platform::DevConsole::Instance().Clear();
         Platform::Log::Write(LogLevel::Info, fmt::format("Stopped after {} frames, {:.3f} s of game time.",
                                                          _framesRun, runtime.Time()));
-        return 0;
+        return shot ? 0 : 6;
     } catch (const std::exception& e) {
         Platform::Log::Write(LogLevel::Exception, std::string("The game stopped on an error: ") + e.what());
         return 1;

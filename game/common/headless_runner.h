@@ -1,13 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "game/common/program_options.h"
 
+namespace Platform {
+class Window;
+}
+
 namespace Architecture::Core {
 
-// Runs the game without a window: the start-up, then frames stepped at a fixed 1/60 s.
+// Starts the runtime and the game's container, begins the clock and steps frames: in the window
+// (drawn, with real input and sound) unless --headless asks for the null back end.
 class HeadlessRunner {
 public:
     static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
@@ -22,9 +28,13 @@ public:
     static bool PrepareDataFolder(const std::string& folder);
 
 private:
-    static void Step();
+    static void Step(float dt);
     static bool ShouldStop();
+    static void RunInRealTime();
+    static std::unique_ptr<Platform::Window> OpenWindow(const ProgramOptions& options);
+    static bool SaveScreenshot(const std::string& file);
 
+    static inline Platform::Window* _window = nullptr;
     static inline std::int64_t _framesRun = 0;
 };
 

@@ -63,6 +63,15 @@ const std::map<std::string, ValueReader>& ValueFlags() {
              o.Seed = seed;
              return true;
          }},
+        {"--screenshot",
+         [](ProgramOptions& o, const std::string& v, std::string& e) {
+             if (v.empty()) {
+                 e = "Option --screenshot expects a file, got an empty value.";
+                 return false;
+             }
+             o.Screenshot = v;
+             return true;
+         }},
         {"--start-time",
          [](ProgramOptions& o, const std::string& v, std::string& e) {
              Platform::UtcTime start;
@@ -148,6 +157,14 @@ bool ProgramOptions::TryParse(const std::vector<std::string>& args, ProgramOptio
         error = "Options --frames and --seconds cannot be used together.";
         return false;
     }
+    if (parsed.Screenshot && parsed.Headless) {
+        error = "Option --screenshot needs the window; it cannot be used with --headless.";
+        return false;
+    }
+    if (parsed.Screenshot && !parsed.Frames && !parsed.Seconds) {
+        error = "Option --screenshot needs --frames or --seconds.";
+        return false;
+    }
     options = parsed;
     return true;
 }
@@ -155,10 +172,12 @@ bool ProgramOptions::TryParse(const std::vector<std::string>& args, ProgramOptio
 std::string ProgramOptions::Usage() {
     return "Usage: idle-workshop [options]\n"
            "\n"
-           "  --headless        run without a window\n"
+           "  --headless        run without a window (without it the game opens its window)\n"
            "  --frames N        run N frames at 60 frames per second of game time, as fast as possible\n"
            "  --seconds S       run S seconds of game time at 60 frames per second, as fast as possible\n"
            "  --data-dir DIR    keep the save file and preferences in DIR\n"
+           "  --screenshot FILE write the window's last frame to FILE as PNG when a --frames or\n"
+           "                    --seconds run ends\n"
            "  --offline         act as if the network were unreachable\n"
            "  --seed N          seed the shared random generator with N\n"
            "  --start-time T    in --frames and --seconds runs, the clock starts at the UTC time T\n"
@@ -168,7 +187,8 @@ std::string ProgramOptions::Usage() {
            "  --help            show this text\n"
            "  --version         show the version\n"
            "\n"
-           "Without --frames or --seconds the game runs at real-time pace until stopped.\n"
+           "Without --frames or --seconds the game runs at real-time pace until stopped (or the window\n"
+           "is closed). The window needs a display (DISPLAY or WAYLAND_DISPLAY).\n"
            "A first start asks the player's age; headless, it waits there unless --age is given.\n"
            "Log lines go to standard error.\n";
 }

@@ -17,6 +17,8 @@ struct ProgramOptions {
     std::optional<std::int64_t> Frames;
     std::optional<double> Seconds;
     std::optional<std::string> DataDir;
+    // The window's last frame is written here as PNG when a --frames or --seconds run ends.
+    std::optional<std::string> Screenshot;
     bool Offline = false;
     std::optional<std::uint32_t> Seed;
     // In --frames and --seconds runs the clock follows game time from this moment (default: now).

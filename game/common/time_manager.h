@@ -42,6 +42,13 @@ public:
 
     static void ResetForTests();
 
+    // A timer never lies further ahead than one interval from the device clock: one set while the
+    // clock was ahead would otherwise hold for as long as the clock was ahead.
+    static Platform::UtcTime WithinOneInterval(Platform::UtcTime timer, Platform::Milliseconds interval) {
+        const auto latest = LocalTime() + interval;
+        return timer < latest ? timer : latest;
+    }
+
 private:
     static void RegisterReset();
     static void EnsureFirstUse();

@@ -46,7 +46,9 @@ void PuppetManager::RequestEquipmentOnCreature(const std::shared_ptr<Creature>& 
 }
 
 void PuppetManager::PopLevelUpParticles() {
-    if (auto* particles = LevelUpParticles.Get()) particles->Play(true);
+    // The effect and every effect below it.
+    if (auto* particles = LevelUpParticles.Get())
+        for (auto* system : particles->GetGameObject()->GetComponentsInChildren<Platform::ParticleSystem>(true)) system->Play();
 }
 
 void PuppetManager::ClearImmediately() {

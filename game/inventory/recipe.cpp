@@ -146,8 +146,10 @@ void Recipe::Begin() {
 std::vector<std::shared_ptr<World::Boost>> Recipe::GetBoosts(Platform::UtcTime now) const {
     std::vector<std::shared_ptr<World::Boost>> boosts;
     for (const auto& bonus : Bonuses) {
-        boosts.push_back(std::make_shared<World::Boost>(*bonus, now + std::chrono::minutes(DurationInMinutes),
-                                                        World::BoostSource::Craftable));
+        auto boost = std::make_shared<World::Boost>(*bonus, now + std::chrono::minutes(DurationInMinutes),
+                                                    World::BoostSource::Craftable);
+        boost->Duration = std::chrono::minutes(DurationInMinutes);
+        boosts.push_back(std::move(boost));
     }
     return boosts;
 }

@@ -7,6 +7,7 @@
 #include "game/scenes/boot_scene.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/static_resets.h"
 #include "platform/persistence/data_folder.h"
 #include "platform/services/dev_console.h"
 #include "platform/services/services.h"
@@ -29,6 +30,7 @@ int BootSequence::Begin(const Architecture::Core::ProgramOptions& options) {
         Platform::Log::Write(Platform::LogLevel::Error, check.Message());
         return 3;
     }
+    SetWindow(!options.Headless);
     if (options.Dev) Platform::DevConsole::Instance().Open();
     Bootstrap::SetScriptedAge(options.Age);
     if (!BootScene::Start()) {
@@ -36,6 +38,12 @@ int BootSequence::Begin(const Architecture::Core::ProgramOptions& options) {
         return 1;
     }
     return Failed() ? 1 : 0;
+}
+
+void BootSequence::SetWindow(bool window) {
+    static const bool registered = (Platform::StaticResets::Register([] { _window = false; }), true);
+    (void)registered;
+    _window = window;
 }
 
 bool BootSequence::Failed() { return Architecture::Core::Bootstrap::Stage() == Architecture::Core::StartupStage::Failed; }

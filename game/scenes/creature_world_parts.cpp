@@ -34,7 +34,7 @@ Platform::GameObject* BuildPreviewStage(Platform::GameObject& parent) {
     stageCamera->CullingRoot = root;
 
     auto* portraitObject = Platform::GameObject::Create("PortraitCamera", stage);
-    portraitObject->GetTransform().LocalPosition = {0, 0.3f, -1};
+    portraitObject->GetTransform().LocalPosition = {0, 0.1f, -1};
     auto* portraitCamera = portraitObject->AddComponent<Platform::Camera>();
     portraitCamera->IsMain = false;
     portraitCamera->Background = Platform::Color::Clear();
@@ -46,7 +46,7 @@ Platform::GameObject* BuildPreviewStage(Platform::GameObject& parent) {
     auto* particlesObject = Platform::GameObject::Create("LevelUpParticles", stage);
     auto* particles = particlesObject->AddComponent<Platform::ParticleSystem>();
     particles->BurstCount = 30;
-    particles->StartLifetime = 1.5f;
+    particles->Lifetime = 1.5f;
 
     auto* puppets = stage->AddComponent<Creatures::PuppetManager>();
     puppets->Root = root;

@@ -6,11 +6,29 @@
 #include "game/scenes/main_scene_parts.h"
 #include "game/scenes/scene_widgets.h"
 #include "game/ui/dialog_templates.h"
+#include "game/scenes/boot_sequence.h"
+#include "game/screen_manager/view_manager.h"
+#include "game/screens/building/decoration_build_view.h"
+#include "game/ui/dev_console_field.h"
+#include "game/ui/ui_sound_manager.h"
+#include "game/world/background_controller.h"
+#include "game/world/build_controller.h"
+#include "game/world/build_edit_controller.h"
+#include "game/world/cam_helper.h"
+#include "game/world/drag_handler.h"
 #include "game/world/grid_link.h"
+#include "game/world/table_controller.h"
+#include "game/world/tap_handler.h"
+#include "game/world/zoom_controller.h"
 #include "game/world/offline_manager.h"
 #include "game/world/world_station.h"
 #include "platform/assets/asset_loader.h"
+#include "platform/services/dev_console.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/world/camera.h"
+#include "platform/world/particle_system.h"
+#include "platform/world/post_process_volume.h"
 #include "platform/world/sprite_renderer.h"
 
 namespace Scenes {
@@ -66,34 +84,195 @@ void MainSceneBuilder::RegisterTemplates() {
     }
 }
 
-GameObject* MainSceneBuilder::BuildWorld() {
-    auto* world = GameObject::Create(WORLD);
-    auto* grid = GameObject::Create("Grid", world);
-    auto* link = grid->AddComponent<World::GridLink>();
-    link->Grid = FloorGrid();
-    link->GridRenderer = GameObject::Create("GridLines", grid);
-    link->DecorationParent = GameObject::Create("Decorations", grid);
-    link->StructureParent = GameObject::Create("Structures", grid);
-    GameObject::Create("OfflineManager", world)->AddComponent<World::OfflineManager>();
-    return world;
+struct MainSceneBuilder::Floor {
+    World::GridLink* Grid = nullptr;
+    World::TapHandler* Tap = nullptr;
+    World::DragHandler* Drag = nullptr;
+    World::BuildController* Build = nullptr;
+    World::BuildEditController* Edit = nullptr;
+    GameObject* Root = nullptr;
+};
+
+namespace {
+
+std::shared_ptr<Definitions::DecorationDefinition> Decoration(const char* name) {
+    return Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::DecorationDefinition>(
+        name);
 }
+
+// One faint diamond per cell, shown while building or editing.
+GameObject* BuildGridLines(GameObject* grid, const Platform::TileGrid& tiles) {
+    auto* lines = GameObject::Create("GridLines", grid);
+    const auto& bounds = tiles.Bounds();
+    for (int x = bounds.Min.x; x < bounds.Max.x; ++x)
+        for (int y = bounds.Min.y; y < bounds.Max.y; ++y) {
+            const World::GridCell cell{x, y, 0};
+            auto* renderer = GameObject::Create("Cell " + cell.ToString(), lines)->AddComponent<Platform::SpriteRenderer>();
+            renderer->SetSprite("GridCell");
+            renderer->Size = tiles.CellSize();
+            renderer->SortingOrder = RUG_ORDER - 1;
+            renderer->Tint = {1, 1, 1, 0.35f};
+            renderer->GetTransform().SetPosition(tiles.CellToWorld({x, y, 0}) + Platform::Vector3(0, tiles.CellSize().y / 2, 0));
+        }
+    return lines;
+}
+
+GameObject* BuildBackdrop(GameObject* world) {
+    auto* background = GameObject::Create("Background", world);
+    background->GetTransform().LocalPosition = {0, 0, 20};
+    auto* renderer = background->AddComponent<Platform::SpriteRenderer>();
+    renderer->Size = {64, 36};
+    renderer->SortingOrder = -100;
+    auto* volume = GameObject::Create("PostProcessVolume", world)->AddComponent<Platform::PostProcessVolume>();
+    volume->Profile = MainSceneBuilder::FALLBACK_PROFILE;
+    auto* controller = background->AddComponent<World::BackgroundController>();
+    controller->Renderer = renderer;
+    controller->Default = Decoration(MainSceneBuilder::DEFAULT_BACKGROUND);
+    controller->Fallback = MainSceneBuilder::FALLBACK_PROFILE;
+    controller->PostProcessVolume = volume;
+
+    auto* table = GameObject::Create("Table", world);
+    table->GetTransform().LocalPosition = {0, -9, 0};
+    auto* tableRenderer = table->AddComponent<Platform::SpriteRenderer>();
+    tableRenderer->Size = {14, 4};
+    tableRenderer->SortingOrder = 50;
+    auto* tableController = table->AddComponent<World::TableController>();
+    tableController->Renderer = tableRenderer;
+    tableController->Default = Decoration(MainSceneBuilder::DEFAULT_TABLE);
+    return background;
+}
+
+}  // namespace
 
 GameObject* MainSceneBuilder::BuildCamera() {
     auto* object = GameObject::Create(CAMERA);
     object->GetTransform().LocalPosition = {0, -2, -10};
     object->AddComponent<Platform::Camera>()->OrthographicSize = CAMERA_SIZE;
+    object->AddComponent<World::ZoomController>();
+    object->AddComponent<World::CamHelper>();
     return object;
 }
 
-GameObject* MainSceneBuilder::BuildCanvas() { return W::Canvas(CANVAS); }
+MainSceneBuilder::Floor MainSceneBuilder::BuildWorld() {
+    Floor floor;
+    floor.Root = GameObject::Create(WORLD);
+    BuildBackdrop(floor.Root);
+
+    auto* grid = GameObject::Create("Grid", floor.Root);
+    floor.Grid = grid->AddComponent<World::GridLink>();
+    floor.Grid->Grid = FloorGrid();
+    floor.Grid->GridRenderer = BuildGridLines(grid, FloorGrid());
+    floor.Grid->DecorationParent = GameObject::Create("Decorations", grid);
+    floor.Grid->StructureParent = GameObject::Create("Structures", grid);
+
+    auto* input = GameObject::Create("Input", floor.Root);
+    floor.Tap = input->AddComponent<World::TapHandler>();
+    floor.Drag = input->AddComponent<World::DragHandler>();
+    floor.Drag->TapHander = floor.Tap;
+    floor.Drag->CameraBounds = {{-14, -14}, {14, 8}};
+    input->AddComponent<UI::UISoundManager>();
+
+    auto* particles = GameObject::Create("BuildParticles", floor.Root)->AddComponent<Platform::ParticleSystem>();
+    floor.Build = GameObject::Create("BuildController", floor.Root)->AddComponent<World::BuildController>();
+    floor.Build->GhostParent = GameObject::Create("GhostParent", floor.Root);
+    floor.Build->VisibleGrid = floor.Grid;
+    floor.Build->BuildParticles = particles;
+    floor.Build->DragHandler = floor.Drag;
+    floor.Build->TapHandler = floor.Tap;
+
+    floor.Edit = GameObject::Create("BuildEditController", floor.Root)->AddComponent<World::BuildEditController>();
+    floor.Edit->VisibleGrid = floor.Grid;
+    floor.Edit->TapHandler = floor.Tap;
+    floor.Edit->DragHandler = floor.Drag;
+    floor.Edit->BuildParticles = particles;
+
+    GameObject::Create("OfflineManager", floor.Root)->AddComponent<World::OfflineManager>();
+    return floor;
+}
+
+void MainSceneBuilder::BuildFloorControls(const Floor& floor, GameObject* canvas) {
+    Platform::Ref<World::BuildController> build(floor.Build);
+    auto* buildRoot = W::Placed("BuildControls", canvas, {0, 0}, {420, 140});
+    W::Button("ConfirmBuildButton", buildRoot, {0.25f, 0.5f}, {180, 120}, "Build")
+        ->onClick.AddPersistentListener([build] {
+            if (build) build->ConfirmBuild();
+        });
+    floor.Build->CancelButton = W::Button("CancelBuildButton", buildRoot, {0.75f, 0.5f}, {180, 120}, "Cancel");
+    floor.Build->CancelButton->onClick.AddPersistentListener([build] {
+        if (build) build->CancelBuild();
+    });
+    floor.Build->Root = buildRoot;
+    auto* tutorialRoot = W::Placed("TutorialBuildControls", canvas, {0.5f, 0.2f}, {360, 140});
+    W::Button("PlaceButton", tutorialRoot, {0.5f, 0.5f}, {320, 120}, "Place")
+        ->onClick.AddPersistentListener([build] {
+            if (build) build->ExitTutorialBuildMode();
+        });
+    floor.Build->TutorialCanvas = tutorialRoot;
+
+    Platform::Ref<World::BuildEditController> edit(floor.Edit);
+    auto bind = [edit](Platform::Button* button, void (World::BuildEditController::*action)()) {
+        button->onClick.AddPersistentListener([edit, action] {
+            if (auto* controller = edit.Get()) (controller->*action)();
+        });
+        return button;
+    };
+    auto* editRoot = W::Placed("EditControls", canvas, {0.5f, 0.06f}, {1000, 160});
+    floor.Edit->RugButton =
+        bind(W::Button("RugButton", editRoot, {0.14f, 0.5f}, {240, 120}, "Rugs"), &World::BuildEditController::SelectRugs);
+    floor.Edit->StructureButton = bind(W::Button("StructureButton", editRoot, {0.38f, 0.5f}, {240, 120}, "Decor"),
+                                       &World::BuildEditController::SelectStructures);
+    floor.Edit->StationButton = bind(W::Button("StationButton", editRoot, {0.62f, 0.5f}, {240, 120}, "Stations"),
+                                     &World::BuildEditController::SelectStations);
+    bind(W::Button("CloseEditButton", editRoot, {0.88f, 0.5f}, {200, 120}, "Done"), &World::BuildEditController::Close);
+    floor.Edit->UIRoot = editRoot;
+    auto* objectControls = W::Placed("EditObjectControls", canvas, {0, 0}, {160, 120});
+    bind(W::Button("DestroyButton", objectControls, {0.5f, 0.5f}, {140, 110}, "Remove"),
+         &World::BuildEditController::DestroyStructureOnSlot);
+    floor.Edit->ButtonUI = objectControls;
+}
+
+void MainSceneBuilder::AttachEditButton(const Floor& floor, GameObject* canvas) {
+    GameObject* panel = canvas->Find("DecorationBuildView/Root/Panel");
+    if (!panel) return;
+    Platform::Ref<World::BuildEditController> edit(floor.Edit);
+    auto* button = W::Button("EditButton", panel, {0.5f, 0.5f}, {260, 110}, "Arrange");
+    button->GetGameObject()->GetComponent<Platform::RectTransform>()->SetAnchoredPosition({-340, -620});
+    button->onClick.AddPersistentListener([edit] {
+        ScreenManager::ViewManager::ClosePopup<UI::DecorationBuildView>();
+        if (edit) edit->Open();
+    });
+}
+
+void MainSceneBuilder::BuildConsoleField(GameObject* canvas) {
+    auto* panel = W::Placed("DevConsole", canvas, {0.5f, 0.97f}, {1040, 100});
+    panel->AddComponent<Platform::Image>()->Color = {0, 0, 0, 0.7f};
+    auto* console = panel->AddComponent<UI::DevConsoleField>();
+    auto* fieldObject = W::Placed("CommandInput", panel, {0.5f, 0.5f}, {1000, 80});
+    auto* field = fieldObject->AddComponent<Platform::InputField>();
+    field->SetCharacterLimit(120);
+    auto* text = W::Text("Text", fieldObject, {0.5f, 0.5f}, {980, 70}, "", 32);
+    text->Color = Platform::Color::White();
+    field->TextComponent = text;
+    auto* output = W::Text("Output", panel, {0.5f, -0.4f}, {1000, 60}, "", 28);
+    output->Color = {1, 1, 0.7f, 1};
+    console->Field = field;
+    console->Output = output;
+    Platform::Ref<UI::DevConsoleField> self(console);
+    field->onSubmit.AddPersistentListener([self](const std::string& line) {
+        if (self) self->Submit(line);
+    });
+}
 
 void MainSceneBuilder::Build(Platform::Scene&) {
     BuildCamera();
-    GameObject* world = BuildWorld();
-    BuildMainSceneWorldParts(*world);
+    const Floor floor = BuildWorld();
+    BuildMainSceneWorldParts(*floor.Root);
 
-    GameObject* canvas = BuildCanvas();
+    GameObject* canvas = W::Canvas(CANVAS);
+    BuildFloorControls(floor, canvas);
     BuildMainSceneScreens(*canvas);
+    AttachEditButton(floor, canvas);
+    if (Platform::DevConsole::Instance().IsOpen() && BootSequence::HasWindow()) BuildConsoleField(canvas);
     // The shared dialogs draw above every screen.
     UI::DialogTemplates::BuildRewardUIPopup(canvas);
     UI::DialogTemplates::BuildInfoPopup(canvas);

@@ -24,10 +24,19 @@ public:
     // The world object templates of every station and decoration record, by their template keys.
     static void RegisterTemplates();
 
+    static constexpr const char* DEFAULT_TABLE = "OakTable";
+    static constexpr const char* DEFAULT_BACKGROUND = "TwilightBackground";
+    static constexpr const char* FALLBACK_PROFILE = "Profile_Default";
+
 private:
-    static Platform::GameObject* BuildWorld();
+    struct Floor;
     static Platform::GameObject* BuildCamera();
-    static Platform::GameObject* BuildCanvas();
+    static Floor BuildWorld();
+    static void BuildFloorControls(const Floor& floor, Platform::GameObject* canvas);
+    // Edit mode opens from the decoration build menu, which it reopens when it closes.
+    static void AttachEditButton(const Floor& floor, Platform::GameObject* canvas);
+    // The developer console's command line, in a window run with the console open.
+    static void BuildConsoleField(Platform::GameObject* canvas);
 };
 
 }  // namespace Scenes

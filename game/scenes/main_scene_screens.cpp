@@ -2,6 +2,7 @@
 
 #include "game/scenes/creature_screens.h"
 #include "game/scenes/hud_builder.h"
+#include "game/scenes/save_notice_display.h"
 #include "game/scenes/station_screens.h"
 
 namespace Scenes {
@@ -11,6 +12,7 @@ void BuildMainSceneScreens(Platform::GameObject& canvas) {
     BuildHudScreens(canvas);
     BuildStationScreens(canvas);
     BuildCreatureScreens(canvas);
+    BuildSaveNoticeScreen(canvas);
 }
 
 }  // namespace Scenes

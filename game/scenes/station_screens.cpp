@@ -4,6 +4,8 @@
 #include "game/scenes/building_screen_templates.h"
 #include "game/scenes/crafting_screen_templates.h"
 #include "game/scenes/station_screen_templates.h"
+#include "game/world/build_controller.h"
+#include "platform/runtime/runtime.h"
 
 namespace Scenes {
 
@@ -12,6 +14,10 @@ namespace {
 // Build mode belongs to the workshop floor; without it the build buttons say so and do nothing.
 UI::EnterBuildMode BuildModeOfTheScene() {
     return [](const std::shared_ptr<Definitions::StructureDefinition>& definition) {
+        if (auto* build = Platform::Runtime::Current().Scenes().FindObjectOfType<World::BuildController>()) {
+            build->EnterBuildMode(definition);
+            return;
+        }
         Architecture::Extensions::DebugLog::LogWarning("No build mode in this scene for " +
                                                        (definition ? definition->AssetName : std::string("nothing")));
     };

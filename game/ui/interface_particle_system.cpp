@@ -32,6 +32,11 @@ void InterfaceParticleSystem::Simulate(float dt) {
     std::erase_if(_particles, [](const Particle& p) { return p.Remaining <= 0; });
 }
 
+void InterfaceParticleSystem::CollectParticles(std::vector<DrawnParticle>& out) const {
+    for (const auto& particle : _particles)
+        out.push_back({particle.Position, Lifetime > 0 ? particle.Remaining / Lifetime : 0});
+}
+
 void InterfaceParticleSystem::Update() { Simulate(Platform::Runtime::Current().DeltaTime()); }
 
 }  // namespace UI

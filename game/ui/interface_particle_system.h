@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "platform/core/math.h"
-#include "platform/runtime/component.h"
+#include "platform/ui/particle_graphic.h"
 
 namespace UI {
 
 // One particle system drawn inside the interface: emits particles at its position that live for
 // Lifetime seconds of game time, drifting by Velocity. Look and motion beyond that are scene data.
-class InterfaceParticleSystem : public Platform::Component {
+class InterfaceParticleSystem : public Platform::ParticleGraphic {
 public:
     struct Particle {
         Platform::Vector3 Position;
@@ -34,6 +34,8 @@ public:
 
     // Ages every particle by dt seconds and drops the expired ones.
     void Simulate(float dt);
+
+    void CollectParticles(std::vector<DrawnParticle>& out) const override;
 
     std::string TypeName() const override { return "UI.InterfaceParticleSystem"; }
 

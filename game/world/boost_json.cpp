@@ -1,5 +1,7 @@
 #include "game/world/boost_json.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 
 #include "game/common/debug_log.h"
@@ -15,6 +17,7 @@ Platform::Json BoostsToJson(const std::vector<std::shared_ptr<Boost>>& boosts) {
         if (!boost || !boost->StatBoost) continue;
         out.push_back({{"StatBoost", Statistics::StatAdjusterJson::Write(boost->StatBoost)},
                        {"ExpiryTime", Platform::Json(boost->ExpiryTime)},
+                       {"Duration", boost->Duration.count()},
                        {"Source", static_cast<int>(boost->Source)}});
     }
     return out;
@@ -33,6 +36,9 @@ std::vector<std::shared_ptr<Boost>> BoostsFromJson(const Platform::Json& json) {
             if (!boost->StatBoost) throw std::invalid_argument("a boost without a bonus");
             boost->ExpiryTime = entry.at("ExpiryTime").get<Platform::UtcTime>();
             boost->Source = static_cast<BoostSource>(source);
+            std::int64_t duration = 0;
+            Platform::RecordFields::Read(entry, "Duration", duration, "Boost");
+            boost->Duration = Platform::Milliseconds{std::max<std::int64_t>(0, duration)};
             boosts.push_back(std::move(boost));
         } catch (const std::exception& e) {
             Architecture::Extensions::DebugLog::LogWarning(std::string("Dropped a saved boost: ") + e.what());

@@ -141,6 +141,7 @@ bool ChallengeManager::HasUncollectedChallenges() const {
 }
 
 void ChallengeManager::OnSecondTick() {
+    ResetTime = Architecture::Core::TimeManager::WithinOneInterval(ResetTime, ONE_DAY);
     if (Architecture::Core::TimeManager::LastValidatedServerTime() <= ResetTime) return;
     RefreshDailyTasks();
     // The timed refresh opens the ad refresh again and lights the HUD at once.
@@ -169,7 +170,9 @@ void ChallengeManager::Load(const Platform::SaveFileSettings& settings) {
     InitialisePermanentChallenges();
     if (auto json = SaveSerializer::LoadJson(Key("PermanentChallenges"), settings))
         PermanentChallenges = ChallengesFromJson<Definitions::PermanentChallengeDefinition>(*json);
-    ResetTime = Definitions::Refs::LoadTime(Key("ChallengeResetTime"), Architecture::Core::TimeManager::LocalTime() + ONE_DAY, settings);
+    ResetTime = Architecture::Core::TimeManager::WithinOneInterval(
+        Definitions::Refs::LoadTime(Key("ChallengeResetTime"), Architecture::Core::TimeManager::LocalTime() + ONE_DAY, settings),
+        ONE_DAY);
 }
 
 }  // namespace World

@@ -6,6 +6,7 @@
 #include "game/architecture/engine.h"
 #include "game/architecture/remote_config/remote_config.h"
 #include "game/architecture/save_system.h"
+#include "game/architecture/scene_loader.h"
 #include "game/common/collection_extension.h"
 #include "game/common/debug_log.h"
 #include "game/creatures/creature_factory.h"
@@ -17,6 +18,7 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/recipe_manager.h"
 #include "game/world/workshop.h"
+#include "platform/assets/asset_loader.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
 #include "platform/runtime/task.h"
@@ -42,14 +44,20 @@ void AddToRoster(const std::shared_ptr<Creatures::Creature>& creature) {
     if (creature) SystemOf<Creatures::CreatureManager>().AddCreature(creature);
 }
 
-// The grid is built from the loaded state, so the scene is rebuilt once loading ends.
+// The grid is built from the loaded state, so the workshop scene is loaded again once loading
+// ends, and its mirror replays the loaded grid.
 Platform::Task<void> LoadAndReplay() {
-    co_await SystemOf<::Architecture::Core::SaveSystem>().Load();
-    auto& scenes = Platform::Runtime::Current().Scenes();
-    if (scenes.HasScene(MAIN_SCENE))
-        scenes.LoadScene(MAIN_SCENE);
-    else
+    const bool loaded = co_await SystemOf<::Architecture::Core::SaveSystem>().Load();
+    if (!loaded) {
+        DebugLog::LogError("The save could not be loaded; the workshop stays as it is.");
+        co_return;
+    }
+    if (!Platform::AssetLoader::Current().HasScene(MAIN_SCENE)) {
         DebugLog::Log("Loaded the save; no MainScene to reload.");
+        co_return;
+    }
+    co_await SystemOf<::Architecture::Core::SceneLoader>().LoadAndActivateSceneAsync(MAIN_SCENE,
+                                                                                     Platform::LoadSceneMode::Single);
 }
 
 }  // namespace

@@ -47,7 +47,9 @@ int OfflineManager::CheckOfflineEarnings() {
     auto* workshop = Workshop();
     if (!workshop || !workshop->HasCompletedTutorial) return 0;
     const auto& settings = ::Architecture::Core::RemoteConfig::Globals;
-    const auto away = Platform::Clock::UtcNow() - workshop->LastOnline();
+    const auto now = Platform::Clock::UtcNow();
+    const auto away = now - workshop->OfflineAwaySince();
+    workshop->MarkOfflinePaid(now);
     // duration_cast truncates toward zero; a clock set back gives a negative count.
     long long minutes = std::chrono::duration_cast<std::chrono::minutes>(away).count();
     minutes = std::min<long long>(minutes, settings.MaxAwayTimeInMinutes);

@@ -19,6 +19,7 @@
 #include "game/world/boost_json.h"
 #include "game/world/challenge_manager.h"
 #include "game/world/time_of_day.h"
+#include "platform/runtime/runtime.h"
 
 namespace World {
 
@@ -27,6 +28,10 @@ namespace {
 using Statistics::Statistic;
 
 constexpr auto ONE_DAY = std::chrono::hours(24);
+
+// The game's running time: unlike the device clock it never goes back.
+double RunningTime() { return Platform::Runtime::Current().Time(); }
+
 
 void LogLine(const std::string& text) { Architecture::Extensions::DebugLog::Log(text); }
 
@@ -68,6 +73,7 @@ void Workshop::Initialise() {
     ShopRestockTime = reference + ONE_DAY;
     TreasureChestRefreshTime = reference + ONE_DAY;
     _lastOnlineTime = Architecture::Core::TimeManager::LocalTime();
+    _offlinePaidUntil = {};
 }
 
 void Workshop::LookUpSettings() {
@@ -109,11 +115,14 @@ void Workshop::CollectItem() {
 
 void Workshop::AddBoost(const std::shared_ptr<Boost>& boost) {
     if (!boost || !boost->StatBoost) return;
+    boost->StartTimer(Architecture::Core::TimeManager::LocalTime(), RunningTime());
     for (const auto& active : _activeBoosts) {
         if (active->Source != boost->Source || active->StatBoost->TargetStatistic != boost->StatBoost->TargetStatistic)
             continue;
         active->StatBoost->Value += boost->StatBoost->Value;
         active->ExpiryTime = boost->ExpiryTime;
+        active->Duration = boost->Duration;
+        active->LatestEnd = boost->LatestEnd;
         if (active->OnBoostChanged) active->OnBoostChanged();
         return;
     }
@@ -147,6 +156,8 @@ float Workshop::GetRaceRelatedPriceIncreaseBoost(Definitions::CreatureRace race)
 
 void Workshop::HandleTreasureChestRefresh() {
     const auto reference = Architecture::Core::TimeManager::LastValidatedServerTime();
+    TreasureChestRefreshTime =
+        Architecture::Core::TimeManager::WithinOneInterval(TreasureChestRefreshTime, ONE_DAY);
     if (reference <= TreasureChestRefreshTime) return;
     AdTreasureChestsRemaining = Architecture::Core::RemoteConfig::Globals.MaxAmountOfAdChestsPerDay;
     TreasureChestRefreshTime = reference + ONE_DAY;
@@ -172,7 +183,7 @@ void Workshop::OnSecondTick() {
     if (Architecture::Core::TimeManager::LastValidatedServerTime() > ShopRestockTime) HandleShopRefresh(false);
     const auto now = Architecture::Core::TimeManager::LocalTime();
     for (const auto& boost : _activeBoosts)
-        if (now > boost->ExpiryTime) _expiredBoosts.push_back(boost);
+        if (boost->HasExpired(now, RunningTime())) _expiredBoosts.push_back(boost);
     RemoveExpiredBoosts();
 }
 
@@ -195,6 +206,9 @@ void Workshop::Save(const Platform::SaveFileSettings& settings) {
     using Definitions::Refs::ToIds;
     using Definitions::Refs::TimeToJson;
     LogLine(fmt::format("Saving counters - Premiums: {0}, Seeds: {1}", TotalPremiumPickupsToday, TotalSeedPickupsToday));
+    // A boost is saved with what is really left of it, also after the device clock was set back.
+    const auto now = Architecture::Core::TimeManager::LocalTime();
+    for (const auto& boost : _activeBoosts) boost->ExpiryTime = now + boost->Remaining(now, RunningTime());
     SaveSerializer::SaveJson(Key("ActiveBoosts"), BoostsToJson(_activeBoosts), settings);
     SaveSerializer::SaveJson(Key("LastOnlineTime"), TimeToJson(Architecture::Core::TimeManager::LocalTime()), settings);
     SaveSerializer::SaveJson(Key("ShopResetTime"), TimeToJson(ShopRestockTime), settings);
@@ -211,6 +225,8 @@ void Workshop::Save(const Platform::SaveFileSettings& settings) {
     SaveSerializer::Save(Key("AdTreasureChestsRemaining"), AdTreasureChestsRemaining, settings);
     SaveSerializer::SaveJson(Key("TreasureChestRefreshTime"), TimeToJson(TreasureChestRefreshTime), settings);
     SaveSerializer::Save(Key("UsedRedeems"), _usedRedeems, settings);
+    // How far returns have paid offline gold, so a clock moved back and forth pays once.
+    SaveSerializer::SaveJson(Key("OfflinePaidUntil"), TimeToJson(_offlinePaidUntil), settings);
 }
 
 void Workshop::Load(const Platform::SaveFileSettings& settings) {
@@ -223,6 +239,7 @@ void Workshop::Load(const Platform::SaveFileSettings& settings) {
     HasCompletedTutorial = SaveSerializer::Load(Key("HasCompletedTutorial"), false, settings);
     _activeBoosts.clear();
     if (auto json = SaveSerializer::LoadJson(Key("ActiveBoosts"), settings)) _activeBoosts = BoostsFromJson(*json);
+    for (const auto& boost : _activeBoosts) boost->StartTimer(Architecture::Core::TimeManager::LocalTime(), RunningTime());
 
     // Each list's default is a fresh roll made just before its read.
     RefreshSaleItems();
@@ -241,6 +258,7 @@ void Workshop::Load(const Platform::SaveFileSettings& settings) {
         SaveSerializer::Load(Key("AdTreasureChestsRemaining"), DEFAULT_AD_TREASURE_CHESTS, settings);
     TreasureChestRefreshTime = LoadTime(Key("TreasureChestRefreshTime"), reference + ONE_DAY, settings);
     _lastOnlineTime = LoadTime(Key("LastOnlineTime"), Architecture::Core::TimeManager::LocalTime(), settings);
+    _offlinePaidUntil = LoadTime(Key("OfflinePaidUntil"), Platform::UtcTime{}, settings);
     ShopRestockTime = LoadTime(Key("ShopResetTime"), reference + ONE_DAY, settings);
     Xp = NewXp();
     if (auto json = SaveSerializer::LoadJson(Key("XP"), settings)) Creatures::XpFromJson(*json, *Xp);

@@ -69,6 +69,11 @@ public:
     Platform::UtcTime LastOnline() const { return _lastOnlineTime; }
     // Offline earnings (workshop_offline_earnings.cpp).
     void UpdateLastOnlineTime();
+    // Where the time away of a return starts: the last time online, or later when an earlier
+    // return already paid beyond it (a clock set forward and back pays once).
+    Platform::UtcTime OfflineAwaySince();
+    // A return counted the time away up to `now`.
+    void MarkOfflinePaid(Platform::UtcTime now);
     int GetBaseOfflineEarnings(int minutes);
     const DefinitionList& SaleItems() const { return _shopSaleItems; }
     const DecorationList& DecorationShopItems() const { return _decorationSaleItems; }
@@ -106,6 +111,7 @@ private:
     std::vector<std::shared_ptr<Boost>> _activeBoosts;
     std::vector<std::shared_ptr<Boost>> _expiredBoosts;
     Platform::UtcTime _lastOnlineTime{};
+    Platform::UtcTime _offlinePaidUntil{};
     DefinitionList _shopSaleItems;
     DecorationList _decorationSaleItems;
     EquipmentList _equipmentSaleItems;

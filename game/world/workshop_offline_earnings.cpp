@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 
@@ -11,6 +12,16 @@
 namespace World {
 
 void Workshop::UpdateLastOnlineTime() { _lastOnlineTime = ::Architecture::Core::TimeManager::LocalTime(); }
+
+Platform::UtcTime Workshop::OfflineAwaySince() {
+    // A mark more than a day ahead is a clock that was wrong, not time already paid: it would
+    // hold back every return until the clock caught up.
+    const auto now = ::Architecture::Core::TimeManager::LocalTime();
+    if (_offlinePaidUntil > now + std::chrono::hours(24)) _offlinePaidUntil = now;
+    return std::max(_lastOnlineTime, _offlinePaidUntil);
+}
+
+void Workshop::MarkOfflinePaid(Platform::UtcTime now) { _offlinePaidUntil = std::max(_offlinePaidUntil, now); }
 
 int Workshop::GetBaseOfflineEarnings(int minutes) {
     std::int64_t rate = 0;

@@ -110,6 +110,10 @@ void Workshop::HandleShopRefresh() { HandleShopRefresh(false); }
 
 void Workshop::HandleShopRefresh(bool atLoad) {
     const auto reference = Architecture::Core::TimeManager::LastValidatedServerTime();
+    // A new game's first restock is a day away, which may be longer than the restock interval.
+    const auto interval = std::max<std::chrono::hours>(
+        std::chrono::hours(24), std::chrono::hours(Architecture::Core::RemoteConfig::Globals.ShopRefreshIntervalInHours));
+    ShopRestockTime = Architecture::Core::TimeManager::WithinOneInterval(ShopRestockTime, interval);
     if (reference <= ShopRestockTime) return;
     RefreshShop();
     ShopRestockTime = reference + std::chrono::hours(Architecture::Core::RemoteConfig::Globals.ShopRefreshIntervalInHours);

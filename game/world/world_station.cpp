@@ -2,6 +2,7 @@
 
 #include "game/architecture/signals/boost_signals.h"
 #include "game/architecture/engine.h"
+#include "game/architecture/signals/decoration_signals.h"
 #include "game/architecture/signals/signal_registry.h"
 #include "game/common/debug_log.h"
 #include "game/creatures/creature_manager.h"
@@ -33,6 +34,26 @@ IStationMenu* MenuOn(Platform::GameObject* object) {
 }  // namespace
 
 void WorldStation::Awake() { _characterRoot = FindCharacterRoot(GetGameObject()); }
+
+void WorldStation::OnEnable() {
+    Platform::Ref<WorldStation> self(this);
+    _category = ::Architecture::Signals::SignalRegistry::Get<::Architecture::Signals::SelectEditCategory>().AddListener(
+        [self](Definitions::DecorationLayer layer) {
+            if (self) self->OnEditCategory(layer);
+        });
+}
+
+void WorldStation::OnDisable() {
+    _category.Release();
+    _fade.Kill();
+}
+
+void WorldStation::OnEditCategory(Definitions::DecorationLayer layer) {
+    if (layer == Definitions::DecorationLayer::Station || layer == Definitions::DecorationLayer::None)
+        _fade.FadeIn(GetGameObject());
+    else
+        _fade.FadeOut(GetGameObject());
+}
 
 void WorldStation::LinkStructure(const std::shared_ptr<Station>& station) {
     _station = station;

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "game/architecture/signals/signal.h"
+#include "game/definitions/definition_enums.h"
+#include "game/world/edit_fade.h"
 #include "platform/core/math.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
@@ -28,7 +30,7 @@ public:
 
 // The scene object of one station. The grid mirror links it to its station; it carries the
 // station's action menu, offers its experience bubbles at its own position and tells the figure
-// where home is.
+// where home is. In edit mode it fades unless stations are being edited.
 class WorldStation : public Platform::Component {
 public:
     static constexpr const char* CREATURE_POSITION = "CREATUREPOSITION";
@@ -61,13 +63,19 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void OnEditCategory(Definitions::DecorationLayer layer);
+
     std::weak_ptr<Station> _station;
     Platform::Ref<Platform::GameObject> _characterRoot;
     Platform::Ref<Platform::GameObject> _spawnedCanvas;
     Platform::Ref<Creatures::WorldCreature> _managedCreature;
     ::Architecture::Signals::Subscription _creatureChanged;
+    EditFade _fade;
+    ::Architecture::Signals::Subscription _category;
 };
 
 }  // namespace World

@@ -9,7 +9,7 @@
 #include <unordered_set>
 
 #include "platform/assets/content_folder.h"
-#include "platform/assets/png_decoder.h"
+#include "platform/assets/png_header.h"
 #include "platform/core/log.h"
 #include "platform/core/static_resets.h"
 #include "platform/runtime/runtime.h"
@@ -163,17 +163,50 @@ std::shared_ptr<const Sprite> AssetLoader::MakePlaceholder(const std::string& na
     return sprite;
 }
 
-std::shared_ptr<const Sprite> AssetLoader::GetSprite(const std::string& name) {
-    if (auto it = _sprites.find(name); it != _sprites.end()) return it->second.Asset;
-    auto sprite = std::make_shared<Sprite>();
-    sprite->Name = name;
-    std::string error;
-    std::shared_ptr<const Sprite> result;
+const SpriteManifest& AssetLoader::Manifest() {
+    if (!_manifest) _manifest = SpriteManifest::Read(ContentFolder::FullPath("sprites"));
+    return *_manifest;
+}
+
+std::shared_ptr<const Sprite> AssetLoader::FindSprite(const std::string& name, std::string& error) {
     if (!IsSafeName(name)) {
         error = "the name is not a plain file name";
-    } else if (PngDecoder::Decode(ContentFolder::FullPath("sprites/" + name + ".png"), *sprite, &error)) {
-        result = sprite;
+        return nullptr;
     }
+    auto sprite = std::make_shared<Sprite>();
+    sprite->Name = name;
+    const SpriteManifest::Entry* entry = Manifest().Find(name);
+    const std::string file = ContentFolder::FullPath("sprites/" + name + ".png");
+    std::string fileError;
+    if (PngHeader::ReadSize(file, sprite->Width, sprite->Height, &fileError)) {
+        sprite->SourceFile = file;
+        if (entry) {
+            sprite->PixelsPerUnit = entry->PixelsPerUnit;
+            sprite->Border = entry->Border;
+        }
+        return sprite;
+    }
+    if (entry && entry->HasArt) {
+        sprite->Recipe = entry->Recipe;
+        sprite->Width = entry->Width;
+        sprite->Height = entry->Height;
+        sprite->PixelsPerUnit = entry->PixelsPerUnit;
+        sprite->Border = entry->Border;
+        return sprite;
+    }
+    error = std::filesystem::exists(file) ? fileError : "there is no file 'sprites/" + name + ".png' and no recipe";
+    return nullptr;
+}
+
+bool AssetLoader::HasSpriteArt(const std::string& name) {
+    std::string error;
+    return FindSprite(name, error) != nullptr;
+}
+
+std::shared_ptr<const Sprite> AssetLoader::GetSprite(const std::string& name) {
+    if (auto it = _sprites.find(name); it != _sprites.end()) return it->second.Asset;
+    std::string error;
+    std::shared_ptr<const Sprite> result = FindSprite(name, error);
     if (!result) {
         result = MakePlaceholder(name);
         if (_placeholderLogged.insert(name).second)

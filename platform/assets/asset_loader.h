@@ -11,6 +11,7 @@
 #include "platform/assets/definition_record.h"
 #include "platform/assets/object_template.h"
 #include "platform/assets/sprite.h"
+#include "platform/assets/sprite_manifest.h"
 #include "platform/runtime/scene.h"
 #include "platform/runtime/task.h"
 
@@ -30,8 +31,12 @@ public:
     std::vector<DefinitionRecord> DefinitionsByLabel(const std::string& label);
     Task<std::vector<DefinitionRecord>> LoadDefinitionsByLabel(const std::string& label);
 
-    // content/sprites/<name>.png; a missing or unreadable one is a placeholder (logged once per name).
+    // content/sprites/<name>.png, else the recipe of that name in a sprite manifest; with neither
+    // (or an unsafe name) a placeholder, logged once per name. Nothing is decoded here.
     std::shared_ptr<const Sprite> GetSprite(const std::string& name);
+    // True when the sprite has a readable file or a recipe.
+    bool HasSpriteArt(const std::string& name);
+    const SpriteManifest& Manifest();
     Task<AssetHandle<Sprite>> LoadSprite(const std::string& name);
     bool IsSpriteLoaded(const std::string& name) const;
 
@@ -56,11 +61,13 @@ private:
         int Handles = 0;
     };
 
+    std::shared_ptr<const Sprite> FindSprite(const std::string& name, std::string& error);
     std::function<void(const std::string&)> SpriteReleaser();
     const std::vector<DefinitionRecord>& AllDefinitions();
     static void ReadDefinitionFile(const std::string& path, std::vector<DefinitionRecord>& out);
 
     std::optional<std::vector<DefinitionRecord>> _definitions;
+    std::optional<SpriteManifest> _manifest;
     std::map<std::string, CachedSprite> _sprites;
     std::set<std::string> _placeholderLogged;
     std::map<std::string, std::shared_ptr<const ObjectTemplate>> _templates;

@@ -14,6 +14,7 @@ struct AudioState {
     std::vector<AudioManager::PlayedSound> Played;
     std::map<std::string, float> Buses;
     float MusicMaster = AudioManager::DEFAULT_VOLUME;
+    AudioManager::Output* Output = nullptr;
 };
 
 AudioState& State() {
@@ -29,8 +30,12 @@ float ClampVolume(float volume) {
 
 }  // namespace
 
+void AudioManager::SetOutput(Output* output) { State().Output = output; }
+
 void AudioManager::Play(const std::string& name, float volume, float delay) {
-    State().Played.push_back({name, ClampVolume(volume), std::max(0.0f, delay), Runtime::Current().Time()});
+    AudioState& state = State();
+    state.Played.push_back({name, ClampVolume(volume), std::max(0.0f, delay), Runtime::Current().Time()});
+    if (state.Output) state.Output->Play(state.Played.back());
 }
 
 void AudioManager::SetBusVolume(const std::string& bus, float volume) {
@@ -44,7 +49,9 @@ float AudioManager::BusVolume(const std::string& bus) {
 }
 
 void AudioManager::SetMusicMasterVolume(float volume) {
-    State().MusicMaster = ClampVolume(volume);
+    AudioState& state = State();
+    state.MusicMaster = ClampVolume(volume);
+    if (state.Output) state.Output->MusicVolumeChanged(state.MusicMaster);
 }
 
 float AudioManager::MusicMasterVolume() {
@@ -60,7 +67,9 @@ void AudioManager::ClearPlayed() {
 }
 
 void AudioManager::Reset() {
+    AudioManager::Output* output = State().Output;
     State() = AudioState{};
+    State().Output = output;  // the open window keeps its speakers
 }
 
 }  // namespace Platform

@@ -6,8 +6,8 @@
 
 namespace Platform {
 
-// Named sounds, bus volumes and the music playlist's master volume. Headless runs record what was
-// played; the window back end may also play the sounds that content has.
+// Named sounds, bus volumes and the music playlist's master volume. Every request is recorded;
+// while a window is open its output also plays the sounds that content has.
 class AudioManager {
 public:
     struct PlayedSound {
@@ -18,7 +18,18 @@ public:
         double Time = 0;
     };
 
+    // Where sounds go besides the recorder: the window's speakers.
+    class Output {
+    public:
+        virtual ~Output() = default;
+        virtual void Play(const PlayedSound& sound) = 0;
+        virtual void MusicVolumeChanged(float volume) = 0;
+    };
+
     static constexpr float DEFAULT_VOLUME = 1.0f;
+
+    // None (the default) in headless runs; the window installs its own while it is open.
+    static void SetOutput(Output* output);
 
     static void Play(const std::string& name, float volume = 1.0f, float delay = 0.0f);
 

@@ -1,5 +1,6 @@
 #include "platform/core/clock.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <optional>
@@ -66,7 +67,35 @@ std::int64_t Clock::ToUnixMilliseconds(UtcTime time) { return time.time_since_ep
 
 UtcTime Clock::FromUnixMilliseconds(std::int64_t ms) { return UtcTime{Milliseconds{ms}}; }
 
+namespace {
+
+// The range the text form holds: four-digit years.
+constexpr UtcTime EARLIEST_TEXT_TIME = std::chrono::sys_days{std::chrono::year{0} / 1 / 1};
+constexpr UtcTime LATEST_TEXT_TIME =
+    std::chrono::sys_days{std::chrono::year{9999} / 12 / 31} + std::chrono::hours{23} + std::chrono::minutes{59} +
+    std::chrono::seconds{59} + Milliseconds{999};
+
+// Reads exactly `count` digits at `text`; false on anything else.
+bool ReadDigits(const char*& text, int count, int& out) {
+    out = 0;
+    for (int i = 0; i < count; ++i, ++text) {
+        if (*text < '0' || *text > '9') return false;
+        out = out * 10 + (*text - '0');
+    }
+    return true;
+}
+
+bool Expect(const char*& text, char c) {
+    if (*text != c) return false;
+    ++text;
+    return true;
+}
+
+}  // namespace
+
 std::string Clock::ToIso8601(UtcTime time) {
+    // Times beyond the four-digit years are written at the nearest end, so the text always reads back.
+    time = std::clamp(time, EARLIEST_TEXT_TIME, LATEST_TEXT_TIME);
     const auto days = std::chrono::floor<std::chrono::days>(time);
     const std::chrono::year_month_day ymd{days};
     const std::chrono::hh_mm_ss hms{time - days};
@@ -79,28 +108,28 @@ std::string Clock::ToIso8601(UtcTime time) {
 }
 
 bool Clock::TryParseIso8601(const std::string& text, UtcTime& out) {
+    // "YYYY-MM-DDTHH:MM:SS[.fraction]Z", digits only: no signs, spaces or leap seconds.
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, ms = 0;
-    char tail = 0;
-    int consumed = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &consumed) != 6)
+    const char* at = text.c_str();
+    if (!ReadDigits(at, 4, y) || !Expect(at, '-') || !ReadDigits(at, 2, mo) || !Expect(at, '-') ||
+        !ReadDigits(at, 2, d) || !Expect(at, 'T') || !ReadDigits(at, 2, h) || !Expect(at, ':') ||
+        !ReadDigits(at, 2, mi) || !Expect(at, ':') || !ReadDigits(at, 2, s))
         return false;
-    const char* rest = text.c_str() + consumed;
-    if (*rest == '.') {
+    if (*at == '.') {
         int digits = 0;
-        ++rest;
-        while (*rest >= '0' && *rest <= '9') {
-            if (digits < 3) ms = ms * 10 + (*rest - '0');
+        ++at;
+        while (*at >= '0' && *at <= '9') {
+            if (digits < 3) ms = ms * 10 + (*at - '0');
             ++digits;
-            ++rest;
+            ++at;
         }
         if (digits == 0) return false;
         for (int i = digits; i < 3; ++i) ms *= 10;
     }
-    tail = *rest;
-    if (tail != 'Z' || rest[1] != '\0') return false;
+    if (!Expect(at, 'Z') || at != text.c_str() + text.size()) return false;
     const std::chrono::year_month_day ymd{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(mo)},
                                           std::chrono::day{static_cast<unsigned>(d)}};
-    if (!ymd.ok() || h > 23 || mi > 59 || s > 60) return false;
+    if (!ymd.ok() || h > 23 || mi > 59 || s > 59) return false;
     out = std::chrono::sys_days{ymd} + std::chrono::hours{h} + std::chrono::minutes{mi} +
           std::chrono::seconds{s} + Milliseconds{ms};
     return true;

@@ -20,6 +20,8 @@ namespace {
 // The file: {"Ints": {"name": 1}, "Floats": {"name": 0.5}}; a name lives in one of the two.
 struct PrefsState {
     std::optional<Json> Document;
+    // Changed since the file was read or written.
+    bool Changed = false;
 };
 
 PrefsState& State() {
@@ -80,6 +82,7 @@ void PlayerPrefs::SetInt(const std::string& key, int value) {
     auto& document = Document();
     document["Floats"].erase(key);
     document["Ints"][key] = value;
+    State().Changed = true;
 }
 
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
@@ -93,6 +96,7 @@ void PlayerPrefs::SetFloat(const std::string& key, float value) {
     document["Ints"].erase(key);
     // JSON has no infinity or NaN; such a value would not come back.
     document["Floats"][key] = std::isfinite(value) ? value : 0.0f;
+    State().Changed = true;
 }
 
 bool PlayerPrefs::HasKey(const std::string& key) {
@@ -104,20 +108,29 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
     auto& document = Document();
     document["Ints"].erase(key);
     document["Floats"].erase(key);
+    State().Changed = true;
 }
 
-void PlayerPrefs::DeleteAll() { Document() = EmptyDocument(); }
+void PlayerPrefs::DeleteAll() {
+    Document() = EmptyDocument();
+    State().Changed = true;
+}
 
 bool PlayerPrefs::Save() {
+    if (!State().Changed) return true;
     const std::string text = Document().dump(2, ' ', false, Json::error_handler_t::replace);
     std::string error;
     if (!AtomicFile::Replace(FilePath(), std::vector<std::uint8_t>(text.begin(), text.end()), &error)) {
         Log::Write(LogLevel::Error, "Player preferences could not be saved: " + error);
         return false;
     }
+    State().Changed = false;
     return true;
 }
 
-void PlayerPrefs::Reset() { State().Document.reset(); }
+void PlayerPrefs::Reset() {
+    State().Document.reset();
+    State().Changed = false;
+}
 
 }  // namespace Platform

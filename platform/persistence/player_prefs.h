@@ -17,7 +17,8 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    // Writes the file by atomic replace; false when it could not be written (logged).
+    // Writes the file by atomic replace when anything changed; false when it could not be written
+    // (logged). The game also calls it when it loses focus and at quit.
     static bool Save();
 
     // Forgets the in-memory copy; the next read loads the file again.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/runtime/live_set.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/layout_rebuilder.h"
@@ -36,7 +37,12 @@ void Canvas::Awake() {
     Refresh();
 }
 
-void Canvas::OnEnable() { Refresh(); }
+void Canvas::OnEnable() {
+    LiveSet<Canvas>::Add(this);
+    Refresh();
+}
+
+void Canvas::OnDisable() { LiveSet<Canvas>::Remove(this); }
 
 void Canvas::SetScaleMode(CanvasScaleMode mode) {
     _scaleMode = mode;
@@ -45,11 +51,13 @@ void Canvas::SetScaleMode(CanvasScaleMode mode) {
 
 void Canvas::SetReferenceResolution(Vector2 resolution) {
     _referenceResolution = resolution;
+    _scaleCache = {};
     Refresh();
 }
 
 void Canvas::SetMatchWidthOrHeight(float match) {
     _match = Clamp01(match);
+    _scaleCache = {};
     Refresh();
 }
 
@@ -62,9 +70,12 @@ float Canvas::ScaleFactor() const {
     if (!IsRootCanvas()) return RootCanvas()->ScaleFactor();
     if (_scaleMode == CanvasScaleMode::ConstantPixelSize) return _constantScale;
     if (_referenceResolution.x <= 0 || _referenceResolution.y <= 0) return 1;
-    const float logWidth = std::log2(PixelWidth() / _referenceResolution.x);
-    const float logHeight = std::log2(PixelHeight() / _referenceResolution.y);
-    return std::pow(2.0f, Lerp(logWidth, logHeight, _match));
+    const float width = PixelWidth(), height = PixelHeight();
+    if (_scaleCache.Width == width && _scaleCache.Height == height) return _scaleCache.Scale;
+    const float logWidth = std::log2(width / _referenceResolution.x);
+    const float logHeight = std::log2(height / _referenceResolution.y);
+    _scaleCache = {width, height, std::pow(2.0f, Lerp(logWidth, logHeight, _match))};
+    return _scaleCache.Scale;
 }
 
 float Canvas::PixelWidth() const { return static_cast<float>(Screen::Width()); }
@@ -96,9 +107,11 @@ void Canvas::Refresh() {
         rt->SetPivot({0.5f, 0.5f});
         rt->SetSizeDelta(size);
     }
-    rt->SetLocalScale({s, s, 1});
-    rt->SetLocalRotation(0);
-    rt->SetLocalPosition({PixelWidth() * 0.5f, PixelHeight() * 0.5f, 0});
+    const Vector3 scale{s, s, 1};
+    const Vector3 centre{PixelWidth() * 0.5f, PixelHeight() * 0.5f, 0};
+    if (!(rt->LocalScale() == scale)) rt->SetLocalScale(scale);
+    if (rt->LocalRotation() != 0) rt->SetLocalRotation(0);
+    if (!(rt->LocalPosition() == centre)) rt->SetLocalPosition(centre);
 }
 
 std::vector<Canvas*> Canvas::ActiveRootCanvases() {
@@ -111,7 +124,9 @@ std::vector<Canvas*> Canvas::ActiveRootCanvases() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : ActiveRootCanvases()) c->Refresh();
+    // Order does not matter here: each root canvas sizes its own tree.
+    for (Canvas* c : LiveSet<Canvas>::Snapshot())
+        if (c->IsAlive() && c->IsActiveAndEnabled() && c->IsRootCanvas()) c->Refresh();
     LayoutRebuilder::RebuildDirty();
 }
 

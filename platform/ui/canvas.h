@@ -51,12 +51,18 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     CanvasScaleMode _scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     Vector2 _referenceResolution{1080, 1920};
     float _match = 0.5f;
     float _constantScale = 1;
+    // The last scale computed, for the screen size it was computed for: refreshed every frame.
+    mutable struct {
+        float Width = -1, Height = -1;
+        float Scale = 1;
+    } _scaleCache;
 };
 
 }  // namespace Platform

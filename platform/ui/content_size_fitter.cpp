@@ -1,5 +1,7 @@
 #include "platform/ui/content_size_fitter.h"
 
+#include "platform/runtime/live_set.h"
+
 #include <cmath>
 
 #include "platform/runtime/game_object.h"
@@ -7,6 +9,9 @@
 #include "platform/ui/rect_transform.h"
 
 namespace Platform {
+
+void ContentSizeFitter::OnEnable() { LiveSet<ContentSizeFitter>::Add(this); }
+void ContentSizeFitter::OnDisable() { LiveSet<ContentSizeFitter>::Remove(this); }
 
 void ContentSizeFitter::Fit() {
     auto* rect = GetGameObject()->GetComponent<RectTransform>();

@@ -15,6 +15,10 @@ public:
     void Fit();
 
     std::string TypeName() const override { return "ContentSizeFitter"; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Platform

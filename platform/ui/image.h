@@ -9,12 +9,15 @@
 namespace Platform {
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
+// How a filled image grows: from the left, from the bottom, or clockwise from the top.
+enum class ImageFillMethod { Horizontal, Vertical, Radial360 };
 
 // A sprite drawn in the rectangle, tinted by its colour.
 class Image : public Graphic {
 public:
     ImageType Type = ImageType::Simple;
     bool PreserveAspect = false;
+    ImageFillMethod FillMethod = ImageFillMethod::Horizontal;
 
     const std::shared_ptr<const Sprite>& GetSprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<const Sprite> sprite);

@@ -1,5 +1,7 @@
 #include "platform/ui/layout_group.h"
 
+#include "platform/runtime/live_set.h"
+
 #include <algorithm>
 
 #include "platform/runtime/game_object.h"
@@ -40,6 +42,9 @@ std::vector<float> LayoutGroup::Signature() const {
     AppendSignature(s);
     return s;
 }
+
+void LayoutGroup::OnEnable() { LiveSet<LayoutGroup>::Add(this); }
+void LayoutGroup::OnDisable() { LiveSet<LayoutGroup>::Remove(this); }
 
 bool LayoutGroup::NeedsRebuild() const { return _dirty || Signature() != _signature; }
 

@@ -33,6 +33,9 @@ public:
     void SetDirty() { _dirty = true; }
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
     // Puts a child at (x, y) from this rectangle's top-left corner, with the given size.
     void PlaceChild(RectTransform* child, float x, float y, float width, float height) const;
     void MarkBuilt();

@@ -76,9 +76,41 @@ std::shared_ptr<const Sprite> SpriteOf(const SpriteRenderer& renderer) {
     return renderer.SpriteName().empty() ? nullptr : AssetLoader::Current().GetSprite(renderer.SpriteName());
 }
 
+// Whether a point of the unit square (0..1 both ways) lies inside the recipe's shape, shrunk by
+// `inset` on every side.
+bool InsideShape(SpriteShape shape, float u, float v, float inset) {
+    const float scale = 1 - 2 * inset;
+    if (scale <= 0) return false;
+    const float x = (u - 0.5f) / scale, y = (v - 0.5f) / scale;
+    const float ax = std::fabs(x), ay = std::fabs(y);
+    switch (shape) {
+        case SpriteShape::None: return false;
+        case SpriteShape::Square: return ax <= 0.5f && ay <= 0.5f;
+        case SpriteShape::Rounded: {
+            constexpr float R = 0.2f;
+            if (ax > 0.5f || ay > 0.5f) return false;
+            const float dx = std::max(0.0f, ax - (0.5f - R)), dy = std::max(0.0f, ay - (0.5f - R));
+            return dx * dx + dy * dy <= R * R;
+        }
+        case SpriteShape::Circle: return x * x + y * y <= 0.25f;
+        case SpriteShape::Diamond: return ax + ay <= 0.5f;
+        case SpriteShape::Hexagon: return ay <= 0.433f && ax * 0.866f + ay * 0.5f <= 0.433f;
+    }
+    return false;
+}
+
+// A recipe without its glyph (drawing text needs the window's font library): the shaped backdrop
+// with its outline.
+Color RecipeColor(const SpriteRecipe& recipe, float u, float v) {
+    if (!InsideShape(recipe.Shape, u, v, 0)) return Color::Clear();
+    if (recipe.Outline && !InsideShape(recipe.Shape, u, v, 0.05f)) return *recipe.Outline;
+    return recipe.Fill;
+}
+
 void DrawSprite(const Camera& camera, const SpriteRenderer& renderer, const Sprite& sprite, Texture2D& target) {
-    if (sprite.Width <= 0 || sprite.Height <= 0 || sprite.Rgba.size() < static_cast<std::size_t>(sprite.Width) * sprite.Height * 4)
-        return;
+    const bool hasPixels =
+        sprite.Width > 0 && sprite.Height > 0 && sprite.Rgba.size() >= static_cast<std::size_t>(sprite.Width) * sprite.Height * 4;
+    if (!hasPixels && !sprite.Recipe) return;
     Vector2 min, max;
     renderer.WorldBounds(min, max);
     const Vector2 low = camera.WorldToViewportPoint(Vector3(min.x, min.y, 0));
@@ -93,14 +125,20 @@ void DrawSprite(const Camera& camera, const SpriteRenderer& renderer, const Spri
     for (int y = y0; y < y1; ++y) {
         const float v = (y + 0.5f - top) / (bottom - top);
         if (v < 0 || v >= 1) continue;
-        const int sy = std::min(sprite.Height - 1, static_cast<int>(v * sprite.Height));
+        const int sy = hasPixels ? std::min(sprite.Height - 1, static_cast<int>(v * sprite.Height)) : 0;
         for (int x = x0; x < x1; ++x) {
             float u = (x + 0.5f - left) / (right - left);
             if (u < 0 || u >= 1) continue;
             if (mirrored) u = 1 - u;
-            const int sx = std::min(sprite.Width - 1, static_cast<int>(u * sprite.Width));
-            const auto* p = &sprite.Rgba[(static_cast<std::size_t>(sy) * sprite.Width + sx) * 4];
-            target.BlendPixel(x, y, {p[0] / 255.0f * tint.r, p[1] / 255.0f * tint.g, p[2] / 255.0f * tint.b, p[3] / 255.0f * tint.a});
+            Color c;
+            if (hasPixels) {
+                const int sx = std::min(sprite.Width - 1, static_cast<int>(u * sprite.Width));
+                const auto* p = &sprite.Rgba[(static_cast<std::size_t>(sy) * sprite.Width + sx) * 4];
+                c = {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+            } else {
+                c = RecipeColor(*sprite.Recipe, u, 1 - v);
+            }
+            target.BlendPixel(x, y, {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a});
         }
     }
 }

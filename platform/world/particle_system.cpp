@@ -7,25 +7,23 @@
 
 namespace Platform {
 
-void ParticleSystem::Play(bool withChildren) {
+void ParticleSystem::Play() {
     ++_timesPlayed;
     Emit(BurstCount);
-    if (!withChildren) return;
-    for (auto* child : GetGameObject()->GetComponentsInChildren<ParticleSystem>(true))
-        if (child != this) {
-            ++child->_timesPlayed;
-            child->Emit(child->BurstCount);
-        }
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) _ages.push_back(0);
+    const Vector3 at = GetTransform().Position();
+    for (int i = 0; i < count; ++i) _particles.push_back({at, Lifetime});
 }
 
 void ParticleSystem::Update() {
     const float dt = Runtime::Current().DeltaTime();
-    for (auto& age : _ages) age += dt;
-    _ages.erase(std::remove_if(_ages.begin(), _ages.end(), [&](float age) { return age >= StartLifetime; }), _ages.end());
+    for (auto& particle : _particles) {
+        particle.Remaining -= dt;
+        particle.Position += Velocity * dt;
+    }
+    std::erase_if(_particles, [](const Particle& p) { return p.Remaining <= 0; });
 }
 
 }  // namespace Platform

@@ -1,30 +1,41 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "platform/core/math.h"
 #include "platform/runtime/component.h"
 
 namespace Platform {
 
-// A particle effect stand-in: playing emits a burst whose particles live `StartLifetime` seconds.
+// A world particle effect stand-in: Play emits a burst at the object's position; particles live
+// for Lifetime seconds of game time, drifting by Velocity. Looks beyond that are scene data.
 class ParticleSystem : public Component {
 public:
-    int BurstCount = 20;
-    float StartLifetime = 1.0f;
+    struct Particle {
+        Vector3 Position;
+        float Remaining = 0;
+    };
 
-    // Plays this system and, with `withChildren`, every particle system below it.
-    void Play(bool withChildren = true);
+    int BurstCount = 12;
+    float Lifetime = 0.6f;
+    Vector3 Velocity{0, 1, 0};
+    Color Tint = Color::White();
+
+    void Play();
     void Emit(int count);
-    void Clear() { _ages.clear(); }
-    bool IsPlaying() const { return !_ages.empty(); }
-    int ParticleCount() const { return static_cast<int>(_ages.size()); }
+    void Clear() { _particles.clear(); }
+    int LiveCount() const { return static_cast<int>(_particles.size()); }
     int TimesPlayed() const { return _timesPlayed; }
+    const std::vector<Particle>& Particles() const { return _particles; }
+
+    std::string TypeName() const override { return "ParticleSystem"; }
 
 protected:
     void Update() override;
 
 private:
-    std::vector<float> _ages;
+    std::vector<Particle> _particles;
     int _timesPlayed = 0;
 };
 

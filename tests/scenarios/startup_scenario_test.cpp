@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "game/architecture/bootstrap.h"
+#include "game/architecture/notification_manager.h"
+#include "game/scenes/boot_scene.h"
+#include "game/scenes/boot_sequence.h"
+#include "platform/assets/asset_loader.h"
+#include "platform/core/log.h"
 #include "game/architecture/save_system.h"
 #include "game/common/game_constants.h"
 #include "game/common/tick_manager.h"
@@ -123,6 +128,88 @@ TEST_F(FirstStartWithoutAnswer, WaitsAtTheAgeGateUntilThePlayerConfirmsAnAge) {
     // The answer is kept: the next start goes straight through, and analytics stays off.
     ASSERT_TRUE(Restart());
     EXPECT_FALSE(Services().Analytics->IsCollecting());
+}
+
+struct AgeCase {
+    const char* Age;
+    int AllowsAnalytics;
+    int UnderAge;
+    const char* Line;
+};
+
+class AgeAnswer : public FirstStartWithoutAnswer, public ::testing::WithParamInterface<AgeCase> {};
+
+TEST_P(AgeAnswer, SetsTheTrackingPreferenceAndKeepsTheUnderAgeFlag) {
+    const AgeCase& c = GetParam();
+    Platform::LogCapture log;
+    StartBoot(10);
+    ASSERT_EQ(Bootstrap::Stage(), StartupStage::AtAgeGate);
+    ASSERT_TRUE(Platform::UiDriver::TypeInto("BootCanvas/AgeGate/Root/Panel/AgeInput", c.Age));
+    TapButton("BootCanvas/AgeGate/Root/Panel/ContinueButton");
+    ASSERT_TRUE(StepUntil([this] { return IsRunning(); }));
+    EXPECT_EQ(PlayerPrefs::GetInt(GameConstants::ALLOWSANALYTICS, -1), c.AllowsAnalytics);
+    EXPECT_EQ(PlayerPrefs::GetInt(GameConstants::ISUNDERAGE, -1), c.UnderAge);
+    EXPECT_TRUE(log.Contains(c.Line));
+}
+
+INSTANTIATE_TEST_SUITE_P(SeventeenAndEighteen, AgeAnswer,
+                         ::testing::Values(AgeCase{"17", 0, 1, "Setting underage user, ads limited"},
+                                           AgeCase{"18", 1, 0, "Setting overage user"}));
+
+// A boot scene of its own: the start-up component with the scene values under test.
+class CustomBoot : public TestSupport::MainSceneFixture {
+protected:
+    bool AutoBoot() const override { return false; }
+    void BootWith(bool loadIntoMainGame, const std::string& mainScene) {
+        PlayerPrefs::SetInt(GameConstants::HASKASKEDFORAGE, 1);
+        Scenes::BootScene::PrepareDefinitions();
+        Scenes::BootScene::RegisterScenes();
+        Platform::AssetLoader::Current().RegisterScene("TestBoot", [loadIntoMainGame, mainScene](Platform::Scene&) {
+            Platform::GameObject::Create("NotificationManager")->AddComponent<Architecture::Core::NotificationManager>();
+            auto* bootstrap = Platform::GameObject::Create("Bootstrap")->AddComponent<Bootstrap>();
+            bootstrap->LoadIntoMainGame = loadIntoMainGame;
+            bootstrap->MainSceneName = mainScene;
+        });
+        Platform::AssetLoader::Current().LoadScene("TestBoot");
+        Step(30);
+    }
+};
+
+TEST_F(CustomBoot, WithoutTheMainGameTheSaveLoadsAndTheClockStartsInTheBootScene) {
+    BootWith(false, "MainScene");
+    EXPECT_EQ(Bootstrap::Stage(), StartupStage::Running);
+    EXPECT_TRUE(System<Architecture::Core::TickManager>().HasBegun());
+    EXPECT_EQ(Platform::Runtime::Current().Scenes().ActiveScene()->Name(), "TestBoot");
+    EXPECT_EQ(System<Architecture::Core::SaveSystem>().State(), Architecture::Core::SaveSystem::SaveState::Idle);
+}
+
+TEST_F(CustomBoot, AMainSceneThatCannotLoadStopsTheStartWithAnErrorAndNoClock) {
+    Platform::LogCapture log;
+    BootWith(true, "NoSuchScene");
+    EXPECT_EQ(Bootstrap::Stage(), StartupStage::Failed);
+    EXPECT_EQ(Bootstrap::FailureMessage(), "Load Failed on scene NoSuchScene");
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Load Failed on scene NoSuchScene"));
+    EXPECT_TRUE(log.Contains("Loading scene NoSuchScene"));
+    EXPECT_FALSE(System<Architecture::Core::TickManager>().HasBegun());
+    EXPECT_TRUE(Scenes::BootSequence::Failed());
+}
+
+TEST_F(StartupScenario, MemoryNoticesSetTheFrameRate) {
+    auto& runtime = Platform::Runtime::Current();
+    struct Case {
+        Platform::MemoryUsage Usage;
+        int FrameRate;
+    };
+    const Case cases[] = {{Platform::MemoryUsage::High, 30},
+                          {Platform::MemoryUsage::Medium, 60},
+                          {Platform::MemoryUsage::Critical, 20},
+                          {Platform::MemoryUsage::Low, 60}};
+    for (const auto& c : cases) {
+        runtime.NotifyMemoryUsage(c.Usage);
+        EXPECT_EQ(runtime.TargetFrameRate, c.FrameRate) << static_cast<int>(c.Usage);
+    }
+    runtime.NotifyMemoryUsage(static_cast<Platform::MemoryUsage>(9));
+    EXPECT_EQ(runtime.TargetFrameRate, 60) << "an unknown level leaves it";
 }
 
 class OfflineStart : public TestSupport::MainSceneFixture {

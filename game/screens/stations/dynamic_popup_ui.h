@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/architecture/i_system.h"
+#include "game/world/station_menu.h"
 #include "platform/core/math.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
@@ -17,16 +18,20 @@ namespace UI {
 
 // The small panel of buttons over a tapped station: the way into every station's screens. Its
 // template decides which buttons a station offers; each button closes the panel and opens one screen.
-class DynamicPopupUI : public Platform::Component, public Architecture::ICanGetSystem {
+class DynamicPopupUI : public Platform::Component, public Architecture::ICanGetSystem, public World::IStationMenu {
 public:
     Platform::Ref<Platform::GameObject> CreatureButton;
 
     Architecture::IArchitecture* GetArchitecture() const override;
 
-    void LinkStructure(World::WorldStation* station);
+    void LinkStructure(World::WorldStation* station) override;
     void Open();
     void Close();
     bool IsOpen() const;
+    // The world tap opens and closes it through its station.
+    void OpenMenu() override { Open(); }
+    void CloseMenu() override { Close(); }
+    bool IsMenuOpen() const override { return IsOpen(); }
     World::WorldStation* TargetStation() const { return _targetStation.Get(); }
 
     // Places the panel's pivot over a point given in viewport units (0..1 across the screen).

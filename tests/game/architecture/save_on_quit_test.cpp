@@ -10,6 +10,7 @@
 #include "game/architecture/utilities.h"
 #include "platform/core/clock.h"
 #include "platform/core/json.h"
+#include "platform/persistence/player_prefs.h"
 #include "platform/persistence/temp_folder.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/fakes/fake_services.h"
@@ -41,6 +42,22 @@ TEST_F(SaveOnQuitTest, LoadsAtStartAndSavesOnFocusLossAndQuit) {
     std::filesystem::remove(_sandbox.Data().File(MAIN));
     Platform::Runtime::Current().Quit();
     EXPECT_TRUE(_sandbox.Data().Exists(MAIN));
+}
+
+TEST_F(SaveOnQuitTest, PreferencesAreWrittenWhenFocusIsLostAndAtQuit) {
+    ASSERT_TRUE(SaveOnQuit::LoadAndSaveOnQuit(1.0f / 60.0f));
+    Platform::PlayerPrefs::SetFloat("MusicVolume", 0.25f);
+    Platform::Runtime::Current().SetFocus(false);
+    Platform::Runtime::Current().StepFrame(1.0f / 60.0f);
+    ASSERT_TRUE(_sandbox.Data().Exists(Platform::PlayerPrefs::FILE_NAME));
+
+    Platform::PlayerPrefs::SetInt("TRACKING_ALLOWSANALYTICS", 1);
+    Platform::Runtime::Current().Quit();
+    Platform::PlayerPrefs::Reset();
+    EXPECT_EQ(Platform::PlayerPrefs::GetFloat("MusicVolume"), 0.25f);
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt("TRACKING_ALLOWSANALYTICS"), 1);
+    // Nothing half-written is left beside it.
+    EXPECT_FALSE(_sandbox.Data().Exists(std::string(Platform::PlayerPrefs::FILE_NAME) + ".tmp"));
 }
 
 TEST_F(SaveOnQuitTest, TheUtilitiesButtonSavesThroughTheContainer) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
@@ -88,12 +89,34 @@ TEST_F(HeadlessRunnerTest, StepsTheAskedFramesOrGameTimeWithTheContainerBuiltAnd
     }
 }
 
-TEST_F(HeadlessRunnerTest, WithoutHeadlessItSaysItRunsHeadless) {
+TEST_F(HeadlessRunnerTest, WithoutHeadlessOrADisplayItSaysSoAndStops) {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const std::optional<std::string> savedDisplay = display ? std::optional<std::string>(display) : std::nullopt;
+    const std::optional<std::string> savedWayland = wayland ? std::optional<std::string>(wayland) : std::nullopt;
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
     ProgramOptions options;
     options.Frames = 1;
     Platform::LogCapture capture;
+    EXPECT_EQ(HeadlessRunner::Run(options), 4);
+    EXPECT_EQ(capture.Lines().size(), 1u);
+    EXPECT_TRUE(capture.Contains(Platform::LogLevel::Error, "No display to open the window on"));
+    EXPECT_FALSE(Architecture::Engine::Exists());
+    if (savedDisplay) setenv("DISPLAY", savedDisplay->c_str(), 1);
+    if (savedWayland) setenv("WAYLAND_DISPLAY", savedWayland->c_str(), 1);
+}
+
+TEST_F(HeadlessRunnerTest, AHeadlessRunLoadsNoWindowLibraryAndDecodesNoImage) {
+    ProgramOptions options;
+    std::string error;
+    ASSERT_TRUE(ProgramOptions::TryParse({"--headless", "--frames", "30", "--age", "30"}, options, error));
     EXPECT_EQ(HeadlessRunner::Run(options), 0);
-    EXPECT_TRUE(capture.Contains(Platform::LogLevel::Warning, "No window yet: running headless."));
+    std::ifstream maps("/proc/self/maps");
+    const std::string loaded{std::istreambuf_iterator<char>(maps), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(loaded.empty());
+    for (const char* library : {"libSDL2", "libidle_window_sdl", "libpng", "libfreetype"})
+        EXPECT_EQ(loaded.find(library), std::string::npos) << library;
 }
 
 TEST_F(HeadlessRunnerTest, SeedAndOfflineApply) {

@@ -38,6 +38,7 @@ TEST(ProgramOptionsTest, AcceptedCommandLines) {
         {{"-h"}, [](const ProgramOptions& o) { EXPECT_TRUE(o.Help); }},
         {{"--version"}, [](const ProgramOptions& o) { EXPECT_TRUE(o.Version); }},
         {{"--frames", "5", "--frames", "7"}, [](const ProgramOptions& o) { EXPECT_EQ(o.Frames, 7); }},
+        {{"--frames", "3", "--screenshot", "shot.png"}, [](const ProgramOptions& o) { EXPECT_EQ(o.Screenshot, "shot.png"); }},
         {{"--start-time", "2026-03-01T23:59:30Z"},
          [](const ProgramOptions& o) { EXPECT_EQ(o.StartTime, Platform::MakeUtc(2026, 3, 1, 23, 59, 30)); }},
     };
@@ -58,6 +59,10 @@ TEST(ProgramOptionsTest, RejectedCommandLinesNameTheProblem) {
     };
     const std::vector<Case> cases = {
         {{"--frames"}, "Option --frames needs a value."},
+        {{"--screenshot", "a.png"}, "Option --screenshot needs --frames or --seconds."},
+        {{"--seconds", "1", "--headless", "--screenshot", "a.png"},
+         "Option --screenshot needs the window; it cannot be used with --headless."},
+        {{"--frames", "1", "--screenshot="}, "Option --screenshot expects a file, got an empty value."},
         {{"--frames", "--headless"}, "Option --frames needs a value."},
         {{"--frames", "abc"}, "Option --frames expects a whole number of frames, 0 or more, got 'abc'."},
         {{"--frames", "-3"}, "Option --frames expects a whole number of frames, 0 or more, got '-3'."},

@@ -157,7 +157,7 @@ TEST_F(StageTest, ClearImmediatelyAndLevelUpParticles) {
     _stage->ClearImmediately();
     EXPECT_EQ(_stage->LastSpawned(), nullptr);
     _stage->PopLevelUpParticles();
-    EXPECT_GT(_stage->LevelUpParticles->ParticleCount(), 0);
+    EXPECT_GT(_stage->LevelUpParticles->LiveCount(), 0);
 }
 
 TEST_F(StageTest, CameraFitsTheFigureBounds) {

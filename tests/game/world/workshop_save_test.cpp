@@ -89,7 +89,8 @@ TEST_F(WorkshopSaveTest, EveryKeyIsWrittenInOrderAndReadBack) {
                                            "EquipmentSaleItems", "DecorationSaleItems", "HasRefreshedShopToday",
                                            "HasRefreshedChallengesToday", "MinutesSinceLastGlobalIncentiveBoost",
                                            "TotalPremiumPickupsToday", "TotalSeedPickupsToday", "HasCompletedTutorial",
-                                           "AdTreasureChestsRemaining", "TreasureChestRefreshTime", "UsedRedeems"};
+                                           "AdTreasureChestsRemaining", "TreasureChestRefreshTime", "UsedRedeems",
+                                           "OfflinePaidUntil"};
     EXPECT_EQ(StoredKeysOf("World.Workshop"), keys);
     EXPECT_EQ(*Stored("World.Workshop", "LastOnlineTime"), Platform::Json(savedAt));
 

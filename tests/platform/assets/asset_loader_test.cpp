@@ -100,16 +100,83 @@ TEST_F(AssetLoaderTest, DefinitionLoadsCompleteAtOnce) {
     EXPECT_EQ(Ids(task.Result()), (std::vector<std::int64_t>{1}));
 }
 
-TEST_F(AssetLoaderTest, SpritesDecodeToRgba) {
+TEST_F(AssetLoaderTest, SpritesComeFromFilesOrRecipesAndNothingIsDecoded) {
     content.Write("sprites/Gem.png", std::string(reinterpret_cast<const char*>(TWO_PIXELS_PNG), sizeof TWO_PIXELS_PNG));
-    auto sprite = loader.GetSprite("Gem");
-    ASSERT_TRUE(sprite);
-    EXPECT_FALSE(sprite->IsPlaceholder);
-    EXPECT_EQ(sprite->Name, "Gem");
-    EXPECT_EQ(sprite->Width, 2);
-    EXPECT_EQ(sprite->Height, 1);
-    EXPECT_EQ(sprite->Rgba, (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 128}));
-    EXPECT_EQ(loader.GetSprite("Gem"), sprite);  // one object per name
+    content.Write("sprites/Framed.png", std::string(reinterpret_cast<const char*>(TWO_PIXELS_PNG), sizeof TWO_PIXELS_PNG));
+    content.Write("sprites/art.json", R"({
+        "PixelsPerUnit": 64,
+        "Sprites": {
+            "Frog": {"Glyph": "\ud83d\udc38", "Shape": "circle", "Color": "#336699", "Outline": "#00000080", "Size": 96},
+            "Panel": {"Shape": "rounded", "Color": "#FFFFFF", "Size": [200, 80], "Border": 24, "PixelsPerUnit": 100},
+            "Framed": {"Border": 1}
+        }
+    })");
+    LogCapture log;
+    auto gem = loader.GetSprite("Gem");
+    EXPECT_FALSE(gem->IsPlaceholder);
+    EXPECT_EQ(gem->Name, "Gem");
+    EXPECT_EQ(std::make_pair(gem->Width, gem->Height), std::make_pair(2, 1));
+    EXPECT_EQ(gem->SourceFile, ContentFolder::FullPath("sprites/Gem.png"));
+    EXPECT_TRUE(gem->Rgba.empty());  // the window decodes when it draws
+    EXPECT_FALSE(gem->Recipe);
+    EXPECT_EQ(loader.GetSprite("Gem"), gem);  // one object per name
+
+    auto frog = loader.GetSprite("Frog");
+    ASSERT_TRUE(frog->Recipe);
+    EXPECT_EQ(frog->Recipe->Glyph, "\xF0\x9F\x90\xB8");
+    EXPECT_EQ(frog->Recipe->Shape, SpriteShape::Circle);
+    EXPECT_EQ(frog->Recipe->Fill, (Color{0.2f, 0.4f, 0.6f, 1}));
+    ASSERT_TRUE(frog->Recipe->Outline);
+    EXPECT_NEAR(frog->Recipe->Outline->a, 128 / 255.0f, 1e-6);
+    EXPECT_EQ(std::make_pair(frog->Width, frog->Height), std::make_pair(96, 96));
+    EXPECT_EQ(frog->PixelsPerUnit, 64);
+    EXPECT_TRUE(frog->SourceFile.empty());
+
+    auto panel = loader.GetSprite("Panel");
+    EXPECT_EQ(std::make_pair(panel->Width, panel->Height), std::make_pair(200, 80));
+    EXPECT_EQ(panel->Border, 24);
+    EXPECT_EQ(panel->PixelsPerUnit, 100);
+    EXPECT_FALSE(panel->Recipe->Outline);
+
+    // An entry without art only describes the file of the same name.
+    auto framed = loader.GetSprite("Framed");
+    EXPECT_FALSE(framed->Recipe);
+    EXPECT_EQ(framed->Border, 1);
+    EXPECT_EQ(framed->Width, 2);
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(loader.HasSpriteArt("Frog"));
+    EXPECT_FALSE(loader.HasSpriteArt("Toad"));
+}
+
+TEST_F(AssetLoaderTest, DamagedSpriteManifestEntriesAreLoggedAndSkipped) {
+    content.Write("sprites/a.json", R"({"TextSprites": ["Coin", "Gem"], "Sprites": {
+        "Good": {"Shape": "square"},
+        "BadShape": {"Shape": "star"},
+        "BadColour": {"Color": "red", "Shape": "circle"},
+        "BadSize": {"Size": 0, "Shape": "circle"},
+        "BadMember": {"Shape": "circle", "Sparkle": true},
+        "BadScale": {"Glyph": "x", "GlyphScale": 2},
+        "NotAnObject": 5
+    }})");
+    content.Write("sprites/b.json", R"({"TextSprites": ["Other"], "Sprites": {"Good": {"Shape": "circle"}}})");
+    content.Write("sprites/c.json", R"([1, 2])");
+    LogCapture log;
+    const SpriteManifest& manifest = loader.Manifest();
+    EXPECT_EQ(manifest.Entries().size(), 1u);
+    EXPECT_EQ(manifest.Find("Good")->Recipe.Shape, SpriteShape::Square);  // the first file wins
+    EXPECT_EQ(manifest.TextSprites(), (std::vector<std::string>{"Coin", "Gem"}));
+    const std::vector<std::string> expected = {
+        "Sprite 'BadShape' in 'a.json' skipped: \"Shape\" must be",
+        "Sprite 'BadColour' in 'a.json' skipped: \"Color\" must be a colour",
+        "Sprite 'BadSize' in 'a.json' skipped: \"Size\" must be",
+        "Sprite 'BadMember' in 'a.json' skipped: unknown member \"Sparkle\"",
+        "Sprite 'BadScale' in 'a.json' skipped: \"GlyphScale\"",
+        "Sprite 'NotAnObject' in 'a.json' skipped: an entry must be an object",
+        "Sprite 'Good' in 'b.json' skipped: it is already given",
+        "Sprite manifest 'b.json': \"TextSprites\" are already given",
+        "Sprite manifest 'c.json' skipped: it must be a JSON object",
+    };
+    for (const auto& line : expected) EXPECT_TRUE(log.Contains(LogLevel::Error, line)) << line;
 }
 
 TEST_F(AssetLoaderTest, AMissingOrUnsafeSpriteIsALabelledPlaceholderLoggedOnce) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/persistence/temp_folder.h"
@@ -99,4 +101,19 @@ TEST_F(PlayerPrefsTest, TheFileIsSmallReadableJson) {
     ASSERT_TRUE(PlayerPrefs::Save());
     EXPECT_EQ(Json::parse(sandbox.Data().Read(PlayerPrefs::FILE_NAME)),
               (Json{{"Ints", {{"Age", 18}}}, {"Floats", {{"Volume", 0.5}}}}));
+}
+
+TEST_F(PlayerPrefsTest, AFileNestedTooDeeplyIsIgnoredLikeADamagedOne) {
+    sandbox.Data().Write(PlayerPrefs::FILE_NAME, "{\"Ints\":{\"A\":1},\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    LogCapture log;
+    EXPECT_EQ(PlayerPrefs::GetInt("A", 9), 9);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "could not be read"));
+}
+
+TEST_F(PlayerPrefsTest, SaveWritesOnlyWhatChanged) {
+    PlayerPrefs::SetInt("A", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    sandbox.Data().Write(PlayerPrefs::FILE_NAME, "{\"Ints\":{\"A\":2}}");
+    ASSERT_TRUE(PlayerPrefs::Save());  // nothing changed: the file is left alone
+    EXPECT_EQ(sandbox.Data().Read(PlayerPrefs::FILE_NAME), "{\"Ints\":{\"A\":2}}");
 }

@@ -10,6 +10,8 @@
 #include "platform/persistence/data_folder.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/services.h"
+#include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/ui_driver.h"
 #include "platform/world/camera.h"
@@ -106,9 +108,18 @@ bool MainSceneFixture::StepUntil(const std::function<bool()>& condition, int max
 }
 
 bool MainSceneFixture::TapButton(const std::string& pathOrName) {
-    const bool took = Platform::UiDriver::Click(pathOrName);
+    Platform::GameObject* object = Platform::UiDriver::Resolve(pathOrName);
+    if (!object || !object->ActiveInHierarchy()) {
+        Step();
+        return false;
+    }
+    // Taken before the click, which may hide the button with its panel.
+    Platform::GameObject* handler = Platform::EventSystem::FindClickHandlerObject(object);
+    const auto* button = handler ? handler->GetComponent<Platform::Button>() : nullptr;
+    const bool takes = handler && (!button || button->IsInteractable());
+    Platform::GameObject* taker = Platform::EventSystem::ClickAt(Platform::UiDriver::CenterOf(object));
     Step();
-    return took;
+    return takes && taker == handler;
 }
 
 bool MainSceneFixture::TouchButton(const std::string& pathOrName) { return Platform::UiDriver::Tap(pathOrName, FRAME); }

@@ -62,7 +62,8 @@ protected:
     }
 
     // Interface: a press and release on a button found by name or "Root/Child/..." path, through
-    // hit testing, then one frame. False when something else took the click.
+    // hit testing, then one frame. False when the button is hidden or not interactable, or
+    // something covering it took the click.
     bool TapButton(const std::string& pathOrName);
     // A tap through the touch input at the centre of the object's rectangle.
     bool TouchButton(const std::string& pathOrName);

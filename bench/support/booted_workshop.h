@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace BenchSupport {
+
+// The game booted headless through its real start-up, with scripted services and a temporary data
+// folder, and a floor of staffed stations that produce from the first frame.
+class BootedWorkshop {
+public:
+    explicit BootedWorkshop(int stations);
+    ~BootedWorkshop();
+    BootedWorkshop(const BootedWorkshop&) = delete;
+    BootedWorkshop& operator=(const BootedWorkshop&) = delete;
+
+    bool Ready() const { return _ready; }
+    void StepFrame();
+
+    static constexpr float FRAME = 1.0f / 60.0f;
+
+private:
+    void FillFloor(int stations);
+
+    std::string _folder;
+    bool _ready = false;
+};
+
+}  // namespace BenchSupport

@@ -1,0 +1,39 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "support/booted_workshop.h"
+
+namespace {
+
+// One frame of a booted workshop whose stations are all staffed and producing.
+void BM_FrameOfLinkedWorkshop(benchmark::State& state) {
+    BenchSupport::BootedWorkshop workshop(static_cast<int>(state.range(0)));
+    if (!workshop.Ready()) {
+        state.SkipWithError("the start-up did not reach the workshop");
+        return;
+    }
+    for (auto _ : state) workshop.StepFrame();
+    state.counters["BudgetShare"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * BenchSupport::BootedWorkshop::FRAME,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FrameOfLinkedWorkshop)->Arg(25)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+// Game time a headless run gets through per second of real time, stepping 60 frames a game second.
+void BM_FastForwardOfProducingWorkshop(benchmark::State& state) {
+    BenchSupport::BootedWorkshop workshop(static_cast<int>(state.range(0)));
+    if (!workshop.Ready()) {
+        state.SkipWithError("the start-up did not reach the workshop");
+        return;
+    }
+    const auto begin = std::chrono::steady_clock::now();
+    for (auto _ : state) workshop.StepFrame();
+    const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    const double game = static_cast<double>(state.iterations()) * BenchSupport::BootedWorkshop::FRAME;
+    state.counters["Ratio"] = real > 0 ? game / real : 0;
+    state.counters["GoalAtLeast"] = 10000;
+}
+BENCHMARK(BM_FastForwardOfProducingWorkshop)->Arg(200)->MinTime(2.0)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

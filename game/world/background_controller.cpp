@@ -1,0 +1,60 @@
+#include "game/world/background_controller.h"
+
+#include "game/architecture/engine.h"
+#include "game/architecture/signals/decoration_signals.h"
+#include "game/architecture/signals/signal_registry.h"
+#include "game/world/world_manager.h"
+#include "platform/assets/asset_loader.h"
+
+namespace World {
+
+void BackgroundController::Awake() {
+    Platform::Ref<BackgroundController> self(this);
+    _changed =
+        ::Architecture::Signals::SignalRegistry::Get<::Architecture::Signals::OnChangedBackground>().AddListener(
+            [self](const std::shared_ptr<Definitions::DecorationDefinition>& background) {
+                if (self) self->ChangeBackground(background);
+            });
+    auto* world = ::Architecture::Engine::Interface()->GetSystem<WorldManager>();
+    const auto shown = world->CurrentBackground ? world->CurrentBackground : Default;
+    if (Renderer && shown) Renderer->SetSprite(shown->DisplaySprite);
+    _cam = Platform::Camera::Main();
+    _startpos = GetTransform().Position().x;
+    if (shown && !shown->ParticleEffectPrefab.empty()) _currentParticleEffect = SpawnEffect(shown->ParticleEffectPrefab);
+}
+
+void BackgroundController::OnDestroy() { _changed.Release(); }
+
+Platform::GameObject* BackgroundController::SpawnEffect(const std::string& key) {
+    auto loaded = Platform::AssetLoader::Current().LoadTemplate(key);
+    if (!loaded.IsCompleted() || !loaded.Result().IsValid()) return nullptr;
+    auto handle = loaded.Result();
+    Platform::GameObject* effect = handle->Instantiate(GetGameObject());
+    handle.Release();
+    if (effect) effect->GetTransform().SetPosition(GetTransform().Position());
+    return effect;
+}
+
+void BackgroundController::ChangeBackground(const std::shared_ptr<Definitions::DecorationDefinition>& background) {
+    if (!background) return;
+    if (Renderer) Renderer->SetSprite(background->DisplaySprite);
+    if (background->ProcessProfile.empty()) {
+        if (PostProcessVolume) PostProcessVolume->Profile = Fallback;
+        return;
+    }
+    if (PostProcessVolume) PostProcessVolume->Profile = background->ProcessProfile;
+    if (auto* current = _currentParticleEffect.Get()) Platform::Destroy(current);
+    _currentParticleEffect = nullptr;
+    if (!background->ParticleEffectPrefab.empty()) _currentParticleEffect = SpawnEffect(background->ParticleEffectPrefab);
+}
+
+void BackgroundController::Update() {
+    if (!_cam) _cam = Platform::Camera::Main();
+    if (!_cam) return;
+    auto& transform = GetTransform();
+    Platform::Vector3 position = transform.Position();
+    position.x = _cam->GetTransform().Position().x * ParallaxEffect + _startpos;
+    transform.SetPosition(position);
+}
+
+}  // namespace World

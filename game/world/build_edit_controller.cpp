@@ -1,0 +1,148 @@
+#include "game/world/build_edit_controller.h"
+
+#include "game/architecture/engine.h"
+#include "game/architecture/signals/decoration_signals.h"
+#include "game/architecture/signals/hud_signals.h"
+#include "game/architecture/signals/signal_registry.h"
+#include "game/common/debug_log.h"
+#include "game/common/helper.h"
+#include "game/world/build_controller.h"
+#include "game/world/grid_link.h"
+#include "game/world/tap_handler.h"
+#include "game/world/world_manager.h"
+#include "platform/audio/audio_manager.h"
+#include "platform/ui/rect_transform.h"
+
+namespace World {
+
+namespace {
+using ::Architecture::Signals::SignalRegistry;
+namespace Signals = ::Architecture::Signals;
+using Layer = Definitions::DecorationLayer;
+}  // namespace
+
+::Architecture::IArchitecture* BuildEditController::GetArchitecture() const {
+    return ::Architecture::Engine::Interface();
+}
+
+WorldManager& BuildEditController::Manager() {
+    if (!_worldManager) _worldManager = GetArchitecture()->GetSystem<WorldManager>();
+    return *_worldManager;
+}
+
+void BuildEditController::Start() {
+    Manager();
+    _cam = Platform::Camera::Main();
+    if (UIRoot) UIRoot->SetActive(false);
+    if (ButtonUI) ButtonUI->SetActive(false);
+}
+
+void BuildEditController::Update() {
+    if (!IsActive || !_cam) return;
+    auto tap = _recogniser.Update(MaxTapTime, MaxTapMovement);
+    if (!tap) return;
+    Platform::Vector3 world = _cam->ScreenToWorldPoint(*tap);
+    world.z = 0;
+    HandleClick(Manager().WorldToGrid(world));
+}
+
+void BuildEditController::LateUpdate() {
+    if (!_selectedTile || !ButtonUI || !_cam) return;
+    const Platform::Vector2 screen = _cam->WorldToScreenPoint(_worldPosition);
+    if (auto* rect = ButtonUI->GetComponent<Platform::RectTransform>())
+        rect->SetWorldPosition({screen.x, screen.y, 0});
+}
+
+void BuildEditController::Open() {
+    if (UIRoot) UIRoot->SetActive(true);
+    IsActive = true;
+    if (TapHandler) {
+        // A menu left open would act on a station that is about to move.
+        TapHandler->ClearSelectable();
+        TapHandler->IsActive = false;
+    }
+    SelectRugs();
+    SignalRegistry::Get<Signals::HideHud>().Dispatch();
+}
+
+void BuildEditController::Close() {
+    if (UIRoot) UIRoot->SetActive(false);
+    IsActive = false;
+    if (TapHandler) TapHandler->IsActive = true;
+    ClearSelection();
+    ::Architecture::Core::Helper::SaveGame();
+    BuildController::OpenDecorationBuildMenu();
+    SignalRegistry::Get<Signals::SelectEditCategory>().Dispatch(Layer::None);
+    SignalRegistry::Get<Signals::ShowHud>().Dispatch();
+}
+
+void BuildEditController::SelectLayer(Layer layer) {
+    if (StationButton) StationButton->SetInteractable(layer != Layer::Station);
+    if (StructureButton) StructureButton->SetInteractable(layer != Layer::Structure);
+    if (RugButton) RugButton->SetInteractable(layer != Layer::Rug);
+    _selectedLayer = layer;
+    ClearSelection();
+    SignalRegistry::Get<Signals::SelectEditCategory>().Dispatch(layer);
+}
+
+void BuildEditController::ClearSelection() {
+    _selectedTile.reset();
+    if (VisibleGrid) VisibleGrid->HideGrid();
+    if (ButtonUI) ButtonUI->SetActive(false);
+}
+
+void BuildEditController::Select(const GridCell& cell, bool showDestroy) {
+    _selectedTile = cell;
+    _worldPosition = Manager().GridToWorld(cell);
+    if (ButtonUI) ButtonUI->SetActive(showDestroy);
+}
+
+bool BuildEditController::TryMoveSelected(const GridCell& to) {
+    auto& manager = Manager();
+    const GridCell from = *_selectedTile;
+    switch (_selectedLayer) {
+        case Layer::Station: return manager.TryMoveStation(from, to);
+        case Layer::Structure: return manager.TryMoveStructureDecoration(from, to);
+        case Layer::Rug: return manager.TryMoveRug(from, to);
+        default: return false;
+    }
+}
+
+void BuildEditController::HandleClick(const GridCell& cell) {
+    auto& manager = Manager();
+    if (!manager.IsTileValid(cell)) return;
+    if (!_selectedTile) {
+        ClearSelection();
+        if (_selectedLayer == Layer::Station && manager.DoesStructureExistAtPosition(cell)) Select(cell, false);
+        if (_selectedLayer == Layer::Structure && manager.DoesDecorationStructureExistAtPosition(cell))
+            Select(cell, true);
+        if (_selectedLayer == Layer::Rug && manager.DoesRugExistAtPosition(cell)) Select(cell, true);
+        if (_selectedTile && VisibleGrid) VisibleGrid->ShowGrid();
+        return;
+    }
+    if (_selectedLayer == Layer::Station && manager.DoesDecorationStructureExistAtPosition(cell)) return;
+    if (_selectedLayer == Layer::Structure && manager.DoesStructureExistAtPosition(cell)) return;
+    if (TryMoveSelected(cell)) {
+        if (BuildParticles) {
+            BuildParticles->GetTransform().SetPosition(manager.GridToWorld(cell));
+            BuildParticles->Play();
+        }
+        Platform::AudioManager::Play("stomp");
+        ClearSelection();
+        return;
+    }
+    _selectedTile = cell;
+    _worldPosition = manager.GridToWorld(cell);
+}
+
+void BuildEditController::DestroyStructureOnSlot() {
+    if (!_selectedTile) {
+        ::Architecture::Extensions::DebugLog::LogWarning("Cannot destroy unselected object!");
+        return;
+    }
+    if (_selectedLayer == Layer::Structure) Manager().RemoveDecorationOnSlot(*_selectedTile);
+    if (_selectedLayer == Layer::Rug) Manager().RemoveRugOnSlot(*_selectedTile);
+    ClearSelection();
+}
+
+}  // namespace World

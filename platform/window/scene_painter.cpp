@@ -1,0 +1,429 @@
+#include "platform/window/scene_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <unordered_map>
+
+#include "platform/assets/asset_loader.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/runtime.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/particle_graphic.h"
+#include "platform/ui/rect_mask_2d.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/screen.h"
+#include "platform/window/text_layout.h"
+#include "platform/world/camera.h"
+#include "platform/world/sorting_group.h"
+#include "platform/world/sprite_renderer.h"
+#include "platform/world/tile_grid_renderer.h"
+
+namespace Platform {
+
+namespace {
+
+constexpr float PI = 3.14159265358979f;
+
+Color Faded(Color c, float alpha) { return {c.r, c.g, c.b, Clamp01(c.a * alpha)}; }
+
+std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
+    if (!a) return b;
+    const float x0 = std::max(a->XMin(), b.XMin()), y0 = std::max(a->YMin(), b.YMin());
+    const float x1 = std::min(a->XMax(), b.XMax()), y1 = std::min(a->YMax(), b.YMax());
+    return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Where a world renderer stands in the draw order: a sorting group draws its renderers together.
+// Within one order, higher objects draw first so that lower ones (nearer the viewer on the
+// isometric floor) cover them.
+struct WorldItem {
+    int Outer = 0;
+    float OuterDepth = 0;
+    std::size_t GroupIndex = 0;
+    int Inner = 0;
+    float InnerDepth = 0;
+    std::size_t TreeIndex = 0;
+    const SpriteRenderer* Sprite = nullptr;
+    const TileGridRenderer* Grid = nullptr;
+    bool operator<(const WorldItem& o) const {
+        return std::tie(Outer, o.OuterDepth, GroupIndex, Inner, o.InnerDepth, TreeIndex) <
+               std::tie(o.Outer, OuterDepth, o.GroupIndex, o.Inner, InnerDepth, o.TreeIndex);
+    }
+};
+
+// Point of a rectangle's frame from fractions along its bottom edge (u) and left edge (v).
+Vector2 Along(const Vector2 c[4], float u, float v) {
+    // c: bottom-left, top-left, top-right, bottom-right.
+    const Vector2 right = c[3] - c[0];
+    const Vector2 up = c[1] - c[0];
+    return c[0] + right * u + up * v;
+}
+
+}  // namespace
+
+void ScenePainter::Paint() {
+    int width = 0, height = 0;
+    _device.OutputSize(width, height);
+    _height = static_cast<float>(height);
+    _width = static_cast<float>(width);
+    _batches = 0;
+    _appliedClip.reset();
+    _camera = Camera::Main();
+    _device.BeginFrame(_camera ? _camera->Background : Color::Black());
+    _device.SetClip(nullptr);
+    PaintWorld();
+    for (Canvas* canvas : Canvas::ActiveRootCanvases()) PaintCanvas(*canvas->GetGameObject());
+    ApplyClip(std::nullopt);
+    Flush();
+}
+
+Vector2 ScenePainter::ToWindow(Vector2 screen) const { return {screen.x, _height - screen.y}; }
+
+void ScenePainter::ApplyClip(const std::optional<Rect>& clip) {
+    if (clip == _appliedClip) return;
+    Flush();
+    _appliedClip = clip;
+    if (!clip) {
+        _device.SetClip(nullptr);
+        return;
+    }
+    // Window rectangles have their origin at the top left.
+    const Rect window{std::floor(clip->X), std::floor(_height - clip->YMax()), std::ceil(clip->Width),
+                      std::ceil(clip->Height)};
+    _device.SetClip(&window);
+}
+
+void ScenePainter::Triangles(const std::shared_ptr<const Sprite>& sprite, std::vector<DeviceVertex>& vertices) {
+    if (vertices.empty()) return;
+    // Neighbouring draws of one texture go to the device together.
+    if (!_batch.empty() && _batchSprite != sprite) Flush();
+    _batchSprite = sprite;
+    _batch.insert(_batch.end(), vertices.begin(), vertices.end());
+}
+
+void ScenePainter::Flush() {
+    if (_batch.empty()) return;
+    _device.DrawTriangles(_batchSprite, _batch);
+    ++_batches;
+    _batch.clear();
+    _batchSprite.reset();
+}
+
+bool ScenePainter::Visible(const Vector2 corners[4]) const {
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, corners[i].x);
+        maxX = std::max(maxX, corners[i].x);
+        minY = std::min(minY, corners[i].y);
+        maxY = std::max(maxY, corners[i].y);
+    }
+    const Rect bounds = _appliedClip ? *_appliedClip : Rect{0, 0, _width, _height};
+    return maxX >= bounds.XMin() && minX <= bounds.XMax() && maxY >= bounds.YMin() && minY <= bounds.YMax();
+}
+
+void ScenePainter::Quad(const std::shared_ptr<const Sprite>& sprite, const Vector2 corners[4], const Vector2 uv[4],
+                        Color tint) {
+    if (tint.a <= 0 || !Visible(corners)) return;
+    _scratch.clear();
+    for (int i : {0, 1, 2, 0, 2, 3}) _scratch.push_back({ToWindow(corners[i]), uv[i], tint});
+    Triangles(sprite, _scratch);
+}
+
+// --- World ---------------------------------------------------------------------------------------
+
+void ScenePainter::PaintWorld() {
+    if (!_camera) return;
+    std::vector<WorldItem> items;
+    const auto objects = Runtime::Current().Scenes().AllObjects();
+    std::unordered_map<const GameObject*, std::size_t> treeIndex;
+    treeIndex.reserve(objects.size());
+    for (std::size_t i = 0; i < objects.size(); ++i) treeIndex[objects[i]] = i;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        GameObject* object = objects[i];
+        for (const auto& component : object->AllComponents()) {
+            auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get());
+            auto* grid = dynamic_cast<const TileGridRenderer*>(component.get());
+            if (!sprite && !grid) continue;
+            if (!component->IsAlive() || !component->IsActiveAndEnabled()) continue;
+            WorldItem item;
+            item.TreeIndex = i;
+            item.Sprite = sprite;
+            item.Grid = grid;
+            const int order = sprite ? sprite->SortingOrder : grid->SortingOrder;
+            const float height = object->GetTransform().Position().y;
+            item.Outer = order;
+            item.OuterDepth = height;
+            item.GroupIndex = i;
+            for (const GameObject* o = object; o; o = o->Parent()) {
+                auto* group = o->GetComponent<SortingGroup>();
+                if (!group || !group->Enabled()) continue;
+                item.Outer = group->Order;
+                item.OuterDepth = o->GetTransform().Position().y;
+                item.Inner = order;
+                item.InnerDepth = height;
+                item.GroupIndex = treeIndex[o];
+                break;
+            }
+            items.push_back(item);
+        }
+    }
+    std::stable_sort(items.begin(), items.end());
+    for (const WorldItem& item : items) {
+        if (item.Sprite) PaintSprite(*item.Sprite);
+        else PaintGrid(*item.Grid);
+    }
+}
+
+void ScenePainter::PaintSprite(const SpriteRenderer& renderer) {
+    std::shared_ptr<const Sprite> sprite = renderer.GetSprite();
+    if (!sprite && !renderer.SpriteName().empty()) sprite = AssetLoader::Current().GetSprite(renderer.SpriteName());
+    if (!sprite) return;
+    const Camera* camera = _camera;
+    const Transform& t = renderer.GetTransform();
+    const Vector2 half = renderer.Size * 0.5f;
+    const Vector2 local[4] = {{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}};
+    Vector2 corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = camera->WorldToScreenPoint(t.TransformPoint({local[i].x, local[i].y, 0}));
+    const float u0 = renderer.FlipX ? 1.0f : 0.0f, u1 = 1 - u0;
+    // Texture rows run downwards.
+    const Vector2 uv[4] = {{u0, 1}, {u0, 0}, {u1, 0}, {u1, 1}};
+    Quad(sprite, corners, uv, renderer.Tint);
+}
+
+void ScenePainter::PaintGrid(const TileGridRenderer& renderer) {
+    if (!renderer.Grid) return;
+    const Camera* camera = _camera;
+    const TileGrid& grid = *renderer.Grid;
+    const CellBounds& b = grid.Bounds();
+    const Vector2 size = grid.CellSize();
+    const float thickness = 1.5f;
+    _scratch.clear();
+    auto line = [&](Vector2 a, Vector2 c) {
+        const Vector2 d = c - a;
+        const float length = d.Magnitude();
+        if (length <= 0) return;
+        const Vector2 n = Vector2{-d.y, d.x} * (thickness / length);
+        const Vector2 q[4] = {a - n, a + n, c + n, c - n};
+        for (int i : {0, 1, 2, 0, 2, 3}) _scratch.push_back({ToWindow(q[i]), {}, renderer.LineColor});
+    };
+    for (int x = b.Min.x; x < b.Max.x; ++x)
+        for (int y = b.Min.y; y < b.Max.y; ++y) {
+            // The diamond of the cell: bottom vertex at the cell's origin.
+            const Vector3 o = grid.CellToWorld({x, y, 0});
+            const Vector2 bottom = camera->WorldToScreenPoint(o);
+            const Vector2 right = camera->WorldToScreenPoint({o.x + size.x * 0.5f, o.y + size.y * 0.5f, 0});
+            const Vector2 top = camera->WorldToScreenPoint({o.x, o.y + size.y, 0});
+            const Vector2 left = camera->WorldToScreenPoint({o.x - size.x * 0.5f, o.y + size.y * 0.5f, 0});
+            line(bottom, right);
+            line(right, top);
+            line(top, left);
+            line(left, bottom);
+        }
+    Triangles(nullptr, _scratch);
+}
+
+// --- Interface -----------------------------------------------------------------------------------
+
+void ScenePainter::PaintCanvas(GameObject& root) {
+    // Groups above a canvas that sits under plain objects still fade it.
+    PaintNode(root, root.Parent() ? CanvasGroup::EffectiveAlpha(root.Parent()) : 1.0f, std::nullopt);
+}
+
+void ScenePainter::PaintNode(GameObject& object, float alpha, std::optional<Rect> clip) {
+    if (!object.IsAlive() || !object.ActiveSelf()) return;
+    float own = 1;
+    bool ignoreParents = false;
+    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+        if (!group->Enabled()) continue;
+        own *= Clamp01(group->Alpha);
+        ignoreParents = ignoreParents || group->IgnoreParentGroups;
+    }
+    alpha = ignoreParents ? own : alpha * own;
+    if (alpha <= 0.002f) return;
+
+    auto* rect = object.GetComponent<RectTransform>();
+    for (RectMask2D* mask : object.GetComponents<RectMask2D>())
+        if (mask->Enabled() && rect) clip = Intersect(clip, rect->WorldRect());
+    if (clip && (clip->Width <= 0 || clip->Height <= 0)) return;
+
+    for (const auto& component : object.AllComponents()) {
+        if (!component->IsAlive() || !component->Enabled()) continue;
+        if (auto* particles = dynamic_cast<const ParticleGraphic*>(component.get())) {
+            ApplyClip(clip);
+            PaintParticles(*particles, alpha);
+            continue;
+        }
+        if (!rect) continue;
+        if (auto* image = dynamic_cast<const Image*>(component.get())) {
+            ApplyClip(clip);
+            PaintImage(*image, *rect, alpha);
+        } else if (auto* label = dynamic_cast<const Label*>(component.get())) {
+            ApplyClip(clip);
+            PaintLabel(*label, *rect, alpha);
+        }
+    }
+    for (GameObject* child : object.Children()) PaintNode(*child, alpha, clip);
+}
+
+void ScenePainter::PaintImage(const Image& image, const RectTransform& rect, float alpha) {
+    const Color tint = Faded(image.Color, alpha);
+    if (tint.a <= 0) return;
+    std::shared_ptr<const Sprite> sprite = image.GetSprite();
+    if (!sprite && !image.SpriteName().empty()) sprite = AssetLoader::Current().GetSprite(image.SpriteName());
+
+    const auto world = rect.GetWorldCorners();
+    Vector2 c[4] = {world[0].XY(), world[1].XY(), world[2].XY(), world[3].XY()};
+    const Rect local = rect.GetRect();
+    if (local.Width <= 0 || local.Height <= 0) return;
+
+    if (sprite && image.PreserveAspect && sprite->Width > 0 && sprite->Height > 0) {
+        const float spriteAspect = static_cast<float>(sprite->Width) / static_cast<float>(sprite->Height);
+        const float rectAspect = local.Width / local.Height;
+        float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+        if (spriteAspect > rectAspect) {
+            const float h = rectAspect / spriteAspect;
+            v0 = (1 - h) * 0.5f;
+            v1 = v0 + h;
+        } else {
+            const float w = spriteAspect / rectAspect;
+            u0 = (1 - w) * 0.5f;
+            u1 = u0 + w;
+        }
+        const Vector2 fitted[4] = {Along(c, u0, v0), Along(c, u0, v1), Along(c, u1, v1), Along(c, u1, v0)};
+        std::copy(fitted, fitted + 4, c);
+    }
+
+    if (image.Type == ImageType::Filled) {
+        const float fill = image.FillAmount();
+        if (fill <= 0) return;
+        if (image.FillMethod == ImageFillMethod::Radial360) {
+            _scratch.clear();
+            const int steps = std::max(2, static_cast<int>(std::ceil(48 * fill)));
+            auto point = [&](float angle) {
+                // Clockwise from the top, on the rectangle's ellipse pushed out to its edges.
+                const float sx = std::sin(angle), sy = std::cos(angle);
+                const float k = 0.5f / std::max(std::fabs(sx), std::fabs(sy));
+                const float u = 0.5f + sx * k, v = 0.5f + sy * k;
+                return DeviceVertex{ToWindow(Along(c, u, v)), {u, 1 - v}, tint};
+            };
+            const DeviceVertex centre{ToWindow(Along(c, 0.5f, 0.5f)), {0.5f, 0.5f}, tint};
+            for (int i = 0; i < steps; ++i) {
+                _scratch.push_back(centre);
+                _scratch.push_back(point(2 * PI * fill * static_cast<float>(i) / static_cast<float>(steps)));
+                _scratch.push_back(point(2 * PI * fill * static_cast<float>(i + 1) / static_cast<float>(steps)));
+            }
+            Triangles(sprite, _scratch);
+            return;
+        }
+        const bool horizontal = image.FillMethod == ImageFillMethod::Horizontal;
+        const float u1 = horizontal ? fill : 1.0f, v1 = horizontal ? 1.0f : fill;
+        const Vector2 part[4] = {Along(c, 0, 0), Along(c, 0, v1), Along(c, u1, v1), Along(c, u1, 0)};
+        const Vector2 uv[4] = {{0, 1}, {0, 1 - v1}, {u1, 1 - v1}, {u1, 1}};
+        Quad(sprite, part, uv, tint);
+        return;
+    }
+
+    if (image.Type == ImageType::Sliced && sprite && sprite->Border > 0 && sprite->Width > 0 && sprite->Height > 0) {
+        // Nine patches: the border keeps its size, the middle stretches.
+        const float scale = (c[3] - c[0]).Magnitude() / local.Width;
+        const float border = static_cast<float>(sprite->Border);
+        const float bu = std::min(0.5f, border * scale / std::max(1e-3f, (c[3] - c[0]).Magnitude()));
+        const float bv = std::min(0.5f, border * scale / std::max(1e-3f, (c[1] - c[0]).Magnitude()));
+        const float tu = std::min(0.5f, border / static_cast<float>(sprite->Width));
+        const float tv = std::min(0.5f, border / static_cast<float>(sprite->Height));
+        const float us[4] = {0, bu, 1 - bu, 1}, vs[4] = {0, bv, 1 - bv, 1};
+        const float tus[4] = {0, tu, 1 - tu, 1}, tvs[4] = {0, tv, 1 - tv, 1};
+        _scratch.clear();
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) {
+                const DeviceVertex q[4] = {
+                    {ToWindow(Along(c, us[i], vs[j])), {tus[i], 1 - tvs[j]}, tint},
+                    {ToWindow(Along(c, us[i], vs[j + 1])), {tus[i], 1 - tvs[j + 1]}, tint},
+                    {ToWindow(Along(c, us[i + 1], vs[j + 1])), {tus[i + 1], 1 - tvs[j + 1]}, tint},
+                    {ToWindow(Along(c, us[i + 1], vs[j])), {tus[i + 1], 1 - tvs[j]}, tint}};
+                for (int k : {0, 1, 2, 0, 2, 3}) _scratch.push_back(q[k]);
+            }
+        Triangles(sprite, _scratch);
+        return;
+    }
+
+    const Vector2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    Quad(sprite, c, uv, tint);
+}
+
+std::shared_ptr<const Sprite> ScenePainter::TextSprite(int index) {
+    AssetLoader& loader = AssetLoader::Current();
+    const auto& names = loader.Manifest().TextSprites();
+    if (index < 0 || static_cast<std::size_t>(index) >= names.size()) return nullptr;
+    return loader.GetSprite(names[static_cast<std::size_t>(index)]);
+}
+
+void ScenePainter::PaintLabel(const Label& label, const RectTransform& rect, float alpha) {
+    const Rect local = rect.GetRect();
+    const Rect box = rect.WorldRect();
+    if (local.Width <= 0 || box.Width <= 0 || label.Runs().empty()) return;
+    const Vector2 corners[4] = {box.Min(), {box.X, box.YMax()}, box.Max(), {box.XMax(), box.Y}};
+    if (!Visible(corners)) return;
+    const float scale = box.Width / local.Width;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(label.FontSize * scale)));
+    const auto pieces = TextLayout::Lay(
+        label.Runs(), static_cast<float>(pixelSize), {box.Width, box.Height}, label.Alignment,
+        [&](const std::string& text, bool bold) { return _device.TextWidth(text, pixelSize, bold); });
+    const Vector2 origin = ToWindow({box.X, box.YMax()});
+    for (const auto& piece : pieces) {
+        Color colour = piece.Tint ? Color{piece.Tint->r, piece.Tint->g, piece.Tint->b, piece.Tint->a * label.Color.a}
+                                  : label.Color;
+        colour = Faded(colour, alpha);
+        if (colour.a <= 0) continue;
+        const Vector2 at = origin + piece.TopLeft;
+        if (piece.Kind == TextRunKind::Sprite) {
+            auto sprite = TextSprite(piece.SpriteIndex);
+            if (!sprite) continue;
+            const float side = static_cast<float>(pixelSize);
+            const float top = _height - at.y - side * 0.08f;
+            const Vector2 c[4] = {{at.x, top - side}, {at.x, top}, {at.x + side, top}, {at.x + side, top - side}};
+            const Vector2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+            Quad(sprite, c, uv, Faded(Color::White(), colour.a));
+            continue;
+        }
+        if (piece.Text.find_first_not_of(' ') == std::string::npos) continue;
+        Flush();
+        _device.DrawText(piece.Text, pixelSize, piece.Bold, at, colour);
+        ++_batches;
+        if (piece.Underline) {
+            const float thickness = std::max(1.0f, static_cast<float>(pixelSize) / 14.0f);
+            const float y = _height - (at.y + static_cast<float>(pixelSize) * 1.02f);
+            const Vector2 c[4] = {{at.x, y - thickness}, {at.x, y}, {at.x + piece.Width, y}, {at.x + piece.Width, y - thickness}};
+            const Vector2 uv[4] = {};
+            Quad(nullptr, c, uv, colour);
+        }
+    }
+}
+
+void ScenePainter::PaintParticles(const ParticleGraphic& particles, float alpha) {
+    std::vector<ParticleGraphic::DrawnParticle> drawn;
+    particles.CollectParticles(drawn);
+    if (drawn.empty()) return;
+    std::shared_ptr<const Sprite> sprite;
+    if (!particles.SpriteName.empty()) sprite = AssetLoader::Current().GetSprite(particles.SpriteName);
+    float scale = 1;
+    if (auto* rect = particles.GetGameObject()->GetComponent<RectTransform>())
+        if (Canvas* canvas = rect->GetCanvas()) scale = canvas->ScaleFactor();
+    const float half = particles.Size * scale * 0.5f;
+    _scratch.clear();
+    for (const auto& p : drawn) {
+        const float fade = particles.FadeOut ? Clamp01(p.Life * 3) : 1.0f;
+        const Color tint = Faded(particles.Tint, alpha * fade);
+        const Vector2 at = p.Position.XY();
+        const Vector2 c[4] = {{at.x - half, at.y - half}, {at.x - half, at.y + half}, {at.x + half, at.y + half}, {at.x + half, at.y - half}};
+        const Vector2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+        for (int i : {0, 1, 2, 0, 2, 3}) _scratch.push_back({ToWindow(c[i]), uv[i], tint});
+    }
+    Triangles(sprite, _scratch);
+}
+
+}  // namespace Platform

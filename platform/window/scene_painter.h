@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/assets/sprite.h"
+#include "platform/core/math.h"
+#include "platform/ui/rect.h"
+#include "platform/window/window_device.h"
+
+namespace Platform {
+
+class Camera;
+class GameObject;
+class Image;
+class Label;
+class ParticleGraphic;
+class RectTransform;
+class SpriteRenderer;
+class TileGridRenderer;
+
+// Draws the loaded scenes onto a window device: the world through the main camera (renderers in
+// sorting order), then every root canvas in order, with masks as clip rectangles and alpha groups
+// multiplying down the tree. It reads the tree only; nothing here knows the game.
+class ScenePainter {
+public:
+    explicit ScenePainter(WindowDevice& device) : _device(device) {}
+
+    void Paint();
+
+    // Triangle lists handed to the device in the last frame (benchmarks).
+    int TriangleBatches() const { return _batches; }
+
+private:
+    void PaintWorld();
+    void PaintSprite(const SpriteRenderer& renderer);
+    void PaintGrid(const TileGridRenderer& renderer);
+    void PaintCanvas(GameObject& root);
+    void PaintNode(GameObject& object, float alpha, std::optional<Rect> clip);
+    void PaintImage(const Image& image, const RectTransform& rect, float alpha);
+    void PaintLabel(const Label& label, const RectTransform& rect, float alpha);
+    void PaintParticles(const ParticleGraphic& particles, float alpha);
+
+    void ApplyClip(const std::optional<Rect>& clip);
+    // Screen point (origin bottom-left) to window pixels (origin top-left).
+    Vector2 ToWindow(Vector2 screen) const;
+    void Quad(const std::shared_ptr<const Sprite>& sprite, const Vector2 corners[4], const Vector2 uv[4], Color tint);
+    void Triangles(const std::shared_ptr<const Sprite>& sprite, std::vector<DeviceVertex>& vertices);
+    void Flush();
+    // Whether any of a screen quad can show: inside the screen and the clip in force.
+    bool Visible(const Vector2 corners[4]) const;
+    std::shared_ptr<const Sprite> TextSprite(int index);
+
+    WindowDevice& _device;
+    const Camera* _camera = nullptr;
+    float _width = 0;
+    float _height = 0;
+    int _batches = 0;
+    std::optional<Rect> _appliedClip;
+    std::vector<DeviceVertex> _scratch;
+    std::shared_ptr<const Sprite> _batchSprite;
+    std::vector<DeviceVertex> _batch;
+};
+
+}  // namespace Platform

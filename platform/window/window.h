@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/window/window_device.h"
+
+namespace Platform {
+
+class DeviceAudioOutput;
+class ScenePainter;
+
+// The window back end: opens the drawing and sound module, turns its events into touches, text
+// entry, focus changes and screen sizes, and draws the loaded scenes each frame. Headless runs
+// never make one, so they load no window library.
+class Window {
+public:
+    // True when a display server can be reached (DISPLAY or WAYLAND_DISPLAY is set).
+    static bool DisplayAvailable();
+    // The module file: beside the program, else where the build put it.
+    static std::string ModulePath();
+
+    Window();
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Loads the module and opens the window; false with the reason.
+    bool Open(const WindowSettings& settings, std::string& error);
+    // Opens the window on a device at hand (tests use a scripted one).
+    bool Attach(std::unique_ptr<WindowDevice> device, const WindowSettings& settings, std::string& error);
+    // Applies the events that arrived since the last call. False once the player closed the window.
+    bool PumpEvents();
+    // Draws the scenes and shows the frame.
+    void Draw();
+    bool SaveScreenshot(const std::string& path, std::string& error);
+    bool HasVSync() const;
+    std::string RendererName() const;
+    WindowDevice* Device() { return _device.get(); }
+
+    // The usual window of the game: a phone-shaped portrait window, DejaVu text, Noto emoji.
+    static WindowSettings DefaultSettings(const std::string& title);
+
+private:
+    void Apply(const WindowEvent& event);
+    void FollowSize();
+    void FlushMove();
+    static void TypeIntoFocusedField(const WindowEvent& event);
+
+    void* _module = nullptr;
+    std::unique_ptr<WindowDevice> _device;
+    std::unique_ptr<ScenePainter> _painter;
+    std::unique_ptr<DeviceAudioOutput> _audio;
+    std::vector<WindowEvent> _events;
+    bool _pointerDown = false;
+    std::optional<Vector2> _pendingMove;
+    bool _closed = false;
+};
+
+}  // namespace Platform

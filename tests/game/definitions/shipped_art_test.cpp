@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/architecture/definition_library.h"
+#include "game/architecture/sprite_library.h"
+#include "game/inventory/resource_type.h"
+#include "platform/assets/asset_loader.h"
+#include "platform/core/log.h"
+#include "platform/core/static_resets.h"
+#include "platform/runtime/runtime.h"
+
+namespace {
+
+class ShippedArtTest : public ::testing::Test {
+protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+    static void Reset() {
+        Platform::Runtime::Reset();
+        Platform::StaticResets::ResetAll();
+    }
+};
+
+}  // namespace
+
+// Every sprite a shipped record names (display sprites, talisman layers, cosmetic visuals, bonus
+// icons) has a file or a recipe, as do the currency icons that labels show inline.
+TEST_F(ShippedArtTest, EverySpriteTheContentNamesHasArt) {
+    Platform::LogCapture capture;
+    const auto& definitions = Architecture::Core::DefinitionLibrary::instance()->Definitions();
+    EXPECT_FALSE(definitions.empty());
+    for (const auto& line : capture.Lines()) EXPECT_EQ(line.find("is missing"), std::string::npos) << line;
+
+    // The inline icon of <sprite index=n> is the currency n + 1's own icon.
+    const auto& inline_ = Platform::AssetLoader::Current().Manifest().TextSprites();
+    using Inventory::ResourceType;
+    const ResourceType currencies[] = {ResourceType::Currency, ResourceType::UnlockCurrency, ResourceType::PremiumCurrency};
+    ASSERT_EQ(inline_.size(), 3u);
+    for (std::size_t i = 0; i < inline_.size(); ++i) {
+        auto icon = Architecture::Core::SpriteLibrary::GetResourceSprite(currencies[i]);
+        EXPECT_EQ(inline_[i], icon->Name);
+        EXPECT_FALSE(icon->IsPlaceholder) << icon->Name;
+    }
+}

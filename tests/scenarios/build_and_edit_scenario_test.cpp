@@ -1,0 +1,159 @@
+// Building, moving and removing on the floor of the running workshop, through the build and edit
+// controllers' own controls and touches on the floor, with the scene mirror followed at each step.
+#include <gtest/gtest.h>
+
+#include "game/architecture/definition_library.h"
+#include "game/architecture/signals/hud_signals.h"
+#include "game/architecture/signals/signal_registry.h"
+#include "game/definitions/decoration_definition.h"
+#include "game/definitions/station_definition.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/world/build_controller.h"
+#include "game/world/build_edit_controller.h"
+#include "game/world/grid_link.h"
+#include "game/world/tap_handler.h"
+#include "game/world/world_manager.h"
+#include "game/world/world_station.h"
+#include "platform/audio/audio_manager.h"
+#include "platform/core/json.h"
+#include "platform/ui/ui_driver.h"
+#include "scenarios/support/main_scene_fixture.h"
+
+namespace {
+
+using Inventory::ResourceType;
+using World::GridCell;
+namespace Signals = Architecture::Signals;
+
+class BuildAndEditScenario : public TestSupport::MainSceneFixture {
+protected:
+    void SetUp() override {
+        MainSceneFixture::SetUp();
+        Wallet().AddResource(ResourceType::Currency, 5000, "TEST");
+        Wallet().AddResource(ResourceType::UnlockCurrency, 20, "TEST");
+    }
+
+    World::WorldManager& World() { return System<World::WorldManager>(); }
+    Inventory::InventoryManager& Wallet() { return System<Inventory::InventoryManager>(); }
+    static World::BuildController& Build() { return *Platform::UiDriver::Get<World::BuildController>("BuildController"); }
+    static World::BuildEditController& Edit() {
+        return *Platform::UiDriver::Get<World::BuildEditController>("BuildEditController");
+    }
+    static World::GridLink& Mirror() { return *Platform::UiDriver::Get<World::GridLink>("Grid"); }
+    template <class T>
+    static std::shared_ptr<T> Record(const char* name) {
+        return Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<T>(name);
+    }
+    Platform::Json SavedFile() { return Platform::Json::parse(Data().Read("Idle_Main_Save.qmv")); }
+    static bool Played(const std::string& sound) {
+        for (const auto& played : Platform::AudioManager::Played())
+            if (played.Name == sound) return true;
+        return false;
+    }
+};
+
+TEST_F(BuildAndEditScenario, AStationIsBuiltOnATappedCellThenMovedAndARugBuiltMovedAndRemoved) {
+    const auto station = Record<Definitions::StationDefinition>("EtherProductionStation");
+    ASSERT_NE(station, nullptr);
+    int hidden = 0, shown = 0;
+    auto hide = Signals::SignalRegistry::Get<Signals::HideHud>().AddListener([&] { ++hidden; });
+    auto show = Signals::SignalRegistry::Get<Signals::ShowHud>().AddListener([&] { ++shown; });
+    const int gold = Wallet().GetResource(ResourceType::Currency);
+
+    Build().EnterBuildMode(station);
+    Step();
+    EXPECT_EQ(hidden, 1);
+    EXPECT_TRUE(Mirror().IsGridShown());
+    EXPECT_TRUE(IsShown("Canvas/BuildControls"));
+    EXPECT_EQ(Build().TargetTile(), (GridCell{-3, -4, 0})) << "the first free cell of the bounds";
+    EXPECT_FALSE(Platform::UiDriver::Get<World::TapHandler>("Input")->IsActive);
+
+    // A tap on a free cell moves the ghost there.
+    const GridCell target{0, -1, 0};
+    TapCell(target);
+    EXPECT_EQ(Build().TargetTile(), target);
+    EXPECT_EQ(Find("GhostParent")->GetTransform().Position(), World().GridToWorld(target));
+
+    ASSERT_TRUE(TapButton("Canvas/BuildControls/ConfirmBuildButton"));
+    auto built = World().GetStructureAtPosition(target);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->TargetDefinition, station);
+    auto* object = Mirror().StationObjectAt(target);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GetTransform().Position(), World().GridToWorld(target));
+    EXPECT_EQ(object->GetComponent<World::WorldStation>()->GetStation(), built);
+    EXPECT_EQ(Wallet().GetResource(ResourceType::Currency), gold - station->GoldUnlockCost);
+    EXPECT_TRUE(Played("stomp"));
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(Mirror().IsGridShown());
+    EXPECT_FALSE(IsShown("Canvas/BuildControls"));
+    EXPECT_EQ(Find("GhostParent")->ChildCount(), 0) << "the ghost is gone";
+    EXPECT_TRUE(Platform::UiDriver::Get<World::TapHandler>("Input")->IsActive);
+    // The station came with a new creature: its reveal is collected.
+    StepSeconds(3.1);
+    ASSERT_TRUE(TapButton("Canvas/CreatureUnlockPopup/Root/Panel/CollectButton"));
+
+    // A rug goes in the same way, under nothing.
+    const auto rug = Record<Definitions::DecorationDefinition>("RoundRug");
+    ASSERT_NE(rug, nullptr);
+    Build().EnterBuildMode(rug);
+    Step();
+    const GridCell rugCell{1, -1, 0};
+    TapCell(rugCell);
+    ASSERT_TRUE(TapButton("Canvas/BuildControls/ConfirmBuildButton"));
+    ASSERT_TRUE(World().DoesRugExistAtPosition(rugCell));
+    ASSERT_NE(Mirror().RugObjectAt(rugCell), nullptr);
+
+    // Building a decoration brings its menu back; edit mode opens from there.
+    ASSERT_TRUE(IsShown("Canvas/DecorationBuildView/Root"));
+    ASSERT_TRUE(TapButton("Canvas/DecorationBuildView/Root/Panel/EditButton"));
+    EXPECT_FALSE(IsShown("Canvas/DecorationBuildView/Root"));
+    ASSERT_TRUE(Edit().IsActive);
+    EXPECT_EQ(Edit().SelectedLayer(), Definitions::DecorationLayer::Rug);
+
+    // Edit mode: the station layer, the station picked, then dropped on a free cell.
+    ASSERT_TRUE(TapButton("Canvas/EditControls/StationButton"));
+    EXPECT_EQ(Edit().SelectedLayer(), Definitions::DecorationLayer::Station);
+    TapCell(target);
+    ASSERT_TRUE(Edit().SelectedTile());
+    EXPECT_FALSE(IsShown("Canvas/EditObjectControls")) << "stations cannot be removed";
+    const GridCell moved{-1, -1, 0};
+    TapCell(moved);
+    EXPECT_FALSE(Edit().SelectedTile());
+    EXPECT_EQ(World().GetStructureAtPosition(moved), built);
+    EXPECT_EQ(Mirror().StationObjectAt(moved), object);
+    EXPECT_EQ(Mirror().StationObjectAt(target), nullptr);
+    EXPECT_EQ(object->GetTransform().Position(), World().GridToWorld(moved));
+
+    // The rug layer: picked, moved, then picked again and removed with its control.
+    ASSERT_TRUE(TapButton("Canvas/EditControls/RugButton"));
+    TapCell(rugCell);
+    TapCell(target);
+    ASSERT_TRUE(World().DoesRugExistAtPosition(target));
+    auto* rugObject = Mirror().RugObjectAt(target);
+    ASSERT_NE(rugObject, nullptr);
+    EXPECT_EQ(rugObject->GetTransform().Position(), World().GridToWorld(target));
+    TapCell(target);
+    ASSERT_TRUE(IsShown("Canvas/EditObjectControls"));
+    ASSERT_TRUE(TapButton("Canvas/EditObjectControls/DestroyButton"));
+    EXPECT_FALSE(World().DoesRugExistAtPosition(target));
+    EXPECT_EQ(Mirror().RugObjectAt(target), nullptr);
+    EXPECT_EQ(Mirror().RugObjectCount(), 0u);
+
+    // Closing saves the grid as it now stands, and the price paid.
+    ASSERT_TRUE(TapButton("Canvas/EditControls/CloseEditButton"));
+    EXPECT_FALSE(Edit().IsActive);
+    EXPECT_TRUE(IsShown("Canvas/DecorationBuildView/Root")) << "closing edit mode reopens the menu";
+    const auto saved = SavedFile();
+    const std::string stations = saved.at("World.WorldManager_OwnedStructures").dump();
+    EXPECT_NE(stations.find("\"x\":-1"), std::string::npos) << stations;
+    EXPECT_EQ(saved.at("World.WorldManager_OwnedRugDecorations").size(), 0u);
+    EXPECT_EQ(Wallet().GetResource(ResourceType::Currency), gold - station->GoldUnlockCost - rug->GoldUnlockCost);
+
+    // The next start replays the saved grid into the mirror.
+    ASSERT_TRUE(Restart());
+    EXPECT_NE(Mirror().StationObjectAt(moved), nullptr);
+    EXPECT_EQ(Mirror().StationObjectCount(), 1u);
+}
+
+}  // namespace
