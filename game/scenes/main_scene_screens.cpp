@@ -1,4 +1,5 @@
 #include "game/scenes/main_scene_parts.h"
+#include "game/scenes/service_screens_builder.h"
 
 #include "game/scenes/creature_screens.h"
 #include "game/scenes/hud_builder.h"
@@ -13,6 +14,7 @@ void BuildMainSceneScreens(Platform::GameObject& canvas) {
     BuildStationScreens(canvas);
     BuildCreatureScreens(canvas);
     BuildSaveNoticeScreen(canvas);
+    BuildServiceScreens(canvas);
 }
 
 }  // namespace Scenes

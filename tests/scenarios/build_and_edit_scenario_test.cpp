@@ -89,9 +89,7 @@ TEST_F(BuildAndEditScenario, AStationIsBuiltOnATappedCellThenMovedAndARugBuiltMo
     EXPECT_FALSE(IsShown("Canvas/BuildControls"));
     EXPECT_EQ(Find("GhostParent")->ChildCount(), 0) << "the ghost is gone";
     EXPECT_TRUE(Platform::UiDriver::Get<World::TapHandler>("Input")->IsActive);
-    // The station came with a new creature: its reveal is collected.
-    StepSeconds(3.1);
-    ASSERT_TRUE(TapButton("Canvas/CreatureUnlockPopup/Root/Panel/CollectButton"));
+    CollectNewCreatureReveal();
 
     // A rug goes in the same way, under nothing.
     const auto rug = Record<Definitions::DecorationDefinition>("RoundRug");

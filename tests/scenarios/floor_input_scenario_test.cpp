@@ -68,9 +68,7 @@ protected:
                           ->GetDefinitionByName<Definitions::StationDefinition>("EtherProductionStation");
         ASSERT_NE(_definition, nullptr);
         ASSERT_NE(World().AddStructure(StationCell, _definition), nullptr);
-        // The station came with a new creature: its reveal is collected.
-        StepSeconds(3.1);
-        ASSERT_TRUE(TapButton("Canvas/CreatureUnlockPopup/Root/Panel/CollectButton"));
+        CollectNewCreatureReveal();
     }
 
     World::WorldManager& World() { return System<World::WorldManager>(); }

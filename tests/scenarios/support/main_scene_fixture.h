@@ -44,9 +44,10 @@ protected:
     bool Boot(int maxFrames = 600);
     // Loads the boot scene and steps `frames` frames, wherever the start-up stands then.
     void StartBoot(int frames = 1);
-    // A second start of the program on the same data folder: a fresh runtime and fresh statics,
-    // the files kept. The services keep their scripted state unless `freshServices`.
-    bool Restart(bool freshServices = false);
+    // A second start of the program on the same data folder: the first one quits, `away` passes,
+    // then a fresh runtime with fresh statics boots, the files kept. The services keep their
+    // scripted state unless `freshServices`.
+    bool Restart(bool freshServices = false, std::chrono::milliseconds away = std::chrono::milliseconds(0));
     bool IsRunning() const;
 
     void Step(int frames = 1);
@@ -68,6 +69,9 @@ protected:
     // A tap through the touch input at the centre of the object's rectangle.
     bool TouchButton(const std::string& pathOrName);
     bool IsShown(const std::string& pathOrName) const;
+    // A station that unlocks a creature shows the newcomer's reveal over everything: the player
+    // waits for its buttons and collects it. Nothing happens when no reveal is open.
+    void CollectNewCreatureReveal();
     std::string LabelText(const std::string& pathOrName) const;
     Platform::GameObject* Find(const std::string& pathOrName) const;
 
