@@ -146,9 +146,12 @@ void GrowSlot(GameObject* panel, int index, float y) {
     }, MARK, SMALL_TEXT);
     slot->FinishImmediatelyButton = finish;
     slot->FinishImmediatelyLabel = finish->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
-    slot->CancelButton = Button("CancelButton", object, {90, -95}, {300, 70}, "Cancel", [self] {
+    slot->CancelButton = Button("CancelButton", object, {-30, -95}, {300, 70}, "Cancel", [self] {
         if (auto* s = self.Get()) s->RequestCancelGrowth();
     }, STOP, SMALL_TEXT);
+    slot->WaterButton = Button("WaterButton", growing, {290, -95}, {300, 70}, "Water (ad)", [self] {
+        if (auto* s = self.Get()) s->RequestWater();
+    }, TAB, SMALL_TEXT);
 
     auto* ready = Stretched("Finished", object);
     slot->FinishedParent = ready;

@@ -13,6 +13,9 @@
 #include "game/world/station.h"
 #include "game/world/world_manager.h"
 #include "game/world/world_station.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/screen_manager/view_manager.h"
+#include "game/screens/creatures/grow_station_popup.h"
 #include "platform/ui/ui_driver.h"
 #include "scenarios/support/main_scene_fixture.h"
 
@@ -77,6 +80,31 @@ TEST_F(WorldCreaturesScenario, FigureWorksRestsAtTheTelescopeComesBackAndFollows
     Step();
     EXPECT_EQ(homeObject->ManagedCreature(), nullptr);
     EXPECT_TRUE(Architecture::Engine::Interface()->GetMono<Creatures::WorldCreatureManager>()->ManagedCreatures().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldCreaturesScenario, WateringAGrowingCreatureByAdTakesTwoHoursOff) {
+    auto grow = Place("GrowStation", {1, -1, 0});
+    ASSERT_NE(grow, nullptr);
+    CollectNewCreatureReveal();
+    System<Inventory::InventoryManager>().AddResource(Inventory::ResourceType::UnlockCurrency, 5, "TEST");
+    ScreenManager::ViewManager::OpenPopup<UI::GrowStationPopup>(ScreenManager::ViewData());
+    const std::string slot = "Canvas/GrowStationPopup/Root/Panel/Slot0/";
+    ASSERT_TRUE(TapButton(slot + "InActive/GrowButton"));
+    TapButton("Canvas/ConfirmationPopup/Root/Panel/ConfirmButton");
+    auto growth = System<Creatures::CreatureManager>().GetGrowthSlot(0);
+    ASSERT_TRUE(growth->IsActive());
+    const auto before = growth->CompletionTime;
+    const auto species = growth->TargetDefinition;
+    ASSERT_TRUE(TapButton(slot + "InProgress/WaterButton"));
+    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Watch an ad to reduce grow time by 2h?");
+    TapButton("Canvas/ConfirmationPopup/Root/Panel/ConfirmButton");
+    ASSERT_TRUE(StepUntil([&] { return growth->CompletionTime != before; }, 60 * 60));
+    EXPECT_EQ(growth->TargetDefinition, species);
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::minutes>(before - growth->CompletionTime).count(), 120);
 }
 
 }  // namespace

@@ -113,6 +113,7 @@ void GrowStationButton::Update() {
     }
     if (auto* label = TimerLabel.Get())
         label->SetText(CountdownText(std::chrono::duration_cast<std::chrono::seconds>(_slot->CompletionTime - Now())));
+    if (auto* button = WaterButton.Get()) button->SetInteractable(_slot->TotalMinutesUntilCompletion() > WATER_LIMIT_MINUTES);
 }
 
 void GrowStationButton::Ask(RequestType type, const std::string& message) {
@@ -141,6 +142,10 @@ void GrowStationButton::RequestFinishImmediately() {
         return;
     }
     Ask(RequestType::FinishImmediately, fmt::format("Use <sprite index=[2]>{0} to finish immediately?", cost));
+}
+
+void GrowStationButton::RequestWater() {
+    Ask(RequestType::Water, fmt::format("Watch an ad to reduce grow time by {0}h?", Settings().GrowCreatureAdReductionTimeInMinutes / 60));
 }
 
 void GrowStationButton::RequestUnlock() {
@@ -188,7 +193,19 @@ void GrowStationButton::OnConfirmation() {
                 wallet->DeductResource(ResourceType::UnlockCurrency, cost, Inventory::SpendLocation::GROW_STATION);
             break;
         }
-        case RequestType::Water:
+        case RequestType::Water: {
+            // The ad answers later: its reduction counts only while the slot grows the same creature.
+            auto slot = _slot;
+            auto species = _slot->TargetDefinition;
+            Platform::Ref<GrowStationButton> self(this);
+            Architecture::Core::Helper::RequestRewardedAd(WATER_PLACEMENT, [slot, species, self](bool watched) {
+                if (!watched || !slot || !species || slot->TargetDefinition != species || slot->IsFinished()) return;
+                slot->CompletionTime -= std::chrono::minutes(Settings().GrowCreatureAdReductionTimeInMinutes);
+                if (auto* button = self.Get()) button->Refresh(button->_currentLevel, button->_totalGrowTimeInMinutes);
+                Architecture::Core::Helper::SaveGame();
+            });
+            break;
+        }
         case RequestType::None:
             break;
     }

@@ -31,7 +31,8 @@ public:
 
     int Index = 0;
     Platform::Ref<Platform::GameObject> InProgressParent, FinishedParent, LockedParent, InActiveParent;
-    Platform::Ref<Platform::Button> CancelButton, FinishImmediatelyButton, UnlockPremiumButton, GrowButton;
+    Platform::Ref<Platform::Button> CancelButton, WaterButton, FinishImmediatelyButton, UnlockPremiumButton, GrowButton;
+    static constexpr const char* WATER_PLACEMENT = "SKIP_GROWTH";
     Platform::Ref<Platform::Label> GrowCostLabel, UnlockCostLabel, RequiredLevelLabel, TimerLabel, FinishImmediatelyLabel;
     Platform::Ref<Platform::Image> GrowImage_01, GrowImage_02, GrowImage_03;
 
@@ -42,6 +43,7 @@ public:
     void RequestCancelGrowth();
     void RequestFinishImmediately();
     void RequestUnlock();
+    void RequestWater();
     void Collect();
     void OnConfirmation() override;
     void OnCancellation() override { _requestType = RequestType::None; }
