@@ -58,7 +58,7 @@ void CreatureSelectPopup::Open(const ScreenManager::ViewData& data) {
     Popup::Open(ScreenManager::ViewData());
     _func = nullptr;
     CloseInformationPanel();
-    // Ruling: every opening starts from a clean receiver, station and filter.
+    // Every opening starts from a clean receiver, station and filter, so an old asker is never answered.
     _requestCreature = nullptr;
     _requestCreatureLife.reset();
     _requestingStation.reset();
