@@ -68,7 +68,7 @@ protected:
                           ->GetDefinitionByName<Definitions::StationDefinition>("EtherProductionStation");
         ASSERT_NE(_definition, nullptr);
         ASSERT_NE(World().AddStructure(StationCell, _definition), nullptr);
-        Step();
+        CollectNewCreatureReveal();
     }
 
     World::WorldManager& World() { return System<World::WorldManager>(); }

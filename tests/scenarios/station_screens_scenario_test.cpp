@@ -37,6 +37,7 @@ protected:
         auto station = System<World::WorldManager>().AddStructure(cell, StationNamed(asset));
         EXPECT_NE(station, nullptr) << asset;
         Step();
+        CollectNewCreatureReveal();
         return station;
     }
     // What the world tap does on a station: its menu opens over it.
