@@ -1,8 +1,9 @@
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,13 +21,16 @@
 #include "game/world/grid_link.h"
 #include "game/world/world_manager.h"
 #include "platform/core/clock.h"
+#include "platform/core/log.h"
 #include "platform/core/static_resets.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/ui_driver.h"
 #include "platform/world/camera.h"
 #include "platform/world/sprite_renderer.h"
+#include "tests/window/window_fixture.h"
 
 // These cases open the real window, so they run under a virtual X server (see tests/CMakeLists.txt).
 
@@ -35,64 +39,14 @@ using Architecture::Core::ProgramOptions;
 
 namespace {
 
-struct Picture {
-    int Width = 0;
-    int Height = 0;
-    std::vector<std::uint8_t> Rgba;
-    // Screen point (origin bottom-left) to the pixel's channels.
-    const std::uint8_t* At(float x, float y) const {
-        const int px = std::clamp(static_cast<int>(x), 0, Width - 1);
-        const int py = std::clamp(Height - 1 - static_cast<int>(y), 0, Height - 1);
-        return &Rgba[static_cast<std::size_t>((py * Width + px) * 4)];
-    }
-};
-
-Picture ReadPng(const std::string& file) {
-    Picture picture;
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return picture;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    picture.Width = rgba->w;
-    picture.Height = rgba->h;
-    picture.Rgba.resize(static_cast<std::size_t>(rgba->w * rgba->h * 4));
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&picture.Rgba[static_cast<std::size_t>(y * rgba->w * 4)],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<std::size_t>(rgba->w * 4));
-    SDL_FreeSurface(rgba);
-    return picture;
-}
+using TestSupport::Picture;
 
 std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class WindowRunTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Reset();
-        _folder = std::filesystem::temp_directory_path() / ("idle-window-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(_folder);
-    }
-    void TearDown() override {
-        Reset();
-        std::filesystem::remove_all(_folder);
-    }
-    static void Reset() {
-        Platform::Runtime::Reset();
-        Platform::StaticResets::ResetAll();
-        Platform::Clock::Reset();
-    }
-    static ProgramOptions Options(const std::vector<std::string>& args) {
-        ProgramOptions options;
-        std::string error;
-        EXPECT_TRUE(ProgramOptions::TryParse(args, options, error)) << error;
-        return options;
-    }
-
-    std::filesystem::path _folder;
-};
+class WindowRunTest : public TestSupport::WindowRunFixture {};
 
 }  // namespace
 
@@ -110,7 +64,7 @@ TEST_F(WindowRunTest, TheWindowShowsADialogOpenedDuringTheRunInItsColours) {
         Options({"--frames", "30", "--age", "30", "--data-dir", (_folder / "data").string(), "--screenshot", shot});
     ASSERT_EQ(HeadlessRunner::Run(options), 0);
 
-    const Picture picture = ReadPng(shot);
+    const Picture picture = TestSupport::ReadPicture(shot);
     ASSERT_EQ(picture.Width, 450);
     ASSERT_EQ(picture.Height, 800);
     EXPECT_EQ(Platform::Screen::Width(), 450);  // the canvas scaler followed the window
@@ -161,7 +115,7 @@ TEST_F(WindowRunTest, ABuiltStationStandsOnTheFloorWhereTheCameraShowsIt) {
     ASSERT_EQ(HeadlessRunner::Run(Options({"--frames", "20", "--age", "30", "--data-dir", (_folder / "data").string(),
                                            "--screenshot", shot})),
               0);
-    const Picture picture = ReadPng(shot);
+    const Picture picture = TestSupport::ReadPicture(shot);
     ASSERT_EQ(picture.Width, 450);
 
     // The still's hexagon, lilac (#B9A3E3), left of its glyph.
@@ -178,6 +132,59 @@ TEST_F(WindowRunTest, ABuiltStationStandsOnTheFloorWhereTheCameraShowsIt) {
     EXPECT_NEAR(p[0], 0xB9, 8);
     EXPECT_NEAR(p[1], 0xA3, 8);
     EXPECT_NEAR(p[2], 0xE3, 8);
+}
+
+// The first start's age question answered as a player would: a click on the field, typing on the
+// keyboard, a click on the button. The events go into the window's own event queue.
+TEST_F(WindowRunTest, APlayerAnswersTheAgeQuestionWithTheMouseAndTheKeyboard) {
+    auto click = [](const char* name) {
+        auto* object = Platform::UiDriver::FindByName(name);
+        ASSERT_NE(object, nullptr) << name;
+        const Platform::Vector2 at = Platform::UiDriver::CenterOf(object);
+        TestSupport::PushMouse(SDL_MOUSEBUTTONDOWN, at);
+        TestSupport::PushMouse(SDL_MOUSEBUTTONUP, at);
+    };
+    auto& runtime = Platform::Runtime::Current();
+    runtime.AddPhaseHook(Platform::FramePhase::Input, [&](float) {
+        const auto frame = runtime.FrameCount();
+        if (frame == 30) click("AgeInput");
+        if (frame == 34) {
+            SDL_Event e{};
+            e.type = SDL_TEXTINPUT;
+            std::strcpy(e.text.text, "30");
+            SDL_PushEvent(&e);
+        }
+        if (frame == 38) click("ContinueButton");
+    });
+    ASSERT_EQ(HeadlessRunner::Run(Options({"--frames", "90", "--data-dir", (_folder / "data").string()})), 0);
+    EXPECT_EQ(Platform::UiDriver::FindByName("AgeGate"), nullptr);  // the boot scene is gone
+    EXPECT_NE(Platform::Camera::Main(), nullptr);                   // and the workshop is there
+    EXPECT_TRUE(std::filesystem::exists(_folder / "data" / "Idle_Main_Save.qmv"));
+}
+
+TEST_F(WindowRunTest, ClosingTheWindowEndsTheRunAndSaves) {
+    auto& runtime = Platform::Runtime::Current();
+    runtime.AddPhaseHook(Platform::FramePhase::Input, [&runtime](float) {
+        if (runtime.FrameCount() != 40) return;
+        Platform::Log::Write(Platform::LogLevel::Info, "closing the window");
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+    });
+    Platform::LogCapture log;
+    ASSERT_EQ(HeadlessRunner::Run(Options({"--seconds", "3600", "--age", "30", "--data-dir", (_folder / "data").string()})), 0);
+    EXPECT_LT(HeadlessRunner::FramesRun(), 50);
+    EXPECT_TRUE(runtime.QuitRequested());
+    // The game saved on its way out, after the window closed.
+    const auto lines = log.Lines();
+    const auto closed = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("closing the window") != std::string::npos;
+    });
+    ASSERT_NE(closed, lines.end());
+    EXPECT_NE(std::find_if(closed, lines.end(), [](const std::string& l) {
+                  return l.find("Local Save Complete") != std::string::npos;
+              }),
+              lines.end());
 }
 
 TEST_F(WindowRunTest, TheSameSeedAndFramesSaveTheSameGameInTheWindowAndHeadless) {
@@ -202,7 +209,7 @@ TEST_F(WindowRunTest, TheProgramOpensItsWindowAndWritesTheScreenshotAndTheSave) 
     const std::string command = std::string("\"") + IDLE_PROGRAM + "\" --frames 30 --age 30 --data-dir \"" + data.string() +
                                 "\" --screenshot \"" + shot.string() + "\" 2>\"" + (_folder / "log.txt").string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(_folder / "log.txt");
-    const Picture picture = ReadPng(shot.string());
+    const Picture picture = TestSupport::ReadPicture(shot.string());
     EXPECT_EQ(picture.Width, 450);
     EXPECT_EQ(picture.Height, 800);
     EXPECT_TRUE(std::filesystem::exists(data / "Idle_Main_Save.qmv"));
