@@ -114,6 +114,8 @@ TEST_F(StationScreensScenario, BrewingFromAStationsMenuSellsForTheRecipePriceAnd
     ASSERT_TRUE(IsShown("Canvas/StructureView/Root"));
     EXPECT_TRUE(IsShown("Canvas/StructureView/Root/ScrollView/Content/EtherProductionStation/Card/BottomDefinition"));
     TapButton("Canvas/StructureView/Root/ScrollView/Content/EtherProductionStation/Card/BottomDefinition/BuildButton");
+    // Build mode hides the HUD until it is confirmed or cancelled.
+    TapButton("CancelBuildButton");
     TapButton("Canvas/StructureView/Root/CloseButton");
 
     // Once placed, it is built in the menu and upgrades from its own information popup.
