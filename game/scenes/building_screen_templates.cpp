@@ -69,7 +69,7 @@ GameObject* BuildStructureSlot(GameObject* parent) {
     Backdrop(card, PANEL, false);
 
     slot->NameLabel = Text("Name", card, {0, 560}, {590, 80}, "", 44);
-    slot->DisplayImage = Picture("Image", card, {0, 360}, {280, 280});
+    slot->DisplayImage = Picture("Image", card, {0, 385}, {230, 230});
 
     auto* unbuilt = Placed("BottomDefinition", card, {0.5f, 0.5f}, {620, 520}, {0, -60});
     slot->BottomDefinition = unbuilt;
@@ -105,7 +105,7 @@ GameObject* BuildStructureSlot(GameObject* parent) {
     slot->DeselectButton = Button("DeselectButton", card, {160, -420}, {260, 100}, "Unassign", [self] {
         if (self) self->RequestRemoveCreature();
     }, STOP, 36);
-    slot->LevelUp = Flash(object, card, {0, 360});
+    slot->LevelUp = Flash(object, card, {0, 385});
     return object;
 }
 

@@ -203,6 +203,7 @@ UI::RecipeView* BuildRecipeView(GameObject* canvas) {
     Backdrop(Placed("Flask", picture, {0.5f, 0.5f}, {220, 280}), {0.85f, 0.9f, 0.95f, 0.5f}, false);
     auto* liquid = Backdrop(Placed("Liquid", picture, {0.5f, 0.5f}, {200, 260}), Platform::Color::White(), false);
     liquid->Type = Platform::ImageType::Filled;
+    liquid->FillMethod = Platform::ImageFillMethod::Vertical;
     liquid->SetFillAmount(0);
     potion->LiquidImage = liquid;
     view->PotionView = potion;

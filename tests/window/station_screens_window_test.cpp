@@ -172,12 +172,9 @@ TEST_F(StationScreensWindowTest, EachStationScreenDrawsInThePortraitWindow) {
     }
     {
         const Shot shot = Run(
-            "crafting",
+            "crafting", [] { StationOn("CauldronStation")->GetWorldStation()->OpenCanvas(); },
             [] {
-                StationOn("CauldronStation")->GetWorldStation()->OpenCanvas();
                 Click(MenuButton("CauldronStation", "PotionsButton"));
-            },
-            [] {
                 Click("Canvas/RecipeView/Root/PotionPanel/BrewParent/Slot0/Pick");
                 UiDriver::Click(UiDriver::Find("Canvas/DefinitionPopupView/Root/Panel/ScrollView/Content")->GetChild(0));
                 Click("Canvas/RecipeView/Root/PotionPanel/BrewParent/Slot0/Filled/Increase");
@@ -186,21 +183,17 @@ TEST_F(StationScreensWindowTest, EachStationScreenDrawsInThePortraitWindow) {
     }
     {
         const Shot shot = Run(
-            "ingredient_picker",
-            [] { Click("BuildButton"); },
+            "ingredient_picker", [] { StationOn("CauldronStation")->GetWorldStation()->OpenCanvas(); },
             [] {
-                Click("Canvas/StructureView/Root/CloseButton");
-                StationOn("CauldronStation")->GetWorldStation()->OpenCanvas();
                 Click(MenuButton("CauldronStation", "PotionsButton"));
                 Click("Canvas/RecipeView/Root/PotionPanel/BrewParent/Slot1/Pick");
             });
         ExpectShown(shot, "Canvas/DefinitionPopupView/Root/Panel", "Canvas/DefinitionPopupView/Root/Panel/Title");
     }
     {
-        const Shot shot = Run("station_information", [] {
-            StationOn("CauldronStation")->GetWorldStation()->OpenCanvas();
-            Click(MenuButton("CauldronStation", "InfoButton"));
-        });
+        const Shot shot = Run(
+            "station_information", [] { StationOn("CauldronStation")->GetWorldStation()->OpenCanvas(); },
+            [] { Click(MenuButton("CauldronStation", "InfoButton")); });
         ExpectShown(shot, "Canvas/BuildingInformationPopup/Root/Panel", "Canvas/BuildingInformationPopup/Root/Panel/Name");
     }
     {
