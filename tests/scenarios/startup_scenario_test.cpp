@@ -1,5 +1,6 @@
 // The program's start-up from the boot scene to the running workshop, on fresh and reused data
 // folders, online and offline, with the age gate answered by a player or left waiting.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "game/architecture/bootstrap.h"
@@ -9,6 +10,11 @@
 #include "platform/assets/asset_loader.h"
 #include "platform/core/log.h"
 #include "game/architecture/save_system.h"
+#include "game/architecture/signals/inventory_signals.h"
+#include "game/architecture/signals/signal_registry.h"
+#include "game/creatures/creature_manager.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/world/workshop.h"
 #include "game/common/game_constants.h"
 #include "game/common/tick_manager.h"
 #include "game/definitions/station_definition.h"
@@ -91,6 +97,41 @@ TEST_F(StartupScenario, ABuiltStationIsMirroredLinkedAndProducesOnTheFloor) {
     EXPECT_EQ(object->GetTransform().Position(), world.GridToWorld(cell));
     ASSERT_NE(object->GetComponent<World::WorldStation>(), nullptr);
     EXPECT_EQ(object->GetComponent<World::WorldStation>()->GetStation(), station);
+}
+
+TEST_F(StartupScenario, AStaffedStationBuiltOnTheFloorProducesForTheTray) {
+    auto& world = System<World::WorldManager>();
+    const auto definition = Architecture::Core::DefinitionLibrary::instance()
+                                ->GetDefinitionByName<Definitions::StationDefinition>("EtherProductionStation");
+    auto station = world.AddStructure({1, -1, 0}, definition);
+    ASSERT_NE(station, nullptr);
+    auto& roster = System<Creatures::CreatureManager>();
+    ASSERT_FALSE(roster.AllCreatures().empty()) << "building it rolled its creature";
+    station->AssignCreature(roster.AllCreatures().front());
+    System<World::Workshop>().HasCompletedTutorial = true;
+    int items = 0;
+    auto tray = Architecture::Signals::SignalRegistry::Get<Architecture::Signals::AddItemToTray>().AddListener(
+        [&](const auto&, std::int32_t) { ++items; });
+    StepSeconds(station->GetTotalCraftTime(station->CurrentLevel) * 3 + 1);
+    EXPECT_GE(items, 2);
+}
+
+TEST_F(StartupScenario, ComingBackAfterTimeAwayOffersTheOfflineGold) {
+    auto& world = System<World::WorldManager>();
+    const auto definition = Architecture::Core::DefinitionLibrary::instance()
+                                ->GetDefinitionByName<Definitions::StationDefinition>("EtherProductionStation");
+    auto station = world.AddStructure({1, -1, 0}, definition);
+    ASSERT_NE(station, nullptr);
+    station->AssignCreature(System<Creatures::CreatureManager>().AllCreatures().front());
+    System<World::Workshop>().HasCompletedTutorial = true;
+    System<Architecture::Core::SaveSystem>().UnblockSaving();
+    System<Architecture::Core::SaveSystem>().Save();
+    const int perMinute = station->EarningsPerMinute(station->CurrentLevel);
+
+    Platform::LogCapture log;
+    ASSERT_TRUE(Restart(false, std::chrono::minutes(90)));
+    const int expected = 60 * perMinute / 6;
+    EXPECT_TRUE(log.Contains(fmt::format("Offline for 60, earning {0} gold", expected))) << expected;
 }
 
 class FirstStartWithoutAnswer : public TestSupport::MainSceneFixture {
@@ -210,6 +251,17 @@ TEST_F(StartupScenario, MemoryNoticesSetTheFrameRate) {
     }
     runtime.NotifyMemoryUsage(static_cast<Platform::MemoryUsage>(9));
     EXPECT_EQ(runtime.TargetFrameRate, 60) << "an unknown level leaves it";
+}
+
+class ScriptedSettings : public TestSupport::MainSceneFixture {
+protected:
+    bool AutoBoot() const override { return false; }
+};
+
+TEST_F(ScriptedSettings, FetchedSettingsReachTheSystemsWhenTheyStart) {
+    Services().RemoteSettings->AnswerTexts({{"WorkshopSettings", R"({"StartingGold": 777})"}});
+    ASSERT_TRUE(Boot());
+    EXPECT_EQ(System<Inventory::InventoryManager>().GetResource(Inventory::ResourceType::Currency), 777);
 }
 
 class OfflineStart : public TestSupport::MainSceneFixture {

@@ -31,6 +31,9 @@ void InstallFakes(const Platform::FakeServices& fakes) {
     Services::SetAnalytics(fakes.Analytics);
     Services::SetNetwork(fakes.Network);
     Services::SetNotifications(fakes.Notifications);
+    Services::SetAds(fakes.Ads);
+    Services::SetReview(fakes.Review);
+    Services::SetLinks(fakes.Links);
 }
 
 }  // namespace
@@ -83,9 +86,10 @@ bool MainSceneFixture::Boot(int maxFrames) {
     return running;
 }
 
-bool MainSceneFixture::Restart(bool freshServices) {
-    _timeBase += Platform::Runtime::Current().Time();
+bool MainSceneFixture::Restart(bool freshServices, std::chrono::milliseconds away) {
     Platform::Runtime::Current().Quit();
+    _timeBase += Platform::Runtime::Current().Time();
+    _clockOffset += away;
     Platform::Runtime::Reset();
     Platform::StaticResets::ResetAll();
     Platform::Clock::Reset();

@@ -44,9 +44,10 @@ protected:
     bool Boot(int maxFrames = 600);
     // Loads the boot scene and steps `frames` frames, wherever the start-up stands then.
     void StartBoot(int frames = 1);
-    // A second start of the program on the same data folder: a fresh runtime and fresh statics,
-    // the files kept. The services keep their scripted state unless `freshServices`.
-    bool Restart(bool freshServices = false);
+    // A second start of the program on the same data folder: the first one quits, `away` passes,
+    // then a fresh runtime with fresh statics boots, the files kept. The services keep their
+    // scripted state unless `freshServices`.
+    bool Restart(bool freshServices = false, std::chrono::milliseconds away = std::chrono::milliseconds(0));
     bool IsRunning() const;
 
     void Step(int frames = 1);
