@@ -20,15 +20,16 @@ fail() {
   exit 1
 }
 
-"$game" --headless --offline --frames 30 --seed 1 --data-dir "$data" 2>/dev/null
+"$game" --headless --offline --seconds 2 --seed 1 --age 30 --data-dir "$data" 2>/dev/null
 [ -s "$save" ] || fail "the first run wrote no save" 0
 last_gold=$(gold_in_save) || fail "the first save holds no gold" 0
 
 for ((kill = 1; kill <= kills; kill++)); do
-  # Each frame takes every waiting console line: gold is added and the game saved over and over.
-  yes $'AddGold 1\nSave' | "$game" --headless --offline --dev --seconds 100000000 --data-dir "$data" >/dev/null 2>&1 &
+  # Gold is added and the game saved over and over, many times a second, until the kill.
+  while :; do printf 'AddGold 1\nSave\nAddGold 1\nSave\n'; sleep 0.002; done |
+    "$game" --headless --offline --dev --seconds 100000000 --data-dir "$data" >/dev/null 2>&1 &
   pid=$!
-  sleep "0.$(printf '%03d' $((RANDOM % 300 + 50)))"
+  sleep "0.$(printf '%03d' $((RANDOM % 700 + 200)))"
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 

@@ -3,6 +3,9 @@
 #include <cctype>
 #include <charconv>
 
+#include "game/architecture/service_settings.h"
+#include "platform/services/services.h"
+
 namespace Architecture::Ads {
 
 std::optional<int> AgeGateManager::ParseAge(const std::string& text) {
@@ -39,5 +42,9 @@ void AgeGateManager::Close() {
     OnConfirmed.Invoke(*age);
     if (Root) Root->SetActive(false);
 }
+
+void AgeGateManager::OpenPrivacyPolicy() { Platform::Services::Links().Open(Core::ServiceSettings::Get().PrivacyPolicyUrl); }
+
+void AgeGateManager::OpenTos() { Platform::Services::Links().Open(Core::ServiceSettings::Get().TermsUrl); }
 
 }  // namespace Architecture::Ads

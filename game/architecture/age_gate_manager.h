@@ -31,6 +31,9 @@ public:
     void OnValueChanged(const std::string& text);
     // Bound to the continue button.
     void Close();
+    // Bound to the two link buttons: the privacy policy and the terms, in the browser.
+    void OpenPrivacyPolicy();
+    void OpenTos();
 
     // A 32-bit decimal integer, surrounding white space and a leading sign allowed; none otherwise.
     static std::optional<int> ParseAge(const std::string& text);

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "game/architecture/ads_privacy.h"
 #include "game/architecture/backend/backend.h"
 #include "game/architecture/engine.h"
 #include "game/architecture/notification_manager.h"
@@ -24,7 +25,6 @@ namespace Architecture::Core {
 
 namespace {
 using Extensions::DebugLog;
-constexpr int ADULT_AGE = 18;
 }  // namespace
 
 ::Architecture::IArchitecture* Bootstrap::GetArchitecture() const { return ::Architecture::Engine::Interface(); }
@@ -100,6 +100,8 @@ Platform::Routine Bootstrap::PerformLegislationAndStart() {
         _stage = StartupStage::Booting;
     }
 
+    // Before it starts, the ads service hears the stored age and consent choices (AdManager does it).
+    if (auto& ads = ::Architecture::Engine::AdManager) ads->Initialise();
     co_await Platform::EndOfFrame();
     _stage = StartupStage::Loading;
     if (!self) co_return;
@@ -120,11 +122,9 @@ void Bootstrap::AskAge() {
 }
 
 void Bootstrap::SetAdsAge(int age) {
-    const bool adult = age >= ADULT_AGE;
-    Platform::PlayerPrefs::SetInt(GameConstants::ALLOWSANALYTICS, adult ? 1 : 0);
-    // Kept so that later starts can limit the ads again.
-    Platform::PlayerPrefs::SetInt(GameConstants::ISUNDERAGE, adult ? 0 : 1);
-    DebugLog::Log(adult ? "Setting overage user" : "Setting underage user, ads limited");
+    // The metadata, "TRACKING_ALLOWSANALYTICS" and "ISUNDERAGE" (kept so later starts limit the ads
+    // again), and the log line.
+    Ads::AdsPrivacy::SetAdsAge(age);
 }
 
 Platform::Task<void> Bootstrap::BeginGame(bool loadIntoMainGame, std::string mainScene) {

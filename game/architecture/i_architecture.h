@@ -78,7 +78,7 @@ template <class T, bool Mono>
 T* RequireRegistered(const IArchitecture* architecture) {
     T* found = nullptr;
     if (architecture) found = Mono ? architecture->GetMono<T>() : architecture->GetSystem<T>();
-    if (!found) throw std::invalid_argument(fmt::format("No system registered of type {0}", FullNameOf<T>()));
+    if (!found) throw std::invalid_argument(fmt::format("No system registered of type {0}", NameForMessages<T>()));
     return found;
 }
 

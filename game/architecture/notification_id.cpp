@@ -1,6 +1,7 @@
 #include "game/architecture/notification_id.h"
 
 #include <array>
+#include <charconv>
 
 namespace Architecture::Core {
 
@@ -29,6 +30,16 @@ std::optional<NotificationID> NotificationIDFromValue(int value) {
     for (auto id : ALL)
         if (static_cast<int>(id) == value) return id;
     return std::nullopt;
+}
+
+std::optional<NotificationID> NotificationIDFromText(const std::string& text) {
+    for (auto id : ALL)
+        if (text == ToString(id)) return id;
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    if (text.empty() || result.ec != std::errc() || result.ptr != end) return std::nullopt;
+    return NotificationIDFromValue(value);
 }
 
 }  // namespace Architecture::Core

@@ -19,5 +19,7 @@ enum class NotificationID {
 const char* ToString(NotificationID id);
 // The id whose value is `value`, if any.
 std::optional<NotificationID> NotificationIDFromValue(int value);
+// The id named `text` ("PotionCrafted") or whose value it is ("10001"), if any.
+std::optional<NotificationID> NotificationIDFromText(const std::string& text);
 
 }  // namespace Architecture::Core

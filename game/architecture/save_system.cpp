@@ -61,6 +61,11 @@ void SaveSystem::StoreFile() {
 
 void SaveSystem::Save() {
     if (_state != SaveState::Idle) return;
+    // A save before the file was loaded would write the systems' defaults over the player's progress.
+    if (!_fileIsOurs && Platform::SaveSerializer::IsPresent(_settings)) {
+        Error("Save failed! Reason : the save file has not been loaded yet, so it is not written over.");
+        return;
+    }
     if (_refuseSaving) {
         Error("Save failed! Reason : a damaged save file could not be kept aside, so it is never written over.");
         Notify(SAVING_OFF_NOTICE);
@@ -83,6 +88,7 @@ void SaveSystem::Save() {
         return;
     }
     _state = SaveState::Idle;
+    _fileIsOurs = true;
     Info("Local Save Complete!");
     CloudSave();
 }
@@ -326,6 +332,7 @@ Platform::Task<bool> SaveSystem::Load() {
     if (_refuseSaving) Notify(SAVING_OFF_NOTICE);
 
     Info("Load Finished!");
+    _fileIsOurs = true;
     _state = SaveState::Idle;
     co_return true;
 }

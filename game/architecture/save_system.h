@@ -99,6 +99,8 @@ private:
     // A damaged file that could not be moved aside: saving stays refused so it is never overwritten.
     bool _refuseSaving = false;
     bool _cloudUnreadable = false;
+    // This run loaded the save file or wrote it: what the systems hold may replace it.
+    bool _fileIsOurs = false;
     std::vector<std::string> _notices;
     std::vector<std::string> _keptAside;
     std::shared_ptr<UploadState> _uploads = std::make_shared<UploadState>();

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+
+#include "platform/core/readable_type_name.h"
 
 namespace Architecture {
 
@@ -20,6 +24,17 @@ template <class T>
 constexpr std::string_view FullNameOf() {
     if constexpr (HasTypeFullName<T>) return T::TypeFullName;
     else return std::string_view{};
+}
+
+// The declared full name, or for interfaces and base types that declare none the dotted C++ name.
+template <class T>
+std::string_view NameForMessages() {
+    if constexpr (HasTypeFullName<T>) {
+        return T::TypeFullName;
+    } else {
+        static const std::string name = Platform::ReadableTypeName(typeid(T));
+        return name;
+    }
 }
 
 }  // namespace Architecture

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -76,15 +77,17 @@ public:
     }
 
     // Weights read as percents over a roll of 0 .. 99; a roll no entry takes falls to the first key.
+    // Any map with pairs works, insertion-ordered ones included; the roll is kept in 64 bits, so
+    // large weights cannot overflow it.
     template <class Map>
     static auto GetWeightedRandom(const Map& weights) {
         using Key = std::remove_cvref_t<decltype(std::begin(weights)->first)>;
-        int roll = Platform::Random::Range(0, 100);
+        std::int64_t roll = Platform::Random::Range(0, 100);
         for (const auto& [key, weight] : weights) {
-            if (roll >= 1 && weight >= roll) return Key(key);
-            roll -= weight;
+            if (roll >= 1 && static_cast<std::int64_t>(weight) >= roll) return Key(key);
+            roll -= static_cast<std::int64_t>(weight);
         }
-        return weights.empty() ? Key{} : Key(std::begin(weights)->first);
+        return std::begin(weights) == std::end(weights) ? Key{} : Key(std::begin(weights)->first);
     }
 
     // Weights read as counts: each key wins with weight / (sum of positive weights).

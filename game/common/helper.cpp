@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "game/architecture/ad_requester.h"
 #include "game/architecture/engine.h"
 #include "game/architecture/i_persistent.h"
 #include "game/architecture/remote_config/remote_config.h"
@@ -33,6 +34,8 @@ struct HelperState {
     // The container the cached save system belongs to; a new container means a new lookup.
     std::weak_ptr<Platform::LifeToken> SaveSystemOwner;
     Helper::ErrorPopupOpener ErrorPopup;
+    // The newest ad request, kept until the next one replaces it.
+    std::shared_ptr<Ads::AdRequester> AdRequester;
 };
 
 HelperState& State() {
@@ -45,6 +48,10 @@ HelperState& State() {
 }  // namespace
 
 void Helper::ResetForTests() { State() = HelperState{}; }
+
+void Helper::RequestRewardedAd(const std::string& placementID, std::function<void(bool)> onComplete) {
+    State().AdRequester = Ads::AdRequester::Create(placementID, std::move(onComplete));
+}
 
 SaveSystem* Helper::CachedSaveSystem() {
     auto& state = State();

@@ -44,6 +44,8 @@ public:
     static void SendChallengeStat(const std::vector<World::TrackedGameStat>& stats);
 
     // Ads and errors.
+    // A rewarded ad for the placement; onComplete hears true when the ad was watched to the end.
+    static void RequestRewardedAd(const std::string& placementID, std::function<void(bool)> onComplete);
     // Who shows the error dialog; the screen framework installs it once its popup exists.
     using ErrorPopupOpener = std::function<void(const std::string& header, const std::string& message,
                                                 const std::string& confirmText)>;

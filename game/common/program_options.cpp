@@ -6,6 +6,8 @@
 #include <limits>
 #include <map>
 
+#include "game/architecture/notification_id.h"
+
 namespace Architecture::Core {
 
 namespace {
@@ -80,6 +82,16 @@ const std::map<std::string, ValueReader>& ValueFlags() {
                  return false;
              }
              o.StartTime = start;
+             return true;
+         }},
+        {"--opened-from-notification",
+         [](ProgramOptions& o, const std::string& v, std::string& e) {
+             const auto id = NotificationIDFromText(v);
+             if (!id) {
+                 e = Bad("--opened-from-notification", "a notification name such as PotionCrafted, or its number", v);
+                 return false;
+             }
+             o.OpenedFromNotification = static_cast<int>(*id);
              return true;
          }},
         {"--age",
@@ -184,6 +196,8 @@ std::string ProgramOptions::Usage() {
            "                    (e.g. 2026-01-31T08:00:00Z) and follows game time; default: now\n"
            "  --age N           answer the first start's age question with N (for headless runs)\n"
            "  --dev             open the developer console\n"
+           "  --opened-from-notification ID\n"
+           "                    start as if opened from that notification (e.g. PotionCrafted)\n"
            "  --help            show this text\n"
            "  --version         show the version\n"
            "\n"

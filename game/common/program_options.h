@@ -26,6 +26,8 @@ struct ProgramOptions {
     // The answer to the first start's age question when no player can give it (headless).
     std::optional<int> Age;
     bool Dev = false;
+    // The notification the game was opened from, as a notification identifier.
+    std::optional<int> OpenedFromNotification;
     bool Help = false;
     bool Version = false;
 

@@ -1,6 +1,8 @@
 #include "game/common/time_manager.h"
 
 #include "platform/core/static_resets.h"
+#include "platform/services/network_reachability.h"
+#include "platform/services/services.h"
 
 namespace Architecture::Core {
 
@@ -35,7 +37,8 @@ Platform::UtcTime TimeManager::LastValidatedServerTime() {
 Platform::Task<Platform::TaskCompletionSource<Platform::UtcTime>> TimeManager::GetServerTime() {
     EnsureFirstUse();
     Platform::TaskCompletionSource<Platform::UtcTime> source;
-    const bool reachable = _isReachable && _isReachable();
+    // Without a check of its own the clock asks the device whether the network is there.
+    const bool reachable = _isReachable ? _isReachable() : Platform::Services::Network().IsReachable();
     const bool signedIn = _isSignedIn && _isSignedIn();
     if (!reachable || !signedIn || !_serverTimeSource) {
         source.SetResult(Platform::Clock::UtcNow());

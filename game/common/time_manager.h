@@ -35,7 +35,8 @@ public:
     // of the cloud call ends the awaitable with it and changes nothing.
     static Platform::Task<Platform::TaskCompletionSource<Platform::UtcTime>> GetServerTime();
 
-    // The cloud function service and the reachability and sign-in tests; unset means unreachable.
+    // The cloud function service and the reachability and sign-in tests. No source or sign-in test
+    // means the device time is used; no reachability test asks the device's network reachability.
     static void SetServerTimeSource(CloudFunctionCall source);
     static void SetReachabilityCheck(Check isReachable);
     static void SetSignedInCheck(Check isSignedIn);

@@ -28,6 +28,8 @@ Platform::Task<EquipmentDefinition::WorldVisual> EquipmentDefinition::GetWorldVi
         visual.Template = std::move(asset);
         co_return visual;
     }
+    // A key of a scene or a record locates no visual at all.
+    if (loader.NamesAnotherKindThanSprite(WorldDisplay)) co_return visual;
     std::shared_ptr<const Platform::Sprite> asset = (co_await loader.LoadSprite(WorldDisplay)).Get();
     if (!asset) {
         DebugLog::LogError<EquipmentDefinition>(fmt::format("Failed to get load visual of type {0} {1}", "Sprite", DisplayName));

@@ -5,6 +5,7 @@
 #include "game/architecture/definition_library.h"
 #include "game/architecture/low_memory_management.h"
 #include "game/architecture/notification_manager.h"
+#include "game/scenes/age_gate_builder.h"
 #include "game/scenes/main_scene_builder.h"
 #include "game/scenes/scene_widgets.h"
 #include "game/ui/dialog_templates.h"
@@ -20,42 +21,6 @@ namespace {
 
 using Platform::GameObject;
 using W = SceneWidgets;
-
-Architecture::Ads::AgeGateManager* BuildAgeGate(GameObject* canvas) {
-    auto* object = W::Stretched("AgeGate", canvas);
-    auto* gate = object->AddComponent<Architecture::Ads::AgeGateManager>();
-    auto* root = W::Stretched("Root", object);
-    W::Stretched("Shade", root)->AddComponent<Platform::Image>()->Color = W::SHADE;
-    auto* panel = W::Panel(root, {900, 760});
-    W::Text("Title", panel, {0.5f, 0.85f}, {820, 100}, "Welcome to the workshop!", 56);
-    W::Text("Question", panel, {0.5f, 0.68f}, {820, 120}, "How old are you?", 44);
-
-    auto* fieldObject = W::Placed("AgeInput", panel, {0.5f, 0.45f}, {420, 120});
-    fieldObject->AddComponent<Platform::Image>()->Color = Platform::Color::White();
-    auto* field = fieldObject->AddComponent<Platform::InputField>();
-    field->ContentType = Platform::InputContentType::IntegerNumber;
-    field->SetCharacterLimit(3);
-    field->TextComponent = W::Text("Text", fieldObject, {0.5f, 0.5f}, {400, 110}, "", 48);
-    auto* placeholder = W::Text("Placeholder", fieldObject, {0.5f, 0.5f}, {400, 110}, "Age", 48);
-    placeholder->Color = {0.5f, 0.5f, 0.5f, 1};
-    field->Placeholder = placeholder->GetGameObject();
-
-    auto* button = W::Button("ContinueButton", panel, {0.5f, 0.15f}, {360, 120}, "Continue");
-    button->SetInteractable(false);
-
-    gate->Root = root;
-    gate->InputField = field;
-    gate->ContinueButton = button;
-    Platform::Ref<Architecture::Ads::AgeGateManager> self(gate);
-    field->onValueChanged.AddPersistentListener([self](const std::string& text) {
-        if (self) self->OnValueChanged(text);
-    });
-    button->onClick.AddPersistentListener([self] {
-        if (self) self->Close();
-    });
-    root->SetActive(false);
-    return gate;
-}
 
 }  // namespace
 
@@ -88,7 +53,7 @@ void BootScene::Build(Platform::Scene&) {
     // Sign-in errors can come before the workshop scene exists, so the boot scene has its own popup.
     auto* canvas = W::Canvas("BootCanvas");
     UI::DialogTemplates::BuildConfirmationPopup(canvas);
-    auto* gate = BuildAgeGate(canvas);
+    auto* gate = BuildAgeGate(*canvas);
 
     auto* bootstrap = GameObject::Create("Bootstrap")->AddComponent<Architecture::Core::Bootstrap>();
     bootstrap->LoadIntoMainGame = true;

@@ -4,12 +4,16 @@
 #include "game/architecture/definition_library.h"
 #include "game/common/time_manager.h"
 #include "game/definitions/content_check.h"
+#include "game/world/floor_pickup_templates.h"
 #include "game/scenes/boot_scene.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/static_resets.h"
 #include "platform/persistence/data_folder.h"
 #include "platform/services/dev_console.h"
+#include "platform/services/local_ads_service.h"
+#include "platform/services/local_link_opener.h"
+#include "platform/services/local_notifications_service.h"
 #include "platform/services/services.h"
 
 namespace Scenes {
@@ -24,13 +28,14 @@ int BootSequence::Begin(const Architecture::Core::ProgramOptions& options) {
     }
     // Fail fast on content the game cannot run without.
     BootScene::PrepareDefinitions();
-    const auto check =
-        Definitions::ContentCheck::Run(Architecture::Core::DefinitionLibrary::instance()->Definitions());
+    auto check = Definitions::ContentCheck::Run(Architecture::Core::DefinitionLibrary::instance()->Definitions());
+    for (auto& problem : World::WorkshopBoosts::FloorPickupTemplates::Check()) check.Missing.push_back(std::move(problem));
     if (!check.Passed()) {
         Platform::Log::Write(Platform::LogLevel::Error, check.Message());
         return 3;
     }
     SetWindow(!options.Headless);
+    PrepareLocalServices(options);
     if (options.Dev) Platform::DevConsole::Instance().Open();
     Bootstrap::SetScriptedAge(options.Age);
     if (!BootScene::Start()) {
@@ -38,6 +43,16 @@ int BootSequence::Begin(const Architecture::Core::ProgramOptions& options) {
         return 1;
     }
     return Failed() ? 1 : 0;
+}
+
+void BootSequence::PrepareLocalServices(const Architecture::Core::ProgramOptions& options) {
+    if (auto* notifications = dynamic_cast<Platform::LocalNotificationsService*>(&Platform::Services::Notifications()))
+        notifications->SetOpenedFrom(options.OpenedFromNotification);
+    // In a window the player closes the ad and links reach the browser; headless runs only log them.
+    if (auto* ads = dynamic_cast<Platform::LocalAdsService*>(&Platform::Services::Ads()))
+        ads->SetWaitForClose(!options.Headless);
+    if (auto* links = dynamic_cast<Platform::LocalLinkOpener*>(&Platform::Services::Links()))
+        links->LaunchesBrowser = !options.Headless;
 }
 
 void BootSequence::SetWindow(bool window) {

@@ -18,6 +18,9 @@ public:
     static void SetWindow(bool window);
 
 private:
+    // The desktop forms of the device services, set from the command line.
+    static void PrepareLocalServices(const Architecture::Core::ProgramOptions& options);
+
     static inline bool _window = false;
 };
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "game/scenes/row_templates.h"
 #include "game/scenes/station_screen_widgets.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/building/decoration_build_view.h"
-#include "game/screens/building/decoration_row_stand_in.h"
 #include "game/screens/building/structure_view.h"
 #include "game/screens/stations/level_up_flash.h"
 #include "game/ui/generic_display_list_ui.h"
@@ -68,7 +68,7 @@ GameObject* BuildStructureSlot(GameObject* parent) {
     auto* card = Placed("Card", object, {0.5f, 0.5f}, {SLOT_SIZE.x - 20, SLOT_SIZE.y - 20});
     Backdrop(card, PANEL, false);
 
-    slot->NameLabel = Text("Name", card, {0, 560}, {580, 80}, "", 48);
+    slot->NameLabel = Text("Name", card, {0, 560}, {590, 80}, "", 44);
     slot->DisplayImage = Picture("Image", card, {0, 360}, {280, 280});
 
     auto* unbuilt = Placed("BottomDefinition", card, {0.5f, 0.5f}, {620, 520}, {0, -60});
@@ -138,24 +138,6 @@ UI::StructureView* BuildStructureView(GameObject* canvas, UI::EnterBuildMode bui
     return view;
 }
 
-GameObject* BuildDecorationRow(GameObject* parent) {
-    auto* object = GameObject::Create("DecorationRow", parent);
-    object->AddComponent<Platform::RectTransform>()->Setup({0, 1}, {0, 1}, {0.5f, 0.5f}, {270, 320}, {0, 0});
-    Backdrop(object, CARD);
-    object->AddComponent<Platform::Button>();
-    auto* row = object->AddComponent<UI::DecorationRowStandIn>();
-    row->DisplayImage = Picture("Image", object, {0, 40}, {200, 200});
-    row->DisplayNameLabel = Text("Name", object, {0, -115}, {260, 70}, "", 30);
-    auto* placed = Placed("AlreadyPlaced", object, {0.5f, 0.5f}, {270, 320});
-    Backdrop(placed, {0, 0, 0, 0.45f}, false);
-    Text("Text", placed, {0, 40}, {260, 60}, "Placed", 40, LIGHT_INK);
-    row->AlreadyPlaced = placed;
-    auto* selected = Stretched("Selected", object);
-    Backdrop(selected, {1, 1, 1, 0.2f}, false);
-    row->Selected = selected;
-    return object;
-}
-
 UI::DecorationBuildView* BuildDecorationBuildView(GameObject* canvas, UI::EnterBuildMode buildMode) {
     GameObject* root = nullptr;
     auto* object = ElementObject("DecorationBuildView", canvas, root);
@@ -188,16 +170,16 @@ UI::DecorationBuildView* BuildDecorationBuildView(GameObject* canvas, UI::EnterB
     auto* rect = content->AddComponent<Platform::RectTransform>();
     rect->Setup({0, 1}, {0, 1}, {0, 1}, {940, 900}, {0, 0});
     auto* grid = content->AddComponent<Platform::GridLayoutGroup>();
-    grid->CellSize = {270, 320};
-    grid->Spacing = {30, 30};
-    grid->Padding = {25, 25, 25, 25};
+    grid->CellSize = {200, 220};
+    grid->Spacing = {24, 24};
+    grid->Padding = {22, 22, 22, 22};
     auto* fitter = content->AddComponent<Platform::ContentSizeFitter>();
     fitter->VerticalFit = Platform::FitMode::PreferredSize;
     scroll->Content = rect;
     auto* display = listArea->AddComponent<UI::GenericDisplayListUI>();
     display->ItemParent = rect;
     display->ScrollRect = scroll;
-    display->GenericListItemUIPrefab = BuildDecorationRow;
+    display->GenericListItemUIPrefab = RowTemplates::DecorationSlot;
     popup->DisplayList = display;
     auto* more = Placed("GetMore", panel, {0.5f, 0.5f}, {800, 400}, {0, -30});
     Text("Text", more, {0, 100}, {780, 120}, "You own none of these yet.", 40);

@@ -14,6 +14,5 @@ namespace Scenes::BuildingScreenTemplates {
 UI::StructureView* BuildStructureView(Platform::GameObject* canvas, UI::EnterBuildMode buildMode);
 Platform::GameObject* BuildStructureSlot(Platform::GameObject* parent);
 UI::DecorationBuildView* BuildDecorationBuildView(Platform::GameObject* canvas, UI::EnterBuildMode buildMode);
-Platform::GameObject* BuildDecorationRow(Platform::GameObject* parent);
 
 }  // namespace Scenes::BuildingScreenTemplates

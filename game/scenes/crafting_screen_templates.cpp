@@ -5,10 +5,10 @@
 
 #include "game/architecture/definition_library.h"
 #include "game/definitions/station_definition.h"
+#include "game/scenes/row_templates.h"
 #include "game/scenes/station_screen_widgets.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/crafting/definition_popup_view.h"
-#include "game/screens/crafting/ingredient_row_stand_in.h"
 #include "game/screens/crafting/potion_crafting_part_view.h"
 #include "game/screens/crafting/recipe_ingredient_slot.h"
 #include "game/screens/crafting/recipe_view.h"
@@ -63,8 +63,9 @@ UI::RecipeIngredientSlot* BuildSlot(GameObject* parent, int index, Vector2 posit
     });
     auto* placeholder = Text("Placeholder", pick, {0, 0}, {270, 120}, std::string("+ ") + KindName(type), 40);
     slot->PlaceholderText = placeholder->GetGameObject();
-    slot->DisplayImage = Picture("Image", pick, {0, 35}, {150, 150});
-    auto* bonus = Text("Bonus", pick, {0, -85}, {280, 70}, "", 28);
+    slot->DisplayImage = Picture("Image", pick, {0, 50}, {130, 130});
+    // Room for three short lines: the longest bonus texts run to about fifty letters.
+    auto* bonus = Text("Bonus", pick, {0, -82}, {280, 90}, "", 24);
     slot->BonusLabel = bonus->GetGameObject()->AddComponent<UI::StatisticAdjusterDisplayLabel>();
 
     slot->AmountLabel = Text("Amount", object, {0, -135}, {100, 80}, "", 44);
@@ -89,7 +90,8 @@ Panel* BuildPanel(GameObject* root, const std::string& name, StationCategory cat
     panel->TargetStation = StationNamed(station);
     Platform::Ref<Panel> self(panel);
 
-    panel->CraftableDisplayNameLabel = Text("CraftableName", object, {0, 680}, {960, 80}, "", 46);
+    // Two lines: three crafting names and the kind can run long.
+    panel->CraftableDisplayNameLabel = Text("CraftableName", object, {0, 670}, {960, 110}, "", 40);
     picture = Placed("Picture", object, {0.5f, 0.5f}, {300, 300}, {0, 480});
     auto* sells = Text("SellsFor", object, {-330, 290}, {260, 60}, "Sells for", 34);
     (void)sells;
@@ -100,7 +102,7 @@ Panel* BuildPanel(GameObject* root, const std::string& name, StationCategory cat
     panel->DurationLabel = Text("Duration", object, {370, 290}, {200, 60}, "", 36);
     for (int i = 0; i < 3; ++i)
         panel->BonusLabels.emplace_back(
-            Text("Bonus" + std::to_string(i), object, {0, 215.0f - 55.0f * static_cast<float>(i)}, {960, 50}, "", 34));
+            Text("Bonus" + std::to_string(i), object, {0, 215.0f - 55.0f * static_cast<float>(i)}, {960, 50}, "", 30));
     panel->TimeLabel = Text("Time", object, {0, 30}, {600, 70}, "", 48);
 
     auto* brew = Placed("BrewParent", object, {0.5f, 0.5f}, {1000, 700}, {0, -360});
@@ -149,29 +151,6 @@ GameObject* BuildRequiredItemRow(GameObject* parent) {
     return object;
 }
 
-GameObject* BuildIngredientRow(GameObject* parent) {
-    auto* object = GameObject::Create("IngredientRow", parent);
-    object->AddComponent<Platform::RectTransform>()->Setup({0, 1}, {0, 1}, {0.5f, 0.5f}, {876, 170}, {0, 0});
-    Backdrop(object, CARD);
-    object->AddComponent<Platform::Button>();
-    auto* row = object->AddComponent<UI::IngredientRowStandIn>();
-    row->DisplayImage = Picture("Image", object, {-360, 0}, {130, 130});
-    auto* name = Text("Name", object, {-20, 40}, {520, 60}, "", 40);
-    name->Alignment = Platform::TextAlignment::Left;
-    row->DisplayNameLabel = name;
-    auto* bonus = Text("Bonus", object, {-20, -30}, {520, 56}, "", 30);
-    bonus->Alignment = Platform::TextAlignment::Left;
-    row->ItemBonusLabel = bonus;
-    row->PriceLabel = Text("Price", object, {340, 40}, {170, 60}, "", 36);
-    auto* marker = Placed("RequiresStation", object, {0.5f, 0.5f}, {190, 60}, {330, -35});
-    Text("Text", marker, {0, 0}, {190, 60}, "Needs station", 26, STOP);
-    row->RequiresStationParent = marker;
-    auto* selected = Stretched("Selected", object);
-    Backdrop(selected, {1, 1, 1, 0.2f}, false);
-    row->Selected = selected;
-    return object;
-}
-
 UI::Util::DefinitionPopupView* BuildDefinitionPopupView(GameObject* canvas) {
     GameObject* root = nullptr;
     auto* object = ElementObject("DefinitionPopupView", canvas, root);
@@ -184,7 +163,7 @@ UI::Util::DefinitionPopupView* BuildDefinitionPopupView(GameObject* canvas) {
     auto* display = object->AddComponent<UI::GenericDisplayListUI>();
     display->ItemParent = list.Content->GetComponent<Platform::RectTransform>();
     display->ScrollRect = list.Scroll;
-    display->GenericListItemUIPrefab = BuildIngredientRow;
+    display->GenericListItemUIPrefab = RowTemplates::IngredientRow;
     popup->ListDisplay = display;
     Platform::Ref<UI::Util::DefinitionPopupView> self(popup);
     Button("CloseButton", panel, {0, -630}, {360, 110}, "Close", [self] {
@@ -224,6 +203,7 @@ UI::RecipeView* BuildRecipeView(GameObject* canvas) {
     Backdrop(Placed("Flask", picture, {0.5f, 0.5f}, {220, 280}), {0.85f, 0.9f, 0.95f, 0.5f}, false);
     auto* liquid = Backdrop(Placed("Liquid", picture, {0.5f, 0.5f}, {200, 260}), Platform::Color::White(), false);
     liquid->Type = Platform::ImageType::Filled;
+    liquid->SetFillAmount(0);
     potion->LiquidImage = liquid;
     view->PotionView = potion;
 

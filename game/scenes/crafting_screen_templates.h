@@ -14,7 +14,6 @@ namespace Scenes::CraftingScreenTemplates {
 
 UI::RecipeView* BuildRecipeView(Platform::GameObject* canvas);
 UI::Util::DefinitionPopupView* BuildDefinitionPopupView(Platform::GameObject* canvas);
-Platform::GameObject* BuildIngredientRow(Platform::GameObject* parent);
 Platform::GameObject* BuildRequiredItemRow(Platform::GameObject* parent);
 
 }  // namespace Scenes::CraftingScreenTemplates

@@ -54,12 +54,12 @@ void Counter(const std::string& name, GameObject* bar, Inventory::ResourceType t
 }
 
 void Clock(GameObject* safe) {
-    auto* clock = Kit::Placed("Clock", safe, {1, 1}, {210, 96}, {-115, TOP_ROW_Y});
+    auto* clock = Kit::Placed("Clock", safe, {1, 1}, {270, 96}, {-145, TOP_ROW_Y});
     Kit::Plate(clock, Kit::PLATE);
     clock->AddComponent<Platform::Button>();
     auto* controller = clock->AddComponent<UI::TimeHudController>();
-    controller->TimeOfDayImage = Kit::Icon("TimeOfDay", clock, {0, 0.5f}, {64, 64}, {40, 0});
-    controller->TimeLabel = Kit::Text("Time", clock, {0.62f, 0.5f}, {140, 80}, 28, Kit::CREAM);
+    controller->TimeOfDayImage = Kit::Icon("TimeOfDay", clock, {0, 0.5f}, {64, 64}, {44, 0});
+    controller->TimeLabel = Kit::Text("Time", clock, {0.61f, 0.5f}, {180, 80}, 34, Kit::CREAM);
     controller->MorningSprite = "Hud_Morning";
     controller->DaySprite = "Hud_Day";
     controller->EveningSprite = "Hud_Evening";
@@ -72,14 +72,14 @@ void Clock(GameObject* safe) {
 }
 
 void TopBar(GameObject* safe) {
-    Counter("GoldCounter", safe, Inventory::ResourceType::Currency, 175, 310);
-    Counter("SeedCounter", safe, Inventory::ResourceType::UnlockCurrency, 465, 240);
-    Counter("GemCounter", safe, Inventory::ResourceType::PremiumCurrency, 725, 240);
+    Counter("GoldCounter", safe, Inventory::ResourceType::Currency, 165, 290);
+    Counter("SeedCounter", safe, Inventory::ResourceType::UnlockCurrency, 440, 220);
+    Counter("GemCounter", safe, Inventory::ResourceType::PremiumCurrency, 675, 220);
     Clock(safe);
 }
 
 void BoostList(GameObject* safe) {
-    auto* holder = Kit::Placed("Boosts", safe, {0, 1}, {400, 560}, {220, -420});
+    auto* holder = Kit::Placed("Boosts", safe, {0, 1}, {420, 560}, {230, -420});
     auto* layout = holder->AddComponent<Platform::VerticalLayoutGroup>();
     layout->Spacing = 10;
     layout->ChildAlignment = Platform::TextAnchor::UpperLeft;
@@ -107,7 +107,7 @@ void SideColumn(GameObject* safe) {
     auto growStation = Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
         HudBuilder::GROW_STATION);
     if (!growStation) return;
-    auto* gate = Kit::Placed("GrowGate", safe, {0, 0}, {0, 0});
+    auto* gate = Kit::Stretched("GrowGate", safe);
     grow->GetGameObject()->SetParent(gate);
     auto* hider = gate->AddComponent<UI::HudStationButton>();
     hider->TargetDefinition = growStation;
@@ -131,15 +131,15 @@ void CraftingTimers(GameObject* safe, UI::RecipeHudButton* craft) {
 }
 
 void AutoUpgrade(GameObject* safe) {
-    auto* holder = Kit::Placed("AutoUpgrade", safe, {1, 0}, {300, 120}, {-170, BAR_HEIGHT + TRAY_HEIGHT + 90});
+    auto* holder = Kit::Placed("AutoUpgrade", safe, {1, 0}, {300, 140}, {-170, BAR_HEIGHT + TRAY_HEIGHT + 100});
     auto* controller = holder->AddComponent<UI::AutoUpgradeButtonController>();
-    auto* button = Kit::Button("UpgradeButton", holder, {0.5f, 0.5f}, {300, 120}, {0, 0}, Kit::GOOD);
+    auto* button = Kit::Button("UpgradeButton", holder, {0.5f, 0.5f}, {300, 140}, {0, 0}, Kit::GOOD);
     auto* object = button->GetGameObject();
     controller->Root = object;
-    controller->DisplaySprite = Kit::Icon("Station", object, {0, 0.5f}, {84, 84}, {56, 0});
-    Kit::Text("Caption", object, {0.62f, 0.78f}, {190, 36}, 26, Kit::CREAM, "Upgrade to");
-    controller->NextLevel = Kit::Text("NextLevel", object, {0.5f, 0.5f}, {60, 40}, 30, Kit::CREAM, "", {20, 0});
-    auto* cost = Kit::Text("Cost", object, {0.62f, 0.22f}, {190, 40}, 28, Kit::CREAM);
+    controller->DisplaySprite = Kit::Icon("Station", object, {0, 0.5f}, {90, 90}, {58, 0});
+    Kit::Text("Caption", object, {0.65f, 0.82f}, {200, 32}, 22, Kit::CREAM, "Upgrade to level");
+    controller->NextLevel = Kit::Text("NextLevel", object, {0.65f, 0.5f}, {200, 48}, 40, Kit::CREAM);
+    auto* cost = Kit::Text("Cost", object, {0.65f, 0.18f}, {200, 40}, 28, Kit::CREAM);
     controller->UpgradeCost = cost->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
     Platform::Ref<UI::AutoUpgradeButtonController> self(controller);
     button->onClick.AddPersistentListener([self] {
@@ -163,7 +163,7 @@ void SellTray(GameObject* safe) {
 // A button of the bottom bar: picture, caption and a badge.
 Platform::Button* BarButton(const std::string& name, GameObject* bar, const std::string& icon, const std::string& caption) {
     auto* object = Kit::Placed(name, bar, {0, 0.5f}, {140, 160});
-    Kit::Plate(object, Kit::BUTTON);
+    Kit::Plate(object, Kit::BUTTON, Kit::BUTTON_SHAPE);
     auto* button = object->AddComponent<Platform::Button>();
     Kit::Icon("Icon", object, {0.5f, 0.62f}, {88, 88})->SetSprite(icon);
     Kit::Text("Caption", object, {0.5f, 0.13f}, {140, 36}, 25, Kit::CREAM, caption);
@@ -216,7 +216,7 @@ void ButtonBar(GameObject* safe) {
 }  // namespace
 
 GameObject* HudBuilder::BuildBoostRow(GameObject* parent) {
-    auto* row = Kit::Placed("BoostRow", parent, {0, 1}, {400, 84});
+    auto* row = Kit::Placed("BoostRow", parent, {0, 1}, {420, 104});
     Kit::Plate(row, Kit::PLATE);
     auto* boost = row->AddComponent<UI::BoostUI>();
     auto* button = row->AddComponent<Platform::Button>();
@@ -224,12 +224,14 @@ GameObject* HudBuilder::BuildBoostRow(GameObject* parent) {
     button->onClick.AddPersistentListener([self] {
         if (auto* b = self.Get()) b->ShowInfo();
     });
-    boost->DisplaySprite = Kit::Icon("Icon", row, {0, 0.5f}, {64, 64}, {42, 0});
-    boost->DescriptionLabel = Kit::Text("Description", row, {0.58f, 0.7f}, {310, 40}, 26, Kit::CREAM);
-    boost->TimeRemainingLabel = Kit::Text("TimeLeft", row, {0.58f, 0.28f}, {310, 36}, 26, {1.0f, 0.85f, 0.45f, 1});
-    auto* info = Kit::Placed("Info", row, {1, 0.5f}, {300, 84}, {160, 0});
+    // The picture of a boost without one of its own.
+    boost->DisplaySprite = Kit::Icon("Icon", row, {0, 0.5f}, {72, 72}, {46, 0});
+    boost->DisplaySprite->SetSprite(BOOST_ICON);
+    boost->DescriptionLabel = Kit::Text("Description", row, {0.6f, 0.66f}, {320, 60}, 22, Kit::CREAM);
+    boost->TimeRemainingLabel = Kit::Text("TimeLeft", row, {0.6f, 0.2f}, {320, 32}, 24, {1.0f, 0.85f, 0.45f, 1});
+    auto* info = Kit::Placed("Info", row, {1, 0.5f}, {300, 104}, {160, 0});
     Kit::Plate(info, Kit::PLATE)->RaycastTarget = false;
-    Kit::Text("Text", info, {0.5f, 0.5f}, {290, 80}, 24, Kit::CREAM, "A crafted boost.\nIt ends when the timer runs out.");
+    Kit::Text("Text", info, {0.5f, 0.5f}, {290, 96}, 22, Kit::CREAM, "A boost on the workshop.\nIt ends when its timer\nruns out.");
     auto* group = info->AddComponent<Platform::CanvasGroup>();
     group->SetAlpha(0);
     group->BlocksRaycasts = false;

@@ -23,6 +23,8 @@ public:
     static constexpr const char* SETTINGS_SCREEN = "SettingsPopupUI";
     // The station whose building shows the grow button.
     static constexpr const char* GROW_STATION = "GrowStation";
+    // The boost row's picture when the boost brings none.
+    static constexpr const char* BOOST_ICON = "Item_CraftedPotion";
 
     static Platform::GameObject* Build(Platform::GameObject& canvas);
     // One row of the boost list.

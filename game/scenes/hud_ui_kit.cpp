@@ -17,8 +17,10 @@ GameObject* HudUiKit::Placed(const std::string& name, GameObject* parent, Vector
     return object;
 }
 
-Platform::Image* HudUiKit::Plate(GameObject* object, Platform::Color color) {
+Platform::Image* HudUiKit::Plate(GameObject* object, Platform::Color color, const char* shape) {
     auto* image = object->AddComponent<Platform::Image>();
+    image->SetSprite(shape);
+    image->Type = Platform::ImageType::Sliced;
     image->Color = color;
     return image;
 }
@@ -43,13 +45,13 @@ Platform::Label* HudUiKit::Text(const std::string& name, GameObject* parent, Vec
 Platform::Button* HudUiKit::Button(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 size,
                                    Vector2 position, Platform::Color color) {
     auto* object = Placed(name, parent, anchor, size, position);
-    Plate(object, color);
+    Plate(object, color, BUTTON_SHAPE);
     return object->AddComponent<Platform::Button>();
 }
 
 GameObject* HudUiKit::Badge(GameObject* parent) {
     auto* badge = Placed("Badge", parent, {1, 1}, {40, 40}, {-8, -8});
-    Plate(badge, BADGE)->RaycastTarget = false;
+    Plate(badge, BADGE, CIRCLE_SHAPE)->RaycastTarget = false;
     Text("Mark", badge, {0.5f, 0.5f}, {40, 40}, 30, CREAM, "!");
     badge->SetActive(false);
     return badge;

@@ -23,11 +23,16 @@ public:
     static constexpr Platform::Color BADGE{0.86f, 0.18f, 0.16f, 1.0f};
     static constexpr Platform::Color GOOD{0.40f, 0.66f, 0.32f, 1.0f};
 
+    static constexpr const char* PANEL_SHAPE = "UI_Panel";
+    static constexpr const char* BUTTON_SHAPE = "UI_Button";
+    static constexpr const char* CIRCLE_SHAPE = "UI_Circle";
+
     static Platform::GameObject* Stretched(const std::string& name, Platform::GameObject* parent);
     // A rectangle of `size` whose centre sits at `position` from the anchor point.
     static Platform::GameObject* Placed(const std::string& name, Platform::GameObject* parent, Platform::Vector2 anchor,
                                         Platform::Vector2 size, Platform::Vector2 position = {0, 0});
-    static Platform::Image* Plate(Platform::GameObject* object, Platform::Color color);
+    // A rounded plate of the interface's white chrome, tinted.
+    static Platform::Image* Plate(Platform::GameObject* object, Platform::Color color, const char* shape = PANEL_SHAPE);
     // A picture that takes no taps.
     static Platform::Image* Icon(const std::string& name, Platform::GameObject* parent, Platform::Vector2 anchor,
                                  Platform::Vector2 size, Platform::Vector2 position = {0, 0});

@@ -1,4 +1,5 @@
 #include "game/scenes/main_scene_parts.h"
+#include "game/scenes/service_screens_builder.h"
 
 #include "game/scenes/hud_builder.h"
 #include "game/scenes/save_notice_display.h"
@@ -11,6 +12,7 @@ void BuildMainSceneScreens(Platform::GameObject& canvas) {
     BuildHudScreens(canvas);
     BuildStationScreens(canvas);
     BuildSaveNoticeScreen(canvas);
+    BuildServiceScreens(canvas);
 }
 
 }  // namespace Scenes

@@ -18,8 +18,8 @@ Platform::GameObject* SellTrayWidgetTemplate::Build(Platform::GameObject* parent
     // The first child is the part that slides in.
     auto* slide = HudUiKit::Placed("Slide", object, {0.5f, 0.5f}, {WIDTH, HEIGHT});
     HudUiKit::Plate(slide, HudUiKit::ROW);
-    widget->DisplayImage = HudUiKit::Icon("Icon", slide, {0.5f, 0.62f}, {92, 92});
-    auto* price = HudUiKit::Text("Price", slide, {0.5f, 0.14f}, {WIDTH, 40}, 28, HudUiKit::INK);
+    widget->DisplayImage = HudUiKit::Icon("Icon", slide, {0.5f, 0.64f}, {84, 84});
+    auto* price = HudUiKit::Text("Price", slide, {0.5f, 0.2f}, {WIDTH, 44}, 26, HudUiKit::INK);
     widget->SellLabel = price->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
     auto* sale = HudUiKit::Placed("SaleText", slide, {0.5f, 0.62f}, {WIDTH, 44});
     HudUiKit::Plate(sale, HudUiKit::BADGE)->RaycastTarget = false;

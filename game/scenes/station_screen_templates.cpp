@@ -130,13 +130,13 @@ UI::BuildingInformationPopup* BuildBuildingInformationPopup(GameObject* canvas) 
 
     auto* levels = Placed("Levels", panel, {0.5f, 0.5f}, {940, 330}, {0, 160});
     Backdrop(levels, CARD, false);
-    popup->CurrentLevelLabel = Text("CurrentLevel", levels, {-235, 110}, {440, 60}, "", 36);
-    popup->CurrentProductionRate = Text("CurrentRate", levels, {-235, 30}, {440, 60}, "", 36);
-    popup->CurrentSellPriceLabel = PriceLabel("CurrentSellPrice", levels, {-235, -50}, {440, 60});
+    popup->CurrentLevelLabel = Text("CurrentLevel", levels, {-240, 110}, {400, 60}, "", 36);
+    popup->CurrentProductionRate = Text("CurrentRate", levels, {-240, 30}, {400, 60}, "", 36);
+    popup->CurrentSellPriceLabel = PriceLabel("CurrentSellPrice", levels, {-240, -50}, {400, 60});
     Text("Arrow", levels, {0, 30}, {60, 60}, ">", 44);
-    popup->NextLevelLabel = Text("NextLevel", levels, {235, 110}, {440, 60}, "", 36);
-    popup->NextLevelProductionRate = Text("NextRate", levels, {235, 30}, {440, 60}, "", 36);
-    popup->NextSellPriceLabel = PriceLabel("NextSellPrice", levels, {235, -50}, {440, 60});
+    popup->NextLevelLabel = Text("NextLevel", levels, {240, 110}, {400, 60}, "", 36);
+    popup->NextLevelProductionRate = Text("NextRate", levels, {240, 30}, {400, 60}, "", 36);
+    popup->NextSellPriceLabel = PriceLabel("NextSellPrice", levels, {240, -50}, {400, 60});
     Text("SellCaption", levels, {0, -120}, {600, 50}, "sell price per item", 28);
 
     auto* upgrade = Button("UpgradeButton", panel, {0, -120}, {520, 170}, "", [self] {

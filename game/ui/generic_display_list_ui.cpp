@@ -1,5 +1,6 @@
 #include "game/ui/generic_display_list_ui.h"
 
+#include "platform/core/log.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout_rebuilder.h"
 
@@ -36,9 +37,17 @@ Platform::Ref<GenericListItemUI> GenericDisplayListUI::CreateRow() {
     if (!parent || !GenericListItemUIPrefab) return {};
     Platform::GameObject* object = GenericListItemUIPrefab(parent->GetGameObject());
     if (!object) return {};
+    auto* row = object->GetComponent<GenericListItemUI>();
+    if (!row) {
+        // Not a row: the list could never hand it out or return it, so it must not stay behind.
+        Platform::Log::Write(Platform::LogLevel::Error,
+                             "The row template of " + GetGameObject()->Name + " carries no list row component.");
+        Platform::Destroy(object);
+        return {};
+    }
     if (object->Parent() != parent->GetGameObject()) object->SetParent(parent->GetGameObject());
     object->SetAsLastSibling();
-    return Platform::Ref<GenericListItemUI>(object->GetComponent<GenericListItemUI>());
+    return Platform::Ref<GenericListItemUI>(row);
 }
 
 void GenericDisplayListUI::OnGet(const Platform::Ref<GenericListItemUI>& row) {
@@ -93,10 +102,25 @@ void GenericDisplayListUI::SelectOnly(GenericListItemUI* row) {
     if (IsTracked(row)) row->Select();
 }
 
+void GenericDisplayListUI::SelectAfterCallback(const Platform::Ref<GenericListItemUI>& row,
+                                               const std::shared_ptr<ICanDisplayInList>& model, int fill) {
+    if (fill == _fill) {
+        if (row) SelectOnly(row.Get());
+        return;
+    }
+    // The callback refilled the list: the row may show another model now, so the highlight goes to
+    // whichever row shows the clicked one, if any.
+    GenericListItemUI* showing = nullptr;
+    for (auto* tracked : Tracked())
+        if (tracked->GetGameObject()->ActiveSelf() && tracked->Target == model) showing = tracked;
+    if (showing) SelectOnly(showing);
+}
+
 void GenericDisplayListUI::SetModels(const std::vector<std::shared_ptr<ICanDisplayInList>>& models, bool selectFirst,
                                      const ClickCallback& clickCallback) {
     if (!_isInitialised) Initialise();
     ClearList();
+    const int fill = ++_fill;
     if (models.empty()) return;
 
     Platform::Ref<GenericListItemUI> first;
@@ -113,9 +137,9 @@ void GenericDisplayListUI::SetModels(const std::vector<std::shared_ptr<ICanDispl
         if (auto* button = row->GetGameObject()->GetComponent<Platform::Button>()) {
             Platform::Ref<GenericDisplayListUI> self(this);
             Platform::Ref<GenericListItemUI> clicked(row);
-            button->onClick.AddListener([self, clicked, model, clickCallback] {
+            button->onClick.AddListener([self, clicked, model, clickCallback, fill] {
                 clickCallback(model);
-                if (self && clicked) self->SelectOnly(clicked.Get());
+                if (self) self->SelectAfterCallback(clicked, model, fill);
             });
         }
         const int sibling = row->GetGameObject()->SiblingIndex();
@@ -126,8 +150,9 @@ void GenericDisplayListUI::SetModels(const std::vector<std::shared_ptr<ICanDispl
         }
     }
     if (selectFirst && first && clickCallback) {
+        Platform::Ref<GenericDisplayListUI> self(this);
         clickCallback(firstModel);
-        if (first) SelectOnly(first.Get());
+        if (self) SelectAfterCallback(first, firstModel, fill);
     }
     if (auto* parent = ItemParent.Get()) Platform::LayoutRebuilder::ForceRebuildLayoutImmediate(parent);
 }

@@ -80,6 +80,9 @@ private:
                    const ClickCallback& clickCallback);
     GenericListItemUI* FetchRow();
     void SelectOnly(GenericListItemUI* row);
+    // The highlight after a click callback of the given fill of the list.
+    void SelectAfterCallback(const Platform::Ref<GenericListItemUI>& row,
+                             const std::shared_ptr<ICanDisplayInList>& model, int fill);
     bool IsTracked(const GenericListItemUI* row) const;
     // The tracked rows in sibling order.
     std::vector<GenericListItemUI*> TrackedInSiblingOrder() const;
@@ -93,6 +96,8 @@ private:
     std::shared_ptr<RowPool> _pool;
     std::vector<Platform::Ref<GenericListItemUI>> _tracked;
     bool _isInitialised = false;
+    // Counts the fills, so a click callback can tell that it refilled the list.
+    int _fill = 0;
 };
 
 }  // namespace UI

@@ -1,5 +1,10 @@
 #include "game/world/cheats.h"
 
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "game/architecture/definition_library.h"
@@ -17,6 +22,7 @@
 #include "game/definitions/trait_definition.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/recipe_manager.h"
+#include "game/world/global_boost_incentive_controller.h"
 #include "game/world/workshop.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/runtime/runtime.h"
@@ -35,14 +41,23 @@ constexpr const char* TEST_CREATURE = "LilyPlant";
 
 ::Architecture::Core::DefinitionLibrary& Library() { return *::Architecture::Core::DefinitionLibrary::instance(); }
 
+// A command that cannot do what it says throws, so the console answers that it failed.
+[[noreturn]] void Fail(const std::string& why) { throw std::runtime_error(why); }
+
 template <class T>
 T& SystemOf() {
-    return *::Architecture::Engine::Interface()->GetSystem<T>();
+    T* system = ::Architecture::Engine::Interface()->GetSystem<T>();
+    if (!system) Fail(fmt::format("no {0} is running", ::Architecture::FullNameOf<T>()));
+    return *system;
 }
 
 void AddToRoster(const std::shared_ptr<Creatures::Creature>& creature) {
-    if (creature) SystemOf<Creatures::CreatureManager>().AddCreature(creature);
+    if (!creature) Fail("no creature could be made");
+    SystemOf<Creatures::CreatureManager>().AddCreature(creature);
 }
+
+// A grant of 1 up to the largest amount; the wallet saturates the total.
+std::pair<int, int> AmountBounds() { return {1, std::numeric_limits<int>::max()}; }
 
 // The grid is built from the loaded state, so the workshop scene is loaded again once loading
 // ends, and its mirror replays the loaded grid.
@@ -91,8 +106,8 @@ void Cheats::RegisterCheats() {
     integer("SetWorkshopLevel", "Sets level", &Cheats::SetWorkshopLevel, [] {
         return std::pair{1, ::Architecture::Core::RemoteConfig::WorkshopSettings.WorkshopMaxLevel - 1};
     });
-    integer("AddGold", "Adds gold", &Cheats::AddGold);
-    integer("AddPremium", "Adds Premiums", &Cheats::AddPremium);
+    integer("AddGold", "Adds gold", &Cheats::AddGold, AmountBounds);
+    integer("AddPremium", "Adds Premiums", &Cheats::AddPremium, AmountBounds);
     plain("Save", "Force a save", &Cheats::ForceSave);
     plain("Load", "Force a load", &Cheats::ForceLoad);
     plain("ForceGlobalBoost", "Force a global boost", &Cheats::ForceGlobalBoost);
@@ -116,7 +131,7 @@ void Cheats::AddCreatureWithTrait(const std::string& traitName) {
     const auto trait = Library().GetDefinitionByName<Definitions::TraitDefinition>(traitName);
     if (!trait) {
         DebugLog::LogError("Trait with " + traitName + " doesn't exist!");
-        return;
+        Fail("no trait named " + traitName);
     }
     AddToRoster(Creatures::CreatureFactory::CreateNewWithTrait(trait, nullptr));
 }
@@ -136,15 +151,16 @@ void Cheats::UnlockAllCreatures() {
 void Cheats::UnlockRandomCreature() {
     const auto creature = Creatures::CreatureFactory::CreateNew(nullptr, nullptr);
     AddToRoster(creature);
-    if (creature) DebugLog::LogWarning("No creature reveal popup to show the new creature.");
+    DebugLog::LogWarning("No creature reveal popup to show the new creature.");
 }
 
 void Cheats::SetWorkshopLevel(int level) {
     const int maxLevel = ::Architecture::Core::RemoteConfig::WorkshopSettings.WorkshopMaxLevel;
     if (level < 1 || level > maxLevel - 1) {
         DebugLog::LogError(fmt::format("SetWorkshopLevel takes a level from 1 to {}.", maxLevel - 1));
-        return;
+        Fail("level out of range");
     }
+    if (!SystemOf<Workshop>().Xp) Fail("the workshop has no level");
     auto& xp = *SystemOf<Workshop>().Xp;
     // Set directly: the level-changed notification stays silent, so no level-up is recorded.
     xp.TotalXp = xp.GetXpRequirementForLevel(level);
@@ -152,10 +168,12 @@ void Cheats::SetWorkshopLevel(int level) {
 }
 
 void Cheats::AddGold(int amount) {
+    if (amount <= 0) Fail("the amount must be positive");
     SystemOf<Inventory::InventoryManager>().AddResource(Inventory::ResourceType::Currency, amount, "");
 }
 
 void Cheats::AddPremium(int amount) {
+    if (amount <= 0) Fail("the amount must be positive");
     SystemOf<Inventory::InventoryManager>().AddResource(Inventory::ResourceType::PremiumCurrency, amount, "");
 }
 
@@ -168,14 +186,21 @@ void Cheats::ForceLoad() {
 }
 
 void Cheats::ForceGlobalBoost() {
-    // The beetle-boost controller lives in the main scene, which this build does not have yet.
-    DebugLog::LogWarning("No global boost controller is loaded; no boost generated.");
+    // The controller lives in the main scene; before it is loaded there is nothing to do.
+    auto* controller =
+        Platform::Runtime::Current().Scenes().FindObjectOfType<World::WorkshopBoosts::GlobalBoostIncentiveController>();
+    if (!controller) {
+        DebugLog::LogWarning("No global boost controller is loaded; no boost generated.");
+        Fail("no global boost controller is loaded");
+        return;
+    }
+    controller->GenerateNewBoost();
 }
 
 void Cheats::ForceFramerate(int framesPerSecond) {
     if (framesPerSecond < 1 || framesPerSecond > MAX_FRAME_RATE) {
         DebugLog::LogError(fmt::format("ForceFrameRate takes 1 to {} frames per second.", MAX_FRAME_RATE));
-        return;
+        Fail("frame rate out of range");
     }
     Platform::Runtime::Current().TargetFrameRate = framesPerSecond;
 }

@@ -143,6 +143,15 @@ bool AssetLoader::IsSafeName(const std::string& name) {
     });
 }
 
+bool AssetLoader::NamesAnotherKindThanSprite(const std::string& key) {
+    if (!IsSafeName(key)) return false;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(ContentFolder::FullPath("sprites/" + key + ".png"), ec)) return false;
+    if (HasScene(key)) return true;
+    const auto& records = AllDefinitions();
+    return std::any_of(records.begin(), records.end(), [&key](const DefinitionRecord& r) { return r.Asset == key; });
+}
+
 std::shared_ptr<const Sprite> AssetLoader::MakePlaceholder(const std::string& name) {
     auto sprite = std::make_shared<Sprite>();
     sprite->Name = name;

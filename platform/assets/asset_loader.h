@@ -52,6 +52,10 @@ public:
     // Nothing (logged) for an unknown key.
     Task<Scene*> LoadScene(const std::string& key, LoadSceneMode mode = LoadSceneMode::Single);
 
+    // True when the key names no sprite file but a scene or a definition record: a look-up of a
+    // sprite under it would only find a placeholder for something that is not a picture.
+    bool NamesAnotherKindThanSprite(const std::string& key);
+
     static std::shared_ptr<const Sprite> MakePlaceholder(const std::string& name);
     static bool IsSafeName(const std::string& name);
 

@@ -99,10 +99,11 @@ std::string DevConsole::Run(const std::string& line) {
 }
 
 std::string DevConsole::Execute(const Command& command, const std::string& argument) {
+    std::function<void()> act;
     switch (command.Argument) {
     case ArgumentKind::None:
         if (!argument.empty()) return command.Name + " takes no argument.";
-        command.NoArgument();
+        act = command.NoArgument;
         break;
     case ArgumentKind::Integer: {
         if (argument.empty()) return command.Name + " needs an integer argument.";
@@ -116,15 +117,24 @@ std::string DevConsole::Execute(const Command& command, const std::string& argum
             if (value < low || value > high)
                 return fmt::format("{} takes {} to {}, not {}.", command.Name, low, high, value);
         }
-        command.IntegerArgument(value);
+        act = [&command, value] { command.IntegerArgument(value); };
         break;
     }
     case ArgumentKind::Text:
         if (argument.empty()) return command.Name + " needs a text argument.";
-        command.TextArgument(argument);
+        act = [&command, &argument] { command.TextArgument(argument); };
         break;
     }
-    return "Ran " + command.Name + (argument.empty() ? std::string() : " " + argument) + ".";
+    const std::string shown = command.Name + (argument.empty() ? std::string() : " " + argument);
+    try {
+        act();
+    } catch (const std::exception& e) {
+        const std::string why = e.what();
+        return shown + " failed" + (why.empty() ? std::string(".") : ": " + why);
+    } catch (...) {
+        return shown + " failed.";
+    }
+    return "Ran " + shown + ".";
 }
 
 void DevConsole::SetInput(int descriptor) {

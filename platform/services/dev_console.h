@@ -41,7 +41,8 @@ public:
     // Registration order.
     std::vector<std::string> Names() const { return _order; }
 
-    // Runs one line and returns what it did or why it did nothing; the text is also logged.
+    // Runs one line and returns what it did or why it did nothing; the text is also logged. An
+    // action reports a failure or refusal by throwing: the answer then says it failed, and why.
     std::string Run(const std::string& line);
     std::string Help() const;
 

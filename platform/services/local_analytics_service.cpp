@@ -11,8 +11,10 @@ namespace Platform {
 
 std::string LocalAnalyticsService::ToJsonLine(const CustomEvent& event) {
     Json parameters = Json::object();
-    for (const auto& [name, value] : event.Parameters())
-        std::visit([&parameters, &name](const auto& v) { parameters[name] = v; }, value);
+    for (const auto& parameter : event.Parameters()) {
+        const auto& name = parameter.first;
+        std::visit([&parameters, &name](const auto& v) { parameters[name] = v; }, parameter.second);
+    }
     Json line = Json::object();
     line["time"] = Clock::ToIso8601(Clock::UtcNow());
     line["name"] = event.Name();

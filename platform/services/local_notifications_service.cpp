@@ -103,4 +103,14 @@ void LocalNotificationsService::WriteFile(const std::vector<ScheduledNotificatio
         Log::Write(LogLevel::Error, "Could not write the notifications file: " + error);
 }
 
+std::optional<ScheduledNotification> LocalNotificationsService::LastResponded() {
+    if (!_openedFrom) return std::nullopt;
+    // The pending one with that identifier when there is one, so the texts match what was shown.
+    for (const auto& pending : ReadFile())
+        if (pending.Identifier == *_openedFrom) return pending;
+    ScheduledNotification opened;
+    opened.Identifier = *_openedFrom;
+    return opened;
+}
+
 }  // namespace Platform

@@ -21,7 +21,9 @@ public:
     void Send(const ScheduledNotification& notification) override;
     void CancelAllScheduled() override;
     void RemoveAllDelivered() override {}
-    std::optional<ScheduledNotification> LastResponded() override { return std::nullopt; }
+    // The one the app was opened from: set from the command line, kept until the run ends.
+    std::optional<ScheduledNotification> LastResponded() override;
+    void SetOpenedFrom(std::optional<int> identifier) { _openedFrom = identifier; }
     std::vector<ScheduledNotification> Scheduled() const override;
 
     const std::vector<NotificationChannel>& Channels() const { return _channels; }
@@ -38,6 +40,7 @@ private:
     std::vector<NotificationChannelGroup> _groups;
     std::vector<NotificationChannel> _channels;
     std::optional<NotificationChannel> _fallback;
+    std::optional<int> _openedFrom;
 };
 
 }  // namespace Platform

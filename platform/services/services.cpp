@@ -2,15 +2,18 @@
 
 #include "platform/core/static_resets.h"
 #include "platform/services/local_access_codes.h"
+#include "platform/services/local_ads_service.h"
 #include "platform/services/local_analytics_service.h"
 #include "platform/services/local_authentication_service.h"
 #include "platform/services/local_cloud_code_service.h"
 #include "platform/services/local_cloud_save_service.h"
 #include "platform/services/local_device_games_service.h"
 #include "platform/services/local_gaming_services.h"
+#include "platform/services/local_link_opener.h"
 #include "platform/services/local_network_reachability.h"
 #include "platform/services/local_notifications_service.h"
 #include "platform/services/local_remote_settings_service.h"
+#include "platform/services/local_review_service.h"
 #include "platform/services/fakes/fake_services.h"
 
 namespace Platform {
@@ -27,6 +30,9 @@ struct Current {
     std::shared_ptr<IAnalyticsService> Analytics;
     std::shared_ptr<INetworkReachability> Network;
     std::shared_ptr<INotificationsService> Notifications;
+    std::shared_ptr<IAdsService> Ads;
+    std::shared_ptr<IReviewService> Review;
+    std::shared_ptr<ILinkOpener> Links;
     bool Filled = false;
 };
 
@@ -54,6 +60,9 @@ IRemoteSettingsService& Services::RemoteSettings() { return *Filled().RemoteSett
 IAnalyticsService& Services::Analytics() { return *Filled().Analytics; }
 INetworkReachability& Services::Network() { return *Filled().Network; }
 INotificationsService& Services::Notifications() { return *Filled().Notifications; }
+IAdsService& Services::Ads() { return *Filled().Ads; }
+IReviewService& Services::Review() { return *Filled().Review; }
+ILinkOpener& Services::Links() { return *Filled().Links; }
 
 // A null service puts back the local default of that kind.
 void Services::SetGamingServices(std::shared_ptr<IGamingServices> service) {
@@ -85,6 +94,16 @@ void Services::SetNotifications(std::shared_ptr<INotificationsService> service) 
     Filled().Notifications = service ? std::move(service) : std::make_shared<LocalNotificationsService>();
 }
 
+void Services::SetAds(std::shared_ptr<IAdsService> service) {
+    Filled().Ads = service ? std::move(service) : std::make_shared<LocalAdsService>();
+}
+void Services::SetReview(std::shared_ptr<IReviewService> service) {
+    Filled().Review = service ? std::move(service) : std::make_shared<LocalReviewService>();
+}
+void Services::SetLinks(std::shared_ptr<ILinkOpener> service) {
+    Filled().Links = service ? std::move(service) : std::make_shared<LocalLinkOpener>();
+}
+
 void Services::UseLocalDefaults() {
     auto& state = State();
     auto codes = std::make_shared<LocalAccessCodes>();
@@ -97,6 +116,9 @@ void Services::UseLocalDefaults() {
     state.Analytics = std::make_shared<LocalAnalyticsService>();
     state.Network = std::make_shared<LocalNetworkReachability>();
     state.Notifications = std::make_shared<LocalNotificationsService>();
+    state.Ads = std::make_shared<LocalAdsService>();
+    state.Review = std::make_shared<LocalReviewService>();
+    state.Links = std::make_shared<LocalLinkOpener>();
     state.Filled = true;
 }
 
@@ -113,6 +135,9 @@ std::shared_ptr<FakeServices> FakeServices::Install() {
     Services::SetAnalytics(fakes->Analytics);
     Services::SetNetwork(fakes->Network);
     Services::SetNotifications(fakes->Notifications);
+    Services::SetAds(fakes->Ads);
+    Services::SetReview(fakes->Review);
+    Services::SetLinks(fakes->Links);
     return fakes;
 }
 

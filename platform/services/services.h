@@ -2,15 +2,18 @@
 
 #include <memory>
 
+#include "platform/services/ads_service.h"
 #include "platform/services/analytics_service.h"
 #include "platform/services/authentication_service.h"
 #include "platform/services/cloud_code_service.h"
 #include "platform/services/cloud_save_service.h"
 #include "platform/services/device_games_service.h"
 #include "platform/services/gaming_services.h"
+#include "platform/services/link_opener.h"
 #include "platform/services/network_reachability.h"
 #include "platform/services/notifications_service.h"
 #include "platform/services/remote_settings_service.h"
+#include "platform/services/review_service.h"
 
 namespace Platform {
 
@@ -28,6 +31,9 @@ public:
     static IAnalyticsService& Analytics();
     static INetworkReachability& Network();
     static INotificationsService& Notifications();
+    static IAdsService& Ads();
+    static IReviewService& Review();
+    static ILinkOpener& Links();
 
     static void SetGamingServices(std::shared_ptr<IGamingServices> service);
     static void SetAuthentication(std::shared_ptr<IAuthenticationService> service);
@@ -38,6 +44,9 @@ public:
     static void SetAnalytics(std::shared_ptr<IAnalyticsService> service);
     static void SetNetwork(std::shared_ptr<INetworkReachability> service);
     static void SetNotifications(std::shared_ptr<INotificationsService> service);
+    static void SetAds(std::shared_ptr<IAdsService> service);
+    static void SetReview(std::shared_ptr<IReviewService> service);
+    static void SetLinks(std::shared_ptr<ILinkOpener> service);
 
     // Installs a fresh set of local defaults, sharing one account between sign-in and cloud calls.
     static void UseLocalDefaults();

@@ -154,6 +154,10 @@ std::vector<TextRun> RichText::Parse(std::string_view text) {
     std::vector<TextRun> runs;
     Builder out(runs);
     std::size_t i = 0;
+    // The first '>' at or after the current '<', searched again only once the scan has passed it,
+    // so a text full of unmatched '<' is read in one pass.
+    std::size_t close = 0;
+    bool closeKnown = false;
     while (i < text.size()) {
         const std::size_t open = text.find('<', i);
         if (open == std::string_view::npos) {
@@ -161,7 +165,10 @@ std::vector<TextRun> RichText::Parse(std::string_view text) {
             break;
         }
         out.AppendText(text.substr(i, open - i));
-        const std::size_t close = text.find('>', open + 1);
+        if (!closeKnown || (close != std::string_view::npos && close <= open)) {
+            close = text.find('>', open + 1);
+            closeKnown = true;
+        }
         const std::size_t nextOpen = text.find('<', open + 1);
         // No closing bracket, or another tag starts first: this '<' is plain text.
         if (close == std::string_view::npos || (nextOpen != std::string_view::npos && nextOpen < close) ||

@@ -11,6 +11,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
 #include "platform/ui/particle_graphic.h"
 #include "platform/ui/rect_mask_2d.h"
@@ -267,6 +268,11 @@ void ScenePainter::PaintNode(GameObject& object, float alpha, std::optional<Rect
         }
     }
     for (GameObject* child : object.Children()) PaintNode(*child, alpha, clip);
+    // The caret of a field being typed into stands over its text.
+    if (auto* field = object.GetComponent<InputField>(); field && field->Enabled() && field->IsFocused()) {
+        ApplyClip(clip);
+        PaintCaret(*field, alpha);
+    }
 }
 
 void ScenePainter::PaintImage(const Image& image, const RectTransform& rect, float alpha) {
@@ -362,19 +368,28 @@ std::shared_ptr<const Sprite> ScenePainter::TextSprite(int index) {
     return loader.GetSprite(names[static_cast<std::size_t>(index)]);
 }
 
-void ScenePainter::PaintLabel(const Label& label, const RectTransform& rect, float alpha) {
+ScenePainter::LaidLabel ScenePainter::Lay(const Label& label, const RectTransform& rect) {
+    LaidLabel laid;
     const Rect local = rect.GetRect();
+    laid.Box = rect.WorldRect();
+    if (local.Width <= 0 || laid.Box.Width <= 0) return laid;
+    laid.PixelSize = std::max(1, static_cast<int>(std::lround(label.FontSize * laid.Box.Width / local.Width)));
+    const int pixelSize = laid.PixelSize;
+    laid.Pieces = TextLayout::Lay(label.Runs(), static_cast<float>(pixelSize), {laid.Box.Width, laid.Box.Height},
+                                  label.Alignment,
+                                  [&](const std::string& text, bool bold) { return _device.TextWidth(text, pixelSize, bold); });
+    laid.Origin = ToWindow({laid.Box.X, laid.Box.YMax()});
+    return laid;
+}
+
+void ScenePainter::PaintLabel(const Label& label, const RectTransform& rect, float alpha) {
     const Rect box = rect.WorldRect();
-    if (local.Width <= 0 || box.Width <= 0 || label.Runs().empty()) return;
     const Vector2 corners[4] = {box.Min(), {box.X, box.YMax()}, box.Max(), {box.XMax(), box.Y}};
-    if (!Visible(corners)) return;
-    const float scale = box.Width / local.Width;
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(label.FontSize * scale)));
-    const auto pieces = TextLayout::Lay(
-        label.Runs(), static_cast<float>(pixelSize), {box.Width, box.Height}, label.Alignment,
-        [&](const std::string& text, bool bold) { return _device.TextWidth(text, pixelSize, bold); });
-    const Vector2 origin = ToWindow({box.X, box.YMax()});
-    for (const auto& piece : pieces) {
+    if (label.Runs().empty() || !Visible(corners)) return;
+    const LaidLabel laid = Lay(label, rect);
+    const int pixelSize = laid.PixelSize;
+    const Vector2 origin = laid.Origin;
+    for (const auto& piece : laid.Pieces) {
         Color colour = piece.Tint ? Color{piece.Tint->r, piece.Tint->g, piece.Tint->b, piece.Tint->a * label.Color.a}
                                   : label.Color;
         colour = Faded(colour, alpha);
@@ -402,6 +417,25 @@ void ScenePainter::PaintLabel(const Label& label, const RectTransform& rect, flo
             Quad(nullptr, c, uv, colour);
         }
     }
+}
+
+void ScenePainter::PaintCaret(const InputField& field, float alpha) {
+    // Half a second on, half off, after the last character.
+    if (std::fmod(Runtime::Current().Time(), 1.0) >= 0.5) return;
+    const Label* label = field.TextComponent.Get();
+    if (!label || !label->IsActiveAndEnabled()) return;
+    auto* rect = label->GetGameObject()->GetComponent<RectTransform>();
+    if (!rect) return;
+    const LaidLabel laid = Lay(*label, *rect);
+    if (laid.PixelSize == 0) return;
+    const float height = static_cast<float>(laid.PixelSize) * 1.1f;
+    Vector2 at{laid.Box.Width * 0.5f, (laid.Box.Height - height) * 0.5f};
+    if (!laid.Pieces.empty()) at = laid.Pieces.back().TopLeft + Vector2{laid.Pieces.back().Width, 0};
+    const float x = laid.Origin.x + at.x, top = _height - (laid.Origin.y + at.y);
+    const float width = std::max(1.5f, static_cast<float>(laid.PixelSize) / 12.0f);
+    const Vector2 c[4] = {{x, top - height}, {x, top}, {x + width, top}, {x + width, top - height}};
+    const Vector2 uv[4] = {};
+    Quad(nullptr, c, uv, Faded(label->Color, alpha));
 }
 
 void ScenePainter::PaintParticles(const ParticleGraphic& particles, float alpha) {

@@ -8,6 +8,7 @@
 #include "platform/assets/sprite.h"
 #include "platform/core/math.h"
 #include "platform/ui/rect.h"
+#include "platform/window/text_layout.h"
 #include "platform/window/window_device.h"
 
 namespace Platform {
@@ -15,6 +16,7 @@ namespace Platform {
 class Camera;
 class GameObject;
 class Image;
+class InputField;
 class Label;
 class ParticleGraphic;
 class RectTransform;
@@ -42,6 +44,16 @@ private:
     void PaintImage(const Image& image, const RectTransform& rect, float alpha);
     void PaintLabel(const Label& label, const RectTransform& rect, float alpha);
     void PaintParticles(const ParticleGraphic& particles, float alpha);
+    void PaintCaret(const InputField& field, float alpha);
+
+    // A label's pieces placed in its box; the window position of the box's top-left corner.
+    struct LaidLabel {
+        std::vector<TextLayout::Piece> Pieces;
+        Rect Box;
+        Vector2 Origin;
+        int PixelSize = 0;
+    };
+    LaidLabel Lay(const Label& label, const RectTransform& rect);
 
     void ApplyClip(const std::optional<Rect>& clip);
     // Screen point (origin bottom-left) to window pixels (origin top-left).

@@ -2,7 +2,9 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,11 +22,13 @@
 #include "game/world/grid_link.h"
 #include "game/world/world_manager.h"
 #include "platform/core/clock.h"
+#include "platform/core/log.h"
 #include "platform/core/static_resets.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/ui_driver.h"
 #include "platform/world/camera.h"
 #include "platform/world/sprite_renderer.h"
 
@@ -178,6 +182,65 @@ TEST_F(WindowRunTest, ABuiltStationStandsOnTheFloorWhereTheCameraShowsIt) {
     EXPECT_NEAR(p[0], 0xB9, 8);
     EXPECT_NEAR(p[1], 0xA3, 8);
     EXPECT_NEAR(p[2], 0xE3, 8);
+}
+
+// The first start's age question answered as a player would: a click on the field, typing on the
+// keyboard, a click on the button. The events go into the window's own event queue.
+TEST_F(WindowRunTest, APlayerAnswersTheAgeQuestionWithTheMouseAndTheKeyboard) {
+    auto click = [](const char* name) {
+        auto* object = Platform::UiDriver::FindByName(name);
+        ASSERT_NE(object, nullptr) << name;
+        const Platform::Vector2 at = Platform::UiDriver::CenterOf(object);
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = static_cast<int>(at.x);
+            e.button.y = Platform::Screen::Height() - static_cast<int>(at.y);
+            SDL_PushEvent(&e);
+        }
+    };
+    auto& runtime = Platform::Runtime::Current();
+    runtime.AddPhaseHook(Platform::FramePhase::Input, [&](float) {
+        const auto frame = runtime.FrameCount();
+        if (frame == 30) click("AgeInput");
+        if (frame == 34) {
+            SDL_Event e{};
+            e.type = SDL_TEXTINPUT;
+            std::strcpy(e.text.text, "30");
+            SDL_PushEvent(&e);
+        }
+        if (frame == 38) click("ContinueButton");
+    });
+    ASSERT_EQ(HeadlessRunner::Run(Options({"--frames", "90", "--data-dir", (_folder / "data").string()})), 0);
+    EXPECT_EQ(Platform::UiDriver::FindByName("AgeGate"), nullptr);  // the boot scene is gone
+    EXPECT_NE(Platform::Camera::Main(), nullptr);                   // and the workshop is there
+    EXPECT_TRUE(std::filesystem::exists(_folder / "data" / "Idle_Main_Save.qmv"));
+}
+
+TEST_F(WindowRunTest, ClosingTheWindowEndsTheRunAndSaves) {
+    auto& runtime = Platform::Runtime::Current();
+    runtime.AddPhaseHook(Platform::FramePhase::Input, [&runtime](float) {
+        if (runtime.FrameCount() != 40) return;
+        Platform::Log::Write(Platform::LogLevel::Info, "closing the window");
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+    });
+    Platform::LogCapture log;
+    ASSERT_EQ(HeadlessRunner::Run(Options({"--seconds", "3600", "--age", "30", "--data-dir", (_folder / "data").string()})), 0);
+    EXPECT_LT(HeadlessRunner::FramesRun(), 50);
+    EXPECT_TRUE(runtime.QuitRequested());
+    // The game saved on its way out, after the window closed.
+    const auto lines = log.Lines();
+    const auto closed = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("closing the window") != std::string::npos;
+    });
+    ASSERT_NE(closed, lines.end());
+    EXPECT_NE(std::find_if(closed, lines.end(), [](const std::string& l) {
+                  return l.find("Local Save Complete") != std::string::npos;
+              }),
+              lines.end());
 }
 
 TEST_F(WindowRunTest, TheSameSeedAndFramesSaveTheSameGameInTheWindowAndHeadless) {

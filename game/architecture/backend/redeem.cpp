@@ -13,16 +13,30 @@ namespace Architecture::Core {
 
 namespace {
 
+// A wallet currency (1 to 3) by name or number; nothing for None and anything else.
 std::optional<Inventory::ResourceType> CurrencyOf(const std::string& key) {
     using Inventory::ResourceType;
-    if (key == "None") return ResourceType::None;
     if (key == "Currency") return ResourceType::Currency;
     if (key == "UnlockCurrency") return ResourceType::UnlockCurrency;
     if (key == "PremiumCurrency") return ResourceType::PremiumCurrency;
     int number = 0;
     const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
-    if (error == std::errc() && end == key.data() + key.size() && number >= 0 && number <= 3)
+    if (error == std::errc() && end == key.data() + key.size() && number >= 1 && number <= 3)
         return static_cast<ResourceType>(number);
+    return std::nullopt;
+}
+
+// A grant amount: a whole number from 1 to 2147483647.
+std::optional<int> AmountOf(const Platform::Json& amount) {
+    if (amount.is_number_unsigned()) {
+        const auto value = amount.get<std::uint64_t>();
+        if (value >= 1 && value <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(value);
+        return std::nullopt;
+    }
+    if (amount.is_number_integer()) {
+        const auto value = amount.get<std::int64_t>();
+        if (value >= 1 && value <= std::numeric_limits<int>::max()) return static_cast<int>(value);
+    }
     return std::nullopt;
 }
 
@@ -50,12 +64,12 @@ std::optional<Redeem> Redeem::FromJson(const std::string& text) {
         }
         for (const auto& [key, amount] : it->items()) {
             const auto currency = CurrencyOf(key);
-            if (!currency || !amount.is_number_integer() || amount.get<std::int64_t>() > std::numeric_limits<int>::max() ||
-                amount.get<std::int64_t>() < std::numeric_limits<int>::min()) {
+            const auto granted = AmountOf(amount);
+            if (!currency || !granted) {
                 Warn(fmt::format("The redeem reply's resource {0} is dropped.", key));
                 continue;
             }
-            redeem.Resources.Set(*currency, amount.get<int>());
+            redeem.Resources.Set(*currency, *granted);
         }
     }
     if (auto it = json.find("DefinitionRewards"); it != json.end() && !it->is_null()) {

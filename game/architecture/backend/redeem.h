@@ -18,7 +18,8 @@ struct Redeem {
     bool SingleUse = false;
     bool HasExpired = false;
 
-    // Reads a reply text; nothing when it is not a redeem record. Unknown currencies are dropped.
+    // Reads a reply text; nothing when it is not a redeem record. Entries outside the wallet's
+    // currencies 1 to 3, or with an amount that is not 1 to 2147483647, are dropped and logged.
     static std::optional<Redeem> FromJson(const std::string& text);
     // A definition identifier of DefinitionRewards: the whole text a signed 64-bit decimal, not -1.
     static std::optional<std::int64_t> ParseDefinitionId(const std::string& text);

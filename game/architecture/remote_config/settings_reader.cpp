@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
+#include "game/architecture/remote_config/setting_ranges.h"
 #include "platform/core/json_input.h"
+#include "platform/core/log.h"
+
 namespace Architecture::Core {
 
 using Platform::Json;
@@ -46,6 +49,35 @@ void SettingsReader::ReadValue(const Json& value, std::string& out) {
 
 namespace {
 
+// True when `number` is in the member's range (or in `fallback` for a member without one); logs else.
+bool InRange(std::string_view name, double number, SettingRanges::Range fallback, const std::string& kept) {
+    const SettingRanges::Range range = SettingRanges::Of(name).value_or(fallback);
+    if (number >= range.Min && number <= range.Max) return true;
+    Platform::Log::Write(Platform::LogLevel::Warning,
+                         fmt::format("Remote setting {0} = {1} is outside {2} to {3}; it stays {4}.", name, number,
+                                     range.Min, range.Max, kept));
+    return false;
+}
+
+constexpr SettingRanges::Range INT_RANGE{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+
+}  // namespace
+
+void SettingsReader::ReadNumber(const char* name, const Json& value, int& field) {
+    if (!value.is_number_integer()) throw std::runtime_error("expected an integer");
+    const double number = value.get<double>();
+    if (InRange(name, number, INT_RANGE, std::to_string(field))) field = static_cast<int>(number);
+}
+
+void SettingsReader::ReadNumber(const char* name, const Json& value, float& field) {
+    if (!value.is_number()) throw std::runtime_error("expected a number");
+    const double number = value.get<double>();
+    constexpr SettingRanges::Range floats{-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    if (InRange(name, number, floats, fmt::format("{0}", field))) field = static_cast<float>(number);
+}
+
+namespace {
+
 Inventory::ResourceType ReadResourceKey(const std::string& key) {
     using Inventory::ResourceType;
     static const std::pair<const char*, ResourceType> NAMES[] = {{"None", ResourceType::None},
@@ -79,9 +111,13 @@ IAPs::IAPPurchase SettingsReader::ReadPurchase(const Json& value) {
             if (!member.is_object()) throw std::runtime_error("Payouts: expected an object");
             pack.Payouts.Clear();
             for (const auto& [key, amount] : member.items()) {
+                // Embedded type names ("$type" and the like) are not honoured.
+                if (!key.empty() && key.front() == '$') continue;
+                const Inventory::ResourceType type = ReadResourceKey(key);
                 int read = 0;
                 ReadValue(amount, read);
-                pack.Payouts.Set(ReadResourceKey(key), read);
+                if (!InRange("Payouts", read, INT_RANGE, "unpaid")) continue;
+                pack.Payouts.Set(type, read);
             }
         }
     }

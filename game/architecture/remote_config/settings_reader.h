@@ -23,14 +23,15 @@ public:
     // Parses a settings text that must hold one JSON object.
     static Platform::Json ParseObject(const std::string& text);
 
-    // Overwrites each field that has a member in `object`; a field without one keeps its value.
+    // Overwrites each field that has a member in `object`; a field without one keeps its value, and
+    // so does a number outside the range the game can use (logged).
     template <class Record>
     static void Overwrite(Record& record, const Platform::Json& object) {
         record.VisitFields([&](const char* name, auto& field) {
             auto it = object.find(name);
             if (it == object.end()) return;
             try {
-                ReadValue(*it, field);
+                ReadMember(name, *it, field);
             } catch (const std::exception& e) {
                 throw std::runtime_error(fmt::format("member {0}: {1}", name, e.what()));
             }
@@ -67,6 +68,14 @@ public:
     }
 
 private:
+    template <class Field>
+    static void ReadMember(const char* name, const Platform::Json& value, Field& field) {
+        if constexpr (std::is_same_v<Field, int> || std::is_same_v<Field, float>) ReadNumber(name, value, field);
+        else ReadValue(value, field);
+    }
+    static void ReadNumber(const char* name, const Platform::Json& value, int& field);
+    static void ReadNumber(const char* name, const Platform::Json& value, float& field);
+
 };
 
 }  // namespace Architecture::Core

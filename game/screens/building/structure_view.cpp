@@ -33,6 +33,8 @@ void StructureView::PopulateList() {
         auto* object = StructureSlotPrefab(parent);
         auto* slot = object ? object->GetComponent<StructureSlot>() : nullptr;
         if (!slot) continue;
+        // Named after its station, so the tutorial and tests can find it.
+        object->Name = definition->AssetName;
         auto built = _worldManager ? _worldManager->GetStructureWithDefinition(definition.get()) : nullptr;
         if (built) slot->SetFromStructure(built);
         else slot->SetFromDefinition(definition, BuildController);

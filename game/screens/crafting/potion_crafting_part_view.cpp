@@ -20,7 +20,10 @@ void PotionCraftingPartView::OnConfirmation() {
 void PotionCraftingPartView::OnDisable() {
     CraftingPartView::OnDisable();
     _targetFillAmount = 0;
-    if (auto* liquid = LiquidImage.Get()) liquid->SetMaterialFloat(FILL_AMOUNT, 0);
+    if (auto* liquid = LiquidImage.Get()) {
+        liquid->SetMaterialFloat(FILL_AMOUNT, 0);
+        liquid->SetFillAmount(0);
+    }
 }
 
 void PotionCraftingPartView::SetUI() {
@@ -82,8 +85,12 @@ void PotionCraftingPartView::EaseLiquid(float deltaTime) {
     liquid->SetMaterialFloat(FILL_AMOUNT, Toward(fill, _targetFillAmount, Clamp01(2.0f * deltaTime)));
     const Platform::Color c = liquid->GetMaterialColor(COLOUR);
     const float step = Clamp01(deltaTime);
-    liquid->SetMaterialColor(COLOUR, {Toward(c.r, _targetColour.r, step), Toward(c.g, _targetColour.g, step),
-                                      Toward(c.b, _targetColour.b, step), Toward(c.a, _targetColour.a, step)});
+    const Platform::Color eased{Toward(c.r, _targetColour.r, step), Toward(c.g, _targetColour.g, step),
+                                Toward(c.b, _targetColour.b, step), Toward(c.a, _targetColour.a, step)};
+    liquid->SetMaterialColor(COLOUR, eased);
+    // The drawn picture: the image fills and tints as the material says, within what a colour can show.
+    liquid->SetFillAmount(Clamp01(liquid->GetMaterialFloat(FILL_AMOUNT)));
+    liquid->Color = {Clamp01(eased.r), Clamp01(eased.g), Clamp01(eased.b), Clamp01(eased.a)};
 }
 
 }  // namespace UI

@@ -5,9 +5,10 @@
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/crafting/recipe_view.h"
 #include "game/screens/stations/building_information_popup.h"
-#include "game/screens/stations/named_screen.h"
+#include "game/ui/screen_opener.h"
 #include "game/world/station.h"
 #include "game/world/world_station.h"
+#include "platform/world/camera.h"
 
 namespace UI {
 
@@ -26,6 +27,15 @@ void DynamicPopupUI::Awake() {
     auto* first = self->GetChild(0);
     _root = first ? first->GetComponent<Platform::RectTransform>() : nullptr;
     _canvas = self->GetComponent<Platform::RectTransform>();
+}
+
+void DynamicPopupUI::LateUpdate() {
+    auto* root = _root.Get();
+    auto* station = _targetStation.Get();
+    if (!root || !root->GetGameObject()->ActiveSelf() || !station) return;
+    auto* camera = Platform::Camera::Main();
+    if (!camera) return;
+    PlaceAtViewport(camera->WorldToViewportPoint(station->GetTransform().Position()));
 }
 
 void DynamicPopupUI::LinkStructure(World::WorldStation* station) {
@@ -70,18 +80,18 @@ void DynamicPopupUI::OpenInspectCharacter() {
     // The creature may have left the station while the menu stayed open.
     auto creature = station && station->HasCreature() ? station->GetCreature() : nullptr;
     if (!creature) return;
-    Screens::NamedScreen::OpenView("CreatureManagementViews", ViewData(creature));
+    UI::ScreenOpener::Open("CreatureManagementViews", ViewData(creature));
 }
 
 void DynamicPopupUI::OpenRespecView() {
     Close();
-    Screens::NamedScreen::OpenPopup("RespecView", ViewData());
+    UI::ScreenOpener::Open("RespecView", ViewData());
 }
 
 void DynamicPopupUI::OpenTreasureChest() {
     auto* worldStation = _targetStation.Get();
     auto station = worldStation ? worldStation->GetStation() : nullptr;
-    Screens::NamedScreen::OpenPopup("TreasureChestUI", station ? ViewData(station) : ViewData());
+    UI::ScreenOpener::Open("TreasureChestUI", station ? ViewData(station) : ViewData());
     Close();
 }
 
@@ -101,7 +111,7 @@ void DynamicPopupUI::OpenTalismansView() {
 }
 
 void DynamicPopupUI::OpenGrowthStation() {
-    Screens::NamedScreen::OpenPopup("GrowStationPopup", ViewData(_targetStation.Get()));
+    UI::ScreenOpener::Open("GrowStationPopup", ViewData(_targetStation.Get()));
     Close();
 }
 

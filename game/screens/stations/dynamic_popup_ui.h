@@ -9,6 +9,7 @@
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/rect_transform.h"
+#include "game/world/station_menu.h"
 
 namespace World {
 class WorldStation;
@@ -53,6 +54,8 @@ public:
 
 protected:
     void Awake() override;
+    // After the camera has moved for the frame: the panel follows the station on screen.
+    void LateUpdate() override;
 
 private:
     Platform::Ref<Platform::RectTransform> _root;

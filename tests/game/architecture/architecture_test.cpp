@@ -288,6 +288,22 @@ TEST_F(ArchitectureTest, ADestroyedComponentIsAbsentForEveryLookup) {
     EXPECT_EQ(Names(arch->GetSystemsOfType<ITypeNamed>()), (std::vector<std::string>{"Tests.SysA"}));
 }
 
+TEST_F(ArchitectureTest, TheMissingTypeIsNamedForInterfacesAndBaseTypesToo) {
+    TestArch::Setup = [](TestArch& a) { a.AddSystem(std::make_unique<SysA>()); };
+    auto* system = TestArch::Interface()->GetSystem<SysA>();
+    const auto message = [](const std::function<void()>& ask) {
+        try {
+            ask();
+        } catch (const std::invalid_argument& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(message([&] { system->GetSystem<IPersistent>(); }), "No system registered of type Architecture.IPersistent");
+    EXPECT_EQ(message([&] { system->GetSystem<ASystem>(); }), "No system registered of type Architecture.ASystem");
+    EXPECT_EQ(message([&] { system->GetSystem<LateSys>(); }), "No system registered of type Tests.LateSys");
+}
+
 TEST_F(ArchitectureTest, ShorthandsOfCallersAnswerNothingInsteadOfRaising) {
     TestArch::Setup = [](TestArch& a) { a.AddSystem(std::make_unique<SysA>()); };
     Caller caller;

@@ -164,6 +164,20 @@ TEST_F(SaveDamageTest, OddSaveFilesAreDamageThatIsKeptAsideAndToldAbout) {
     }
 }
 
+TEST_F(SaveDamageTest, ASaveBeforeTheFileIsLoadedNeverWritesDefaultsOverIt) {
+    SaveGold(650);
+    const std::string saved = _sandbox.Data().Read(MAIN);
+    Restart();
+    Platform::LogCapture log;
+    SaveGold(210);  // a command that arrives while the game is still starting
+    EXPECT_EQ(_sandbox.Data().Read(MAIN), saved);
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Save failed!"));
+    EXPECT_TRUE(Await(Saves().Load()));
+    EXPECT_EQ(TheWallet().Gold, 650);
+    SaveGold(700);
+    EXPECT_NE(_sandbox.Data().Read(MAIN), saved);
+}
+
 // A data folder that refuses every change, as a read-only mount does.
 class ReadOnlyFolder : public Platform::PosixFileLayer {
 public:

@@ -451,8 +451,10 @@ TEST_F(SaveSystemTest, AFaultAtAnyWriteLeavesThePreviousOrTheNewSave) {
             SCOPED_TRACE(::testing::Message() << (fault == Fault::Crash ? "crash" : "failure") << " at write " << at);
             Platform::FileLayer::Reset();
             Restart();
+            ASSERT_TRUE(Await(Saves().Load()));
             SetProgress(1, "Old", {1});
             Saves().Save();
+            ASSERT_NE(_sandbox.Data().Read(MAIN).find("\"Old\""), std::string::npos);
 
             Platform::FileLayer::Set(std::make_shared<FaultAtWrite>(at, fault));
             SetProgress(2, "New", {2});

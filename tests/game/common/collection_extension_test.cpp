@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <ranges>
@@ -12,6 +13,7 @@
 
 #include "game/definitions/definition_enums.h"
 #include "platform/core/random.h"
+#include "platform/persistence/ordered_map.h"
 
 using Architecture::Extensions::CollectionExtension;
 using Platform::Random;
@@ -142,6 +144,29 @@ TEST_F(CollectionExtensionTest, GetWeightedRandomReadsWeightsAsPercents) {
     }
     Random::Script({50});
     EXPECT_EQ(CollectionExtension::GetWeightedRandom(Weights{}), "");
+}
+
+TEST_F(CollectionExtensionTest, GetWeightedRandomTakesInsertionOrderedMapsAndLargeWeights) {
+    constexpr int big = std::numeric_limits<int>::max();
+    using Ordered = Platform::OrderedMap<std::string, int>;
+    struct Case {
+        const char* Name;
+        Ordered Map;
+        int Roll;
+        std::string Expected;
+    };
+    const std::vector<Case> cases = {
+        {"insertion order, not key order", {{"Z", 50}, {"A", 50}}, 30, "Z"},
+        {"insertion order, second key", {{"Z", 50}, {"A", 50}}, 70, "A"},
+        {"the first key when empty-handed", {{"Z", 0}, {"A", 0}}, 70, "Z"},
+        {"huge weights never wrap the roll", {{"A", -big}, {"B", -big}, {"C", -big}, {"D", big}}, 99, "A"},
+        {"a huge weight wins", {{"A", 0}, {"B", big}}, 99, "B"},
+    };
+    for (const auto& c : cases) {
+        Random::Script({c.Roll});
+        EXPECT_EQ(CollectionExtension::GetWeightedRandom(c.Map), c.Expected) << c.Name;
+    }
+    EXPECT_EQ(CollectionExtension::GetWeightedRandom(Ordered{}), "");
 }
 
 TEST_F(CollectionExtensionTest, RollWeightedReadsWeightsAsCounts) {

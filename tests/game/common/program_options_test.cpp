@@ -41,6 +41,10 @@ TEST(ProgramOptionsTest, AcceptedCommandLines) {
         {{"--frames", "3", "--screenshot", "shot.png"}, [](const ProgramOptions& o) { EXPECT_EQ(o.Screenshot, "shot.png"); }},
         {{"--start-time", "2026-03-01T23:59:30Z"},
          [](const ProgramOptions& o) { EXPECT_EQ(o.StartTime, Platform::MakeUtc(2026, 3, 1, 23, 59, 30)); }},
+        {{"--opened-from-notification", "PotionCrafted"},
+         [](const ProgramOptions& o) { EXPECT_EQ(o.OpenedFromNotification, 10001); }},
+        {{"--opened-from-notification=100007"},
+         [](const ProgramOptions& o) { EXPECT_EQ(o.OpenedFromNotification, 100007); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.Args));
@@ -84,6 +88,8 @@ TEST(ProgramOptionsTest, RejectedCommandLinesNameTheProblem) {
         {{"--start-time", "tomorrow"},
          "Option --start-time expects a UTC time such as 2026-01-31T08:00:00Z, got 'tomorrow'."},
         {{"--data-dir="}, "Option --data-dir expects a folder, got an empty value."},
+        {{"--opened-from-notification", "100005"},
+         "Option --opened-from-notification expects a notification name such as PotionCrafted, or its number, got '100005'."},
         {{"--window"}, "Unknown option '--window'. Try --help."},
         {{"-x"}, "Unknown option '-x'. Try --help."},
         {{"play"}, "Unexpected argument 'play'. Try --help."},

@@ -10,6 +10,8 @@
 #include "platform/core/static_resets.h"
 #include "platform/runtime/main_thread_queue.h"
 #include "platform/runtime/runtime.h"
+#include "platform/services/network_reachability.h"
+#include "platform/services/services.h"
 
 using Architecture::Core::TimeManager;
 using Platform::UtcTime;
@@ -103,6 +105,21 @@ TEST_F(TimeManagerTest, SignedInAsksGetTimeAndStoresTheAnswer) {
     ASSERT_TRUE(task.IsCompleted());
     EXPECT_EQ(task.Result().GetTask().Result(), server);
     EXPECT_EQ(TimeManager::LastValidatedServerTime(), server);
+}
+
+TEST_F(TimeManagerTest, WithoutAReachabilityCheckTheDevicesNetworkDecides) {
+    for (const bool reachable : {true, false}) {
+        SCOPED_TRACE(reachable ? "network up" : "network down");
+        TimeManager::ResetForTests();
+        calls = 0;
+        Online(true, {});
+        TimeManager::SetReachabilityCheck(nullptr);
+        Platform::Services::Network().SetReachable(reachable);
+        auto task = TimeManager::GetServerTime();
+        EXPECT_EQ(calls, reachable ? 1 : 0);
+        EXPECT_EQ(task.IsCompleted(), !reachable);
+    }
+    Platform::Services::Network().SetReachable(true);
 }
 
 TEST_F(TimeManagerTest, ACloudErrorEndsTheAwaitableAndChangesNothing) {

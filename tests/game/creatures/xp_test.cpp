@@ -32,7 +32,8 @@ TEST(XpTest, LevelsOfExperienceTotals) {
     const std::vector<Case> cases = {
         {0, 0},     {1, 0},      {302, 0},     {303, 1},     {1209, 1},
         {1210, 2},  {2722, 2},   {2723, 3},    {30245, 9},   {30246, 10},
-        {756143, 49}, {756144, 50}, {2147483647, 2664},
+        {756143, 49}, {756144, 50}, {16777088, 235}, {16777089, 235}, {16777216, 235},
+        {100000000, 575}, {2147483647, 2664},
     };
     Xp xp(WORKSHOP_MOD, false);
     for (const auto& c : cases) {
@@ -91,6 +92,9 @@ TEST(XpTest, AdditionsAndTheirCallbacks) {
         // Level 199 is the highest held under a MaxLevel of 200.
         {11977618, 200, 200000, 11977618, {}},
         {11977618 - 200000, 200, 200000, 11977618, {199}},
+        // Past the exact range of a float the curve still climbs.
+        {16777000, 1000, 100, 16777100, {}},
+        {16777000, 1000, 3300000, 20077000, {257}},
         // A sum beyond the 32-bit range is refused, never wrapped.
         {2000000000, 100000, 2000000000, 2000000000, {}},
     };

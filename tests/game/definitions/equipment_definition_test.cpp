@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "game/definitions/equipment_definition.h"
+#include "platform/assets/content_folder.h"
 #include "platform/core/log.h"
+#include "platform/persistence/temp_folder.h"
 #include "tests/game/definitions/record_fixture.h"
 
 using Definitions::EquipmentDefinition;
@@ -42,6 +44,21 @@ TEST_F(EquipmentDefinitionTest, WorldVisualIsTheTemplateOrElseTheSprite) {
     EXPECT_EQ(sprite.Sprite->Name, "Cosmetic_TopKittenHat");
     EXPECT_FALSE(sprite.Template);
     EXPECT_FALSE(capture.Contains(Platform::LogLevel::Error, "Failed to get"));
+}
+
+TEST_F(EquipmentDefinitionTest, AKeyOfAnotherKindOfAssetGivesNoVisual) {
+    TestSupport::TempFolder content;
+    content.Write("definitions/records.json",
+                  R"([{"Id": 7, "Asset": "WizardHat", "Kind": "EquipmentDefinition", "Labels": ["Definitions"], "Fields": {}}])");
+    Platform::ContentFolder::SetOverride(content.Path());
+    Platform::AssetLoader::Reset();
+    Platform::AssetLoader::Current().RegisterScene("MainScene", [](Platform::Scene&) {});
+    for (const std::string display : {"MainScene", "WizardHat"}) {
+        const auto visual = Visual(display);
+        EXPECT_TRUE(visual.IsEmpty()) << display;
+    }
+    EXPECT_TRUE(Visual("Cosmetic_WizardHat").Sprite) << "a sprite name still shows, as a placeholder if need be";
+    Platform::ContentFolder::Reset();
 }
 
 TEST_F(EquipmentDefinitionTest, AVisualThatCannotBeLocatedIsNullAndLogged) {

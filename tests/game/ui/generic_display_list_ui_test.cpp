@@ -9,6 +9,7 @@
 #include "game/screen_manager/element_test_support.h"
 #include "game/ui/generic_display_list_ui.h"
 #include "game/ui/generic_list_item_ui.h"
+#include "platform/core/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -196,6 +197,42 @@ TEST_F(GenericDisplayListUITest, ClickingARowCallsBackAndMovesTheSelectionToIt) 
     EXPECT_EQ(Selection(), (std::vector<bool>{false, true, false}));
     Platform::UiDriver::Click(RowShowing("Ash")->GetGameObject(), Platform::ClickMode::Direct);
     EXPECT_EQ(Selection(), (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(GenericDisplayListUITest, ACallbackThatRefillsTheListLeavesTheHighlightOnTheClickedModel) {
+    auto entries = Entries({"Ash", "Birch", "Cedar"});
+    std::function<void(const std::shared_ptr<Entry>&)> refill;
+    // As a screen does on a tap: the list is redrawn in a new order, the tapped entry now first.
+    refill = [&](const std::shared_ptr<Entry>& tapped) {
+        std::vector<std::shared_ptr<Entry>> reordered{tapped};
+        for (const auto& e : entries)
+            if (e != tapped) reordered.push_back(e);
+        list->SetList(reordered, false, refill);
+    };
+    list->SetList(entries, false, refill);
+    ASSERT_TRUE(Platform::UiDriver::Click(RowShowing("Cedar")->GetGameObject(), Platform::ClickMode::Direct));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Cedar", "Ash", "Birch"}));
+    EXPECT_EQ(Selection(), (std::vector<bool>{true, false, false}));
+
+    // The same with the callback dropping the tapped entry: nothing shows it, nothing is highlighted.
+    auto drop = std::function<void(const std::shared_ptr<Entry>&)>([&](const std::shared_ptr<Entry>& tapped) {
+        std::erase(entries, tapped);
+        list->SetList(entries, false, {});
+    });
+    list->SetList(entries, false, drop);
+    ASSERT_TRUE(Platform::UiDriver::Click(RowShowing("Ash")->GetGameObject(), Platform::ClickMode::Direct));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Birch", "Cedar"}));
+    EXPECT_EQ(Selection(), (std::vector<bool>{false, false}));
+}
+
+TEST_F(GenericDisplayListUITest, ARowTemplateWithoutItsRowComponentLeavesNothingBehind) {
+    list->GenericListItemUIPrefab = [](Platform::GameObject* parent) { return MakeRect("NotARow", parent); };
+    Platform::LogCapture log;
+    for (int i = 0; i < 3; ++i) list->SetList(Entries({"Ash", "Birch"}), false, {});
+    Step();
+    EXPECT_TRUE(list->ItemParent->GetGameObject()->Children().empty());
+    EXPECT_TRUE(list->Tracked().empty());
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "carries no list row component"));
 }
 
 TEST_F(GenericDisplayListUITest, AReturnedRowDropsItsRunTimeListenerAndKeepsTheScenesBinding) {

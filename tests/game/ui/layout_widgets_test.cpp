@@ -9,6 +9,7 @@
 #include "game/ui/safe_area_canvas.h"
 #include "game/ui/small_loading_screen.h"
 #include "game/ui/version_text.h"
+#include "platform/ui/rect_transform_utility.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/screen.h"
@@ -132,6 +133,49 @@ TEST_F(LayoutWidgetsTest, RepositionPlacesItselfOverItsTargetOnceLayoutHasSettle
     EXPECT_NE(placed, before);
     EXPECT_NEAR(placed.x, target->WorldPosition().x, 0.01f);
     EXPECT_NEAR(placed.y, target->WorldPosition().y + 50 * scale, 0.01f);
+}
+
+// A camera canvas whose screen is its world shifted and halved.
+struct ShiftingCamera : Platform::IScreenCamera {
+    Platform::Vector2 WorldToScreenPoint(Platform::Vector3 world) const override {
+        return {world.x * 0.5f + 1000, world.y * 0.5f};
+    }
+    Platform::Vector3 ScreenToWorldPoint(Platform::Vector2 screen) const override {
+        return {(screen.x - 1000) * 2, screen.y * 2, 0};
+    }
+};
+
+TEST_F(LayoutWidgetsTest, RepositionGoesThroughTheCamerasOfBothCanvases) {
+    ShiftingCamera camera;
+    struct Case {
+        const char* Name;
+        bool TargetOnCamera, OwnOnCamera;
+    };
+    for (const Case& c : {Case{"target canvas has a camera", true, false}, Case{"own canvas has a camera", false, true},
+                          Case{"both", true, true}}) {
+        SCOPED_TRACE(c.Name);
+        Platform::RectTransform* own = nullptr;
+        Platform::RectTransform* target = nullptr;
+        Load([&] {
+            auto* hud = ElementTestSupport::MakeCanvas("Hud");
+            if (c.TargetOnCamera) hud->GetComponent<Platform::Canvas>()->WorldCamera = &camera;
+            target = Platform::GameObject::Create("Button", hud)->AddComponent<Platform::RectTransform>();
+            target->Setup({0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 100}, {300, 400});
+            auto* overlay = ElementTestSupport::MakeCanvas("Overlay");
+            if (c.OwnOnCamera) overlay->GetComponent<Platform::Canvas>()->WorldCamera = &camera;
+            auto* pointer = Platform::GameObject::Create("Pointer", overlay);
+            own = pointer->AddComponent<Platform::RectTransform>();
+            pointer->AddComponent<RepositionOnAwake>()->Target = target;
+        });
+        Step(2);
+        const Platform::Vector3 world = target->WorldPosition();
+        Platform::Vector2 screen = world.XY();
+        if (c.TargetOnCamera) screen = camera.WorldToScreenPoint(world);
+        Platform::Vector2 expected = screen;
+        if (c.OwnOnCamera) expected = camera.ScreenToWorldPoint(screen).XY();
+        EXPECT_NEAR(own->WorldPosition().x, expected.x, 0.01f);
+        EXPECT_NEAR(own->WorldPosition().y, expected.y, 0.01f);
+    }
 }
 
 TEST_F(LayoutWidgetsTest, TheSpinnerTurnsAQuarterDegreePerFrameOnlyWhileShown) {

@@ -60,9 +60,16 @@ TEST_F(CheatsTest, CurrencyCommandsAddToTheirResource) {
     StartWithCheats();
     const int gold = Items().GetResource(ResourceType::Currency);
     const int premium = Items().GetResource(ResourceType::PremiumCurrency);
-    Console().Run("AddGold 500");
-    Console().Run("AddPremium 30");
-    Console().Run("AddGold lots");
+    EXPECT_EQ(Console().Run("AddGold 500"), "Ran AddGold 500.");
+    EXPECT_EQ(Console().Run("AddPremium 30"), "Ran AddPremium 30.");
+    struct Refused {
+        const char* Line;
+        const char* Answer;
+    };
+    for (const auto& c : {Refused{"AddGold lots", "AddGold needs an integer argument, not 'lots'."},
+                          Refused{"AddGold -200", "AddGold takes 1 to 2147483647, not -200."},
+                          Refused{"AddPremium 0", "AddPremium takes 1 to 2147483647, not 0."}})
+        EXPECT_EQ(Console().Run(c.Line), c.Answer);
     EXPECT_EQ(Items().GetResource(ResourceType::Currency), gold + 500);
     EXPECT_EQ(Items().GetResource(ResourceType::PremiumCurrency), premium + 30);
 }
@@ -84,7 +91,7 @@ TEST_F(CheatsTest, CreatureCommandsAddToTheRoster) {
     EXPECT_EQ(Roster().AllCreatures()[1]->OwnedTraits, (std::vector{lucky}));
 
     Platform::LogCapture log;
-    Console().Run("AddCreatureWithTrait Missing");
+    EXPECT_EQ(Console().Run("AddCreatureWithTrait Missing"), "AddCreatureWithTrait Missing failed: no trait named Missing");
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Trait with Missing doesn't exist!"));
     EXPECT_EQ(Roster().AllCreatures().size(), 2u);
 
@@ -183,10 +190,10 @@ TEST_F(CheatsTest, LoadReloadsTheMainSceneWhenThereIsOne) {
     EXPECT_EQ(builds, 1);
 }
 
-TEST_F(CheatsTest, ForceGlobalBoostWithoutControllerOnlyLogs) {
+TEST_F(CheatsTest, ForceGlobalBoostWithoutControllerReportsAFailure) {
     StartWithCheats();
     Platform::LogCapture log;
-    Console().Run("ForceGlobalBoost");
+    EXPECT_EQ(Console().Run("ForceGlobalBoost"), "ForceGlobalBoost failed: no global boost controller is loaded");
     EXPECT_TRUE(log.Contains("No global boost controller is loaded"));
 }
 

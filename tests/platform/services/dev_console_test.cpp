@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ protected:
                          [] { return std::pair{1, 9}; });
         console.Register("Named", "Takes a name", std::function<void(const std::string&)>([this](const std::string& t) {
                              _calls.push_back("Named " + t);
+                             // An action that fails says so by throwing, with or without a reason.
+                             if (t == "Broken") throw std::invalid_argument("no such name");
+                             if (t == "Silent") throw std::runtime_error("");
                          }));
     }
     void TearDown() override { Platform::StaticResets::ResetAll(); }
@@ -57,6 +61,8 @@ TEST_F(DevConsoleTest, RunsGoodLinesAndRefusesBadOnesWithoutActing) {
         {"Level 0", "", "Level takes 1 to 9, not 0."},
         {"Level 10", "", "Level takes 1 to 9, not 10."},
         {"Ping now", "", "Ping takes no argument."},
+        {"Named Broken", "Named Broken", "Named Broken failed: no such name"},
+        {"Named Silent", "Named Silent", "Named Silent failed."},
     };
     Console().Open();
     for (const auto& c : cases) {

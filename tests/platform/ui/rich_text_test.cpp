@@ -76,6 +76,31 @@ TEST(RichTextTest, HostileInputNeverBreaksTheParser) {
     EXPECT_NE(RichText::Visible(runs).find("<color=#"), std::string::npos);
 }
 
+TEST(RichTextTest, UnmatchedOpeningsStayLiteralBeforeAndAfterRealTags) {
+    struct Case {
+        std::string Text;
+        std::string Visible;
+        std::size_t BoldRuns;
+    };
+    const std::string many(100000, '<');
+    const std::vector<Case> cases = {
+        {"<<b>x</b>", "<x", 1},
+        {"<a<b>y", "<ay", 1},
+        {"a>b<", "a>b<", 0},
+        {"<b>1</b><<<b>2", "1<<2", 2},
+        {many, many, 0},
+        {many + ">", many + ">", 0},
+        {many + "<b>z</b>" + many, many + "z" + many, 1},
+    };
+    for (const auto& c : cases) {
+        const auto runs = RichText::Parse(c.Text);
+        EXPECT_EQ(RichText::Visible(runs), c.Visible) << c.Text.substr(0, 20);
+        std::size_t bold = 0;
+        for (const auto& run : runs) bold += run.Bold ? 1 : 0;
+        EXPECT_EQ(bold, c.BoldRuns) << c.Text.substr(0, 20);
+    }
+}
+
 TEST(LabelTest, PlayerTextIsShownWithoutMarkup) {
     Label label;
     label.SetText("<b>Gold</b> <sprite index=[0]>");

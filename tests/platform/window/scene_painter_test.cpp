@@ -15,6 +15,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
 #include "platform/ui/particle_graphic.h"
 #include "platform/ui/rect_mask_2d.h"
@@ -231,6 +232,24 @@ TEST_F(ScenePainterTest, LabelsDrawTheirRunsWithColourUnderlineAndInlineIcons) {
     EXPECT_NE(std::find(sprites.begin(), sprites.end(), "Coin"), sprites.end());
     EXPECT_NE(std::find(sprites.begin(), sprites.end(), ""), sprites.end());  // the underline
     ContentFolder::Reset();
+}
+
+TEST_F(ScenePainterTest, AFieldBeingTypedIntoShowsItsCaretAfterTheText) {
+    auto* canvas = MakeCanvas();
+    auto* object = Box("Code", canvas, {300, 60});
+    auto* field = object->AddComponent<InputField>();
+    auto* text = Box("Text", object, {300, 60})->AddComponent<Label>();
+    text->FontSize = 20;
+    text->Alignment = TextAlignment::Left;
+    field->TextComponent = text;
+    field->SetText("AB");
+    Paint();
+    EXPECT_TRUE(device.Drawn.empty());  // not focused: no caret
+    field->ActivateInputField();
+    Paint();
+    ASSERT_EQ(device.Drawn.size(), 1u);
+    // "AB" is 20 pixels wide from the box's left edge at x = 50.
+    EXPECT_NEAR(device.Drawn[0].Vertices[0].Position.x, 70, 0.01);
 }
 
 TEST_F(ScenePainterTest, InterfaceParticlesDrawOneQuadEachAndFadeAtTheEnd) {

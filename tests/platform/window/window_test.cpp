@@ -9,7 +9,9 @@
 #include "platform/input/input.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
@@ -113,6 +115,29 @@ TEST_F(WindowTest, TheWheelZoomsAndTypingReachesTheFocusedField) {
            Event(Kind::Submit)});
     EXPECT_EQ(submitted, "ABD");
     EXPECT_FALSE(field->IsFocused());
+}
+
+TEST_F(WindowTest, AClickOfTheMouseOnAButtonPressesIt) {
+    auto* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>()->SetReferenceResolution({450, 800});
+    auto* object = GameObject::Create("Sell", canvas);
+    // 100 x 50 at the bottom-left corner of the screen: window rows 750..800.
+    object->AddComponent<RectTransform>()->Setup({0, 0}, {0, 0}, {0, 0}, {100, 50}, {0, 0});
+    object->AddComponent<Image>();
+    int clicks = 0;
+    object->AddComponent<Button>()->onClick.AddListener([&clicks] { ++clicks; });
+    Frame();
+    Frame({Event(Kind::PointerDown, {50, 775})});
+    Frame({Event(Kind::PointerUp, {50, 775})});
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    // Pressed on the button, released far away: no click.
+    Frame({Event(Kind::PointerDown, {50, 775})});
+    Frame({Event(Kind::PointerMove, {300, 300})});
+    Frame({Event(Kind::PointerUp, {300, 300})});
+    Frame();
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(WindowTest, FocusChangesReachTheRuntimeAndClosingEndsThePump) {

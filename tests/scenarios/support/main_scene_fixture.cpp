@@ -31,6 +31,9 @@ void InstallFakes(const Platform::FakeServices& fakes) {
     Services::SetAnalytics(fakes.Analytics);
     Services::SetNetwork(fakes.Network);
     Services::SetNotifications(fakes.Notifications);
+    Services::SetAds(fakes.Ads);
+    Services::SetReview(fakes.Review);
+    Services::SetLinks(fakes.Links);
 }
 
 }  // namespace

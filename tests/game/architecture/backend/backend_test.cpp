@@ -265,4 +265,25 @@ TEST(RedeemTest, RepliesThatAreNotRedeemRecordsReadAsNothing) {
     EXPECT_EQ(*partial->Resources.TryGet(Inventory::ResourceType::Currency), 5);
 }
 
+TEST(RedeemTest, OnlyPositiveAmountsOfTheThreeWalletCurrenciesAreKept) {
+    struct Case {
+        const char* Entry;
+        bool Kept;
+    };
+    const Case cases[] = {
+        {R"("Currency": 5)", true},         {R"("3": 2147483647)", true},
+        {R"("Currency": -500)", false},     {R"("PremiumCurrency": 0)", false},
+        {R"("None": 10)", false},           {R"("0": 10)", false},
+        {R"("4": 10)", false},              {R"("Currency": 2147483648)", false},
+        {R"("Currency": 18446744073709551615)", false}, {R"("Currency": 2.5)", false},
+    };
+    for (const auto& c : cases) {
+        Platform::LogCapture log;
+        const auto redeem = Redeem::FromJson(std::string(R"({"Resources": {)") + c.Entry + "}}");
+        ASSERT_TRUE(redeem.has_value()) << c.Entry;
+        EXPECT_EQ(redeem->Resources.Size(), c.Kept ? 1u : 0u) << c.Entry;
+        EXPECT_EQ(log.Contains(Platform::LogLevel::Warning, "is dropped"), !c.Kept) << c.Entry;
+    }
+}
+
 }  // namespace

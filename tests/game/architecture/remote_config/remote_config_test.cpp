@@ -146,9 +146,47 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { EXPECT_EQ(RemoteConfig::IAPSettings, IAPSettings::Defaults()); }},
         KeyCase{"TenLevelsAreRead", "IAPSettings", R"({"RegularPurchases": [], "Deep": [[[[[[[[[1]]]]]]]]]})",
                 [] { EXPECT_TRUE(RemoteConfig::IAPSettings.RegularPurchases.empty()); }},
+        KeyCase{"NumbersOutsideTheirRangeKeepTheirDefaults", "GameSettings",
+                R"({"ShopRefreshIntervalInHours": -1, "MaxSaleShopItems": 100000000, "OfflineEarningsDivisible": 0,
+                    "MaxTrayItems": 20})",
+                [] {
+                    GlobalSettings expected;
+                    expected.MaxTrayItems = 20;
+                    EXPECT_EQ(RemoteConfig::Globals, expected);
+                }},
+        KeyCase{"AFloatOutsideItsRangeKeepsItsDefault", "PickupSettings",
+                R"({"PercentageChancePerMinuteForBoostOpportunity": 1e300, "GlobalPickupSeedChance": 7})",
+                [] {
+                    EXPECT_FLOAT_EQ(RemoteConfig::PickupSettings.PercentageChancePerMinuteForBoostOpportunity, 100.0f);
+                    EXPECT_EQ(RemoteConfig::PickupSettings.GlobalPickupSeedChance, 7);
+                }},
+        KeyCase{"AGrowthSlotValueOutsideItsRangeKeepsItsDefault", "WorkshopSettings",
+                R"({"DefaultGrowthSlots": [{"Index": 1, "RequiredLevel": -5, "PremiumUnlockCost": -200}]})",
+                [] {
+                    EXPECT_EQ(RemoteConfig::WorkshopSettings.DefaultGrowthSlots,
+                              (std::vector<GrowthSlotSettings>{{1, false, 0, 0}}));
+                }},
+        KeyCase{"ATypeNameInAPayoutMapIsIgnored", "IAPSettings",
+                R"({"RegularPurchases": [{"Id": "x", "Payouts": {"$type": "Generic.Dictionary, Core", "PremiumCurrency": 5,
+                                                                 "Currency": -100}}]})",
+                [] {
+                    ASSERT_EQ(RemoteConfig::IAPSettings.RegularPurchases.size(), 1u);
+                    const auto& payouts = RemoteConfig::IAPSettings.RegularPurchases[0].Payouts;
+                    ASSERT_NE(payouts.TryGet(Inventory::ResourceType::PremiumCurrency), nullptr);
+                    EXPECT_EQ(*payouts.TryGet(Inventory::ResourceType::PremiumCurrency), 5);
+                    EXPECT_EQ(payouts.TryGet(Inventory::ResourceType::Currency), nullptr) << "a negative payout";
+                }},
         KeyCase{"AnUnknownCurrencyIsRefused", "IAPSettings", R"({"RegularPurchases": [{"Id": "x", "Payouts": {"Diamonds": 5}}]})",
                 [] { EXPECT_EQ(RemoteConfig::IAPSettings, IAPSettings::Defaults()); }}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(RemoteConfigTest, ARefusedNumberIsLoggedWithItsRange) {
+    Platform::LogCapture log;
+    RemoteConfig::OnRemoteConfigFetch(Response({{"GameSettings", R"({"ShopRefreshIntervalInHours": -1})"}}));
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning,
+                             "Remote setting ShopRefreshIntervalInHours = -1 is outside 1 to 720; it stays 12."));
+    EXPECT_TRUE(log.Contains("Resolved Game Settings from Server!"));
+}
 
 TEST_F(RemoteConfigTest, AnAbsentKeyKeepsItsRecordAndIAPGetsFreshDefaults) {
     RemoteConfig::Globals.MaxTrayItems = 7;

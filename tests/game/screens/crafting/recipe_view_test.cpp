@@ -5,6 +5,7 @@
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/crafting/potion_crafting_part_view.h"
 #include "game/screens/crafting/recipe_view.h"
+#include "game/screens/screen_text/screen_text.h"
 #include "game/world/workshop.h"
 #include "game/screens/support/station_screens_fixture.h"
 #include "platform/audio/audio_manager.h"
@@ -123,6 +124,7 @@ TEST_F(RecipeViewTest, ComposingBrewingAndSellingFollowTheRecipeFormulas) {
     EXPECT_FALSE(Visible(In(POTION, "BrewParent")));
     EXPECT_TRUE(Visible(In(POTION, "CancelButton")));
     EXPECT_EQ(Text(In(POTION, "InProgressParent/Status")), "In Progress...");
+    EXPECT_EQ(Text(In(POTION, "Time")), Screens::ScreenText::ClockOfSeconds(craftSeconds)) << "counts down from the craft time";
     std::vector<std::string> rows;
     for (auto* row : UiDriver::Find(In(POTION, "InProgressParent/NeededItems"))->Children())
         if (row->IsAlive()) rows.push_back(UiDriver::LabelText(row->Find("Amount")));
@@ -132,7 +134,9 @@ TEST_F(RecipeViewTest, ComposingBrewingAndSellingFollowTheRecipeFormulas) {
     EXPECT_EQ(_notifications->Pending[0].FireTime, recipe->CompletionTime);
 
     const int gold = Wallet().GetResource(Inventory::ResourceType::Currency);
-    Wait(std::chrono::seconds(craftSeconds));
+    Wait(std::chrono::seconds(craftSeconds - 30));
+    EXPECT_EQ(Text(In(POTION, "Time")), "00:00:30");
+    Wait(std::chrono::seconds(30));
     EXPECT_EQ(recipe->RecipeState, RecipeState::InProgress) << "completes only once its time has passed";
     Wait(std::chrono::seconds(1));
     EXPECT_EQ(recipe->RecipeState, RecipeState::Completed);
@@ -287,6 +291,34 @@ TEST_F(RecipeViewTest, PotionLiquidAimsAtTheMeanColourAndFillsWithEveryUnit) {
     const float before = liquid->GetMaterialFloat("_FillAmount");
     Step();
     EXPECT_NEAR(liquid->GetMaterialFloat("_FillAmount"), before + (0.2f - before) * (2.0f / 60.0f), 1e-5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RecipeViewTest, TalismanLayersShowPerUnitAndHideWhereTheItemHasNoPicture) {
+    auto twine = Add<Definitions::ItemDefinition>(120, "Twine");
+    twine->Type = Definitions::ItemResourceType::Twine;
+    twine->CanBeUsedInRecipe = true;
+    twine->TalismanImages = {std::make_shared<Platform::Sprite>()};
+    auto twineStation = Add<Definitions::StationDefinition>(220, "TwineStation");
+    twineStation->ItemProduct = twine;
+    twineStation->BuildingUnlocksCreature = false;
+    StartScreens();
+    Build(_talismanBench, 0);
+    Build(twineStation, 1);
+    OpenOn(StationCategory::Amulet);
+    const std::string panel = "Canvas/RecipeView/Root/TalismanPanel";
+    ASSERT_TRUE(Tap(panel + "/BrewParent/Slot0/Pick"));
+    UiDriver::Click(UiDriver::Find(In(PICKER, "Panel/ScrollView/Content"))->GetChild(0));
+    Step();
+    EXPECT_TRUE(Visible(panel + "/Picture/Layer0"));
+    EXPECT_FALSE(Visible(panel + "/Picture/Layer1"));
+    Tap(panel + "/BrewParent/Slot0/Filled/Increase");
+    EXPECT_TRUE(Visible(panel + "/Picture/Layer0"));
+    EXPECT_FALSE(Visible(panel + "/Picture/Layer1")) << "the twine has no picture for the second layer";
+    EXPECT_EQ(Text(panel + "/CraftableName"), "Talisman");
 }
 
 }  // namespace

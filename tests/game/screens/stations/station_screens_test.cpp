@@ -217,3 +217,21 @@ TEST_F(StationScreensTest, OpenPopupTakesEveryTapBeneathIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StationScreensTest, TheCreatureSlotStaffsTheStationWithACreatureOnNoStation) {
+    StartScreens();
+    auto well = Build(_well, 0);
+    auto busy = Staff(Build(_mill, 1));
+    auto idle = OwnedCreature({});
+    OpenInfoOn(well);
+    Tap(In(INFO, "CharacterSlot"));
+    ASSERT_TRUE(Visible("Canvas/CreatureSelectPopup/Root"));
+    Tap("Canvas/CreatureSelectPopup/Root/PickFirst");
+    EXPECT_EQ(well->GetCreature(), idle) << "the creature already working elsewhere is not offered";
+    EXPECT_TRUE(busy->IsOnStation());
+    EXPECT_TRUE(Visible(In(INFO, "DeselectButton")));
+}
+
+}  // namespace

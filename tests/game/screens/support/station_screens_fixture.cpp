@@ -1,6 +1,7 @@
 #include "game/screens/support/station_screens_fixture.h"
 
 #include "game/architecture/definition_library.h"
+#include "game/screens/support/picker_stand_in.h"
 #include "game/common/tick_manager.h"
 #include "game/inventory/recipe_manager.h"
 #include "game/scenes/station_screens.h"
@@ -27,6 +28,7 @@ void BuildScene(Platform::Scene&) {
     Scenes::BuildStationScreens(*canvas, [](const std::shared_ptr<Definitions::StructureDefinition>& definition) {
         StationScreensFixture::BuildModeEntries.push_back(definition);
     });
+    CreatureSelectPopup::Build(canvas);
     UI::DialogTemplates::BuildConfirmationPopup(canvas);
 }
 
@@ -85,6 +87,11 @@ void StationScreensFixture::TearDown() {
 
 void StationScreensFixture::StartScreens() {
     Start();
+    ReachWorkshopLevel(1);
+    // A game that loaded its save holds every currency, if only at zero.
+    for (auto type : {Inventory::ResourceType::Currency, Inventory::ResourceType::UnlockCurrency,
+                      Inventory::ResourceType::PremiumCurrency})
+        Wallet().AddResource(type, 0, "TEST");
     auto& scenes = Platform::Runtime::Current().Scenes();
     // The test content lives in the library the systems were started with; it must outlast the load.
     scenes.MarkPersistent(Architecture::Core::DefinitionLibrary::instance()->GetGameObject());
@@ -92,6 +99,13 @@ void StationScreensFixture::StartScreens() {
     ScreenManager::ViewManager::InitialiseManager();
     scenes.LoadScene("StationScreens");
     Step();
+}
+
+void StationScreensFixture::ReachWorkshopLevel(int level) {
+    auto& xp = *Workshop().Xp;
+    if (xp.CurrentLevel() < level) xp.AddXp(xp.GetXpRequirementForLevel(level) - xp.TotalXp);
+    // The requirement is worked out in single precision and may fall a point short.
+    while (xp.CurrentLevel() < level) xp.AddXp(1);
 }
 
 void StationScreensFixture::Step(int frames) {

@@ -26,6 +26,7 @@ protected:
 
     // Starts the systems over the content and loads the screens.
     void StartScreens();
+    void ReachWorkshopLevel(int level);
     static void Step(int frames = 1);
     // Moves the clock and lets one second tick run on every ticking system.
     void Wait(std::chrono::seconds span);

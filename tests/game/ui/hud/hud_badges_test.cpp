@@ -146,3 +146,21 @@ TEST_F(HudBadgesTest, OnlyActiveCraftingCategoriesShowATimer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HudBadgesTest, TheGrowButtonShowsOnceAGrowStationStandsInTheSideColumn) {
+    auto grow = Add<Definitions::StationDefinition>(250, "GrowStation");
+    grow->BuildingUnlocksCreature = false;
+    LoadHud();
+    const std::string button = "HUD/SafeArea/GrowGate/GrowButton";
+    EXPECT_FALSE(Active(button));
+    ASSERT_NE(World().AddStructure(*World().FirstFreeStructureSlot(), grow), nullptr);
+    ASSERT_TRUE(Active(button));
+    const auto growAt = Platform::UiDriver::CenterOf(Object(button));
+    const auto settingsAt = Platform::UiDriver::CenterOf(Object("HUD/SafeArea/SettingsButton"));
+    EXPECT_FLOAT_EQ(growAt.x, settingsAt.x);
+    EXPECT_LT(growAt.y, settingsAt.y);
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/services/link_opener.h"
+
+namespace Platform {
+
+// Hands an allowed link to xdg-open as one argument, without a shell. Headless runs and tests
+// leave LaunchesBrowser off: the link is only logged and remembered.
+class LocalLinkOpener : public ILinkOpener {
+public:
+    static constexpr const char* OPENER_PROGRAM = "xdg-open";
+
+    bool LaunchesBrowser = false;
+
+    bool Open(const std::string& url) override;
+    const std::vector<std::string>& Opened() const { return _opened; }
+
+private:
+    std::vector<std::string> _opened;
+};
+
+}  // namespace Platform

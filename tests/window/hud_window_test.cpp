@@ -1,0 +1,170 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/architecture/definition_library.h"
+#include "game/architecture/engine.h"
+#include "game/architecture/signals/inventory_signals.h"
+#include "game/architecture/signals/signal_registry.h"
+#include "game/common/headless_runner.h"
+#include "game/definitions/item_definition.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/ui/sell_tray/sell_track_manager.h"
+#include "platform/core/clock.h"
+#include "platform/core/static_resets.h"
+#include "platform/runtime/runtime.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/ui_driver.h"
+
+// Runs the real window under a virtual X server (see tests/CMakeLists.txt).
+
+namespace {
+
+using Architecture::Core::HeadlessRunner;
+using Architecture::Core::ProgramOptions;
+
+struct Shot {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> Rgba;
+    // Screen point (origin bottom-left) to the pixel's channels.
+    const std::uint8_t* At(float x, float y) const {
+        const int px = std::clamp(static_cast<int>(x), 0, Width - 1);
+        const int py = std::clamp(Height - 1 - static_cast<int>(y), 0, Height - 1);
+        return &Rgba[static_cast<std::size_t>((py * Width + px) * 4)];
+    }
+};
+
+Shot ReadShot(const std::string& file) {
+    Shot shot;
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return shot;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    shot.Width = rgba->w;
+    shot.Height = rgba->h;
+    shot.Rgba.resize(static_cast<std::size_t>(rgba->w * rgba->h * 4));
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&shot.Rgba[static_cast<std::size_t>(y * rgba->w * 4)],
+                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<std::size_t>(rgba->w * 4));
+    SDL_FreeSurface(rgba);
+    return shot;
+}
+
+// A left mouse button event at a screen point, as the window reads it on its next frame.
+void PushMouse(Uint32 type, Platform::Vector2 screen) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = static_cast<int>(screen.x);
+    event.button.y = static_cast<int>(static_cast<float>(Platform::Screen::Height()) - screen.y);
+    SDL_PushEvent(&event);
+}
+
+class HudWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset();
+        _folder = std::filesystem::temp_directory_path() / ("idle-hud-window-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(_folder);
+    }
+    void TearDown() override {
+        Reset();
+        std::filesystem::remove_all(_folder);
+    }
+    static void Reset() {
+        Platform::Runtime::Reset();
+        Platform::StaticResets::ResetAll();
+        Platform::Clock::Reset();
+    }
+    std::filesystem::path _folder;
+};
+
+}  // namespace
+
+TEST_F(HudWindowTest, TheHudAndTrayDrawOverTheFloorAndAClickSellsAnItem) {
+    constexpr const char* TRAY = "Canvas/HUD/SafeArea/SellTray";
+    auto& runtime = Platform::Runtime::Current();
+    std::int64_t produced = -1;
+    int goldBefore = -1;
+    int goldAfter = -1;
+    std::size_t widgetsAfter = 0;
+    Platform::Vector2 clickAt{};
+    auto gold = [] {
+        return Architecture::Engine::Interface()->GetSystem<Inventory::InventoryManager>()->GetResource(
+            Inventory::ResourceType::Currency);
+    };
+    runtime.AddPhaseHook(Platform::FramePhase::Input, [&](float) {
+        auto* tray = Platform::UiDriver::Get<UI::SellTrackManager>(TRAY);
+        if (!tray) return;
+        const std::int64_t frame = runtime.FrameCount();
+        if (produced < 0) {
+            auto ether = Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::ItemDefinition>("Ether");
+            auto& signal = Architecture::Signals::SignalRegistry::Get<Architecture::Signals::AddItemToTray>();
+            signal.Dispatch(ether, 21);
+            signal.Dispatch(ether, 33);
+            produced = frame;
+        } else if (frame == produced + 120 && !tray->Widgets().empty()) {
+            goldBefore = gold();
+            clickAt = Platform::UiDriver::CenterOf(tray->Widgets().front()->GetGameObject());
+            PushMouse(SDL_MOUSEBUTTONDOWN, clickAt);
+        } else if (frame == produced + 122) {
+            PushMouse(SDL_MOUSEBUTTONUP, clickAt);
+        } else if (frame == produced + 140) {
+            goldAfter = gold();
+            widgetsAfter = tray->Widgets().size();
+        }
+    });
+    const std::string shot = (_folder / "hud.png").string();
+    ProgramOptions options;
+    std::string error;
+    ASSERT_TRUE(ProgramOptions::TryParse(
+        {"--frames", "240", "--age", "30", "--data-dir", (_folder / "data").string(), "--screenshot", shot}, options, error))
+        << error;
+    ASSERT_EQ(HeadlessRunner::Run(options), 0);
+
+    ASSERT_GE(produced, 0) << "the tray never appeared";
+    EXPECT_EQ(goldAfter, goldBefore + 21) << "the click did not sell the first item";
+    EXPECT_EQ(widgetsAfter, 1u);
+
+    const Shot picture = ReadShot(shot);
+    ASSERT_EQ(picture.Width, 450);
+    ASSERT_EQ(picture.Height, 800);
+
+    // The item left on the tray stands on its light plate.
+    auto* tray = Platform::UiDriver::Get<UI::SellTrackManager>(TRAY);
+    ASSERT_NE(tray, nullptr);
+    ASSERT_EQ(tray->Widgets().size(), 1u);
+    auto* slide = tray->Widgets().front()->GetGameObject()->Find("Slide");
+    const Platform::Rect plate = slide->GetComponent<Platform::RectTransform>()->WorldRect();
+    const std::uint8_t* light = picture.At(plate.X + plate.Width * 0.06f, plate.Y + plate.Height * 0.35f);
+    EXPECT_GT(light[0] + light[1] + light[2], 600) << "no tray item plate drawn";
+
+    // The bottom bar and the gold counter are dark plates with light text on them.
+    auto darkPlateWithText = [&](const std::string& path) {
+        auto* object = Platform::UiDriver::Find(path);
+        if (!object) return testing::AssertionFailure() << path << " is missing";
+        const Platform::Rect box = object->GetComponent<Platform::RectTransform>()->WorldRect();
+        int dark = 0, bright = 0;
+        for (float y = box.Y + 2; y < box.YMax() - 2; y += 1)
+            for (float x = box.X + 2; x < box.XMax() - 2; x += 1) {
+                const std::uint8_t* p = picture.At(x, y);
+                const int sum = p[0] + p[1] + p[2];
+                if (sum < 250) ++dark;
+                if (sum > 600) ++bright;
+            }
+        if (dark < 50 || bright < 20) return testing::AssertionFailure() << path << ": dark " << dark << ", bright " << bright;
+        return testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(darkPlateWithText("Canvas/HUD/SafeArea/GoldCounter"));
+    EXPECT_TRUE(darkPlateWithText("Canvas/HUD/SafeArea/ButtonBar"));
+}
