@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/architecture/service_settings.h"
+#include "game/common/helper.h"
 #include "game/architecture/signals/hud_signals.h"
 #include "game/architecture/signals/signal_registry.h"
 #include "game/inventory/inventory_manager.h"
@@ -47,7 +48,7 @@ TEST_F(FloorBoostsScenario, TheConsoleCommandPlacesABeetleWhoseWatchedAdGrantsIt
     const auto boostsBefore = System<World::Workshop>().ActiveBoosts().size();
     beetle->Click();
     EXPECT_TRUE(IsShown("Canvas/ConfirmationPopup/Root"));
-    TapButton("ConfirmButton");
+    TapButton("Canvas/ConfirmationPopup/Root/Panel/ConfirmButton");
     Step(4);
     EXPECT_EQ(System<World::Workshop>().ActiveBoosts().size(), boostsBefore + 1);
     EXPECT_EQ(Beetles()->CurrentBoost(), nullptr);
@@ -63,7 +64,7 @@ TEST_F(FloorBoostsScenario, OnceTheTutorialIsDoneAPickupAppearsAndATapCollectsIt
     ASSERT_NE(pickup, nullptr);
     if (pickup->IsAdRewarded) {
         pickup->Click();
-        TapButton("ConfirmButton");
+        TapButton("Canvas/ConfirmationPopup/Root/Panel/ConfirmButton");
         Step(4);
     } else {
         const auto type = pickup->Type;
@@ -76,10 +77,37 @@ TEST_F(FloorBoostsScenario, OnceTheTutorialIsDoneAPickupAppearsAndATapCollectsIt
     EXPECT_EQ(Pickups()->LastPickup(), nullptr);
 }
 
+TEST_F(FloorBoostsScenario, AFingerOnTheFloorTapsABeetleAndAPickup) {
+    World::Cheats().ForceGlobalBoost();
+    auto* beetle = Beetles()->CurrentBoost();
+    ASSERT_NE(beetle, nullptr);
+    Step();
+    TapScreen(ScreenPointOf(beetle->GetGameObject()->GetTransform().Position()));
+    EXPECT_TRUE(beetle->HasBeenClicked()) << "the tap reached the beetle";
+    EXPECT_TRUE(IsShown("Canvas/ConfirmationPopup/Root"));
+    TapButton("Canvas/ConfirmationPopup/Root/Panel/CancelButton");
+    // The pickup goes where the beetle stood, a spot of the floor no interface covers.
+    const Platform::Vector3 spot = beetle->GetGameObject()->GetTransform().Position();
+    Platform::Destroy(beetle->GetGameObject());
+    Step();
+
+    auto* object = Pickups()->SpawnPickup(Pickups()->GoldPrefab);
+    ASSERT_NE(object, nullptr);
+    object->GetTransform().SetPosition(spot);
+    Step(20);  // the little hop it makes on arrival
+    ASSERT_TRUE(StepUntil([this] { return !IsShown("Canvas/ConfirmationPopup/Root"); }));
+    ASSERT_FALSE(Architecture::Core::Helper::IsPointerOverUIObject());
+    const int before = System<Inventory::InventoryManager>().GetResource(Inventory::ResourceType::Currency);
+    const int amount = object->GetComponent<WorldResourceCollector>()->Amount();
+    TapScreen(ScreenPointOf(object->GetTransform().Position()));
+    EXPECT_EQ(System<Inventory::InventoryManager>().GetResource(Inventory::ResourceType::Currency), before + amount);
+    EXPECT_EQ(Pickups()->LastPickup(), nullptr);
+}
+
 TEST_F(FloorBoostsScenario, TheReviewPromptOpensTheStorePageWhenThePlayerAgrees) {
     Architecture::Signals::SignalRegistry::Get<Architecture::Signals::RequestInAppReview>().Dispatch();
     EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Header"), "Hi Brewkin!");
-    TapButton("ConfirmButton");
+    TapButton("Canvas/ConfirmationPopup/Root/Panel/ConfirmButton");
     Step(4);
     const auto& settings = Architecture::Core::ServiceSettings::Get();
     ASSERT_EQ(Services().Links->Opened.size(), 1u);

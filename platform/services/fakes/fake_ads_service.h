@@ -13,7 +13,7 @@ namespace Platform {
 
 // Scripted ads: each load and show takes the next queued reply, else the standing one. A reply that
 // never comes keeps its listener in Pending until the test settles it. Calls and metadata are recorded.
-class FakeAdsService : public IAdsService {
+class FakeAdsService : public IAdsService, public std::enable_shared_from_this<FakeAdsService> {
 public:
     enum class InitializeReply { Completes, Fails, Never };
     enum class LoadReply { Loaded, LoadsOtherPlacement, Fails, Never };
@@ -54,8 +54,11 @@ public:
         Calls.push_back("Initialize " + gameId + (testMode ? " test" : ""));
         switch (Initialization) {
             case InitializeReply::Completes:
-                MainThreadQueue::Post([this, listener] {
-                    _initialized = true;
+                // Held by a shared pointer: an answer still queued when a test swaps the fake finds it gone.
+                MainThreadQueue::Post([weak = weak_from_this(), listener] {
+                    auto self = weak.lock();
+                    if (!self) return;
+                    self->_initialized = true;
                     if (listener) listener->OnInitializationComplete();
                 });
                 break;
