@@ -11,6 +11,7 @@
 #include "game/definitions/station_definition.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/recipe_manager.h"
+#include "game/world/build_controller.h"
 #include "game/world/station.h"
 #include "game/world/workshop.h"
 #include "game/world/world_manager.h"
