@@ -15,6 +15,7 @@
 #include "game/architecture/engine.h"
 #include "game/common/headless_runner.h"
 #include "game/definitions/station_definition.h"
+#include "game/screens/creatures/creature_unlock_popup.h"
 #include "game/world/grid_link.h"
 #include "game/world/station_menu.h"
 #include "game/world/world_manager.h"
@@ -107,6 +108,9 @@ TEST_F(FloorClickWindowTest, AClickOnAStationOpensItsMenuInTheWindow) {
             world->AddStructure(still, library->GetDefinitionByName<Definitions::StationDefinition>("EtherProductionStation"));
             world->AddStructure({1, -1, 0}, library->GetDefinitionByName<Definitions::StationDefinition>("WaterWellStation"));
         }
+        // Building them unlocks their critters; the reveal would cover the floor.
+        if (frame == 12)
+            if (auto* reveal = runtime.Scenes().FindObjectOfType<UI::CreatureUnlockPopup>()) reveal->Close();
         if (frame == 20) {
             auto* world = Architecture::Engine::Interface()->GetSystem<World::WorldManager>();
             clickAt = Platform::Camera::Main()->WorldToScreenPoint(world->GridToWorld(still));
