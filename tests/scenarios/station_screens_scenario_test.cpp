@@ -16,6 +16,8 @@
 #include "game/world/workshop.h"
 #include "game/world/world_manager.h"
 #include "game/world/world_station.h"
+#include "game/screen_manager/ui_element.h"
+#include "game/ui/screen_opener.h"
 #include "platform/ui/ui_driver.h"
 #include "scenarios/support/main_scene_fixture.h"
 
@@ -126,6 +128,14 @@ TEST_F(StationScreensScenario, BrewingFromAStationsMenuSellsForTheRecipePriceAnd
     ASSERT_NE(ether, nullptr);
     EXPECT_EQ(ether->TargetDefinition, etherDefinition);
     EXPECT_EQ(Gold(), beforeBuild - etherDefinition->GoldUnlockCost);
+
+    // The creature the new station brings is shown first; that popup takes every tap until collected.
+    EXPECT_FALSE(TapButton("BuildButton"));
+    ASSERT_TRUE(IsShown("Canvas/CreatureUnlockPopup/Root"));
+    // Its reveal is the creature screens' own matter; here it is put away.
+    if (auto* reveal = UI::ScreenOpener::Find("CreatureUnlockPopup")) reveal->Close();
+    Step();
+    ASSERT_FALSE(IsShown("Canvas/CreatureUnlockPopup/Root"));
 
     // Now built in the menu, it upgrades from its own information popup.
     TapButton("BuildButton");
