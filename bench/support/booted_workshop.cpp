@@ -13,6 +13,7 @@
 #include "game/definitions/creature_definition.h"
 #include "game/definitions/station_definition.h"
 #include "game/scenes/boot_scene.h"
+#include "game/screens/creatures/creature_unlock_popup.h"
 #include "game/world/workshop.h"
 #include "game/world/world_manager.h"
 #include "platform/core/clock.h"
@@ -90,6 +91,9 @@ void BootedWorkshop::FillFloor(int stations) {
         roster.AddCreature(creature);
         station->AssignCreature(creature);
     }
+    StepFrame();
+    // New stations bring their critters with a reveal; a player would have put it away.
+    if (auto* reveal = Platform::Runtime::Current().Scenes().FindObjectOfType<UI::CreatureUnlockPopup>()) reveal->Close();
     StepFrame();
 }
 
