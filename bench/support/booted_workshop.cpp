@@ -92,9 +92,11 @@ void BootedWorkshop::FillFloor(int stations) {
         station->AssignCreature(creature);
     }
     StepFrame();
-    // New stations bring their critters with a reveal; a player would have put it away.
-    if (auto* reveal = Platform::Runtime::Current().Scenes().FindObjectOfType<UI::CreatureUnlockPopup>()) reveal->Close();
-    StepFrame();
+    // Each new station brings its critter with a reveal, one after another; a player puts them away.
+    for (int i = 0; i <= stations; ++i) {
+        if (auto* reveal = Platform::Runtime::Current().Scenes().FindObjectOfType<UI::CreatureUnlockPopup>()) reveal->Close();
+        StepFrame();
+    }
 }
 
 }  // namespace BenchSupport
