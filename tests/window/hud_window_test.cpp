@@ -74,7 +74,7 @@ TEST_F(HudWindowTest, TheHudAndTrayDrawOverTheFloorAndAClickSellsAnItem) {
     ProgramOptions options;
     std::string error;
     ASSERT_TRUE(ProgramOptions::TryParse(
-        {"--frames", "240", "--age", "30", "--data-dir", (_folder / "data").string(), "--screenshot", shot}, options, error))
+        {"--frames", "240", "--age", "30", "--data-dir", ReturningPlayerFolder(), "--screenshot", shot}, options, error))
         << error;
     ASSERT_EQ(HeadlessRunner::Run(options), 0);
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -71,6 +72,15 @@ protected:
         Reset();
         _folder = std::filesystem::temp_directory_path() / ("idle-window-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(_folder);
+    }
+    // A data folder holding the save of a player past the tutorial: the cases look at the screens
+    // after it.
+    std::string ReturningPlayerFolder(const std::string& name = "data") const {
+        const auto folder = _folder / name;
+        std::filesystem::create_directories(folder);
+        if (!std::filesystem::exists(folder / "Idle_Main_Save.qmv"))
+            std::ofstream(folder / "Idle_Main_Save.qmv") << R"({"World.Workshop_HasCompletedTutorial": true})";
+        return folder.string();
     }
     void TearDown() override {
         Reset();
