@@ -16,7 +16,14 @@ void TutorialButton::QueueSourceRefresh(Platform::RectTransform* target) {
 
 Platform::Routine TutorialButton::RefreshAtEndOfFrame() {
     co_await Platform::EndOfFrame();
-    if (auto* source = _targetSource.Get()) MatchElementSizes(source);
+    if (auto* source = _targetSource.Get()) {
+        MatchElementSizes(source);
+        _fitted = true;
+    }
+}
+
+void TutorialButton::LateUpdate() {
+    if (auto* source = _targetSource.Get(); _fitted && source) MatchElementSizes(source);
 }
 
 void TutorialButton::MatchElementSizes(Platform::RectTransform* source) {

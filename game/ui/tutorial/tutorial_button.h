@@ -19,10 +19,14 @@ public:
     std::string TypeName() const override { return "TutorialButton"; }
 
 protected:
+    // A target still sliding into place (the tray's items, a returning HUD) is followed, so the
+    // highlight never covers empty space.
+    void LateUpdate() override;
     Platform::Routine RefreshAtEndOfFrame();
 
     Platform::Ref<Platform::RectTransform> _targetSource;
     Platform::Ref<Platform::RectTransform> _transform;
+    bool _fitted = false;
 };
 
 }  // namespace UI

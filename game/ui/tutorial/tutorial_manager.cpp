@@ -100,6 +100,12 @@ void TutorialManager::BailOut(const std::exception& failure) {
         if (auto* button = _currentTutorialStep->ButtonObject()) Platform::Destroy(button);
         if (auto* arrow = _currentTutorialStep->ArrowObject()) Platform::Destroy(arrow);
     }
+    // A build form the broken step had opened would leave the player without a way back.
+    if (auto* build = Platform::Runtime::Current().Scenes().FindObjectOfType<World::BuildController>();
+        build && build->IsPlacing()) {
+        build->CancelBuild();
+        if (build->TutorialCanvas) build->TutorialCanvas->SetActive(false);
+    }
     try {
         auto& wallet = RequiredSystem<Inventory::InventoryManager>("wallet");
         wallet.AddResource(Inventory::ResourceType::Currency, BAIL_OUT_GOLD, "Tutorial");
