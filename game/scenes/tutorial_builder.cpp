@@ -34,8 +34,9 @@ GameObject* FindByName(GameObject* root, const std::string& name) {
     return nullptr;
 }
 
-Platform::Ref<Platform::RectTransform> RectOf(GameObject& canvas, const std::string& name) {
-    auto* object = FindByName(&canvas, name);
+// Targets by their path under the canvas, so a same-named control elsewhere is never taken.
+Platform::Ref<Platform::RectTransform> RectOf(GameObject& canvas, const std::string& path) {
+    auto* object = canvas.Find(path);
     return Platform::Ref<Platform::RectTransform>(object ? object->GetComponent<Platform::RectTransform>() : nullptr);
 }
 
@@ -114,8 +115,10 @@ GameObject* TutorialBuilder::Build(GameObject& canvas) {
     auto* level = SpeechPanel(root, "LevelSpeech", "Everything you make brings experience. Here is a head start!",
                               {0.5f, 0.55f}, "Level up!");
 
+    auto* staff = SpeechPanel(root, "StaffSpeech", "A critter came with the still! Put it to work there.", {0.5f, 0.9f});
+
     auto& steps = manager->Steps;
-    steps.resize(7);
+    steps.resize(8);
 
     steps[0].Helper = "Welcome";
     steps[0].ToggleObjects = {welcome};
@@ -126,60 +129,72 @@ GameObject* TutorialBuilder::Build(GameObject& canvas) {
     steps[1].Helper = "Place the first station";
     steps[1].ToggleObjects = {place};
     steps[1].TutorialButtonPrefab = HighlightTemplate();
-    steps[1].ButtonTargetTransform = RectOf(canvas, "PlaceButton");
+    steps[1].ButtonTargetTransform = RectOf(canvas, "TutorialBuildControls/PlaceButton");
     steps[1].TutorialArrowPrefab = ArrowTemplate();
-    steps[1].ArrowTargetTransform = RectOf(canvas, "PlaceButton");
+    steps[1].ArrowTargetTransform = RectOf(canvas, "TutorialBuildControls/PlaceButton");
     steps[1].ArrowOffset = {0, -160};
     Bind(steps[1], self, [](UI::TutorialManager& tutorial) {
         FloorBuilder().ExitTutorialBuildMode();
         tutorial.AddItemToTray();
     });
 
-    steps[2].Helper = "Sell from the tray";
-    steps[2].ToggleObjects = {sell};
-    steps[2].TutorialButtonPrefab = HighlightTemplate<UI::TutorialItemSlotButton>();
-    steps[2].TutorialArrowPrefab = ArrowTemplate();
-    steps[2].ArrowTargetTransform = RectOf(canvas, "SellTray");
-    steps[2].ArrowOffset = {0, 200};
-    Bind(steps[2], self, [](UI::TutorialManager& tutorial) { tutorial.CollectFirstItem(); });
+    auto* reveal = canvas.Find("CreatureUnlockPopup");
+    auto* equip = FindByName(reveal, "EquipButton");
+    Platform::Ref<Platform::RectTransform> equipRect(equip ? equip->GetComponent<Platform::RectTransform>() : nullptr);
+    steps[2].Helper = "Staff the first station";
+    steps[2].ToggleObjects = {staff};
+    steps[2].TutorialButtonPrefab = HighlightTemplate();
+    steps[2].ButtonTargetTransform = equipRect;
+    Bind(steps[2], self, [equipRect](UI::TutorialManager&) {
+        auto* button = equipRect ? equipRect->GetGameObject()->GetComponent<Platform::Button>() : nullptr;
+        if (!button || !button->Click()) throw std::runtime_error("The new critter's reveal did not answer");
+    });
 
-    auto buildButton = RectOf(canvas, "BuildButton");
-    steps[3].Helper = "Open the build menu";
-    steps[3].ToggleObjects = {menu};
-    steps[3].TutorialButtonPrefab = HighlightTemplate();
-    steps[3].ButtonTargetTransform = buildButton;
+    steps[3].Helper = "Sell from the tray";
+    steps[3].ToggleObjects = {sell};
+    steps[3].TutorialButtonPrefab = HighlightTemplate<UI::TutorialItemSlotButton>();
     steps[3].TutorialArrowPrefab = ArrowTemplate();
-    steps[3].ArrowTargetTransform = buildButton;
+    steps[3].ArrowTargetTransform = RectOf(canvas, "HUD/SafeArea/SellTray");
     steps[3].ArrowOffset = {0, 200};
-    Bind(steps[3], self, [buildButton](UI::TutorialManager&) {
+    Bind(steps[3], self, [](UI::TutorialManager& tutorial) { tutorial.CollectFirstItem(); });
+
+    auto buildButton = RectOf(canvas, "HUD/SafeArea/ButtonBar/BuildButton");
+    steps[4].Helper = "Open the build menu";
+    steps[4].ToggleObjects = {menu};
+    steps[4].TutorialButtonPrefab = HighlightTemplate();
+    steps[4].ButtonTargetTransform = buildButton;
+    steps[4].TutorialArrowPrefab = ArrowTemplate();
+    steps[4].ArrowTargetTransform = buildButton;
+    steps[4].ArrowOffset = {0, 200};
+    Bind(steps[4], self, [buildButton](UI::TutorialManager&) {
         auto* button = buildButton ? buildButton->GetGameObject()->GetComponent<Platform::Button>() : nullptr;
         if (!button || !button->Click()) throw std::runtime_error("The build menu button did not answer");
     });
 
-    steps[4].Helper = "Choose the cauldron";
-    steps[4].ToggleObjects = {cauldron};
-    steps[4].TutorialButtonPrefab = HighlightTemplate<UI::TutorialStructureSlotButton>(UI::TutorialManager::CAULDRON_STATION);
-    Bind(steps[4], self, [](UI::TutorialManager& tutorial) { tutorial.EnterCauldronBuildMode(); });
+    steps[5].Helper = "Choose the cauldron";
+    steps[5].ToggleObjects = {cauldron};
+    steps[5].TutorialButtonPrefab = HighlightTemplate<UI::TutorialStructureSlotButton>(UI::TutorialManager::CAULDRON_STATION);
+    Bind(steps[5], self, [](UI::TutorialManager& tutorial) { tutorial.EnterCauldronBuildMode(); });
 
-    auto confirmButton = RectOf(canvas, "ConfirmBuildButton");
-    steps[5].Helper = "Build the cauldron";
-    steps[5].ToggleObjects = {confirm};
-    steps[5].TutorialButtonPrefab = HighlightTemplate();
-    steps[5].ButtonTargetTransform = confirmButton;
-    steps[5].TutorialArrowPrefab = ArrowTemplate();
-    steps[5].ArrowTargetTransform = confirmButton;
-    steps[5].ArrowOffset = {0, 180};
-    Bind(steps[5], self, [](UI::TutorialManager&) {
+    auto confirmButton = RectOf(canvas, "BuildControls/ConfirmBuildButton");
+    steps[6].Helper = "Build the cauldron";
+    steps[6].ToggleObjects = {confirm};
+    steps[6].TutorialButtonPrefab = HighlightTemplate();
+    steps[6].ButtonTargetTransform = confirmButton;
+    steps[6].TutorialArrowPrefab = ArrowTemplate();
+    steps[6].ArrowTargetTransform = confirmButton;
+    steps[6].ArrowOffset = {0, 180};
+    Bind(steps[6], self, [](UI::TutorialManager&) {
         auto& build = FloorBuilder();
         build.ConfirmBuild();
         if (build.IsActive) throw std::runtime_error("The cauldron could not be built");
     });
 
-    steps[6].Helper = "Gain a level";
-    steps[6].ToggleObjects = {level};
-    steps[6].TutorialButtonPrefab = HighlightTemplate();
-    steps[6].ButtonTargetTransform = RectOfChild(level, "NextButton");
-    Bind(steps[6], self, [](UI::TutorialManager& tutorial) {
+    steps[7].Helper = "Gain a level";
+    steps[7].ToggleObjects = {level};
+    steps[7].TutorialButtonPrefab = HighlightTemplate();
+    steps[7].ButtonTargetTransform = RectOfChild(level, "NextButton");
+    Bind(steps[7], self, [](UI::TutorialManager& tutorial) {
         tutorial.LevelUp();
         tutorial.OpenEndTutorialPopup();
     });

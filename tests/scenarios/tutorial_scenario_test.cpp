@@ -3,6 +3,7 @@
 // cannot find what it points at.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "game/scenes/tutorial_builder.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/building/structure_view.h"
+#include "game/screens/creatures/creature_unlock_popup.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/ui/sell_tray/sell_track_manager.h"
 #include "game/ui/tutorial/tutorial_arrow.h"
@@ -90,6 +92,21 @@ protected:
         EXPECT_EQ(StationAt({0, -1, 0})->TargetDefinition->AssetName, "EtherProductionStation");
 
         ASSERT_EQ(Step(), 2);
+        auto* equip = Find("Canvas/CreatureUnlockPopup");
+        ASSERT_NE(equip, nullptr);
+        std::function<Platform::GameObject*(Platform::GameObject*)> byName = [&](Platform::GameObject* at) -> Platform::GameObject* {
+            for (auto* child : at->Children()) {
+                if (child->Name == "EquipButton") return child;
+                if (auto* found = byName(child)) return found;
+            }
+            return nullptr;
+        };
+        StepSeconds(3.5);  // the reveal shows its buttons once the critter is shown
+        TapHighlightOver(byName(equip), "put the new critter to work");
+        EXPECT_FALSE(ScreenManager::ViewManager::AccessPopup<UI::CreatureUnlockPopup>()->IsOpen());
+        EXPECT_NE(StationAt({0, -1, 0})->GetCreature(), nullptr) << "the still is staffed";
+
+        ASSERT_EQ(Step(), 3);
         auto* tray = Platform::Runtime::Current().Scenes().FindObjectOfType<UI::SellTrackManager>();
         ASSERT_TRUE(StepUntil([&] { return tray->GetFirstItemRect() != nullptr; }, 120));
         StepSeconds(1.5);  // the item slides in
@@ -98,13 +115,13 @@ protected:
         StepSeconds(1.0);
         EXPECT_EQ(Resource(ResourceType::Currency), gold + UI::TutorialManager::TRAY_ITEM_PRICE);
 
-        ASSERT_EQ(Step(), 3);
+        ASSERT_EQ(Step(), 4);
         TapHighlightOver(Find("BuildButton"), "open the build menu");
         auto* menu = ScreenManager::ViewManager::AccessView<UI::StructureView>();
         ASSERT_NE(menu, nullptr);
         ASSERT_TRUE(menu->IsOpen());
 
-        ASSERT_EQ(Step(), 4);
+        ASSERT_EQ(Step(), 5);
         auto* slot = menu->GetRectFromDefinition("CauldronStation");
         ASSERT_NE(slot, nullptr);
         TapHighlightOver(slot->GetGameObject(), "choose the cauldron");
@@ -112,12 +129,12 @@ protected:
         EXPECT_EQ(build.TargetTile(), (World::GridCell{0, -2, 0}));
         EXPECT_FALSE(build.CancelButton->IsInteractable()) << "no way out of the tutorial's build";
 
-        ASSERT_EQ(Step(), 5);
+        ASSERT_EQ(Step(), 6);
         TapHighlightOver(Find("Canvas/BuildControls/ConfirmBuildButton"), "build the cauldron");
         ASSERT_NE(StationAt({0, -2, 0}), nullptr);
         EXPECT_EQ(StationAt({0, -2, 0})->TargetDefinition->AssetName, "CauldronStation");
 
-        ASSERT_EQ(Step(), 6);
+        ASSERT_EQ(Step(), 7);
         EXPECT_TRUE(SavingBlocked());
         EXPECT_FALSE(Data().Exists(SAVE)) << "nothing is saved during the tutorial";
         const int level = System<World::Workshop>().CurrentLevel();
@@ -149,15 +166,13 @@ TEST_F(TutorialScenario, ANewPlayerPlaysTheTutorialThroughItsPointersAndTheWorks
     std::vector<std::string> events;
     for (const auto& event : Services().Analytics->Events) events.push_back(event.Name());
     for (const auto& event : Services().Analytics->Dropped) events.push_back(event.Name());
-    EXPECT_EQ(std::count(events.begin(), events.end(), "tutorialStepCompleted"), 7);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "tutorialStepCompleted"), 8);
     EXPECT_EQ(std::count(events.begin(), events.end(), "tutorialFinished"), 1);
 
     // The first station, staffed by the critter it brought, produces for the tray now.
     auto* tray = Platform::Runtime::Current().Scenes().FindObjectOfType<UI::SellTrackManager>();
     const auto before = tray->Widgets().size();
-    auto& roster = System<Creatures::CreatureManager>();
-    ASSERT_FALSE(roster.AllCreatures().empty()) << "the first station brings its critter";
-    StationAt({0, -1, 0})->AssignCreature(roster.AllCreatures().front());
+    ASSERT_NE(StationAt({0, -1, 0})->GetCreature(), nullptr);
     EXPECT_TRUE(StepUntil([&] { return tray->Widgets().size() > before; }, 60 * 60));
 
     // A second start: the save holds the tutorial as done, so none runs and saving stays on.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "window/window_fixture.h"
 #include "game/architecture/bootstrap.h"
 #include "game/architecture/tos_manager.h"
 #include "game/ui/sliding_toggle.h"
@@ -139,21 +140,13 @@ protected:
         Platform::Clock::Reset();
     }
     int Run(std::vector<std::string> args) {
-        args.insert(args.end(), {"--data-dir", ReturningPlayerFolder()});
+        args.insert(args.end(), {"--data-dir", TestSupport::ReturningPlayerFolder(_folder / "data")});
         ProgramOptions options;
         std::string error;
         EXPECT_TRUE(ProgramOptions::TryParse(args, options, error)) << error;
         return HeadlessRunner::Run(options);
     }
     std::string File(const std::string& name) const { return (_folder / name).string(); }
-    // The screens here are those a player past the tutorial sees.
-    std::string ReturningPlayerFolder() const {
-        const auto folder = _folder / "data";
-        std::filesystem::create_directories(folder);
-        if (!std::filesystem::exists(folder / "Idle_Main_Save.qmv"))
-            std::ofstream(folder / "Idle_Main_Save.qmv") << R"({"World.Workshop_HasCompletedTutorial": true})";
-        return folder.string();
-    }
     static bool Running() { return Bootstrap::Stage() == StartupStage::Running; }
     // A press now and the release two frames later, at the centre of the object.
     static void Click(Script& script, const std::string& path) {
