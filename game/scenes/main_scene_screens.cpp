@@ -5,6 +5,7 @@
 #include "game/scenes/hud_builder.h"
 #include "game/scenes/save_notice_display.h"
 #include "game/scenes/station_screens.h"
+#include "game/scenes/tutorial_builder.h"
 
 namespace Scenes {
 
@@ -15,6 +16,7 @@ void BuildMainSceneScreens(Platform::GameObject& canvas) {
     BuildCreatureScreens(canvas);
     BuildSaveNoticeScreen(canvas);
     BuildServiceScreens(canvas);
+    BuildTutorialScreens(canvas);
 }
 
 }  // namespace Scenes

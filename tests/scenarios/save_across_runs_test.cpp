@@ -36,6 +36,11 @@ int RunOnce(const std::string& folder) {
 
 TEST(SaveAcrossRunsTest, ARunSavesWhenItQuitsAndTheNextRunLoadsThatFile) {
     TestSupport::TempFolder data;
+    // A first start runs the tutorial, which holds saving: leaving then keeps nothing.
+    ASSERT_EQ(RunOnce(data.Path()), 0);
+    EXPECT_FALSE(data.Exists("Idle_Main_Save.qmv"));
+    // A player past the tutorial has every system saved when the run quits.
+    data.Write("Idle_Main_Save.qmv", R"({"World.Workshop_HasCompletedTutorial": true})");
     ASSERT_EQ(RunOnce(data.Path()), 0);
     ASSERT_TRUE(data.Exists("Idle_Main_Save.qmv"));
     const auto first = Platform::Json::parse(data.Read("Idle_Main_Save.qmv"));

@@ -84,6 +84,8 @@ TEST_F(HeadlessSession, AFirstSessionLeavesOnlyTheIdleReminderInTheNotifications
 }
 
 TEST_F(HeadlessSession, ALaterStartKeepsOneIdleReminderAndReportsTheNotificationItWasOpenedFrom) {
+    // A player past the tutorial, whose first session is saved when it ends.
+    Data.Write("Idle_Main_Save.qmv", R"({"World.Workshop_HasCompletedTutorial": true})");
     ASSERT_EQ(Run(FIRST_START), 0);
     const auto second = FIRST_START + hours(30);
     ASSERT_EQ(Run(second, static_cast<int>(NotificationID::PotionCrafted)), 0);

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "window/window_fixture.h"
 #include "game/architecture/definition_library.h"
 #include "game/architecture/engine.h"
 #include "game/common/headless_runner.h"
@@ -105,7 +106,7 @@ TEST_P(CreatureScreensWindowTest, IsDrawnOpenInThePortraitWindow) {
     const std::string shot = (_folder / (std::string(c.Name) + ".png")).string();
     ProgramOptions options;
     std::string error;
-    ASSERT_TRUE(ProgramOptions::TryParse({"--frames", "260", "--age", "30", "--seed", "5", "--data-dir", (_folder / "data").string(),
+    ASSERT_TRUE(ProgramOptions::TryParse({"--frames", "260", "--age", "30", "--seed", "5", "--data-dir", TestSupport::ReturningPlayerFolder(_folder / "data"),
                                           "--screenshot", shot},
                                          options, error))
         << error;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "window/window_fixture.h"
 #include "game/architecture/definition_library.h"
 #include "game/architecture/engine.h"
 #include "game/common/headless_runner.h"
@@ -121,7 +122,7 @@ TEST_F(FloorClickWindowTest, AClickOnAStationOpensItsMenuInTheWindow) {
     const std::string file = (_folder / "click.png").string();
     ProgramOptions options;
     std::string error;
-    ASSERT_TRUE(ProgramOptions::TryParse({"--frames", "40", "--age", "30", "--data-dir", (_folder / "data").string(),
+    ASSERT_TRUE(ProgramOptions::TryParse({"--frames", "40", "--age", "30", "--data-dir", TestSupport::ReturningPlayerFolder(_folder / "data"),
                                           "--screenshot", file},
                                          options, error))
         << error;

@@ -57,7 +57,7 @@ TEST_F(HudWindowTest, TheHudAndTrayDrawOverTheFloorAndAClickSellsAnItem) {
         }
     });
     const std::string shot = (_folder / "hud.png").string();
-    ASSERT_EQ(HeadlessRunner::Run(Options({"--frames", "240", "--age", "30", "--data-dir", (_folder / "data").string(),
+    ASSERT_EQ(HeadlessRunner::Run(Options({"--frames", "240", "--age", "30", "--data-dir", ReturningPlayerFolder(),
                                             "--screenshot", shot})),
               0);
 

@@ -6,12 +6,14 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "window/window_fixture.h"
 #include "game/architecture/bootstrap.h"
 #include "game/architecture/tos_manager.h"
 #include "game/ui/sliding_toggle.h"
@@ -138,7 +140,7 @@ protected:
         Platform::Clock::Reset();
     }
     int Run(std::vector<std::string> args) {
-        args.insert(args.end(), {"--data-dir", (_folder / "data").string()});
+        args.insert(args.end(), {"--data-dir", TestSupport::ReturningPlayerFolder(_folder / "data")});
         ProgramOptions options;
         std::string error;
         EXPECT_TRUE(ProgramOptions::TryParse(args, options, error)) << error;

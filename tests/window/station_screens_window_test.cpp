@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "window/window_fixture.h"
 #include "game/architecture/definition_library.h"
 #include "game/architecture/engine.h"
 #include "game/architecture/save_system.h"
@@ -109,7 +110,7 @@ protected:
             if (runtime.FrameCount() == 20 && more) more();
         });
         const std::string file = (_folder / (name + ".png")).string();
-        EXPECT_EQ(HeadlessRunner::Run(Options({"--frames", "40", "--age", "30", "--data-dir", (_folder / "data").string(),
+        EXPECT_EQ(HeadlessRunner::Run(Options({"--frames", "40", "--age", "30", "--data-dir", TestSupport::ReturningPlayerFolder(_folder / "data"),
                                                "--screenshot", file})),
                   0);
         if (const char* keep = std::getenv("STATION_SHOTS_DIR")) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -64,6 +65,15 @@ inline void PushMouse(Uint32 type, Platform::Vector2 screen) {
     SDL_PushEvent(&event);
 }
 
+// A data folder holding the save of a player past the tutorial, unless it holds a save already: the
+// window cases look at the screens after the tutorial.
+inline std::string ReturningPlayerFolder(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    if (!std::filesystem::exists(folder / "Idle_Main_Save.qmv"))
+        std::ofstream(folder / "Idle_Main_Save.qmv") << R"({"World.Workshop_HasCompletedTutorial": true})";
+    return folder.string();
+}
+
 // Each case starts from fresh static state and the real clock, with a temporary folder of its own.
 class WindowRunFixture : public ::testing::Test {
 protected:
@@ -71,6 +81,9 @@ protected:
         Reset();
         _folder = std::filesystem::temp_directory_path() / ("idle-window-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(_folder);
+    }
+    std::string ReturningPlayerFolder(const std::string& name = "data") const {
+        return TestSupport::ReturningPlayerFolder(_folder / name);
     }
     void TearDown() override {
         Reset();

@@ -61,7 +61,7 @@ TEST_F(WindowRunTest, TheWindowShowsADialogOpenedDuringTheRunInItsColours) {
     });
     const std::string shot = (_folder / "shot.png").string();
     const auto options =
-        Options({"--frames", "30", "--age", "30", "--data-dir", (_folder / "data").string(), "--screenshot", shot});
+        Options({"--frames", "30", "--age", "30", "--data-dir", ReturningPlayerFolder(), "--screenshot", shot});
     ASSERT_EQ(HeadlessRunner::Run(options), 0);
 
     const Picture picture = TestSupport::ReadPicture(shot);
@@ -114,7 +114,7 @@ TEST_F(WindowRunTest, ABuiltStationStandsOnTheFloorWhereTheCameraShowsIt) {
         if (auto* reveal = ScreenManager::ViewManager::AccessPopup("UI.CreatureUnlockPopup")) reveal->Close();
     });
     const std::string shot = (_folder / "floor.png").string();
-    ASSERT_EQ(HeadlessRunner::Run(Options({"--frames", "20", "--age", "30", "--data-dir", (_folder / "data").string(),
+    ASSERT_EQ(HeadlessRunner::Run(Options({"--frames", "20", "--age", "30", "--data-dir", ReturningPlayerFolder(),
                                            "--screenshot", shot})),
               0);
     const Picture picture = TestSupport::ReadPicture(shot);
@@ -158,7 +158,7 @@ TEST_F(WindowRunTest, APlayerAnswersTheAgeQuestionWithTheMouseAndTheKeyboard) {
         }
         if (frame == 38) click("ContinueButton");
     });
-    ASSERT_EQ(HeadlessRunner::Run(Options({"--frames", "90", "--data-dir", (_folder / "data").string()})), 0);
+    ASSERT_EQ(HeadlessRunner::Run(Options({"--frames", "90", "--data-dir", ReturningPlayerFolder()})), 0);
     EXPECT_EQ(Platform::UiDriver::FindByName("AgeGate"), nullptr);  // the boot scene is gone
     EXPECT_NE(Platform::Camera::Main(), nullptr);                   // and the workshop is there
     EXPECT_TRUE(std::filesystem::exists(_folder / "data" / "Idle_Main_Save.qmv"));
@@ -174,7 +174,7 @@ TEST_F(WindowRunTest, ClosingTheWindowEndsTheRunAndSaves) {
         SDL_PushEvent(&e);
     });
     Platform::LogCapture log;
-    ASSERT_EQ(HeadlessRunner::Run(Options({"--seconds", "3600", "--age", "30", "--data-dir", (_folder / "data").string()})), 0);
+    ASSERT_EQ(HeadlessRunner::Run(Options({"--seconds", "3600", "--age", "30", "--data-dir", ReturningPlayerFolder()})), 0);
     EXPECT_LT(HeadlessRunner::FramesRun(), 50);
     EXPECT_TRUE(runtime.QuitRequested());
     // The game saved on its way out, after the window closed.
@@ -194,7 +194,7 @@ TEST_F(WindowRunTest, TheSameSeedAndFramesSaveTheSameGameInTheWindowAndHeadless)
         Reset();
         Platform::ManualClock clock(Platform::MakeUtc(2026, 3, 14, 9, 30));
         clock.Install();
-        std::vector<std::string> args = {"--seed", "77", "--frames", "240", "--age", "30", "--data-dir", (_folder / name).string()};
+        std::vector<std::string> args = {"--seed", "77", "--frames", "240", "--age", "30", "--data-dir", ReturningPlayerFolder(name)};
         if (headless) args.push_back("--headless");
         EXPECT_EQ(HeadlessRunner::Run(Options(args)), 0);
         return ReadFile(_folder / name / "Idle_Main_Save.qmv");
@@ -206,7 +206,7 @@ TEST_F(WindowRunTest, TheSameSeedAndFramesSaveTheSameGameInTheWindowAndHeadless)
 }
 
 TEST_F(WindowRunTest, TheProgramOpensItsWindowAndWritesTheScreenshotAndTheSave) {
-    const auto data = _folder / "data";
+    const std::filesystem::path data = ReturningPlayerFolder();
     const auto shot = _folder / "program.png";
     const std::string command = std::string("\"") + IDLE_PROGRAM + "\" --frames 30 --age 30 --data-dir \"" + data.string() +
                                 "\" --screenshot \"" + shot.string() + "\" 2>\"" + (_folder / "log.txt").string() + "\"";
@@ -214,7 +214,8 @@ TEST_F(WindowRunTest, TheProgramOpensItsWindowAndWritesTheScreenshotAndTheSave) 
     const Picture picture = TestSupport::ReadPicture(shot.string());
     EXPECT_EQ(picture.Width, 450);
     EXPECT_EQ(picture.Height, 800);
-    EXPECT_TRUE(std::filesystem::exists(data / "Idle_Main_Save.qmv"));
+    // The seed file holds one key; the run replaces it with every system's.
+    EXPECT_GT(std::filesystem::file_size(data / "Idle_Main_Save.qmv"), 200u);
     const std::string log = ReadFile(_folder / "log.txt");
     EXPECT_NE(log.find("Window open with the"), std::string::npos);
     EXPECT_EQ(log.find("is missing"), std::string::npos) << log;

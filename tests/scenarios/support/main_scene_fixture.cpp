@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "game/architecture/bootstrap.h"
+#include "game/architecture/save_system.h"
+#include "game/ui/tutorial/tutorial_manager.h"
+#include "platform/runtime/scene.h"
 #include "game/scenes/boot_scene.h"
 #include "game/world/world_manager.h"
 #include "platform/core/static_resets.h"
@@ -83,7 +86,16 @@ bool MainSceneFixture::Boot(int maxFrames) {
                          << static_cast<int>(Architecture::Core::Bootstrap::Stage()) << " "
                          << Architecture::Core::Bootstrap::FailureMessage();
     if (running) Step();
+    if (running && !PlaysTutorial()) SetAsideTutorial();
     return running;
+}
+
+void MainSceneFixture::SetAsideTutorial() {
+    auto* tutorial = Platform::Runtime::Current().Scenes().FindObjectOfType<UI::TutorialManager>();
+    if (!tutorial) return;
+    Platform::Destroy(tutorial->GetGameObject());
+    System<Architecture::Core::SaveSystem>().UnblockSaving();
+    Step();
 }
 
 bool MainSceneFixture::Restart(bool freshServices, std::chrono::milliseconds away) {

@@ -38,6 +38,9 @@ protected:
     // The answer typed into the first start's age gate; none leaves the gate waiting.
     virtual std::optional<int> Age() const { return 30; }
     virtual Platform::UtcTime StartTime() const { return Platform::MakeUtc(2026, 6, 1, 9, 0, 0); }
+    // A new game opens on the tutorial. Suites about other areas have it put aside at each boot:
+    // its object removed and saving unblocked, the tutorial flag left as it was.
+    virtual bool PlaysTutorial() const { return false; }
 
     // Starts the boot scene and steps until "MainScene" runs with the clock going; false (with a
     // test failure) when it does not get there within `maxFrames`.
@@ -92,6 +95,7 @@ protected:
 
 private:
     void InstallEnvironment(bool freshServices);
+    void SetAsideTutorial();
     Platform::UtcTime Now() const;
 
     std::unique_ptr<PlatformSandbox> _sandbox;

@@ -1,0 +1,206 @@
+#include "game/scenes/tutorial_builder.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "game/scenes/scene_widgets.h"
+#include "game/ui/tutorial/tutorial_arrow.h"
+#include "game/ui/tutorial/tutorial_button.h"
+#include "game/ui/tutorial/tutorial_item_slot_button.h"
+#include "game/ui/tutorial/tutorial_manager.h"
+#include "game/ui/tutorial/tutorial_structure_slot_button.h"
+#include "game/world/build_controller.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/scene.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace Scenes {
+
+namespace {
+
+using Platform::GameObject;
+using W = SceneWidgets;
+
+constexpr Platform::Color HIGHLIGHT_COLOUR{1.0f, 0.85f, 0.2f, 0.35f};
+constexpr Platform::Color ARROW_COLOUR{1.0f, 0.55f, 0.1f, 1};
+
+GameObject* FindByName(GameObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    for (auto* child : root->Children()) {
+        if (child->Name == name) return child;
+        if (auto* found = FindByName(child, name)) return found;
+    }
+    return nullptr;
+}
+
+// Targets by their path under the canvas, so a same-named control elsewhere is never taken.
+Platform::Ref<Platform::RectTransform> RectOf(GameObject& canvas, const std::string& path) {
+    auto* object = canvas.Find(path);
+    return Platform::Ref<Platform::RectTransform>(object ? object->GetComponent<Platform::RectTransform>() : nullptr);
+}
+
+template <class Highlight = UI::TutorialButton>
+UI::TutorialTemplate HighlightTemplate(std::string definitionName = {}) {
+    return [definitionName](GameObject* parent) {
+        auto* object = W::Placed(TutorialBuilder::HIGHLIGHT, parent, {0.5f, 0.5f}, {200, 200});
+        object->AddComponent<Platform::Image>()->Color = HIGHLIGHT_COLOUR;
+        object->AddComponent<Platform::Button>();
+        auto* highlight = object->AddComponent<Highlight>();
+        if constexpr (std::is_same_v<Highlight, UI::TutorialStructureSlotButton>) highlight->DefinitionName = definitionName;
+        return object;
+    };
+}
+
+UI::TutorialTemplate ArrowTemplate() {
+    return [](GameObject* parent) {
+        auto* object = W::Placed(TutorialBuilder::ARROW, parent, {0.5f, 0.5f}, {120, 90});
+        auto* label = W::Text("Glyph", object, {0.5f, 0.5f}, {120, 90}, "\u279C", 96);
+        label->Color = ARROW_COLOUR;
+        object->AddComponent<UI::TutorialArrow>()->WiggleSpeed = 4.0f;
+        return object;
+    };
+}
+
+// A speech panel with the step's text and, optionally, a button to press on.
+GameObject* SpeechPanel(GameObject* parent, const std::string& name, const std::string& text, Platform::Vector2 anchor,
+                        const std::string& buttonText = {}) {
+    auto* panel = W::Placed(name, parent, anchor, {900, buttonText.empty() ? 220.0f : 360.0f});
+    panel->AddComponent<Platform::Image>()->Color = W::PANEL;
+    auto* label = W::Text("Text", panel, {0.5f, buttonText.empty() ? 0.5f : 0.68f}, {840, 200}, text, 38);
+    label->RaycastTarget = false;
+    if (!buttonText.empty()) W::Button("NextButton", panel, {0.5f, 0.2f}, {320, 100}, buttonText);
+    panel->SetActive(false);
+    return panel;
+}
+
+Platform::Ref<Platform::RectTransform> RectOfChild(GameObject* panel, const std::string& path) {
+    auto* object = panel ? panel->Find(path) : nullptr;
+    return Platform::Ref<Platform::RectTransform>(object ? object->GetComponent<Platform::RectTransform>() : nullptr);
+}
+
+template <class Action>
+void Bind(UI::TutorialStep& step, Platform::Ref<UI::TutorialManager> manager, Action action) {
+    step.FinishEvent.AddPersistentListener([manager, action] {
+        if (!manager) throw std::runtime_error("The tutorial is gone");
+        action(*manager);
+    });
+}
+
+World::BuildController& FloorBuilder() {
+    auto* build = Platform::Runtime::Current().Scenes().FindObjectOfType<World::BuildController>();
+    if (!build) throw std::runtime_error("The tutorial needs the build controller");
+    return *build;
+}
+
+}  // namespace
+
+GameObject* TutorialBuilder::Build(GameObject& canvas) {
+    auto* root = W::Stretched(ROOT, &canvas);
+    auto* manager = root->AddComponent<UI::TutorialManager>();
+    manager->Parent = root;
+    Platform::Ref<UI::TutorialManager> self(manager);
+    if (auto* build = Platform::Runtime::Current().Scenes().FindObjectOfType<World::BuildController>())
+        build->TutorialManager = root;
+
+    auto* welcome = SpeechPanel(root, "WelcomeSpeech",
+                                "Welcome to your workshop! Let us set up your very first station.", {0.5f, 0.55f},
+                                "Let's go!");
+    auto* place = SpeechPanel(root, "PlaceSpeech", "The Ether Still condenses ether. Place it right here.",
+                              {0.5f, 0.72f});
+    auto* sell = SpeechPanel(root, "SellSpeech", "Your first goods wait on the tray. Tap them to sell!", {0.5f, 0.55f});
+    auto* menu = SpeechPanel(root, "BuildMenuSpeech", "With gold in hand, open the build menu.", {0.5f, 0.55f});
+    auto* cauldron = SpeechPanel(root, "CauldronSpeech", "The cauldron brews potions. Pick it!", {0.5f, 0.85f});
+    auto* confirm = SpeechPanel(root, "ConfirmSpeech", "Build it on this spot.", {0.5f, 0.72f});
+    auto* level = SpeechPanel(root, "LevelSpeech", "Everything you make brings experience. Here is a head start!",
+                              {0.5f, 0.55f}, "Level up!");
+
+    auto* staff = SpeechPanel(root, "StaffSpeech", "A critter came with the still! Put it to work there.", {0.5f, 0.9f});
+
+    auto& steps = manager->Steps;
+    steps.resize(8);
+
+    steps[0].Helper = "Welcome";
+    steps[0].ToggleObjects = {welcome};
+    steps[0].TutorialButtonPrefab = HighlightTemplate();
+    steps[0].ButtonTargetTransform = RectOfChild(welcome, "NextButton");
+    Bind(steps[0], self, [](UI::TutorialManager&) { FloorBuilder().EnterTutorialBuildMode(); });
+
+    steps[1].Helper = "Place the first station";
+    steps[1].ToggleObjects = {place};
+    steps[1].TutorialButtonPrefab = HighlightTemplate();
+    steps[1].ButtonTargetTransform = RectOf(canvas, "TutorialBuildControls/PlaceButton");
+    steps[1].TutorialArrowPrefab = ArrowTemplate();
+    steps[1].ArrowTargetTransform = RectOf(canvas, "TutorialBuildControls/PlaceButton");
+    steps[1].ArrowOffset = {0, -160};
+    Bind(steps[1], self, [](UI::TutorialManager& tutorial) {
+        FloorBuilder().ExitTutorialBuildMode();
+        tutorial.AddItemToTray();
+    });
+
+    auto* reveal = canvas.Find("CreatureUnlockPopup");
+    auto* equip = FindByName(reveal, "EquipButton");
+    Platform::Ref<Platform::RectTransform> equipRect(equip ? equip->GetComponent<Platform::RectTransform>() : nullptr);
+    steps[2].Helper = "Staff the first station";
+    steps[2].ToggleObjects = {staff};
+    steps[2].TutorialButtonPrefab = HighlightTemplate();
+    steps[2].ButtonTargetTransform = equipRect;
+    Bind(steps[2], self, [equipRect](UI::TutorialManager&) {
+        auto* button = equipRect ? equipRect->GetGameObject()->GetComponent<Platform::Button>() : nullptr;
+        if (!button || !button->Click()) throw std::runtime_error("The new critter's reveal did not answer");
+    });
+
+    steps[3].Helper = "Sell from the tray";
+    steps[3].ToggleObjects = {sell};
+    steps[3].TutorialButtonPrefab = HighlightTemplate<UI::TutorialItemSlotButton>();
+    steps[3].TutorialArrowPrefab = ArrowTemplate();
+    steps[3].ArrowTargetTransform = RectOf(canvas, "HUD/SafeArea/SellTray");
+    steps[3].ArrowOffset = {0, 200};
+    Bind(steps[3], self, [](UI::TutorialManager& tutorial) { tutorial.CollectFirstItem(); });
+
+    auto buildButton = RectOf(canvas, "HUD/SafeArea/ButtonBar/BuildButton");
+    steps[4].Helper = "Open the build menu";
+    steps[4].ToggleObjects = {menu};
+    steps[4].TutorialButtonPrefab = HighlightTemplate();
+    steps[4].ButtonTargetTransform = buildButton;
+    steps[4].TutorialArrowPrefab = ArrowTemplate();
+    steps[4].ArrowTargetTransform = buildButton;
+    steps[4].ArrowOffset = {0, 200};
+    Bind(steps[4], self, [buildButton](UI::TutorialManager&) {
+        auto* button = buildButton ? buildButton->GetGameObject()->GetComponent<Platform::Button>() : nullptr;
+        if (!button || !button->Click()) throw std::runtime_error("The build menu button did not answer");
+    });
+
+    steps[5].Helper = "Choose the cauldron";
+    steps[5].ToggleObjects = {cauldron};
+    steps[5].TutorialButtonPrefab = HighlightTemplate<UI::TutorialStructureSlotButton>(UI::TutorialManager::CAULDRON_STATION);
+    Bind(steps[5], self, [](UI::TutorialManager& tutorial) { tutorial.EnterCauldronBuildMode(); });
+
+    auto confirmButton = RectOf(canvas, "BuildControls/ConfirmBuildButton");
+    steps[6].Helper = "Build the cauldron";
+    steps[6].ToggleObjects = {confirm};
+    steps[6].TutorialButtonPrefab = HighlightTemplate();
+    steps[6].ButtonTargetTransform = confirmButton;
+    steps[6].TutorialArrowPrefab = ArrowTemplate();
+    steps[6].ArrowTargetTransform = confirmButton;
+    steps[6].ArrowOffset = {0, 180};
+    Bind(steps[6], self, [](UI::TutorialManager&) {
+        auto& build = FloorBuilder();
+        build.ConfirmBuild();
+        if (build.IsActive) throw std::runtime_error("The cauldron could not be built");
+    });
+
+    steps[7].Helper = "Gain a level";
+    steps[7].ToggleObjects = {level};
+    steps[7].TutorialButtonPrefab = HighlightTemplate();
+    steps[7].ButtonTargetTransform = RectOfChild(level, "NextButton");
+    Bind(steps[7], self, [](UI::TutorialManager& tutorial) {
+        tutorial.LevelUp();
+        tutorial.OpenEndTutorialPopup();
+    });
+    return root;
+}
+
+void BuildTutorialScreens(GameObject& canvas) { TutorialBuilder::Build(canvas); }
+
+}  // namespace Scenes

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/runtime/game_object.h"
+
+namespace Scenes {
+
+// The first-session course: the first station placed, an item sold from the tray, the cauldron
+// bought through the build menu, a level gained and the closing message.
+class TutorialBuilder {
+public:
+    static constexpr const char* ROOT = "Tutorial";
+    static constexpr const char* HIGHLIGHT = "TutorialHighlight";
+    static constexpr const char* ARROW = "TutorialArrow";
+
+    static Platform::GameObject* Build(Platform::GameObject& canvas);
+};
+
+// Called once from the scene's list of screens, last, so the pointers draw above the screens.
+void BuildTutorialScreens(Platform::GameObject& canvas);
+
+}  // namespace Scenes

@@ -1,0 +1,54 @@
+#include "game/ui/tutorial/tutorial_arrow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/runtime/routine.h"
+#include "platform/runtime/runtime.h"
+#include "platform/ui/rect_transform_utility.h"
+
+namespace UI {
+
+namespace {
+
+const Platform::IScreenCamera* CameraOf(const Platform::Canvas* canvas) { return canvas ? canvas->WorldCamera : nullptr; }
+
+}  // namespace
+
+void TutorialArrow::SetTarget(Platform::RectTransform* uiTarget, Platform::Vector2 offset) {
+    StartCoroutine(Place(Platform::Ref<Platform::RectTransform>(uiTarget), offset));
+}
+
+Platform::Routine TutorialArrow::Place(Platform::Ref<Platform::RectTransform> target, Platform::Vector2 offset) {
+    co_await Platform::EndOfFrame();
+    if (!target) co_return;
+    _transform = GetGameObject()->GetComponent<Platform::RectTransform>();
+    auto* own = _transform.Get();
+    if (!own) co_return;
+    _canvas = own->GetCanvas();
+    _targetCanvas = target->GetCanvas();
+    const auto screen = Platform::RectTransformUtility::WorldToScreenPoint(CameraOf(_targetCanvas.Get()), target->WorldPosition());
+    // Positions are in the arrow's parent space, which is where its local position lives.
+    auto* space = own->ParentRectTransform();
+    Platform::Vector2 p{};
+    if (!space || !Platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(space, screen, CameraOf(_canvas.Get()), p))
+        co_return;
+    _maxPosition = {p.x, p.y, 0};
+    _minPosition = {p.x + offset.x, p.y + offset.y, 0};
+    own->SetLocalPosition(_minPosition);
+    const float radians = std::atan2(p.y - _minPosition.y, p.x - _minPosition.x);
+    own->SetLocalRotation(radians * 180.0f / std::numbers::pi_v<float>);
+    _begin = true;
+}
+
+void TutorialArrow::Update() {
+    auto* own = _transform.Get();
+    if (!_begin || !own) return;
+    const double t = Platform::Runtime::Current().Time();
+    const float c = std::clamp(static_cast<float>(std::sin(t * WiggleSpeed)), 0.0f, 1.0f);
+    own->SetLocalPosition({_minPosition.x + (_maxPosition.x - _minPosition.x) * c,
+                           _minPosition.y + (_maxPosition.y - _minPosition.y) * c, 0});
+}
+
+}  // namespace UI
