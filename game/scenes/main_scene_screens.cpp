@@ -2,6 +2,7 @@
 #include "game/scenes/service_screens_builder.h"
 
 #include "game/scenes/hud_builder.h"
+#include "game/scenes/progress_screens.h"
 #include "game/scenes/save_notice_display.h"
 #include "game/scenes/station_screens.h"
 
@@ -11,6 +12,7 @@ void BuildMainSceneScreens(Platform::GameObject& canvas) {
     // One line per area, in drawing order (later lines draw on top): Build<Area>Screens(canvas);
     BuildHudScreens(canvas);
     BuildStationScreens(canvas);
+    BuildProgressScreens(canvas);
     BuildSaveNoticeScreen(canvas);
     BuildServiceScreens(canvas);
 }
