@@ -4,11 +4,17 @@
 
 namespace UI {
 class IdleGoldPopupUI;
+class ChallengePopupUI;
+class MailboxPopup;
+class CollectRewardPopup;
 }
 
 // Layouts of the progress and reward popups, in units of the 1080 x 1920 reference canvas.
 namespace Scenes::ProgressScreenTemplates {
 
 UI::IdleGoldPopupUI* BuildIdleGoldPopup(Platform::GameObject* canvas);
+UI::ChallengePopupUI* BuildChallengePopup(Platform::GameObject* canvas);
+UI::MailboxPopup* BuildMailboxPopup(Platform::GameObject* canvas);
+UI::CollectRewardPopup* BuildCollectRewardPopup(Platform::GameObject* canvas);
 
 }  // namespace Scenes::ProgressScreenTemplates

@@ -5,6 +5,10 @@
 namespace Scenes {
 
 void BuildProgressScreens(Platform::GameObject& canvas) {
+    ProgressScreenTemplates::BuildChallengePopup(&canvas);
+    ProgressScreenTemplates::BuildMailboxPopup(&canvas);
+    // Above the mailbox: it stays over the redrawn list until it closes.
+    ProgressScreenTemplates::BuildCollectRewardPopup(&canvas);
     ProgressScreenTemplates::BuildIdleGoldPopup(&canvas);
 }
 

@@ -1,6 +1,8 @@
 // The progress and reward popups through the real start-up, driven by taps: the gold earned while
 // away, the challenges and the mailbox.
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -10,6 +12,14 @@
 #include "game/creatures/creature_manager.h"
 #include "game/definitions/station_definition.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/inventory/mail.h"
+#include "game/inventory/mailbox_manager.h"
+#include "game/inventory/resource_reward.h"
+#include "game/screens/progress/challenge_popup_ui.h"
+#include "game/screens/progress/collect_reward_popup.h"
+#include "game/screen_manager/view_manager.h"
+#include "game/ui/rows/challenge_list_display_ui.h"
+#include "game/world/challenge_manager.h"
 #include "game/screens/progress/idle_gold_popup_ui.h"
 #include "game/world/workshop.h"
 #include "game/world/world_manager.h"
@@ -29,6 +39,38 @@ protected:
     static constexpr const char* IDLE = "Canvas/IdleGoldPopupUI/Root";
     static constexpr const char* IDLE_AD = "Canvas/IdleGoldPopupUI/Root/Panel/AdButton";
     static constexpr const char* IDLE_COLLECT = "Canvas/IdleGoldPopupUI/Root/Panel/CollectButton";
+
+    static constexpr const char* CHALLENGES = "Canvas/ChallengePopupUI/Root";
+    static constexpr const char* TOP_DAILY = "Canvas/ChallengePopupUI/Root/Panel/DailyList/ScrollView/Content/ChallengeRow";
+    static constexpr const char* MAILBOX = "Canvas/MailboxPopup/Root";
+    static constexpr const char* TOP_MAIL = "Canvas/MailboxPopup/Root/Panel/MailList/ScrollView/Content/MailRow";
+    static constexpr const char* COLLECT_REWARD = "Canvas/CollectRewardPopup/Root";
+
+    void OpenChallenges() {
+        ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/ButtonBar/ChallengesButton"));
+        ASSERT_TRUE(IsShown(CHALLENGES));
+    }
+    UI::ChallengeListDisplayUI* TopDailyRow() { return Find(TOP_DAILY)->GetComponent<UI::ChallengeListDisplayUI>(); }
+    std::vector<int> Wallet() {
+        auto& inventory = System<Inventory::InventoryManager>();
+        return {inventory.GetResource(ResourceType::Currency), inventory.GetResource(ResourceType::UnlockCurrency),
+                inventory.GetResource(ResourceType::PremiumCurrency)};
+    }
+    int Seeds() { return System<Inventory::InventoryManager>().GetResource(ResourceType::UnlockCurrency); }
+    std::shared_ptr<Mailbox::Mail> SendSeeds(int amount) {
+        auto mail = std::make_shared<Mailbox::Mail>();
+        mail->Header = "A gift";
+        mail->Message = "Seeds for the garden";
+        mail->Reward = std::make_shared<Inventory::ResourceReward>(ResourceType::UnlockCurrency, amount);
+        System<Mailbox::MailboxManager>().AddMail(mail);
+        return mail;
+    }
+    void OpenFirstMail() {
+        ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/ButtonBar/MailButton"));
+        ASSERT_TRUE(IsShown(MAILBOX));
+        ASSERT_TRUE(TapButton(TOP_MAIL + std::string("/CollectButton")));
+        ASSERT_TRUE(IsShown(COLLECT_REWARD));
+    }
 
     int Gold() { return System<Inventory::InventoryManager>().GetResource(ResourceType::Currency); }
     UI::IdleGoldPopupUI* IdlePopup() { return Find("Canvas/IdleGoldPopupUI")->GetComponent<UI::IdleGoldPopupUI>(); }
@@ -98,6 +140,100 @@ TEST_F(ProgressScreensScenario, AnAdThatAnswersAfterThePopupClosedPaysNothing) {
     Services().Ads->CompletePendingShows(Platform::AdsShowCompletionState::Completed);
     Step(10);
     EXPECT_EQ(Gold(), before);
+}
+
+TEST_F(ProgressScreensScenario, AFinishedDailyChallengeShowsOnTopAndIsCollectedOnce) {
+    auto& challenges = System<World::ChallengeManager>();
+    ASSERT_GE(challenges.DailyChallenges.size(), 2u);
+    for (auto& challenge : challenges.DailyChallenges) challenge->Progress = 0;
+    auto finished = challenges.DailyChallenges.back();
+    finished->Progress = finished->Target();
+
+    OpenChallenges();
+    EXPECT_TRUE(IsShown("Canvas/ChallengePopupUI/Root/Panel/Refresh")) << "opening lands on the daily tab";
+    EXPECT_FALSE(IsShown("Canvas/ChallengePopupUI/Root/Panel/PermanentList"));
+    ASSERT_EQ(TopDailyRow()->Linked(), finished) << "the closest to done is on top";
+    ASSERT_TRUE(TapButton(TOP_DAILY + std::string("/CollectButton")));
+    EXPECT_TRUE(finished->Collected);
+    const auto paid = Wallet();
+    EXPECT_FALSE(TapButton(TOP_DAILY + std::string("/CollectButton")));
+    EXPECT_EQ(Wallet(), paid);
+
+    ASSERT_TRUE(TapButton("Canvas/ChallengePopupUI/Root/Panel/PermanentTab"));
+    EXPECT_TRUE(IsShown("Canvas/ChallengePopupUI/Root/Panel/PermanentList"));
+    EXPECT_FALSE(IsShown("Canvas/ChallengePopupUI/Root/Panel/Refresh"));
+}
+
+TEST_F(ProgressScreensScenario, ReopeningTheChallengesShowsTheManagersCurrentDailySet) {
+    OpenChallenges();
+    ASSERT_TRUE(TapButton("Canvas/ChallengePopupUI/Root/Panel/CloseButton"));
+    auto& challenges = System<World::ChallengeManager>();
+    challenges.RefreshDailyTasks();
+    OpenChallenges();
+    std::vector<std::shared_ptr<World::Challenge>> shown;
+    for (auto* row : ScreenManager::ViewManager::AccessPopup<UI::ChallengePopupUI>()->DailyChallengeListUI->Tracked())
+        shown.push_back(dynamic_cast<UI::ChallengeListDisplayUI*>(row)->Linked());
+    for (const auto& challenge : challenges.DailyChallenges)
+        EXPECT_NE(std::find(shown.begin(), shown.end(), challenge), shown.end()) << "no stale rows";
+    EXPECT_EQ(shown.size(), challenges.DailyChallenges.size());
+}
+
+TEST_F(ProgressScreensScenario, TheAdRefreshReplacesTheDailySetOnceADay) {
+    auto& challenges = System<World::ChallengeManager>();
+    const auto before = challenges.DailyChallenges;
+    OpenChallenges();
+    ASSERT_TRUE(TapButton("Canvas/ChallengePopupUI/Root/Panel/Refresh/RefreshButton"));
+    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Watch an Ad to instantly refresh challenges?");
+    ASSERT_TRUE(TapButton(CONFIRM));
+    Step(240);
+    EXPECT_TRUE(System<World::Workshop>().HasRefreshedChallengesToday);
+    EXPECT_NE(challenges.DailyChallenges, before);
+    EXPECT_EQ(TopDailyRow()->Linked() != nullptr, true);
+    EXPECT_FALSE(TapButton("Canvas/ChallengePopupUI/Root/Panel/Refresh/RefreshButton")) << "once a day";
+}
+
+TEST_F(ProgressScreensScenario, TheCountdownShowsTwoDigitsForHoursMinutesAndSeconds) {
+    using namespace std::chrono;
+    EXPECT_EQ(UI::ChallengePopupUI::FormatRemaining(hours(7) + minutes(5) + seconds(9)), "07:05:09");
+    EXPECT_EQ(UI::ChallengePopupUI::FormatRemaining(-seconds(3)), "00:00:00");
+}
+
+TEST_F(ProgressScreensScenario, AMailCollectedDoubledByAdCreditsTwiceItsSeedsOnceAndLeavesTheList) {
+    auto mail = SendSeeds(300);
+    const int before = Seeds();
+    OpenFirstMail();
+    ASSERT_TRUE(TapButton("Canvas/CollectRewardPopup/Root/Panel/DoubleButton"));
+    TapButton("Canvas/CollectRewardPopup/Root/Panel/DoubleButton");
+    Step(240);
+    EXPECT_EQ(Seeds(), before + 600);
+    EXPECT_FALSE(IsShown(COLLECT_REWARD));
+    EXPECT_TRUE(IsShown(MAILBOX)) << "back on the redrawn list";
+    EXPECT_TRUE(System<Mailbox::MailboxManager>().CurrentMail().empty());
+    EXPECT_FALSE(IsShown(TOP_MAIL));
+    Step(240);
+    EXPECT_EQ(Seeds(), before + 600);
+}
+
+TEST_F(ProgressScreensScenario, AMailCollectedPlainCreditsItsSeedsAndASkippedAdCreditsNothing) {
+    SendSeeds(300);
+    const int before = Seeds();
+    Services().Ads->ShowReplies.push_back(Platform::FakeAdsService::ShowReply::Skipped);
+    OpenFirstMail();
+    ASSERT_TRUE(TapButton("Canvas/CollectRewardPopup/Root/Panel/DoubleButton"));
+    Step(240);
+    EXPECT_EQ(Seeds(), before);
+    EXPECT_EQ(System<Mailbox::MailboxManager>().CurrentMail().size(), 1u);
+    if (IsShown("Canvas/InfoPopup/Root")) TapButton("Canvas/InfoPopup/Root/Shade");
+    ASSERT_TRUE(TapButton("Canvas/CollectRewardPopup/Root/Panel/CollectButton"));
+    EXPECT_EQ(Seeds(), before + 300);
+    EXPECT_TRUE(System<Mailbox::MailboxManager>().CurrentMail().empty());
+    EXPECT_FALSE(TapButton("Canvas/CollectRewardPopup/Root/Panel/CollectButton"));
+    EXPECT_EQ(Seeds(), before + 300);
+}
+
+TEST(CollectRewardAmounts, TheDoubledAmountSaturates) {
+    EXPECT_EQ(UI::CollectRewardPopup::Multiplied(300, 2), 600);
+    EXPECT_EQ(UI::CollectRewardPopup::Multiplied(2000000000, 2), 2147483647);
 }
 
 }  // namespace
