@@ -74,7 +74,7 @@ void BareAtomicWrite(const std::string& folder, const std::vector<std::uint8_t>&
 }
 
 // The full save (every system's keys, the file and its backup) against the bare atomic write of the
-// bytes it wrote, in the same iterations; "ratio" is save time over bare time (goal: at most 2).
+// bytes it wrote, in the same iterations; "Ratio" is save time over bare time (goal: at most 2).
 void BM_FullSaveAgainstBareAtomicWrite(benchmark::State& state) {
     BenchFolder folder;
     BuildWorkshop(static_cast<int>(state.range(0)));
@@ -93,7 +93,8 @@ void BM_FullSaveAgainstBareAtomicWrite(benchmark::State& state) {
     }
     state.counters["save_ms"] = benchmark::Counter(save * 1000.0 / static_cast<double>(state.iterations()));
     state.counters["bare_ms"] = benchmark::Counter(bare * 1000.0 / static_cast<double>(state.iterations()));
-    state.counters["ratio"] = benchmark::Counter(bare > 0 ? save / bare : 0);
+    state.counters["Ratio"] = benchmark::Counter(bare > 0 ? save / bare : 0);
+    state.counters["GoalAtMost"] = 2;
     state.counters["bytes"] = benchmark::Counter(static_cast<double>(bytes.size()));
     Platform::Runtime::Reset();
     Platform::StaticResets::ResetAll();
@@ -125,7 +126,8 @@ void BM_FullLoadAgainstBareReadAndParse(benchmark::State& state) {
     }
     state.counters["load_ms"] = benchmark::Counter(load * 1000.0 / static_cast<double>(state.iterations()));
     state.counters["bare_ms"] = benchmark::Counter(bare * 1000.0 / static_cast<double>(state.iterations()));
-    state.counters["ratio"] = benchmark::Counter(bare > 0 ? load / bare : 0);
+    state.counters["Ratio"] = benchmark::Counter(bare > 0 ? load / bare : 0);
+    state.counters["GoalAtMost"] = 2;
     Platform::Runtime::Reset();
     Platform::StaticResets::ResetAll();
 }

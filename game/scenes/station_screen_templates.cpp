@@ -108,9 +108,10 @@ void RegisterStationMenuTemplates() {
         {GROW_MENU, {B::Info, B::Creature, B::Grow}},
         {CHEST_MENU, {B::Info, B::Chest}},
     };
-    for (const auto& [key, buttons] : menus) {
-        if (assets.HasTemplate(key)) continue;
-        assets.RegisterTemplate(key, [buttons](GameObject* parent) { return BuildStationMenu(parent, buttons); });
+    for (const auto& menu : menus) {
+        if (assets.HasTemplate(menu.first)) continue;
+        assets.RegisterTemplate(menu.first,
+                                [buttons = menu.second](GameObject* parent) { return BuildStationMenu(parent, buttons); });
     }
 }
 

@@ -106,6 +106,7 @@ bool Window::PumpEvents() {
     _device->PollEvents(_events);
     for (const WindowEvent& event : _events) Apply(event);
     FlushMove();
+    _console.AfterEvents();
     return !_closed;
 }
 
@@ -149,6 +150,7 @@ void Window::Apply(const WindowEvent& event) {
         case Kind::TextTyped:
         case Kind::Backspace:
         case Kind::Submit: TypeIntoFocusedField(event); break;
+        case Kind::ToggleConsole: _console.Toggle(); break;
     }
 }
 

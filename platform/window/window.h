@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/window/console_overlay.h"
 #include "platform/window/window_device.h"
 
 namespace Platform {
@@ -54,6 +55,7 @@ private:
     std::unique_ptr<ScenePainter> _painter;
     std::unique_ptr<DeviceAudioOutput> _audio;
     std::vector<WindowEvent> _events;
+    ConsoleOverlay _console;
     bool _pointerDown = false;
     std::optional<Vector2> _pendingMove;
     bool _closed = false;

@@ -34,6 +34,8 @@ struct WindowEvent {
         TextTyped,
         Backspace,
         Submit,
+        // The developer console's key.
+        ToggleConsole,
     };
     Kind Type = Kind::Close;
     Vector2 Position;

@@ -1,5 +1,4 @@
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +22,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/ui_driver.h"
+#include "tests/window/window_fixture.h"
 
 // Runs the real window under a virtual X server (see tests/CMakeLists.txt).
 
@@ -31,63 +31,9 @@ namespace {
 using Architecture::Core::HeadlessRunner;
 using Architecture::Core::ProgramOptions;
 
-struct Shot {
-    int Width = 0;
-    int Height = 0;
-    std::vector<std::uint8_t> Rgba;
-    // Screen point (origin bottom-left) to the pixel's channels.
-    const std::uint8_t* At(float x, float y) const {
-        const int px = std::clamp(static_cast<int>(x), 0, Width - 1);
-        const int py = std::clamp(Height - 1 - static_cast<int>(y), 0, Height - 1);
-        return &Rgba[static_cast<std::size_t>((py * Width + px) * 4)];
-    }
-};
+using TestSupport::PushMouse;
 
-Shot ReadShot(const std::string& file) {
-    Shot shot;
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return shot;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    shot.Width = rgba->w;
-    shot.Height = rgba->h;
-    shot.Rgba.resize(static_cast<std::size_t>(rgba->w * rgba->h * 4));
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&shot.Rgba[static_cast<std::size_t>(y * rgba->w * 4)],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<std::size_t>(rgba->w * 4));
-    SDL_FreeSurface(rgba);
-    return shot;
-}
-
-// A left mouse button event at a screen point, as the window reads it on its next frame.
-void PushMouse(Uint32 type, Platform::Vector2 screen) {
-    SDL_Event event{};
-    event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.x = static_cast<int>(screen.x);
-    event.button.y = static_cast<int>(static_cast<float>(Platform::Screen::Height()) - screen.y);
-    SDL_PushEvent(&event);
-}
-
-class HudWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Reset();
-        _folder = std::filesystem::temp_directory_path() / ("idle-hud-window-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(_folder);
-    }
-    void TearDown() override {
-        Reset();
-        std::filesystem::remove_all(_folder);
-    }
-    static void Reset() {
-        Platform::Runtime::Reset();
-        Platform::StaticResets::ResetAll();
-        Platform::Clock::Reset();
-    }
-    std::filesystem::path _folder;
-};
+class HudWindowTest : public TestSupport::WindowRunFixture {};
 
 }  // namespace
 
@@ -136,7 +82,7 @@ TEST_F(HudWindowTest, TheHudAndTrayDrawOverTheFloorAndAClickSellsAnItem) {
     EXPECT_EQ(goldAfter, goldBefore + 21) << "the click did not sell the first item";
     EXPECT_EQ(widgetsAfter, 1u);
 
-    const Shot picture = ReadShot(shot);
+    const TestSupport::Picture picture = TestSupport::ReadPicture(shot);
     ASSERT_EQ(picture.Width, 450);
     ASSERT_EQ(picture.Height, 800);
 

@@ -1,5 +1,4 @@
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +30,7 @@
 #include "platform/ui/ui_driver.h"
 #include "platform/world/camera.h"
 #include "platform/world/sprite_renderer.h"
+#include "tests/window/window_fixture.h"
 
 // These cases open the real window, so they run under a virtual X server (see tests/CMakeLists.txt).
 
@@ -39,64 +39,14 @@ using Architecture::Core::ProgramOptions;
 
 namespace {
 
-struct Picture {
-    int Width = 0;
-    int Height = 0;
-    std::vector<std::uint8_t> Rgba;
-    // Screen point (origin bottom-left) to the pixel's channels.
-    const std::uint8_t* At(float x, float y) const {
-        const int px = std::clamp(static_cast<int>(x), 0, Width - 1);
-        const int py = std::clamp(Height - 1 - static_cast<int>(y), 0, Height - 1);
-        return &Rgba[static_cast<std::size_t>((py * Width + px) * 4)];
-    }
-};
-
-Picture ReadPng(const std::string& file) {
-    Picture picture;
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return picture;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    picture.Width = rgba->w;
-    picture.Height = rgba->h;
-    picture.Rgba.resize(static_cast<std::size_t>(rgba->w * rgba->h * 4));
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&picture.Rgba[static_cast<std::size_t>(y * rgba->w * 4)],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<std::size_t>(rgba->w * 4));
-    SDL_FreeSurface(rgba);
-    return picture;
-}
+using TestSupport::Picture;
 
 std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class WindowRunTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Reset();
-        _folder = std::filesystem::temp_directory_path() / ("idle-window-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(_folder);
-    }
-    void TearDown() override {
-        Reset();
-        std::filesystem::remove_all(_folder);
-    }
-    static void Reset() {
-        Platform::Runtime::Reset();
-        Platform::StaticResets::ResetAll();
-        Platform::Clock::Reset();
-    }
-    static ProgramOptions Options(const std::vector<std::string>& args) {
-        ProgramOptions options;
-        std::string error;
-        EXPECT_TRUE(ProgramOptions::TryParse(args, options, error)) << error;
-        return options;
-    }
-
-    std::filesystem::path _folder;
-};
+class WindowRunTest : public TestSupport::WindowRunFixture {};
 
 }  // namespace
 
@@ -114,7 +64,7 @@ TEST_F(WindowRunTest, TheWindowShowsADialogOpenedDuringTheRunInItsColours) {
         Options({"--frames", "30", "--age", "30", "--data-dir", (_folder / "data").string(), "--screenshot", shot});
     ASSERT_EQ(HeadlessRunner::Run(options), 0);
 
-    const Picture picture = ReadPng(shot);
+    const Picture picture = TestSupport::ReadPicture(shot);
     ASSERT_EQ(picture.Width, 450);
     ASSERT_EQ(picture.Height, 800);
     EXPECT_EQ(Platform::Screen::Width(), 450);  // the canvas scaler followed the window
@@ -165,7 +115,7 @@ TEST_F(WindowRunTest, ABuiltStationStandsOnTheFloorWhereTheCameraShowsIt) {
     ASSERT_EQ(HeadlessRunner::Run(Options({"--frames", "20", "--age", "30", "--data-dir", (_folder / "data").string(),
                                            "--screenshot", shot})),
               0);
-    const Picture picture = ReadPng(shot);
+    const Picture picture = TestSupport::ReadPicture(shot);
     ASSERT_EQ(picture.Width, 450);
 
     // The still's hexagon, lilac (#B9A3E3), left of its glyph.
@@ -191,14 +141,8 @@ TEST_F(WindowRunTest, APlayerAnswersTheAgeQuestionWithTheMouseAndTheKeyboard) {
         auto* object = Platform::UiDriver::FindByName(name);
         ASSERT_NE(object, nullptr) << name;
         const Platform::Vector2 at = Platform::UiDriver::CenterOf(object);
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = static_cast<int>(at.x);
-            e.button.y = Platform::Screen::Height() - static_cast<int>(at.y);
-            SDL_PushEvent(&e);
-        }
+        TestSupport::PushMouse(SDL_MOUSEBUTTONDOWN, at);
+        TestSupport::PushMouse(SDL_MOUSEBUTTONUP, at);
     };
     auto& runtime = Platform::Runtime::Current();
     runtime.AddPhaseHook(Platform::FramePhase::Input, [&](float) {
@@ -265,7 +209,7 @@ TEST_F(WindowRunTest, TheProgramOpensItsWindowAndWritesTheScreenshotAndTheSave) 
     const std::string command = std::string("\"") + IDLE_PROGRAM + "\" --frames 30 --age 30 --data-dir \"" + data.string() +
                                 "\" --screenshot \"" + shot.string() + "\" 2>\"" + (_folder / "log.txt").string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(_folder / "log.txt");
-    const Picture picture = ReadPng(shot.string());
+    const Picture picture = TestSupport::ReadPicture(shot.string());
     EXPECT_EQ(picture.Width, 450);
     EXPECT_EQ(picture.Height, 800);
     EXPECT_TRUE(std::filesystem::exists(data / "Idle_Main_Save.qmv"));

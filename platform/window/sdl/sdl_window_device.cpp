@@ -182,6 +182,7 @@ void SdlWindowDevice::PollEvents(std::vector<WindowEvent>& out) {
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_BACKSPACE) event.Type = Kind::Backspace;
                 else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) event.Type = Kind::Submit;
+                else if (e.key.keysym.sym == SDLK_F1) event.Type = Kind::ToggleConsole;
                 else continue;
                 break;
             default: continue;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "platform/input/input.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
+#include "platform/services/dev_console.h"
+#include "platform/ui/ui_driver.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -138,6 +141,24 @@ TEST_F(WindowTest, AClickOfTheMouseOnAButtonPressesIt) {
     Frame({Event(Kind::PointerUp, {300, 300})});
     Frame();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WindowTest, WithTheDeveloperConsoleOpenF1ShowsALineThatRunsCommands) {
+    auto& console = DevConsole::Instance();
+    int added = 0;
+    console.Register("AddGold", "Adds gold", std::function<void(int)>([&added](int amount) { added += amount; }));
+    Frame({Event(Kind::ToggleConsole)});
+    EXPECT_EQ(UiDriver::FindByName("DeveloperConsole"), nullptr);  // a player build shows nothing
+
+    console.Open();
+    Frame({Event(Kind::ToggleConsole)});
+    ASSERT_TRUE(UiDriver::IsVisible("DeveloperConsole"));
+    Frame({Event(Kind::TextTyped, {}, 0, "AddGold 5"), Event(Kind::Submit)});
+    Frame({Event(Kind::TextTyped, {}, 0, "AddGold 7"), Event(Kind::Submit)});  // still taking typing
+    EXPECT_EQ(added, 12);
+    EXPECT_NE(UiDriver::LabelText("DeveloperConsole/Answer/Text"), "");
+    Frame({Event(Kind::ToggleConsole)});
+    EXPECT_FALSE(UiDriver::IsVisible("DeveloperConsole"));
 }
 
 TEST_F(WindowTest, FocusChangesReachTheRuntimeAndClosingEndsThePump) {
