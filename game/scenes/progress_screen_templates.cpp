@@ -6,6 +6,13 @@
 #include "game/screens/progress/collect_reward_popup.h"
 #include "game/screens/progress/idle_gold_popup_ui.h"
 #include "game/screens/progress/mailbox_popup.h"
+#include "game/screens/progress/single_workshop_reward_ui.h"
+#include "game/screens/progress/workshop_hud_button.h"
+#include "game/screens/progress/workshop_reward_popup.h"
+#include "game/screen_manager/view_manager.h"
+#include "platform/ui/horizontal_layout_group.h"
+#include "platform/ui/layout_element.h"
+#include "platform/ui/slider.h"
 #include "game/ui/generic_display_list_ui.h"
 #include "platform/ui/rect_transform.h"
 #include "game/ui/resource_cost_display_label.h"
@@ -107,6 +114,95 @@ UI::CollectRewardPopup* BuildCollectRewardPopup(GameObject* canvas) {
     }, CARD, 40);
     CloseButton(panel, {0, -320}, self);
     return popup;
+}
+
+namespace {
+
+UI::SingleWorkshopRewardUI* RewardCell(GameObject* parent) {
+    auto* object = Placed("RewardCell", parent, {0.5f, 0.5f}, {150, 190});
+    Backdrop(object, CARD, false);
+    auto* cell = object->AddComponent<UI::SingleWorkshopRewardUI>();
+    Platform::Ref<UI::SingleWorkshopRewardUI> self(cell);
+    cell->DisplayImage = Picture("Icon", object, {0, 45}, {80, 80});
+    cell->DisplayNameLabel = Text("Name", object, {0, -10}, {146, 36}, "", 26);
+    cell->CollectButton = Button("CollectButton", object, {0, -62}, {136, 56}, "Collect", [self] {
+        if (self) self->Collect();
+    }, GO, 26);
+    auto* done = Placed("Collected", object, {0.5f, 0.5f}, {136, 56}, {0, -62});
+    Backdrop(done, INK, false);
+    Text("Label", done, {0, 0}, {136, 50}, "Done", 26, LIGHT_INK);
+    done->SetActive(false);
+    cell->CollectedParent = done;
+    return cell;
+}
+
+GameObject* LevelRow(GameObject* parent, Platform::Label*& levelLabel, GameObject*& cells) {
+    auto* row = Placed("LevelRow", parent, {0.5f, 0.5f}, {860, 220});
+    Backdrop(row, PAGE, false);
+    auto* element = row->AddComponent<Platform::LayoutElement>();
+    element->PreferredHeight = 220;
+    element->PreferredWidth = 860;
+    levelLabel = Text("Level", row, {-330, 0}, {190, 60}, "", 32, LIGHT_INK);
+    cells = Placed("Rewards", row, {0.5f, 0.5f}, {640, 200}, {100, 0});
+    auto* layout = cells->AddComponent<Platform::HorizontalLayoutGroup>();
+    layout->Spacing = 10;
+    layout->ChildAlignment = Platform::TextAnchor::MiddleLeft;
+    return row;
+}
+
+}  // namespace
+
+UI::WorkshopRewardPopup* BuildWorkshopRewardPopup(GameObject* canvas) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("WorkshopRewardPopup", canvas, root);
+    auto* popup = object->AddComponent<UI::WorkshopRewardPopup>();
+    Platform::Ref<UI::WorkshopRewardPopup> self(popup);
+    Shade(root);
+    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {980, 1500});
+    Backdrop(panel, PANEL);
+    Text("Title", panel, {0, 680}, {900, 80}, "Workshop rewards", 56);
+    auto list = VerticalList(panel, {0, 30}, {900, 1140}, 14);
+    popup->RewardParent = list.Content;
+    popup->ScrollRect = list.Scroll;
+    popup->RewardUI = LevelRow;
+    popup->SingleRewardUIPrefab = RewardCell;
+    auto* refresh = Button("RefreshButton", panel, {-200, -620}, {420, 120}, "", [self] {
+        if (self) self->RefreshRewards();
+    }, GO);
+    refresh->GetGameObject()->Find("Label")->SetActive(false);
+    Text("Caption", refresh->GetGameObject(), {0, 24}, {400, 50}, "New track", 34);
+    popup->CostText = Text("Cost", refresh->GetGameObject(), {0, -26}, {400, 50}, "", 34);
+    popup->RefreshButton = refresh;
+    Button("CloseButton", panel, {250, -620}, {340, 110}, "Close", [self] {
+        if (self) self->Close();
+    }, CARD);
+    return popup;
+}
+
+UI::WorkshopHUDButton* BuildWorkshopLevelBadge(GameObject* canvas) {
+    auto* object = Placed("WorkshopLevel", canvas, {0, 1}, {330, 130}, {185, -215});
+    auto* badge = object->AddComponent<UI::WorkshopHUDButton>();
+    auto* button = Button("LevelButton", object, {0, 0}, {330, 130}, "", [] {
+        ScreenManager::ViewManager::OpenPopup<UI::WorkshopRewardPopup>();
+    }, PAGE);
+    auto* face = button->GetGameObject();
+    face->Find("Label")->SetActive(false);
+    Text("Caption", face, {-80, 30}, {150, 44}, "Level", 30, LIGHT_INK);
+    badge->LevelLabel = Text("Number", face, {-80, -18}, {150, 60}, "", 48, LIGHT_INK);
+    auto* bar = Placed("XpBar", face, {0.5f, 0.5f}, {140, 30}, {80, 0});
+    Backdrop(bar, {0.3f, 0.22f, 0.15f, 1}, false);
+    auto* fill = Stretched("Fill", bar);
+    Backdrop(fill, GO, false);
+    auto* slider = bar->AddComponent<Platform::Slider>();
+    slider->FillRect = fill->GetComponent<Platform::RectTransform>();
+    slider->Interactable = false;
+    badge->ProgressBar = slider;
+    auto* notifier = Placed("Notifier", face, {1, 1}, {44, 44}, {-10, -10});
+    Backdrop(notifier, STOP, false);
+    Text("Mark", notifier, {0, 0}, {44, 44}, "!", 32, LIGHT_INK);
+    notifier->SetActive(false);
+    badge->Notifier = notifier;
+    return badge;
 }
 
 UI::IdleGoldPopupUI* BuildIdleGoldPopup(GameObject* canvas) {

@@ -7,6 +7,8 @@ class IdleGoldPopupUI;
 class ChallengePopupUI;
 class MailboxPopup;
 class CollectRewardPopup;
+class WorkshopRewardPopup;
+class WorkshopHUDButton;
 }
 
 // Layouts of the progress and reward popups, in units of the 1080 x 1920 reference canvas.
@@ -16,5 +18,8 @@ UI::IdleGoldPopupUI* BuildIdleGoldPopup(Platform::GameObject* canvas);
 UI::ChallengePopupUI* BuildChallengePopup(Platform::GameObject* canvas);
 UI::MailboxPopup* BuildMailboxPopup(Platform::GameObject* canvas);
 UI::CollectRewardPopup* BuildCollectRewardPopup(Platform::GameObject* canvas);
+UI::WorkshopRewardPopup* BuildWorkshopRewardPopup(Platform::GameObject* canvas);
+// The level badge with its progress bar, at the top left under the counters; opens the track.
+UI::WorkshopHUDButton* BuildWorkshopLevelBadge(Platform::GameObject* canvas);
 
 }  // namespace Scenes::ProgressScreenTemplates

@@ -5,6 +5,8 @@
 namespace Scenes {
 
 void BuildProgressScreens(Platform::GameObject& canvas) {
+    ProgressScreenTemplates::BuildWorkshopLevelBadge(&canvas);
+    ProgressScreenTemplates::BuildWorkshopRewardPopup(&canvas);
     ProgressScreenTemplates::BuildChallengePopup(&canvas);
     ProgressScreenTemplates::BuildMailboxPopup(&canvas);
     // Above the mailbox: it stays over the redrawn list until it closes.

@@ -15,11 +15,14 @@
 #include "game/inventory/mail.h"
 #include "game/inventory/mailbox_manager.h"
 #include "game/inventory/resource_reward.h"
+#include "game/inventory/spend_location.h"
 #include "game/screens/progress/challenge_popup_ui.h"
 #include "game/screens/progress/collect_reward_popup.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/ui/rows/challenge_list_display_ui.h"
 #include "game/world/challenge_manager.h"
+#include "game/world/workshop_reward_manager.h"
+#include "game/creatures/xp.h"
 #include "game/screens/progress/idle_gold_popup_ui.h"
 #include "game/world/workshop.h"
 #include "game/world/world_manager.h"
@@ -229,6 +232,53 @@ TEST_F(ProgressScreensScenario, AMailCollectedPlainCreditsItsSeedsAndASkippedAdC
     EXPECT_TRUE(System<Mailbox::MailboxManager>().CurrentMail().empty());
     EXPECT_FALSE(TapButton("Canvas/CollectRewardPopup/Root/Panel/CollectButton"));
     EXPECT_EQ(Seeds(), before + 300);
+}
+
+TEST_F(ProgressScreensScenario, LevellingUpLetsTheTrackRewardsOfThatLevelBeCollectedOnce) {
+    constexpr const char* FIRST_CELL =
+        "Canvas/WorkshopRewardPopup/Root/Panel/ScrollView/Content/LevelRow/Rewards/RewardCell/CollectButton";
+    auto& track = System<World::WorkshopRewardManager>();
+    auto& workshop = System<World::Workshop>();
+    ASSERT_FALSE(track.LevelRewards.Empty());
+    const auto& [level, rewards] = *track.LevelRewards.begin();
+    ASSERT_FALSE(rewards.empty());
+    const auto entry = rewards.front();
+    ASSERT_TRUE(TapButton("Canvas/WorkshopLevel/LevelButton"));
+    if (workshop.CurrentLevel() < level) {
+        EXPECT_FALSE(TapButton(FIRST_CELL)) << "not before its level";
+        EXPECT_FALSE(entry->Collected);
+        ASSERT_TRUE(TapButton("Canvas/WorkshopRewardPopup/Root/Panel/CloseButton"));
+        for (int i = 0; i < 100000 && workshop.CurrentLevel() < level; ++i) workshop.Xp->AddXp(10);
+        ASSERT_GE(workshop.CurrentLevel(), level);
+        Step(2);
+        EXPECT_TRUE(IsShown("Canvas/WorkshopLevel/LevelButton/Notifier")) << "a reached reward waits";
+        ASSERT_TRUE(TapButton("Canvas/WorkshopLevel/LevelButton"));
+    }
+    EXPECT_EQ(LabelText("Canvas/WorkshopLevel/LevelButton/Number"), std::to_string(workshop.CurrentLevel()));
+    const auto before = Wallet();
+    ASSERT_TRUE(TapButton(FIRST_CELL));
+    EXPECT_TRUE(entry->Collected);
+    const auto paid = Wallet();
+    EXPECT_FALSE(TapButton(FIRST_CELL)) << "a collected entry shows no button";
+    EXPECT_TRUE(IsShown("Canvas/WorkshopRewardPopup/Root/Panel/ScrollView/Content/LevelRow/Rewards/RewardCell/Collected"));
+    EXPECT_EQ(Wallet(), paid);
+    (void)before;
+}
+
+TEST_F(ProgressScreensScenario, RefreshingTheTrackShortOfGemsSaysCannotAffordAndChangesNothing) {
+    auto& track = System<World::WorkshopRewardManager>();
+    auto& workshop = System<World::Workshop>();
+    for (int i = 0; i < 200000 && workshop.CurrentLevel() < track.LastActiveLevel(); ++i) workshop.Xp->AddXp(50);
+    auto& wallet = System<Inventory::InventoryManager>();
+    const int gems = wallet.GetResource(ResourceType::PremiumCurrency);
+    if (gems > 49) wallet.DeductResource({{ResourceType::PremiumCurrency, gems - 49}}, Inventory::SpendLocation::None);
+    if (gems < 49) wallet.AddResource(ResourceType::PremiumCurrency, 49 - gems, "TEST");
+    const auto levels = track.LevelRewards.Size();
+    ASSERT_TRUE(TapButton("Canvas/WorkshopLevel/LevelButton"));
+    ASSERT_TRUE(TapButton("Canvas/WorkshopRewardPopup/Root/Panel/RefreshButton"));
+    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Cannot Afford!");
+    EXPECT_EQ(wallet.GetResource(ResourceType::PremiumCurrency), 49);
+    EXPECT_EQ(track.LevelRewards.Size(), levels);
 }
 
 TEST(CollectRewardAmounts, TheDoubledAmountSaturates) {

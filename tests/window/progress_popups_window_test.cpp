@@ -121,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
     Popups, ProgressPopupsWindowTest,
     ::testing::Values(
         PopupCase{"Challenges", "Canvas/ChallengePopupUI/Root", "Canvas/HUD/SafeArea/ButtonBar/ChallengesButton", {}},
+        PopupCase{"RewardTrack", "Canvas/WorkshopRewardPopup/Root", "Canvas/WorkshopLevel/LevelButton", {}},
         PopupCase{"Mailbox", "Canvas/MailboxPopup/Root", "Canvas/HUD/SafeArea/ButtonBar/MailButton", SendMail},
         PopupCase{"OfflineEarnings", "Canvas/IdleGoldPopupUI/Root", nullptr,
                   [] { UI::ScreenOpener::Open("IdleGoldPopupUI", ScreenManager::ViewData(12345)); }},
