@@ -7,6 +7,7 @@
 #include "game/screens/progress/idle_gold_popup_ui.h"
 #include "game/screens/progress/mailbox_popup.h"
 #include "game/screens/progress/single_workshop_reward_ui.h"
+#include "game/screens/progress/treasure_chest_ui.h"
 #include "game/screens/progress/workshop_hud_button.h"
 #include "game/screens/progress/workshop_reward_popup.h"
 #include "game/screen_manager/view_manager.h"
@@ -177,6 +178,43 @@ UI::WorkshopRewardPopup* BuildWorkshopRewardPopup(GameObject* canvas) {
         if (self) self->Close();
     }, CARD);
     return popup;
+}
+
+UI::TreasureChestUI* BuildTreasureChest(GameObject* canvas) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("TreasureChestUI", canvas, root);
+    auto* chest = object->AddComponent<UI::TreasureChestUI>();
+    Platform::Ref<UI::TreasureChestUI> self(chest);
+    Shade(root);
+    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {940, 1240});
+    Backdrop(panel, PANEL);
+    Text("Title", panel, {0, 550}, {860, 80}, "Treasure chest", 56);
+    auto* art = Picture("Chest", panel, {0, 350}, {260, 260});
+    art->SetSprite("Hud_Chest");
+    Text("RefreshCaption", panel, {0, 185}, {700, 44}, "Free chests refill in", 30);
+    chest->RefreshLabel = Text("Refresh", panel, {0, 135}, {500, 56}, "", 42);
+
+    auto* ad = Placed("AdOffer", panel, {0.5f, 0.5f}, {420, 420}, {-220, -170});
+    Backdrop(ad, CARD, false);
+    Text("Caption", ad, {0, 160}, {400, 50}, "Free with an ad", 32);
+    chest->AdItemAmountLabel = Text("Items", ad, {0, 80}, {400, 70}, "", 52);
+    chest->AdRemainingCountLabel = Text("Remaining", ad, {0, 10}, {400, 50}, "", 34);
+    chest->AdWatchButton = Button("AdButton", ad, {0, -120}, {360, 130}, "Watch ad", [self] {
+        if (self) self->RequestWatchAd();
+    }, GO, 38);
+
+    auto* premium = Placed("PremiumOffer", panel, {0.5f, 0.5f}, {420, 420}, {220, -170});
+    Backdrop(premium, CARD, false);
+    Text("Caption", premium, {0, 160}, {400, 50}, "With gems", 32);
+    chest->PremiumItemAmountLabel = Text("Items", premium, {0, 80}, {400, 70}, "", 52);
+    auto* buy = Button("PremiumButton", premium, {0, -120}, {360, 130}, "", [self] {
+        if (self) self->RequestPremiumOpen();
+    }, TAB, 38);
+    chest->PremiumCostLabel = buy->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
+    Button("CloseButton", panel, {0, -520}, {340, 110}, "Close", [self] {
+        if (self) self->Close();
+    }, CARD);
+    return chest;
 }
 
 UI::WorkshopHUDButton* BuildWorkshopLevelBadge(GameObject* canvas) {

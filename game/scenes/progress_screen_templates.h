@@ -9,6 +9,7 @@ class MailboxPopup;
 class CollectRewardPopup;
 class WorkshopRewardPopup;
 class WorkshopHUDButton;
+class TreasureChestUI;
 }
 
 // Layouts of the progress and reward popups, in units of the 1080 x 1920 reference canvas.
@@ -19,6 +20,7 @@ UI::ChallengePopupUI* BuildChallengePopup(Platform::GameObject* canvas);
 UI::MailboxPopup* BuildMailboxPopup(Platform::GameObject* canvas);
 UI::CollectRewardPopup* BuildCollectRewardPopup(Platform::GameObject* canvas);
 UI::WorkshopRewardPopup* BuildWorkshopRewardPopup(Platform::GameObject* canvas);
+UI::TreasureChestUI* BuildTreasureChest(Platform::GameObject* canvas);
 // The level badge with its progress bar, at the top left under the counters; opens the track.
 UI::WorkshopHUDButton* BuildWorkshopLevelBadge(Platform::GameObject* canvas);
 

@@ -8,6 +8,7 @@ void BuildProgressScreens(Platform::GameObject& canvas) {
     ProgressScreenTemplates::BuildWorkshopLevelBadge(&canvas);
     ProgressScreenTemplates::BuildWorkshopRewardPopup(&canvas);
     ProgressScreenTemplates::BuildChallengePopup(&canvas);
+    ProgressScreenTemplates::BuildTreasureChest(&canvas);
     ProgressScreenTemplates::BuildMailboxPopup(&canvas);
     // Above the mailbox: it stays over the redrawn list until it closes.
     ProgressScreenTemplates::BuildCollectRewardPopup(&canvas);

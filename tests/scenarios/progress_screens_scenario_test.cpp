@@ -21,6 +21,9 @@
 #include "game/screen_manager/view_manager.h"
 #include "game/ui/rows/challenge_list_display_ui.h"
 #include "game/world/challenge_manager.h"
+#include "game/definitions/equipment_definition.h"
+#include "game/common/time_manager.h"
+#include "platform/ui/button.h"
 #include "game/world/workshop_reward_manager.h"
 #include "game/creatures/xp.h"
 #include "game/screens/progress/idle_gold_popup_ui.h"
@@ -279,6 +282,77 @@ TEST_F(ProgressScreensScenario, RefreshingTheTrackShortOfGemsSaysCannotAffordAnd
     EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Cannot Afford!");
     EXPECT_EQ(wallet.GetResource(ResourceType::PremiumCurrency), 49);
     EXPECT_EQ(track.LevelRewards.Size(), levels);
+}
+
+class TreasureChestScenario : public ProgressScreensScenario {
+protected:
+    static constexpr const char* CHEST = "Canvas/TreasureChestUI/Root";
+    static constexpr const char* AD = "Canvas/TreasureChestUI/Root/Panel/AdOffer/AdButton";
+    static constexpr const char* GEMS = "Canvas/TreasureChestUI/Root/Panel/PremiumOffer/PremiumButton";
+
+    void OpenChest(int adChestsLeft) {
+        auto& workshop = System<World::Workshop>();
+        workshop.AdTreasureChestsRemaining = adChestsLeft;
+        workshop.TreasureChestRefreshTime = Architecture::Core::TimeManager::LocalTime() + std::chrono::hours(5);
+        ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/ChestButton"));
+        ASSERT_TRUE(IsShown(CHEST));
+    }
+    // Chest cosmetics the player owns at least one of.
+    int OwnedChestCosmetics() {
+        int owned = 0;
+        for (const auto& cosmetic :
+             Architecture::Core::DefinitionLibrary::instance()->GetAll<Definitions::EquipmentDefinition>())
+            if (!cosmetic->UnlockedByDefault && cosmetic->CanAppearInTreasureChest &&
+                System<Inventory::InventoryManager>().HasUnlockedEquipment(cosmetic.get()))
+                ++owned;
+        return owned;
+    }
+    bool AdButtonTakesTaps() { return Find(AD)->GetComponent<Platform::Button>()->IsInteractable(); }
+};
+
+TEST_F(TreasureChestScenario, TheLastAdChestOfTheDayIsSpentByAWatchedAdAndGivesACosmetic) {
+    OpenChest(1);
+    EXPECT_EQ(LabelText("Canvas/TreasureChestUI/Root/Panel/AdOffer/Remaining"), "1/5");
+    const int owned = OwnedChestCosmetics();
+    ASSERT_TRUE(TapButton(AD));
+    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Watch an Ad to open the chest and get 1 item?");
+    ASSERT_TRUE(TapButton(CONFIRM));
+    EXPECT_FALSE(AdButtonTakesTaps()) << "no second ad while one runs";
+    Step(240);
+    EXPECT_EQ(System<World::Workshop>().AdTreasureChestsRemaining, 0);
+    EXPECT_EQ(LabelText("Canvas/TreasureChestUI/Root/Panel/AdOffer/Remaining"), "0/5");
+    EXPECT_FALSE(AdButtonTakesTaps());
+    EXPECT_EQ(OwnedChestCosmetics(), owned + 1);
+}
+
+TEST_F(TreasureChestScenario, ASkippedAdKeepsTheDaysChestAndGivesNothing) {
+    Services().Ads->ShowReplies.push_back(Platform::FakeAdsService::ShowReply::Skipped);
+    OpenChest(2);
+    const int owned = OwnedChestCosmetics();
+    ASSERT_TRUE(TapButton(AD));
+    ASSERT_TRUE(TapButton(CONFIRM));
+    Step(240);
+    EXPECT_EQ(System<World::Workshop>().AdTreasureChestsRemaining, 2);
+    EXPECT_EQ(OwnedChestCosmetics(), owned);
+}
+
+TEST_F(TreasureChestScenario, GemsOpenTheChestForThreeDifferentCosmeticsAndShortGemsAskNothing) {
+    auto& wallet = System<Inventory::InventoryManager>();
+    OpenChest(0);
+    const int gems = wallet.GetResource(ResourceType::PremiumCurrency);
+    if (gems >= 200) wallet.DeductResource({{ResourceType::PremiumCurrency, gems}}, Inventory::SpendLocation::None);
+    TapButton(GEMS);
+    EXPECT_FALSE(IsShown("Canvas/ConfirmationPopup/Root")) << "short of gems, no question";
+    TapButton("Canvas/TreasureChestUI/Root/Panel/CloseButton");
+
+    wallet.AddResource(ResourceType::PremiumCurrency, 200 - wallet.GetResource(ResourceType::PremiumCurrency), "TEST");
+    OpenChest(0);
+    const int owned = OwnedChestCosmetics();
+    ASSERT_TRUE(TapButton(GEMS));
+    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Use [sprite 2] 200 to open the chest and get 3 items?");
+    ASSERT_TRUE(TapButton(CONFIRM));
+    EXPECT_EQ(wallet.GetResource(ResourceType::PremiumCurrency), 0);
+    EXPECT_EQ(OwnedChestCosmetics(), owned + 3);
 }
 
 TEST(CollectRewardAmounts, TheDoubledAmountSaturates) {
