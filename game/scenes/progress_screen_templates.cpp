@@ -1,11 +1,14 @@
 #include "game/scenes/progress_screen_templates.h"
 
 #include "game/scenes/station_screen_widgets.h"
+#include <functional>
+
 #include "game/scenes/row_templates.h"
 #include "game/screens/progress/challenge_popup_ui.h"
 #include "game/screens/progress/collect_reward_popup.h"
 #include "game/screens/progress/idle_gold_popup_ui.h"
 #include "game/screens/progress/mailbox_popup.h"
+#include "game/screens/progress/settings_popup_ui.h"
 #include "game/screens/progress/single_workshop_reward_ui.h"
 #include "game/screens/progress/treasure_chest_ui.h"
 #include "game/screens/progress/workshop_hud_button.h"
@@ -215,6 +218,70 @@ UI::TreasureChestUI* BuildTreasureChest(GameObject* canvas) {
         if (self) self->Close();
     }, CARD);
     return chest;
+}
+
+namespace {
+
+// A volume bar with a step down and a step up; each step changes the slider, which tells the popup.
+Platform::Slider* VolumeControl(const std::string& name, const std::string& caption, GameObject* panel, float y,
+                                std::function<void()> onChanged) {
+    constexpr float STEP = 0.25f;
+    auto* row = Placed(name, panel, {0.5f, 0.5f}, {860, 120}, {0, y});
+    Text("Caption", row, {-300, 0}, {240, 60}, caption, 38);
+    auto* bar = Placed("Bar", row, {0.5f, 0.5f}, {300, 40}, {90, 0});
+    Backdrop(bar, {0.3f, 0.22f, 0.15f, 1}, false);
+    auto* fill = Stretched("Fill", bar);
+    Backdrop(fill, GO, false);
+    auto* slider = bar->AddComponent<Platform::Slider>();
+    slider->FillRect = fill->GetComponent<Platform::RectTransform>();
+    slider->Interactable = false;
+    slider->SetValueWithoutNotify(1);
+    slider->onValueChanged.AddPersistentListener([onChanged](float) { onChanged(); });
+    Platform::Ref<Platform::Slider> volume(slider);
+    Button("Down", row, {-120, 0}, {90, 90}, "-", [volume] {
+        if (volume) volume->SetValue(volume->Value() - STEP);
+    }, CARD, 48);
+    Button("Up", row, {300, 0}, {90, 90}, "+", [volume] {
+        if (volume) volume->SetValue(volume->Value() + STEP);
+    }, CARD, 48);
+    return slider;
+}
+
+}  // namespace
+
+UI::SettingsPopupUI* BuildSettingsPopup(GameObject* canvas) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("SettingsPopupUI", canvas, root);
+    auto* popup = object->AddComponent<UI::SettingsPopupUI>();
+    Platform::Ref<UI::SettingsPopupUI> self(popup);
+    Shade(root);
+    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {960, 1400});
+    Backdrop(panel, PANEL);
+    Text("Title", panel, {0, 620}, {860, 80}, "Settings", 56);
+    popup->BGMSlider = VolumeControl("Music", "Music", panel, 480, [self] {
+        if (self) self->OnBGMSliderChanged();
+    });
+    popup->SFXSlider = VolumeControl("Effects", "Sounds", panel, 340, [self] {
+        if (self) self->OnSFXSliderChanged();
+    });
+    Text("IdCaption", panel, {0, 220}, {860, 44}, "Player", 30);
+    popup->IDLabel = Text("PlayerId", panel, {0, 170}, {860, 50}, "", 30);
+    auto action = [&](const char* name, float x, float y, const char* caption, void (UI::SettingsPopupUI::*call)(),
+                      Platform::Color color) {
+        Button(name, panel, {x, y}, {400, 110}, caption, [self, call] {
+            if (auto* p = self.Get()) (p->*call)();
+        }, color, 36);
+    };
+    action("LoginButton", -215, 40, "Sign in", &UI::SettingsPopupUI::Login, GO);
+    action("LogoutButton", 215, 40, "Log out", &UI::SettingsPopupUI::RequestLogout, STOP);
+    action("PrivacyButton", -215, -110, "Privacy policy", &UI::SettingsPopupUI::OpenPrivacy, TAB);
+    action("NewsButton", 215, -110, "News", &UI::SettingsPopupUI::OpenTwitter, TAB);
+    action("SupportButton", -215, -260, "Support e-mail", &UI::SettingsPopupUI::OpenEmail, TAB);
+    action("CreditsButton", 215, -260, "Credits", &UI::SettingsPopupUI::OpenCredits, TAB);
+    Button("CloseButton", panel, {0, -580}, {340, 110}, "Close", [self] {
+        if (self) self->Close();
+    }, CARD);
+    return popup;
 }
 
 UI::WorkshopHUDButton* BuildWorkshopLevelBadge(GameObject* canvas) {

@@ -10,6 +10,7 @@ class CollectRewardPopup;
 class WorkshopRewardPopup;
 class WorkshopHUDButton;
 class TreasureChestUI;
+class SettingsPopupUI;
 }
 
 // Layouts of the progress and reward popups, in units of the 1080 x 1920 reference canvas.
@@ -21,6 +22,7 @@ UI::MailboxPopup* BuildMailboxPopup(Platform::GameObject* canvas);
 UI::CollectRewardPopup* BuildCollectRewardPopup(Platform::GameObject* canvas);
 UI::WorkshopRewardPopup* BuildWorkshopRewardPopup(Platform::GameObject* canvas);
 UI::TreasureChestUI* BuildTreasureChest(Platform::GameObject* canvas);
+UI::SettingsPopupUI* BuildSettingsPopup(Platform::GameObject* canvas);
 // The level badge with its progress bar, at the top left under the counters; opens the track.
 UI::WorkshopHUDButton* BuildWorkshopLevelBadge(Platform::GameObject* canvas);
 

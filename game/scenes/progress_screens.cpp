@@ -9,6 +9,7 @@ void BuildProgressScreens(Platform::GameObject& canvas) {
     ProgressScreenTemplates::BuildWorkshopRewardPopup(&canvas);
     ProgressScreenTemplates::BuildChallengePopup(&canvas);
     ProgressScreenTemplates::BuildTreasureChest(&canvas);
+    ProgressScreenTemplates::BuildSettingsPopup(&canvas);
     ProgressScreenTemplates::BuildMailboxPopup(&canvas);
     // Above the mailbox: it stays over the redrawn list until it closes.
     ProgressScreenTemplates::BuildCollectRewardPopup(&canvas);

@@ -21,9 +21,13 @@
 #include "game/screen_manager/view_manager.h"
 #include "game/ui/rows/challenge_list_display_ui.h"
 #include "game/world/challenge_manager.h"
+#include "game/architecture/backend/backend.h"
+#include "platform/audio/audio_manager.h"
+#include "platform/persistence/player_prefs.h"
 #include "game/definitions/equipment_definition.h"
 #include "game/common/time_manager.h"
 #include "platform/ui/button.h"
+#include "platform/ui/slider.h"
 #include "game/world/workshop_reward_manager.h"
 #include "game/creatures/xp.h"
 #include "game/screens/progress/idle_gold_popup_ui.h"
@@ -353,6 +357,59 @@ TEST_F(TreasureChestScenario, GemsOpenTheChestForThreeDifferentCosmeticsAndShort
     ASSERT_TRUE(TapButton(CONFIRM));
     EXPECT_EQ(wallet.GetResource(ResourceType::PremiumCurrency), 0);
     EXPECT_EQ(OwnedChestCosmetics(), owned + 3);
+}
+
+class SettingsScenario : public ProgressScreensScenario {
+protected:
+    static constexpr const char* SETTINGS = "Canvas/SettingsPopupUI/Root";
+    void OpenSettings() {
+        ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/SettingsButton"));
+        ASSERT_TRUE(IsShown(SETTINGS));
+    }
+};
+
+TEST_F(SettingsScenario, AMusicVolumeSetInTheSettingsIsAppliedAgainAfterARestart) {
+    OpenSettings();
+    ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/Music/Down"));
+    ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/Music/Down"));
+    ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/Music/Down"));
+    EXPECT_FLOAT_EQ(Platform::AudioManager::MusicMasterVolume(), 0.25f);
+    EXPECT_FLOAT_EQ(Platform::PlayerPrefs::GetFloat("BGMVolume", -1), 0.25f) << "stored at once";
+
+    ASSERT_TRUE(Restart());
+    EXPECT_FLOAT_EQ(Platform::AudioManager::MusicMasterVolume(), 0.25f) << "applied before any screen opens";
+    OpenSettings();
+    EXPECT_FLOAT_EQ(Platform::UiDriver::Get<Platform::Slider>("Canvas/SettingsPopupUI/Root/Panel/Music/Bar")->Value(), 0.25f);
+}
+
+TEST_F(SettingsScenario, AStoredVolumeOutsideTheRangeIsClampedAndOpeningWritesNothing) {
+    Platform::PlayerPrefs::SetFloat("SFXVolume", 7.5f);
+    Platform::PlayerPrefs::Save();
+    ASSERT_TRUE(Restart());
+    EXPECT_FLOAT_EQ(Platform::AudioManager::BusVolume("SFXBUS"), 1.0f);
+    OpenSettings();
+    EXPECT_FLOAT_EQ(Platform::PlayerPrefs::GetFloat("SFXVolume", -1), 7.5f);
+}
+
+TEST_F(SettingsScenario, LoggingOutSignsThePlayerOutBeforeSayingSoAndNoChangesNothing) {
+    ASSERT_TRUE(StepUntil([] { return Architecture::Core::Backend::IsSignedIn(); }, 120));
+    OpenSettings();
+    EXPECT_FALSE(LabelText("Canvas/SettingsPopupUI/Root/Panel/PlayerId").empty());
+    ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/LogoutButton"));
+    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Do you wish to log out from cloud services?");
+    ASSERT_TRUE(TapButton(CANCEL));
+    EXPECT_TRUE(Architecture::Core::Backend::IsSignedIn());
+
+    ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/LogoutButton"));
+    ASSERT_TRUE(TapButton(CONFIRM));
+    EXPECT_FALSE(Architecture::Core::Backend::IsSignedIn());
+    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Logged Out!");
+    EXPECT_EQ(LabelText("Canvas/SettingsPopupUI/Root/Panel/PlayerId"), "");
+
+    ASSERT_TRUE(TapButton(CONFIRM));
+    ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/LoginButton"));
+    ASSERT_TRUE(StepUntil([this] { return !IsShown("Canvas/SmallLoadingScreen/Root"); }, 120)) << "the spinner closes";
+    EXPECT_TRUE(Architecture::Core::Backend::IsSignedIn());
 }
 
 TEST(CollectRewardAmounts, TheDoubledAmountSaturates) {

@@ -123,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         PopupCase{"Challenges", "Canvas/ChallengePopupUI/Root", "Canvas/HUD/SafeArea/ButtonBar/ChallengesButton", {}},
         PopupCase{"RewardTrack", "Canvas/WorkshopRewardPopup/Root", "Canvas/WorkshopLevel/LevelButton", {}},
         PopupCase{"TreasureChest", "Canvas/TreasureChestUI/Root", "Canvas/HUD/SafeArea/ChestButton", {}},
+        PopupCase{"Settings", "Canvas/SettingsPopupUI/Root", "Canvas/HUD/SafeArea/SettingsButton", {}},
         PopupCase{"Mailbox", "Canvas/MailboxPopup/Root", "Canvas/HUD/SafeArea/ButtonBar/MailButton", SendMail},
         PopupCase{"OfflineEarnings", "Canvas/IdleGoldPopupUI/Root", nullptr,
                   [] { UI::ScreenOpener::Open("IdleGoldPopupUI", ScreenManager::ViewData(12345)); }},
