@@ -8,7 +8,9 @@
 #include "game/screens/progress/collect_reward_popup.h"
 #include "game/screens/progress/idle_gold_popup_ui.h"
 #include "game/screens/progress/mailbox_popup.h"
+#include "game/screens/progress/redeem_popup.h"
 #include "game/screens/progress/settings_popup_ui.h"
+#include "platform/ui/input_field.h"
 #include "game/screens/progress/single_workshop_reward_ui.h"
 #include "game/screens/progress/treasure_chest_ui.h"
 #include "game/screens/progress/workshop_hud_button.h"
@@ -278,7 +280,44 @@ UI::SettingsPopupUI* BuildSettingsPopup(GameObject* canvas) {
     action("NewsButton", 215, -110, "News", &UI::SettingsPopupUI::OpenTwitter, TAB);
     action("SupportButton", -215, -260, "Support e-mail", &UI::SettingsPopupUI::OpenEmail, TAB);
     action("CreditsButton", 215, -260, "Credits", &UI::SettingsPopupUI::OpenCredits, TAB);
+    Button("RedeemButton", panel, {0, -410}, {400, 110}, "Redeem a code", [] {
+        ScreenManager::ViewManager::OpenPopup<UI::RedeemPopup>();
+    }, GO, 36);
     Button("CloseButton", panel, {0, -580}, {340, 110}, "Close", [self] {
+        if (self) self->Close();
+    }, CARD);
+    return popup;
+}
+
+UI::RedeemPopup* BuildRedeemPopup(GameObject* canvas) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("RedeemPopup", canvas, root);
+    auto* popup = object->AddComponent<UI::RedeemPopup>();
+    Platform::Ref<UI::RedeemPopup> self(popup);
+    Shade(root);
+    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {900, 760});
+    Backdrop(panel, PANEL);
+    Text("Title", panel, {0, 290}, {820, 80}, "Redeem a code", 54);
+    auto* fieldObject = Placed("CodeInput", panel, {0.5f, 0.5f}, {560, 130}, {0, 110});
+    Backdrop(fieldObject, LIGHT_INK);
+    auto* field = fieldObject->AddComponent<Platform::InputField>();
+    field->ContentType = Platform::InputContentType::Alphanumeric;
+    field->UpperCase = true;
+    field->SetCharacterLimit(UI::RedeemPopup::CODE_LENGTH);
+    auto* placeholder = Text("Placeholder", fieldObject, {0, 0}, {540, 110}, "7 letters or digits", 40);
+    placeholder->Color = {0.55f, 0.5f, 0.45f, 1};
+    field->Placeholder = placeholder->GetGameObject();
+    field->TextComponent = Text("Text", fieldObject, {0, 0}, {540, 110}, "", 56);
+    field->onValueChanged.AddPersistentListener([self](const std::string& text) {
+        if (self) self->ValidateText(text);
+    });
+    popup->InputField = field;
+    auto* redeem = Button("RedeemButton", panel, {0, -70}, {460, 130}, "Redeem", [self] {
+        if (self) self->AttemptRedeem();
+    }, GO, 44);
+    redeem->SetInteractable(false);
+    popup->RedeemButton = redeem;
+    Button("CloseButton", panel, {0, -260}, {340, 110}, "Close", [self] {
         if (self) self->Close();
     }, CARD);
     return popup;

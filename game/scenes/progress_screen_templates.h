@@ -11,6 +11,7 @@ class WorkshopRewardPopup;
 class WorkshopHUDButton;
 class TreasureChestUI;
 class SettingsPopupUI;
+class RedeemPopup;
 }
 
 // Layouts of the progress and reward popups, in units of the 1080 x 1920 reference canvas.
@@ -23,6 +24,7 @@ UI::CollectRewardPopup* BuildCollectRewardPopup(Platform::GameObject* canvas);
 UI::WorkshopRewardPopup* BuildWorkshopRewardPopup(Platform::GameObject* canvas);
 UI::TreasureChestUI* BuildTreasureChest(Platform::GameObject* canvas);
 UI::SettingsPopupUI* BuildSettingsPopup(Platform::GameObject* canvas);
+UI::RedeemPopup* BuildRedeemPopup(Platform::GameObject* canvas);
 // The level badge with its progress bar, at the top left under the counters; opens the track.
 UI::WorkshopHUDButton* BuildWorkshopLevelBadge(Platform::GameObject* canvas);
 

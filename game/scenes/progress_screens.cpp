@@ -10,6 +10,7 @@ void BuildProgressScreens(Platform::GameObject& canvas) {
     ProgressScreenTemplates::BuildChallengePopup(&canvas);
     ProgressScreenTemplates::BuildTreasureChest(&canvas);
     ProgressScreenTemplates::BuildSettingsPopup(&canvas);
+    ProgressScreenTemplates::BuildRedeemPopup(&canvas);
     ProgressScreenTemplates::BuildMailboxPopup(&canvas);
     // Above the mailbox: it stays over the redrawn list until it closes.
     ProgressScreenTemplates::BuildCollectRewardPopup(&canvas);

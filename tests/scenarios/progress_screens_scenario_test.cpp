@@ -28,6 +28,7 @@
 #include "game/common/time_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/input_field.h"
 #include "game/world/workshop_reward_manager.h"
 #include "game/creatures/xp.h"
 #include "game/screens/progress/idle_gold_popup_ui.h"
@@ -410,6 +411,71 @@ TEST_F(SettingsScenario, LoggingOutSignsThePlayerOutBeforeSayingSoAndNoChangesNo
     ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/LoginButton"));
     ASSERT_TRUE(StepUntil([this] { return !IsShown("Canvas/SmallLoadingScreen/Root"); }, 120)) << "the spinner closes";
     EXPECT_TRUE(Architecture::Core::Backend::IsSignedIn());
+}
+
+class RedeemScenario : public SettingsScenario {
+protected:
+    static constexpr const char* REDEEM = "Canvas/RedeemPopup/Root";
+    static constexpr const char* REDEEM_BUTTON = "Canvas/RedeemPopup/Root/Panel/RedeemButton";
+    static constexpr const char* GIFT = R"({"Resources": {"PremiumCurrency": 50, "Currency": -5}, "DefinitionRewards": []})";
+
+    void OpenRedeem() {
+        OpenSettings();
+        ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/RedeemButton"));
+        ASSERT_TRUE(IsShown(REDEEM));
+    }
+    Platform::InputField* Field() { return Platform::UiDriver::Get<Platform::InputField>("Canvas/RedeemPopup/Root/Panel/CodeInput"); }
+    int Gems() { return System<Inventory::InventoryManager>().GetResource(ResourceType::PremiumCurrency); }
+    std::size_t RedeemCalls() {
+        std::size_t calls = 0;
+        for (const auto& [name, arguments] : Services().CloudCode->CallsMade) calls += name == "FetchRedeem";
+        return calls;
+    }
+};
+
+TEST_F(RedeemScenario, ACodeIsRedeemedOnceAndNeitherASecondPressNorTheSameCodeAgainGrantsMore) {
+    Services().CloudCode->For("FetchRedeem").Answer(std::optional<std::string>(GIFT), 20);
+    OpenRedeem();
+    Field()->Type("gift12");
+    EXPECT_FALSE(TapButton(REDEEM_BUTTON)) << "six characters are not a code";
+    Field()->Type("3");
+    EXPECT_EQ(Field()->Text(), "GIFT123");
+    const int gems = Gems();
+    const int gold = Gold();
+    ASSERT_TRUE(TapButton(REDEEM_BUTTON));
+    EXPECT_TRUE(IsShown("Canvas/SmallLoadingScreen/Root"));
+    EXPECT_FALSE(TapButton(REDEEM_BUTTON)) << "the spinner holds off a second press";
+    ASSERT_TRUE(StepUntil([this] { return !IsShown("Canvas/SmallLoadingScreen/Root"); }, 120));
+    EXPECT_EQ(Gems(), gems + 50);
+    EXPECT_EQ(Gold(), gold) << "a negative amount in the reply is skipped";
+    EXPECT_EQ(RedeemCalls(), 1u);
+    EXPECT_TRUE(System<World::Workshop>().HasUsedRedeem("GIFT123"));
+    EXPECT_FALSE(IsShown(REDEEM));
+
+    EXPECT_TRUE(IsShown("Canvas/RewardUIPopup/Root"));
+    StepSeconds(2);
+    TapButton("Canvas/RewardUIPopup/Root/Shade");
+    Services().CloudCode->For("FetchRedeem").AnswerAlways(std::optional<std::string>(GIFT));
+    ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/RedeemButton"));
+    Field()->Type("Gift123");
+    ASSERT_TRUE(TapButton(REDEEM_BUTTON));
+    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Already used redeem!");
+    Step(30);
+    EXPECT_EQ(Gems(), gems + 50);
+    EXPECT_EQ(RedeemCalls(), 1u);
+}
+
+TEST_F(RedeemScenario, AFailingCloudCallSaysSoClosesTheSpinnerAndLeavesTheCodeUnused) {
+    Services().CloudCode->For("FetchRedeem").Fail(Platform::ServiceError(Platform::ServiceErrorKind::NotFound, 500, "down"), 5);
+    OpenRedeem();
+    Field()->Type("GIFT123");
+    const int gems = Gems();
+    ASSERT_TRUE(TapButton(REDEEM_BUTTON));
+    ASSERT_TRUE(StepUntil([this] { return !IsShown("Canvas/SmallLoadingScreen/Root"); }, 120));
+    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Error using redeem!");
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_FALSE(System<World::Workshop>().HasUsedRedeem("GIFT123"));
+    EXPECT_EQ(Field()->Text(), "");
 }
 
 TEST(CollectRewardAmounts, TheDoubledAmountSaturates) {

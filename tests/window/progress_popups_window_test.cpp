@@ -124,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         PopupCase{"RewardTrack", "Canvas/WorkshopRewardPopup/Root", "Canvas/WorkshopLevel/LevelButton", {}},
         PopupCase{"TreasureChest", "Canvas/TreasureChestUI/Root", "Canvas/HUD/SafeArea/ChestButton", {}},
         PopupCase{"Settings", "Canvas/SettingsPopupUI/Root", "Canvas/HUD/SafeArea/SettingsButton", {}},
+        PopupCase{"Redeem", "Canvas/RedeemPopup/Root", nullptr, [] { UI::ScreenOpener::Open("RedeemPopup"); }},
         PopupCase{"Mailbox", "Canvas/MailboxPopup/Root", "Canvas/HUD/SafeArea/ButtonBar/MailButton", SendMail},
         PopupCase{"OfflineEarnings", "Canvas/IdleGoldPopupUI/Root", nullptr,
                   [] { UI::ScreenOpener::Open("IdleGoldPopupUI", ScreenManager::ViewData(12345)); }},
