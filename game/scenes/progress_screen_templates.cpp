@@ -8,6 +8,8 @@
 #include "game/screens/progress/collect_reward_popup.h"
 #include "game/screens/progress/idle_gold_popup_ui.h"
 #include "game/screens/progress/mailbox_popup.h"
+#include "game/screens/progress/furniture_shop_view.h"
+#include "game/screens/progress/purchase_list_ui.h"
 #include "game/screens/progress/redeem_popup.h"
 #include "game/screens/progress/settings_popup_ui.h"
 #include "platform/ui/input_field.h"
@@ -287,6 +289,63 @@ UI::SettingsPopupUI* BuildSettingsPopup(GameObject* canvas) {
         if (self) self->Close();
     }, CARD);
     return popup;
+}
+
+namespace {
+
+UI::PurchaseListUI* PurchaseRow(GameObject* parent) {
+    auto* button = Button("PurchaseRow", parent, {0, 0}, {860, 150}, "", {}, CARD);
+    auto* object = button->GetGameObject();
+    object->Find("Label")->SetActive(false);
+    auto* element = object->AddComponent<Platform::LayoutElement>();
+    element->PreferredHeight = 150;
+    element->PreferredWidth = 860;
+    auto* row = object->AddComponent<UI::PurchaseListUI>();
+    row->Button = button;
+    row->DisplayImage = Picture("Icon", object, {-350, 0}, {120, 120});
+    row->DisplayNameLabel = Text("Name", object, {-80, 30}, {400, 56}, "", 36);
+    row->PurchaseCostLabel = PriceLabel("Price", object, {270, 20}, {280, 56}, 38);
+    row->SaleCostLabel = PriceLabel("RegularPrice", object, {270, -36}, {280, 44}, 28);
+    auto* owned = Placed("Owned", object, {0.5f, 0.5f}, {200, 56}, {-80, -36});
+    Backdrop(owned, INK, false);
+    Text("Label", owned, {0, 0}, {200, 50}, "Owned", 30, LIGHT_INK);
+    owned->SetActive(false);
+    row->OrderedImage = owned;
+    return row;
+}
+
+}  // namespace
+
+UI::FurnitureShopView* BuildFurnitureShop(GameObject* canvas) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("FurnitureShopView", canvas, root);
+    auto* view = object->AddComponent<UI::FurnitureShopView>();
+    Platform::Ref<UI::FurnitureShopView> self(view);
+    Backdrop(Stretched("Page", root), PAGE);
+    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {1000, 1600}, {0, -20});
+    Backdrop(panel, PANEL);
+    Text("Title", panel, {0, 730}, {900, 80}, "Furniture shop", 56);
+    Text("RestockCaption", panel, {-230, 640}, {420, 44}, "Restocks in", 30);
+    view->TimeRemainingLabel = Text("TimeRemaining", panel, {-230, 590}, {420, 56}, "", 40);
+    view->RefreshButton = Button("RefreshButton", panel, {230, 615}, {420, 110}, "Watch ad: restock", [self] {
+        if (self) self->RefreshShop();
+    }, GO, 34);
+    Text("SaleCaption", panel, {0, 510}, {900, 50}, "On sale", 38);
+    auto sale = VerticalList(Placed("SaleList", panel, {0.5f, 0.5f}, {900, 330}, {0, 320}), {0, 0}, {900, 330}, 12);
+    view->SpecialPackParent = sale.Content;
+    view->DecorationButton = Button("DecorationTab", panel, {-220, 90}, {400, 100}, "Decorations", [self] {
+        if (self) self->FilterDecorations();
+    }, TAB);
+    view->CosmeticButton = Button("CosmeticTab", panel, {220, 90}, {400, 100}, "Cosmetics", [self] {
+        if (self) self->FilterCosmetics();
+    }, TAB);
+    auto regular = VerticalList(Placed("ShopList", panel, {0.5f, 0.5f}, {900, 740}, {0, -330}), {0, 0}, {900, 740}, 12);
+    view->RegularPurchaseListParent = regular.Content;
+    view->PurchaseRow = PurchaseRow;
+    Button("CloseButton", panel, {0, -740}, {340, 100}, "Close", [self] {
+        if (self) self->Close();
+    }, CARD);
+    return view;
 }
 
 UI::RedeemPopup* BuildRedeemPopup(GameObject* canvas) {

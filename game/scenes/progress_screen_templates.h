@@ -12,6 +12,7 @@ class WorkshopHUDButton;
 class TreasureChestUI;
 class SettingsPopupUI;
 class RedeemPopup;
+class FurnitureShopView;
 }
 
 // Layouts of the progress and reward popups, in units of the 1080 x 1920 reference canvas.
@@ -25,6 +26,7 @@ UI::WorkshopRewardPopup* BuildWorkshopRewardPopup(Platform::GameObject* canvas);
 UI::TreasureChestUI* BuildTreasureChest(Platform::GameObject* canvas);
 UI::SettingsPopupUI* BuildSettingsPopup(Platform::GameObject* canvas);
 UI::RedeemPopup* BuildRedeemPopup(Platform::GameObject* canvas);
+UI::FurnitureShopView* BuildFurnitureShop(Platform::GameObject* canvas);
 // The level badge with its progress bar, at the top left under the counters; opens the track.
 UI::WorkshopHUDButton* BuildWorkshopLevelBadge(Platform::GameObject* canvas);
 

@@ -7,6 +7,7 @@ namespace Scenes {
 void BuildProgressScreens(Platform::GameObject& canvas) {
     ProgressScreenTemplates::BuildWorkshopLevelBadge(&canvas);
     ProgressScreenTemplates::BuildWorkshopRewardPopup(&canvas);
+    ProgressScreenTemplates::BuildFurnitureShop(&canvas);
     ProgressScreenTemplates::BuildChallengePopup(&canvas);
     ProgressScreenTemplates::BuildTreasureChest(&canvas);
     ProgressScreenTemplates::BuildSettingsPopup(&canvas);

@@ -25,6 +25,8 @@
 #include "platform/audio/audio_manager.h"
 #include "platform/persistence/player_prefs.h"
 #include "game/definitions/equipment_definition.h"
+#include "game/definitions/decoration_definition.h"
+#include "game/screens/progress/purchase_list_ui.h"
 #include "game/common/time_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
@@ -476,6 +478,75 @@ TEST_F(RedeemScenario, AFailingCloudCallSaysSoClosesTheSpinnerAndLeavesTheCodeUn
     EXPECT_EQ(Gems(), gems);
     EXPECT_FALSE(System<World::Workshop>().HasUsedRedeem("GIFT123"));
     EXPECT_EQ(Field()->Text(), "");
+}
+
+class FurnitureShopScenario : public ProgressScreensScenario {
+protected:
+    static constexpr const char* SHOP = "Canvas/FurnitureShopView/Root";
+    static constexpr const char* FIRST_ROW = "Canvas/FurnitureShopView/Root/Panel/ShopList/ScrollView/Content/PurchaseRow";
+    static constexpr const char* FIRST_SALE = "Canvas/FurnitureShopView/Root/Panel/SaleList/ScrollView/Content/PurchaseRow";
+
+    void OpenShop() {
+        ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/ButtonBar/ShopButton"));
+        ASSERT_TRUE(IsShown(SHOP));
+    }
+    UI::PurchaseListUI* Row(const char* path) { return Find(path)->GetComponent<UI::PurchaseListUI>(); }
+};
+
+TEST_F(FurnitureShopScenario, ADecorationBoughtInTheShopIsOwnedPaidOnceAndItsRowTakesNoMoreTaps) {
+    auto& wallet = System<Inventory::InventoryManager>();
+    wallet.AddResource(ResourceType::Currency, 1000000, "TEST");
+    wallet.AddResource(ResourceType::PremiumCurrency, 100000, "TEST");
+    OpenShop();
+    ASSERT_NE(Find(FIRST_ROW), nullptr) << "the decoration tab lists something";
+    auto* row = Row(FIRST_ROW);
+    auto decoration = std::dynamic_pointer_cast<Definitions::DecorationDefinition>(row->Definition);
+    ASSERT_NE(decoration, nullptr);
+    ASSERT_FALSE(wallet.HasDecoration(decoration.get()));
+    const auto currency = row->Type;
+    const int before = wallet.GetResource(currency);
+    ASSERT_TRUE(TapButton(FIRST_ROW));
+    ASSERT_TRUE(TapButton(CONFIRM));
+    EXPECT_TRUE(wallet.HasDecoration(decoration.get()));
+    EXPECT_EQ(wallet.GetResource(currency), before - row->Cost) << "the tab charges the regular price";
+    EXPECT_TRUE(IsShown(std::string(FIRST_ROW) + "/Owned"));
+    EXPECT_FALSE(TapButton(FIRST_ROW));
+    EXPECT_EQ(wallet.GetResource(currency), before - row->Cost);
+}
+
+TEST_F(FurnitureShopScenario, ASaleRowChargesItsSalePriceAndGoldShortSaysCannotAfford) {
+    auto& wallet = System<Inventory::InventoryManager>();
+    OpenShop();
+    ASSERT_NE(Find(FIRST_SALE), nullptr) << "something is on sale";
+    auto* row = Row(FIRST_SALE);
+    const auto currency = row->Type;
+    const int have = wallet.GetResource(currency);
+    if (have > row->SaleCost - 1) wallet.DeductResource({{currency, have - (row->SaleCost - 1)}}, Inventory::SpendLocation::None);
+    if (have < row->SaleCost - 1) wallet.AddResource(currency, row->SaleCost - 1 - have, "TEST");
+    ASSERT_EQ(wallet.GetResource(currency), row->SaleCost - 1);
+    ASSERT_TRUE(TapButton(FIRST_SALE));
+    if (currency == ResourceType::Currency) EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Cannot Afford!");
+    else EXPECT_FALSE(IsShown("Canvas/ConfirmationPopup/Root")) << "short of gems opens the pack shop, no question";
+    if (IsShown("Canvas/ConfirmationPopup/Root")) TapButton(CONFIRM);
+    EXPECT_FALSE(UI::PurchaseListUI::IsOwned(row->Definition.get()));
+
+    wallet.AddResource(currency, 1, "TEST");
+    ASSERT_TRUE(TapButton(FIRST_SALE));
+    ASSERT_TRUE(TapButton(CONFIRM));
+    EXPECT_EQ(wallet.GetResource(currency), 0) << "charged the sale price";
+    EXPECT_TRUE(UI::PurchaseListUI::IsOwned(row->Definition.get()));
+}
+
+TEST_F(FurnitureShopScenario, TheAdRestockReplacesTheListsOnceADay) {
+    OpenShop();
+    const auto before = System<World::Workshop>().DecorationShopItems();
+    ASSERT_TRUE(TapButton("Canvas/FurnitureShopView/Root/Panel/RefreshButton"));
+    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Watch an ad to restock the shop immediately?");
+    ASSERT_TRUE(TapButton(CONFIRM));
+    Step(240);
+    EXPECT_TRUE(System<World::Workshop>().HasRefreshedShopToday);
+    EXPECT_NE(System<World::Workshop>().DecorationShopItems(), before);
+    EXPECT_FALSE(TapButton("Canvas/FurnitureShopView/Root/Panel/RefreshButton"));
 }
 
 TEST(CollectRewardAmounts, TheDoubledAmountSaturates) {
