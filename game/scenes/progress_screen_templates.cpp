@@ -10,7 +10,9 @@
 #include "game/screens/progress/mailbox_popup.h"
 #include "game/screens/progress/furniture_shop_view.h"
 #include "game/screens/progress/purchase_list_ui.h"
+#include "game/screens/progress/iap_purchase_button.h"
 #include "game/screens/progress/redeem_popup.h"
+#include "game/screens/progress/shop_view.h"
 #include "game/screens/progress/settings_popup_ui.h"
 #include "platform/ui/input_field.h"
 #include "game/screens/progress/single_workshop_reward_ui.h"
@@ -339,13 +341,62 @@ UI::FurnitureShopView* BuildFurnitureShop(GameObject* canvas) {
     view->CosmeticButton = Button("CosmeticTab", panel, {220, 90}, {400, 100}, "Cosmetics", [self] {
         if (self) self->FilterCosmetics();
     }, TAB);
-    auto regular = VerticalList(Placed("ShopList", panel, {0.5f, 0.5f}, {900, 740}, {0, -330}), {0, 0}, {900, 740}, 12);
+    auto regular = VerticalList(Placed("ShopList", panel, {0.5f, 0.5f}, {900, 690}, {0, -305}), {0, 0}, {900, 690}, 12);
     view->RegularPurchaseListParent = regular.Content;
     view->PurchaseRow = PurchaseRow;
     Button("CloseButton", panel, {0, -740}, {340, 100}, "Close", [self] {
         if (self) self->Close();
     }, CARD);
     return view;
+}
+
+namespace {
+
+GameObject* PackRow(GameObject* parent) {
+    auto* object = Placed("PackRow", parent, {0.5f, 0.5f}, {860, 220});
+    Backdrop(object, CARD, false);
+    auto* element = object->AddComponent<Platform::LayoutElement>();
+    element->PreferredHeight = 220;
+    element->PreferredWidth = 860;
+    auto* row = object->AddComponent<UI::IAPPurchaseButton>();
+    Platform::Ref<UI::IAPPurchaseButton> self(row);
+    row->DisplayImage = Picture("Art", object, {-340, 0}, {150, 150});
+    row->NameLabel = Text("Name", object, {-70, 70}, {380, 56}, "", 36);
+    row->PurchaseAmount = Text("Gives", object, {-70, -20}, {380, 120}, "", 30);
+    row->CostLabel = Text("Price", object, {280, 50}, {260, 50}, "", 32);
+    row->BuyButton = Button("BuyButton", object, {280, -30}, {240, 80}, "Buy", [self] {
+        if (self) self->Buy();
+    }, GO, 32);
+    row->PreviewButton = Button("PreviewButton", object, {280, -95}, {240, 44}, "Preview", [self] {
+        if (self) self->PreviewCosmetic();
+    }, TAB, 24)->GetGameObject();
+    auto* owned = Placed("HasPurchased", object, {0.5f, 0.5f}, {240, 80}, {280, -30});
+    Backdrop(owned, INK, false);
+    Text("Label", owned, {0, 0}, {240, 70}, "Owned", 30, LIGHT_INK);
+    owned->SetActive(false);
+    row->HasPurchased = owned;
+    return object;
+}
+
+}  // namespace
+
+UI::ShopView* BuildPackShop(GameObject* canvas) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("ShopView", canvas, root);
+    auto* shop = object->AddComponent<UI::ShopView>();
+    Platform::Ref<UI::ShopView> self(shop);
+    Shade(root);
+    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {980, 1560});
+    Backdrop(panel, PANEL);
+    Text("Title", panel, {0, 710}, {900, 80}, "Gem packs", 56);
+    Text("SpecialsCaption", panel, {0, 630}, {900, 50}, "Specials", 38);
+    shop->SpecialsList = RowList("Specials", panel, {0, 440}, {900, 320}, PackRow);
+    Text("RegularCaption", panel, {0, 245}, {900, 50}, "Packs", 38);
+    shop->PurchaseList = RowList("Regular", panel, {0, -220}, {900, 860}, PackRow);
+    Button("CloseButton", panel, {0, -715}, {340, 100}, "Close", [self] {
+        if (self) self->Close();
+    }, CARD);
+    return shop;
 }
 
 UI::RedeemPopup* BuildRedeemPopup(GameObject* canvas) {

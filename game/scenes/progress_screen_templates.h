@@ -13,6 +13,7 @@ class TreasureChestUI;
 class SettingsPopupUI;
 class RedeemPopup;
 class FurnitureShopView;
+class ShopView;
 }
 
 // Layouts of the progress and reward popups, in units of the 1080 x 1920 reference canvas.
@@ -27,6 +28,7 @@ UI::TreasureChestUI* BuildTreasureChest(Platform::GameObject* canvas);
 UI::SettingsPopupUI* BuildSettingsPopup(Platform::GameObject* canvas);
 UI::RedeemPopup* BuildRedeemPopup(Platform::GameObject* canvas);
 UI::FurnitureShopView* BuildFurnitureShop(Platform::GameObject* canvas);
+UI::ShopView* BuildPackShop(Platform::GameObject* canvas);
 // The level badge with its progress bar, at the top left under the counters; opens the track.
 UI::WorkshopHUDButton* BuildWorkshopLevelBadge(Platform::GameObject* canvas);
 

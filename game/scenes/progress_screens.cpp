@@ -12,6 +12,8 @@ void BuildProgressScreens(Platform::GameObject& canvas) {
     ProgressScreenTemplates::BuildTreasureChest(&canvas);
     ProgressScreenTemplates::BuildSettingsPopup(&canvas);
     ProgressScreenTemplates::BuildRedeemPopup(&canvas);
+    // Above the screens that send a player short of gems to it.
+    ProgressScreenTemplates::BuildPackShop(&canvas);
     ProgressScreenTemplates::BuildMailboxPopup(&canvas);
     // Above the mailbox: it stays over the redrawn list until it closes.
     ProgressScreenTemplates::BuildCollectRewardPopup(&canvas);

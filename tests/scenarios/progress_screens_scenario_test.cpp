@@ -27,6 +27,7 @@
 #include "game/definitions/equipment_definition.h"
 #include "game/definitions/decoration_definition.h"
 #include "game/screens/progress/purchase_list_ui.h"
+#include "game/screens/progress/iap_purchase_button.h"
 #include "game/common/time_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
@@ -350,7 +351,9 @@ TEST_F(TreasureChestScenario, GemsOpenTheChestForThreeDifferentCosmeticsAndShort
     if (gems >= 200) wallet.DeductResource({{ResourceType::PremiumCurrency, gems}}, Inventory::SpendLocation::None);
     TapButton(GEMS);
     EXPECT_FALSE(IsShown("Canvas/ConfirmationPopup/Root")) << "short of gems, no question";
-    TapButton("Canvas/TreasureChestUI/Root/Panel/CloseButton");
+    EXPECT_TRUE(IsShown("Canvas/ShopView/Root")) << "but the gem packs";
+    ASSERT_TRUE(TapButton("Canvas/ShopView/Root/Panel/CloseButton"));
+    ASSERT_TRUE(TapButton("Canvas/TreasureChestUI/Root/Panel/CloseButton"));
 
     wallet.AddResource(ResourceType::PremiumCurrency, 200 - wallet.GetResource(ResourceType::PremiumCurrency), "TEST");
     OpenChest(0);
@@ -526,7 +529,8 @@ TEST_F(FurnitureShopScenario, ASaleRowChargesItsSalePriceAndGoldShortSaysCannotA
     ASSERT_EQ(wallet.GetResource(currency), row->SaleCost - 1);
     ASSERT_TRUE(TapButton(FIRST_SALE));
     if (currency == ResourceType::Currency) EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Cannot Afford!");
-    else EXPECT_FALSE(IsShown("Canvas/ConfirmationPopup/Root")) << "short of gems opens the pack shop, no question";
+    else EXPECT_TRUE(IsShown("Canvas/ShopView/Root")) << "short of gems opens the pack shop, no question";
+    if (IsShown("Canvas/ShopView/Root")) TapButton("Canvas/ShopView/Root/Panel/CloseButton");
     if (IsShown("Canvas/ConfirmationPopup/Root")) TapButton(CONFIRM);
     EXPECT_FALSE(UI::PurchaseListUI::IsOwned(row->Definition.get()));
 
@@ -547,6 +551,25 @@ TEST_F(FurnitureShopScenario, TheAdRestockReplacesTheListsOnceADay) {
     EXPECT_TRUE(System<World::Workshop>().HasRefreshedShopToday);
     EXPECT_NE(System<World::Workshop>().DecorationShopItems(), before);
     EXPECT_FALSE(TapButton("Canvas/FurnitureShopView/Root/Panel/RefreshButton"));
+}
+
+TEST_F(ProgressScreensScenario, ThePackShopShowsThePacksAndBuyingSaysPlainlyThereIsNoStore) {
+    ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/GemShopButton"));
+    ASSERT_TRUE(IsShown("Canvas/ShopView/Root"));
+    constexpr const char* ROW = "Canvas/ShopView/Root/Panel/Regular/ScrollView/Content/PackRow";
+    ASSERT_TRUE(IsShown(ROW)) << "the regular packs are listed";
+    EXPECT_FALSE(LabelText(std::string(ROW) + "/Name").empty());
+    const auto before = Wallet();
+    ASSERT_TRUE(TapButton(std::string(ROW) + "/BuyButton"));
+    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), UI::IAPPurchaseButton::NO_STORE);
+    EXPECT_EQ(Wallet(), before) << "nothing is granted without a purchase";
+}
+
+TEST(PackRows, EachPayoutIsALineWithItsIconAndGroupedAmount) {
+    IAPs::IAPPurchase pack;
+    pack.Payouts.Set(ResourceType::PremiumCurrency, 1200);
+    pack.Payouts.Set(ResourceType::UnlockCurrency, 50);
+    EXPECT_EQ(UI::IAPPurchaseButton::PayoutText(pack), "<sprite index=[2]> 1,200 \n<sprite index=[1]> 50 \n");
 }
 
 TEST(CollectRewardAmounts, TheDoubledAmountSaturates) {

@@ -126,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         PopupCase{"Settings", "Canvas/SettingsPopupUI/Root", "Canvas/HUD/SafeArea/SettingsButton", {}},
         PopupCase{"Redeem", "Canvas/RedeemPopup/Root", nullptr, [] { UI::ScreenOpener::Open("RedeemPopup"); }},
         PopupCase{"FurnitureShop", "Canvas/FurnitureShopView/Root", "Canvas/HUD/SafeArea/ButtonBar/ShopButton", {}},
+        PopupCase{"PackShop", "Canvas/ShopView/Root", "Canvas/HUD/SafeArea/GemShopButton", {}},
         PopupCase{"Mailbox", "Canvas/MailboxPopup/Root", "Canvas/HUD/SafeArea/ButtonBar/MailButton", SendMail},
         PopupCase{"OfflineEarnings", "Canvas/IdleGoldPopupUI/Root", nullptr,
                   [] { UI::ScreenOpener::Open("IdleGoldPopupUI", ScreenManager::ViewData(12345)); }},
