@@ -28,24 +28,27 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// A data folder of its own, removed afterwards.
+// A data folder of its own, removed afterwards. Every static starts again first, so nothing of an
+// earlier run (nor the player's own data folder) is touched.
 struct BenchFolder {
     std::filesystem::path Path;
     BenchFolder() {
+        Platform::Runtime::Reset();
+        Platform::StaticResets::ResetAll();
         Path = std::filesystem::temp_directory_path() / ("idle-save-bench-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(Path);
         std::filesystem::create_directories(Path);
         Platform::DataFolder::SetOverride(Path.string());
     }
     ~BenchFolder() {
-        Platform::DataFolder::ClearOverride();
+        Platform::Runtime::Reset();
+        Platform::StaticResets::ResetAll();
         std::filesystem::remove_all(Path);
     }
 };
 
 // The game's engine over the shipped content, with a staffed workshop of `stations` stations.
 void BuildWorkshop(int stations) {
-    Platform::Runtime::Reset();
-    Platform::StaticResets::ResetAll();
     auto* engine = Architecture::Engine::Interface();
     auto* world = engine->GetSystem<World::WorldManager>();
     const auto definitions = Definitions::Refs::AllEnabled<Definitions::StationDefinition>();
@@ -80,6 +83,10 @@ void BM_FullSaveAgainstBareAtomicWrite(benchmark::State& state) {
     BuildWorkshop(static_cast<int>(state.range(0)));
     Saves().Save();
     const auto bytes = Platform::SaveSerializer::LoadRawBytes(Saves().Settings()).value_or(std::vector<std::uint8_t>{});
+    if (bytes.empty()) {
+        state.SkipWithError("the workshop was not saved");
+        return;
+    }
     double save = 0, bare = 0;
     for (auto _ : state) {
         const auto a = Clock::now();
@@ -96,8 +103,6 @@ void BM_FullSaveAgainstBareAtomicWrite(benchmark::State& state) {
     state.counters["Ratio"] = benchmark::Counter(bare > 0 ? save / bare : 0);
     state.counters["GoalAtMost"] = 2;
     state.counters["bytes"] = benchmark::Counter(static_cast<double>(bytes.size()));
-    Platform::Runtime::Reset();
-    Platform::StaticResets::ResetAll();
 }
 BENCHMARK(BM_FullSaveAgainstBareAtomicWrite)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -128,8 +133,6 @@ void BM_FullLoadAgainstBareReadAndParse(benchmark::State& state) {
     state.counters["bare_ms"] = benchmark::Counter(bare * 1000.0 / static_cast<double>(state.iterations()));
     state.counters["Ratio"] = benchmark::Counter(bare > 0 ? load / bare : 0);
     state.counters["GoalAtMost"] = 2;
-    Platform::Runtime::Reset();
-    Platform::StaticResets::ResetAll();
 }
 BENCHMARK(BM_FullLoadAgainstBareReadAndParse)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 

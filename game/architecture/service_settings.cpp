@@ -1,11 +1,14 @@
 #include "game/architecture/service_settings.h"
 
 #include <fstream>
+#include <string>
+#include <iterator>
 #include <optional>
 
 #include "game/common/debug_log.h"
 #include "platform/assets/content_folder.h"
 #include "platform/core/json.h"
+#include "platform/core/json_input.h"
 #include "platform/core/static_resets.h"
 
 namespace Architecture::Core {
@@ -36,7 +39,8 @@ ServiceSettings Load() {
     ServiceSettings settings;
     std::ifstream file(Platform::ContentFolder::FullPath(ServiceSettings::FILE_NAME));
     if (!file) return settings;
-    const auto json = Platform::Json::parse(file, nullptr, false);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const auto json = Platform::JsonInput::Parse(text).value_or(Platform::Json());
     if (!json.is_object()) {
         Log::LogWarning(std::string("Cannot read ") + ServiceSettings::FILE_NAME + ", using the defaults");
         return settings;

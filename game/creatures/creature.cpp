@@ -1,5 +1,7 @@
 #include "game/creatures/creature.h"
 
+#include "game/creatures/creature_texture_manager.h"
+
 #include <algorithm>
 
 #include "game/architecture/engine.h"
@@ -87,7 +89,15 @@ std::map<Inventory::ResourceType, int> Creature::GetUpgradeCosts() const {
 }
 
 std::shared_ptr<const Platform::Sprite> Creature::GetPortraitSprite() {
-    if (!_portraitDirty && _customPortraitSprite) return _customPortraitSprite;
+    if (_portraitDirty) {
+        auto* portraits = GetArchitecture() ? GetArchitecture()->GetSystem<CreatureTextureManager>() : nullptr;
+        if (auto sprite = portraits ? portraits->RequestOrCreateSprite(Guid) : nullptr) {
+            _customPortraitSprite = sprite;
+            return sprite;
+        }
+    } else if (_customPortraitSprite) {
+        return _customPortraitSprite;
+    }
     return Definition ? Definition->DisplaySprite : nullptr;
 }
 

@@ -1,5 +1,8 @@
 #include "game/creatures/creature_factory.h"
 
+#include "game/screen_manager/view_manager.h"
+#include "game/world/station.h"
+
 #include <random>
 
 #include <fmt/format.h>
@@ -96,8 +99,10 @@ std::shared_ptr<Creature> CreatureFactory::CreateAddAndNotify(
     if (!creature) return nullptr;
     auto* architecture = ::Architecture::Engine::Interface();
     architecture->GetSystem<CreatureManager>()->AddCreature(creature);
-    (void)station;
     ::Architecture::Core::Helper::SendChallengeStat(World::TrackedGameStat::CreaturesUnlocked);
+    // The reveal, when the scene has one.
+    if (auto* reveal = ScreenManager::ViewManager::AccessPopup("UI.CreatureUnlockPopup"))
+        reveal->Open(station ? ScreenManager::ViewData(creature, station) : ScreenManager::ViewData(creature));
     return creature;
 }
 

@@ -1,5 +1,6 @@
 #include "game/creatures/creature_manager.h"
 
+#include <optional>
 #include <algorithm>
 
 #include "game/common/helper.h"
@@ -38,7 +39,11 @@ void CreatureManager::Save(const Platform::SaveFileSettings& settings) {
 
 void CreatureManager::Load(const Platform::SaveFileSettings& settings) {
     _ownedCreatures.clear();
-    if (auto stored = Platform::SaveSerializer::LoadJson(Key("OwnedCreatures"), settings); stored && stored->is_array()) {
+    // Read in place: the roster is among the largest keys of the file.
+    const Platform::Json* stored = Platform::SaveSerializer::FindJson(Key("OwnedCreatures"), settings);
+    std::optional<Platform::Json> copy;
+    if (!stored && (copy = Platform::SaveSerializer::LoadJson(Key("OwnedCreatures"), settings))) stored = &*copy;
+    if (stored && stored->is_array()) {
         for (const auto& entry : *stored) {
             if (!entry.is_object()) {
                 DebugLog::LogWarning<CreatureManager>("Dropped a saved creature that is not a record");

@@ -8,7 +8,6 @@
 #include "game/scenes/boot_scene.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "platform/core/static_resets.h"
 #include "platform/persistence/data_folder.h"
 #include "platform/services/dev_console.h"
 #include "platform/services/local_ads_service.h"
@@ -34,7 +33,6 @@ int BootSequence::Begin(const Architecture::Core::ProgramOptions& options) {
         Platform::Log::Write(Platform::LogLevel::Error, check.Message());
         return 3;
     }
-    SetWindow(!options.Headless);
     PrepareLocalServices(options);
     if (options.Dev) Platform::DevConsole::Instance().Open();
     Bootstrap::SetScriptedAge(options.Age);
@@ -53,12 +51,6 @@ void BootSequence::PrepareLocalServices(const Architecture::Core::ProgramOptions
         ads->SetWaitForClose(!options.Headless);
     if (auto* links = dynamic_cast<Platform::LocalLinkOpener*>(&Platform::Services::Links()))
         links->LaunchesBrowser = !options.Headless;
-}
-
-void BootSequence::SetWindow(bool window) {
-    static const bool registered = (Platform::StaticResets::Register([] { _window = false; }), true);
-    (void)registered;
-    _window = window;
 }
 
 bool BootSequence::Failed() { return Architecture::Core::Bootstrap::Stage() == Architecture::Core::StartupStage::Failed; }

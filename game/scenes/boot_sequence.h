@@ -13,15 +13,10 @@ public:
     static int Begin(const Architecture::Core::ProgramOptions& options);
     // The start-up stopped on an error (already logged); the program should exit with 1.
     static bool Failed();
-    // The run draws a window (commands then come from a text field, not standard input).
-    static bool HasWindow() { return _window; }
-    static void SetWindow(bool window);
 
 private:
     // The desktop forms of the device services, set from the command line.
     static void PrepareLocalServices(const Architecture::Core::ProgramOptions& options);
-
-    static inline bool _window = false;
 };
 
 }  // namespace Scenes

@@ -69,7 +69,7 @@ GameObject* BuildStructureSlot(GameObject* parent) {
     Backdrop(card, PANEL, false);
 
     slot->NameLabel = Text("Name", card, {0, 560}, {590, 80}, "", 44);
-    slot->DisplayImage = Picture("Image", card, {0, 360}, {280, 280});
+    slot->DisplayImage = Picture("Image", card, {0, 385}, {230, 230});
 
     auto* unbuilt = Placed("BottomDefinition", card, {0.5f, 0.5f}, {620, 520}, {0, -60});
     slot->BottomDefinition = unbuilt;
@@ -105,7 +105,7 @@ GameObject* BuildStructureSlot(GameObject* parent) {
     slot->DeselectButton = Button("DeselectButton", card, {160, -420}, {260, 100}, "Unassign", [self] {
         if (self) self->RequestRemoveCreature();
     }, STOP, 36);
-    slot->LevelUp = Flash(object, card, {0, 360});
+    slot->LevelUp = Flash(object, card, {0, 385});
     return object;
 }
 
@@ -119,18 +119,18 @@ UI::StructureView* BuildStructureView(GameObject* canvas, UI::EnterBuildMode bui
     Text("Title", root, {0, 860}, {700, 100}, "Build", 64, LIGHT_INK);
     Button("CloseButton", root, {440, 860}, {140, 110}, "X", [] { ScreenManager::ViewManager::CloseView<UI::StructureView>(); },
            STOP, 48);
-    view->PotionButton = Button("PotionTab", root, {-390, 720}, {240, 120}, "Potion", [self] {
+    view->PotionButton = Tab("PotionTab", root, {-390, 720}, {240, 120}, "Potion", [self] {
         if (self) self->FilterPotions();
-    }, TAB, 38);
-    view->ScrollButton = Button("ScrollTab", root, {-130, 720}, {240, 120}, "Scroll", [self] {
+    }, 38);
+    view->ScrollButton = Tab("ScrollTab", root, {-130, 720}, {240, 120}, "Scroll", [self] {
         if (self) self->FilterScrolls();
-    }, TAB, 38);
-    view->AmuletButton = Button("AmuletTab", root, {130, 720}, {240, 120}, "Talisman", [self] {
+    }, 38);
+    view->AmuletButton = Tab("AmuletTab", root, {130, 720}, {240, 120}, "Talisman", [self] {
         if (self) self->FilterAmulet();
-    }, TAB, 38);
-    view->OtherButton = Button("OtherTab", root, {390, 720}, {240, 120}, "Other", [self] {
+    }, 38);
+    view->OtherButton = Tab("OtherTab", root, {390, 720}, {240, 120}, "Other", [self] {
         if (self) self->FilterOther();
-    }, TAB, 38);
+    }, 38);
     auto list = HorizontalList(root, {0, -60}, {1040, 1300}, 20);
     view->ScrollView = list.Scroll;
     view->StructureSlotParent = list.Content;
@@ -148,18 +148,18 @@ UI::DecorationBuildView* BuildDecorationBuildView(GameObject* canvas, UI::EnterB
     auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {1000, 1400});
     Backdrop(panel, PANEL);
     Text("Title", panel, {0, 620}, {800, 90}, "Decorate", 56);
-    popup->StructureButton = Button("StructureTab", panel, {-360, 490}, {220, 110}, "Items", [self] {
+    popup->StructureButton = Tab("StructureTab", panel, {-360, 490}, {220, 110}, "Items", [self] {
         if (self) self->FilterStructure();
-    }, TAB, 36);
-    popup->RugButton = Button("RugTab", panel, {-120, 490}, {220, 110}, "Rugs", [self] {
+    }, 36);
+    popup->RugButton = Tab("RugTab", panel, {-120, 490}, {220, 110}, "Rugs", [self] {
         if (self) self->FilterRugs();
-    }, TAB, 36);
-    popup->BackgroundButton = Button("BackgroundTab", panel, {120, 490}, {220, 110}, "Walls", [self] {
+    }, 36);
+    popup->BackgroundButton = Tab("BackgroundTab", panel, {120, 490}, {220, 110}, "Walls", [self] {
         if (self) self->FilterBackground();
-    }, TAB, 36);
-    popup->TableButton = Button("TableTab", panel, {360, 490}, {220, 110}, "Tables", [self] {
+    }, 36);
+    popup->TableButton = Tab("TableTab", panel, {360, 490}, {220, 110}, "Tables", [self] {
         if (self) self->FilterTable();
-    }, TAB, 36);
+    }, 36);
     auto* listArea = Placed("ListArea", panel, {0.5f, 0.5f}, {940, 900}, {0, -30});
     auto* view = Placed("ScrollView", listArea, {0.5f, 0.5f}, {940, 900});
     Backdrop(view, {0, 0, 0, 0.08f});

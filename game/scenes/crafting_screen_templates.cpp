@@ -181,15 +181,15 @@ UI::RecipeView* BuildRecipeView(GameObject* canvas) {
     Text("Title", root, {0, 860}, {700, 100}, "Crafting", 64, LIGHT_INK);
     Button("CloseButton", root, {440, 860}, {140, 110}, "X", [] { ScreenManager::ViewManager::CloseView<UI::RecipeView>(); },
            STOP, 48);
-    view->PotionButton = Button("PotionTab", root, {-330, 720}, {310, 120}, "Potions", [self] {
+    view->PotionButton = Tab("PotionTab", root, {-330, 720}, {310, 120}, "Potions", [self] {
         if (self) self->OpenPotions();
-    }, TAB);
-    view->ScrollButton = Button("ScrollTab", root, {0, 720}, {310, 120}, "Scrolls", [self] {
+    }, 40);
+    view->ScrollButton = Tab("ScrollTab", root, {0, 720}, {310, 120}, "Scrolls", [self] {
         if (self) self->OpenScrolls();
-    }, TAB);
-    view->AmuletButton = Button("TalismanTab", root, {330, 720}, {310, 120}, "Talismans", [self] {
+    }, 40);
+    view->AmuletButton = Tab("TalismanTab", root, {330, 720}, {310, 120}, "Talismans", [self] {
         if (self) self->OpenTalismans();
-    }, TAB);
+    }, 40);
     auto* locked = Text("NotUnlockedText", root, {0, 0}, {900, 300}, "", 48, LIGHT_INK);
     locked->GetGameObject()->SetActive(false);
     view->NotUnlockedText = locked;
@@ -203,6 +203,7 @@ UI::RecipeView* BuildRecipeView(GameObject* canvas) {
     Backdrop(Placed("Flask", picture, {0.5f, 0.5f}, {220, 280}), {0.85f, 0.9f, 0.95f, 0.5f}, false);
     auto* liquid = Backdrop(Placed("Liquid", picture, {0.5f, 0.5f}, {200, 260}), Platform::Color::White(), false);
     liquid->Type = Platform::ImageType::Filled;
+    liquid->FillMethod = Platform::ImageFillMethod::Vertical;
     liquid->SetFillAmount(0);
     potion->LiquidImage = liquid;
     view->PotionView = potion;

@@ -6,10 +6,8 @@
 #include "game/scenes/main_scene_parts.h"
 #include "game/scenes/scene_widgets.h"
 #include "game/ui/dialog_templates.h"
-#include "game/scenes/boot_sequence.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/building/decoration_build_view.h"
-#include "game/ui/dev_console_field.h"
 #include "game/ui/ui_sound_manager.h"
 #include "game/world/background_controller.h"
 #include "game/world/build_controller.h"
@@ -23,9 +21,6 @@
 #include "game/world/offline_manager.h"
 #include "game/world/world_station.h"
 #include "platform/assets/asset_loader.h"
-#include "platform/services/dev_console.h"
-#include "platform/ui/image.h"
-#include "platform/ui/input_field.h"
 #include "platform/world/camera.h"
 #include "platform/world/particle_system.h"
 #include "platform/world/post_process_volume.h"
@@ -243,26 +238,6 @@ void MainSceneBuilder::AttachEditButton(const Floor& floor, GameObject* canvas) 
     });
 }
 
-void MainSceneBuilder::BuildConsoleField(GameObject* canvas) {
-    auto* panel = W::Placed("DevConsole", canvas, {0.5f, 0.97f}, {1040, 100});
-    panel->AddComponent<Platform::Image>()->Color = {0, 0, 0, 0.7f};
-    auto* console = panel->AddComponent<UI::DevConsoleField>();
-    auto* fieldObject = W::Placed("CommandInput", panel, {0.5f, 0.5f}, {1000, 80});
-    auto* field = fieldObject->AddComponent<Platform::InputField>();
-    field->SetCharacterLimit(120);
-    auto* text = W::Text("Text", fieldObject, {0.5f, 0.5f}, {980, 70}, "", 32);
-    text->Color = Platform::Color::White();
-    field->TextComponent = text;
-    auto* output = W::Text("Output", panel, {0.5f, -0.4f}, {1000, 60}, "", 28);
-    output->Color = {1, 1, 0.7f, 1};
-    console->Field = field;
-    console->Output = output;
-    Platform::Ref<UI::DevConsoleField> self(console);
-    field->onSubmit.AddPersistentListener([self](const std::string& line) {
-        if (self) self->Submit(line);
-    });
-}
-
 void MainSceneBuilder::Build(Platform::Scene&) {
     BuildCamera();
     const Floor floor = BuildWorld();
@@ -272,7 +247,6 @@ void MainSceneBuilder::Build(Platform::Scene&) {
     BuildFloorControls(floor, canvas);
     BuildMainSceneScreens(*canvas);
     AttachEditButton(floor, canvas);
-    if (Platform::DevConsole::Instance().IsOpen() && BootSequence::HasWindow()) BuildConsoleField(canvas);
     // The shared dialogs draw above every screen.
     UI::DialogTemplates::BuildRewardUIPopup(canvas);
     UI::DialogTemplates::BuildInfoPopup(canvas);

@@ -35,8 +35,6 @@ private:
     static void BuildFloorControls(const Floor& floor, Platform::GameObject* canvas);
     // Edit mode opens from the decoration build menu, which it reopens when it closes.
     static void AttachEditButton(const Floor& floor, Platform::GameObject* canvas);
-    // The developer console's command line, in a window run with the console open.
-    static void BuildConsoleField(Platform::GameObject* canvas);
 };
 
 }  // namespace Scenes

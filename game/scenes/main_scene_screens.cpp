@@ -1,6 +1,7 @@
 #include "game/scenes/main_scene_parts.h"
 #include "game/scenes/service_screens_builder.h"
 
+#include "game/scenes/creature_screens.h"
 #include "game/scenes/hud_builder.h"
 #include "game/scenes/progress_screens.h"
 #include "game/scenes/save_notice_display.h"
@@ -12,6 +13,7 @@ void BuildMainSceneScreens(Platform::GameObject& canvas) {
     // One line per area, in drawing order (later lines draw on top): Build<Area>Screens(canvas);
     BuildHudScreens(canvas);
     BuildStationScreens(canvas);
+    BuildCreatureScreens(canvas);
     BuildProgressScreens(canvas);
     BuildSaveNoticeScreen(canvas);
     BuildServiceScreens(canvas);

@@ -1,5 +1,6 @@
 #include "game/scenes/station_screen_widgets.h"
 
+#include "game/screens/tabs/tab_button_look.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/horizontal_layout_group.h"
@@ -60,6 +61,17 @@ Platform::Button* Button(const std::string& name, GameObject* parent, Vector2 po
     label->FontSize = fontSize;
     label->SetText(caption);
     if (onClick) button->onClick.AddPersistentListener(std::move(onClick));
+    return button;
+}
+
+Platform::Button* Tab(const std::string& name, GameObject* parent, Vector2 position, Vector2 size, const std::string& caption,
+                      std::function<void()> onClick, float fontSize) {
+    auto* button = Button(name, parent, position, size, caption, std::move(onClick), TAB, fontSize);
+    auto* look = button->GetGameObject()->AddComponent<Screens::TabButtonLook>();
+    look->Button = button;
+    look->Image = button->GetGameObject()->GetComponent<Platform::Image>();
+    look->Normal = TAB;
+    look->Chosen = CARD;
     return button;
 }
 

@@ -38,6 +38,9 @@ Platform::Image* Picture(const std::string& name, Platform::GameObject* parent, 
 Platform::Button* Button(const std::string& name, Platform::GameObject* parent, Platform::Vector2 position,
                          Platform::Vector2 size, const std::string& caption, std::function<void()> onClick,
                          Platform::Color color = GO, float fontSize = 40);
+// A tab of a tab bar: drawn in the chosen colour while it is the shown one (not interactable).
+Platform::Button* Tab(const std::string& name, Platform::GameObject* parent, Platform::Vector2 position,
+                      Platform::Vector2 size, const std::string& caption, std::function<void()> onClick, float fontSize);
 // A full-screen shade that takes every tap under a popup.
 Platform::GameObject* Shade(Platform::GameObject* root);
 // The element's always-active object and its "Root" child (full screen, with an alpha group).

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
+#include <iterator>
 
 #include <fmt/format.h>
 
 #include "game/common/debug_log.h"
 #include "platform/assets/content_folder.h"
 #include "platform/core/json.h"
+#include "platform/core/json_input.h"
 
 namespace World::WorkshopBoosts {
 
@@ -15,7 +18,8 @@ std::vector<FloorPickupTemplate> FloorPickupTemplates::Load() {
     std::vector<FloorPickupTemplate> templates;
     std::ifstream file(Platform::ContentFolder::FullPath(FILE_NAME));
     if (!file) return templates;
-    const auto json = Platform::Json::parse(file, nullptr, false);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const auto json = Platform::JsonInput::Parse(text).value_or(Platform::Json());
     if (!json.is_object()) return templates;
     for (const char* slot : SLOTS) {
         const auto it = json.find(slot);

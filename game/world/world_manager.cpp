@@ -1,5 +1,6 @@
 #include "game/world/world_manager.h"
 
+#include <optional>
 #include <map>
 
 #include "game/common/helper.h"
@@ -315,12 +316,17 @@ void WorldManager::Save(const Platform::SaveFileSettings& settings) {
 
 void WorldManager::Load(const Platform::SaveFileSettings& settings) {
     _ownedStructures.Clear();
-    if (auto stored = Platform::SaveSerializer::LoadJson(Key("OwnedStructures"), settings); stored && stored->is_array()) {
+    // Read in place: the largest key of the file is not copied.
+    const Platform::Json* stored = Platform::SaveSerializer::FindJson(Key("OwnedStructures"), settings);
+    std::optional<Platform::Json> copy;
+    if (!stored && (copy = Platform::SaveSerializer::LoadJson(Key("OwnedStructures"), settings))) stored = &*copy;
+    if (stored && stored->is_array()) {
         for (const auto& entry : *stored) {
             if (!entry.is_object()) continue;
             auto cell = ReadCell(entry, "WorldManager.OwnedStructures");
-            const auto value = entry.value("Value", Platform::Json::object());
-            if (!cell || !value.is_object()) continue;
+            const auto found = entry.find("Value");
+            if (!cell || found == entry.end() || !found->is_object()) continue;
+            const Platform::Json& value = *found;
             auto definition = Definitions::SavedReference::Read<Definitions::StationDefinition>(
                 value.value("TargetDefinition", Platform::Json()), "WorldManager.OwnedStructures");
             // A station whose record is gone cannot be shown or run.

@@ -1,8 +1,13 @@
 #include "game/world/world_station.h"
 
 #include "game/architecture/signals/boost_signals.h"
+#include "game/architecture/engine.h"
 #include "game/architecture/signals/decoration_signals.h"
 #include "game/architecture/signals/signal_registry.h"
+#include "game/common/debug_log.h"
+#include "game/creatures/creature_manager.h"
+#include "game/creatures/world_creature.h"
+#include "game/creatures/world_creature_manager.h"
 #include "platform/audio/audio_manager.h"
 #include "game/world/station.h"
 #include "game/world/station_menu.h"
@@ -52,8 +57,36 @@ void WorldStation::OnEditCategory(Definitions::DecorationLayer layer) {
 
 void WorldStation::LinkStructure(const std::shared_ptr<Station>& station) {
     _station = station;
+    _creatureChanged = {};
+    if (station) {
+        Platform::Ref<WorldStation> self(this);
+        _creatureChanged = station->CreatureChanged.AddListener([self](const std::shared_ptr<Creatures::Creature>& creature) {
+            if (auto* worldStation = self.Get()) worldStation->OnCreatureChanged(creature);
+        });
+        if (station->HasCreature()) {
+            auto* roster = ::Architecture::Engine::Interface()->GetSystem<Creatures::CreatureManager>();
+            auto creature = roster ? roster->GetCreatureFromGuid(station->CurrentCreatureGuid) : nullptr;
+            // A saved creature that is no longer in the roster gets no figure.
+            if (creature) OnCreatureChanged(creature);
+            else
+                ::Architecture::Extensions::DebugLog::LogWarning<WorldStation>("No creature " + station->CurrentCreatureGuid +
+                                                                                " for the station's figure");
+        }
+    }
     SpawnCanvas();
 }
+
+void WorldStation::OnCreatureChanged(const std::shared_ptr<Creatures::Creature>& creature) {
+    if (auto* figure = _managedCreature.Get()) Platform::Destroy(figure->GetGameObject());
+    _managedCreature.Reset();
+    if (!creature) return;
+    auto* figures = ::Architecture::Engine::Interface()->GetMono<Creatures::WorldCreatureManager>();
+    if (!figures) return;
+    auto* root = _characterRoot.Get();
+    _managedCreature = figures->GenerateCharacter(creature, this, root ? &root->GetTransform() : nullptr);
+}
+
+void WorldStation::OnDestroy() { _creatureChanged = {}; }
 
 void WorldStation::SpawnUIParticle(int xp) {
     ::Architecture::Signals::SignalRegistry::Get<::Architecture::Signals::SpawnXpBoost>().Dispatch(
@@ -91,7 +124,7 @@ void WorldStation::CloseCanvas() {
 }
 
 void WorldStation::Moved() {
-    // The creature figure walks to the new spot; figures arrive with their own work.
+    if (auto* figure = _managedCreature.Get()) figure->UpdateNewHomePosition(CreatureRestingPosition());
 }
 
 Platform::Vector3 WorldStation::CreatureRestingPosition() const {

@@ -13,6 +13,14 @@ namespace World {
 
 class IStationMenu;
 class Station;
+}  // namespace World
+
+namespace Creatures {
+class Creature;
+class WorldCreature;
+}  // namespace Creatures
+
+namespace World {
 
 // Marks, in a station's template, where the creature figure stands.
 class CharacterStationRoot : public Platform::Component {
@@ -40,8 +48,11 @@ public:
     void CloseCanvas();
     IStationMenu* Menu() const;
 
-    // The station stands somewhere else now.
+    // The station stands somewhere else now: its creature walks to the new spot.
     void Moved();
+    // Replaces the creature figure: none for no creature.
+    void OnCreatureChanged(const std::shared_ptr<Creatures::Creature>& creature);
+    Creatures::WorldCreature* ManagedCreature() const { return _managedCreature.Get(); }
 
     Platform::GameObject* CharacterRoot() const { return _characterRoot.Get(); }
     // Where a creature stands at this station (also when resting here).
@@ -51,6 +62,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -60,6 +72,8 @@ private:
     std::weak_ptr<Station> _station;
     Platform::Ref<Platform::GameObject> _characterRoot;
     Platform::Ref<Platform::GameObject> _spawnedCanvas;
+    Platform::Ref<Creatures::WorldCreature> _managedCreature;
+    ::Architecture::Signals::Subscription _creatureChanged;
     EditFade _fade;
     ::Architecture::Signals::Subscription _category;
 };

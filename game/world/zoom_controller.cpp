@@ -21,6 +21,9 @@ void ZoomController::LateUpdate() {
                                                            second.Position - second.DeltaPosition);
         const float current = Platform::Vector2::Distance(first.Position, second.Position);
         _targetZoom += (previous - current) * ZoomSpeed * Platform::Runtime::Current().DeltaTime();
+    } else if (const float wheel = Platform::Input::ZoomDelta(); wheel != 0) {
+        // Positive spreads the fingers: zooms in.
+        _targetZoom -= wheel * WHEEL_PINCH_PIXELS * ZoomSpeed * Platform::Runtime::Current().DeltaTime();
     }
     _targetZoom = std::clamp(_targetZoom, MinZoom, MaxZoom);
     if (_cam) _cam->OrthographicSize = _targetZoom;

@@ -9,6 +9,9 @@ namespace World {
 // camera's orthographic size: a smaller size shows less, larger.
 class ZoomController : public Platform::Component {
 public:
+    // The window turns a wheel notch into a pinch of this many pixels.
+    static constexpr float WHEEL_PINCH_PIXELS = 24;
+
     float ZoomSpeed = 5;
     float MinZoom = 15;
     float MaxZoom = 30;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/core/json.h"
+#include "platform/core/json_input.h"
 #include "platform/core/log.h"
 #include "platform/ui/rich_text.h"
 
@@ -101,9 +102,9 @@ SpriteManifest SpriteManifest::Read(const std::string& spritesFolder) {
 }
 
 void SpriteManifest::Add(const std::string& documentText, const std::string& source) {
-    const Json document = Json::parse(documentText, nullptr, false);
+    const Json document = JsonInput::Parse(documentText).value_or(Json());
     auto fail = [&](const std::string& why) { Log::Write(LogLevel::Error, "Sprite manifest '" + source + "' skipped: " + why); };
-    if (document.is_discarded() || !document.is_object()) return fail("it must be a JSON object");
+    if (!document.is_object()) return fail("it must be a JSON object");
     float pixelsPerUnit = 128;
     if (auto ppu = document.find("PixelsPerUnit"); ppu != document.end()) {
         if (!ppu->is_number() || ppu->get<double>() <= 0) return fail("\"PixelsPerUnit\" must be a positive number");

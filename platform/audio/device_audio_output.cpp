@@ -8,6 +8,7 @@
 #include "platform/assets/asset_loader.h"
 #include "platform/assets/content_folder.h"
 #include "platform/core/json.h"
+#include "platform/core/json_input.h"
 #include "platform/core/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/window/window_device.h"
@@ -17,7 +18,7 @@ namespace Platform {
 DeviceAudioOutput::DeviceAudioOutput(WindowDevice& device) : _device(device) {
     std::ifstream in(ContentFolder::FullPath("sounds/sounds.json"), std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const Json settings = Json::parse(text, nullptr, false);
+    const Json settings = JsonInput::Parse(text).value_or(Json());
     std::string music;
     if (settings.is_object()) {
         if (auto bus = settings.find("Bus"); bus != settings.end() && bus->is_string()) _bus = bus->get<std::string>();

@@ -182,6 +182,15 @@ std::optional<Json> SaveSerializer::LoadJson(const std::string& key, const SaveF
     return *it;
 }
 
+const Json* SaveSerializer::FindJson(const std::string& key, const SaveFileSettings& settings) {
+    if (!settings.UseCache) return nullptr;
+    Json scratch;
+    const Json* document = DocumentForRead(settings.FullPath(), scratch, true);
+    if (!document) return nullptr;
+    auto it = document->find(key);
+    return it == document->end() ? nullptr : &*it;
+}
+
 bool SaveSerializer::KeyExists(const std::string& key, const SaveFileSettings& settings) {
     Json scratch;
     const Json* document = DocumentForRead(settings.FullPath(), scratch, settings.UseCache);

@@ -67,6 +67,9 @@ public:
 
     static void SaveJson(const std::string& key, Json value, const SaveFileSettings& settings);
     static std::optional<Json> LoadJson(const std::string& key, const SaveFileSettings& settings);
+    // The stored value in place, without a copy, for large keys; valid until the cache changes.
+    // Cached settings only (nothing otherwise).
+    static const Json* FindJson(const std::string& key, const SaveFileSettings& settings);
     static bool KeyExists(const std::string& key, const SaveFileSettings& settings);
     static void DeleteKey(const std::string& key, const SaveFileSettings& settings);
 

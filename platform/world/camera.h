@@ -1,10 +1,16 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/core/math.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/object.h"
 #include "platform/ui/rect_transform_utility.h"
+#include "platform/world/texture_2d.h"
 
 namespace Platform {
+
+class GameObject;
 
 // An orthographic camera looking down the z axis at the world plane. Screen points are pixels
 // with the origin at the bottom left; the viewport runs from 0 to 1 across the screen.
@@ -15,6 +21,11 @@ public:
     // The main camera is the one screens and input convert with.
     bool IsMain = true;
     Color Background{0.12f, 0.1f, 0.14f, 1};
+    // A camera with a target texture draws into it (software, so it works headless too) rather
+    // than on the screen, and its aspect is the texture's.
+    std::shared_ptr<Texture2D> TargetTexture;
+    // When set, only renderers under this object are drawn (a stage's own layer).
+    Ref<GameObject> CullingRoot;
 
     // The first main camera that is active and enabled, else none.
     static Camera* Main();
@@ -28,6 +39,9 @@ public:
     // The world rectangle the camera shows: bottom-left corner and size.
     Vector2 VisibleMin() const;
     Vector2 VisibleSize() const;
+
+    // Draws the sprite renderers in view into the target texture; nothing without one.
+    void Render();
 
     std::string TypeName() const override { return "Camera"; }
 };

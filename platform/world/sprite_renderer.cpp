@@ -1,5 +1,9 @@
 #include "platform/world/sprite_renderer.h"
 
+#include <cmath>
+
+#include "platform/runtime/game_object.h"
+
 namespace Platform {
 
 void SpriteRenderer::SetSprite(const std::string& spriteName) {
@@ -15,6 +19,16 @@ void SpriteRenderer::SetSprite(std::shared_ptr<const Sprite> sprite) {
 void SpriteRenderer::ClearSprite() {
     _sprite.reset();
     _spriteName.clear();
+}
+
+void SpriteRenderer::WorldBounds(Vector2& min, Vector2& max) const {
+    const Transform& transform = GetTransform();
+    const Vector2 centre = transform.Position().XY();
+    const Vector3 scale = transform.LossyScale();
+    const float halfWidth = std::fabs(Size.x * scale.x) / 2;
+    const float halfHeight = std::fabs(Size.y * scale.y) / 2;
+    min = {centre.x - halfWidth, centre.y - halfHeight};
+    max = {centre.x + halfWidth, centre.y + halfHeight};
 }
 
 }  // namespace Platform

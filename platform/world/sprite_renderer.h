@@ -26,6 +26,8 @@ public:
     void SetSprite(std::shared_ptr<const Sprite> sprite);
     void ClearSprite();
     bool HasSprite() const { return !_spriteName.empty() || _sprite != nullptr; }
+    // World-space box (minimum and maximum corners) of `Size` scaled by the object.
+    void WorldBounds(Vector2& min, Vector2& max) const;
 
     std::string TypeName() const override { return "SpriteRenderer"; }
 

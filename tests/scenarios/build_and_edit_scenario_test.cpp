@@ -89,6 +89,7 @@ TEST_F(BuildAndEditScenario, AStationIsBuiltOnATappedCellThenMovedAndARugBuiltMo
     EXPECT_FALSE(IsShown("Canvas/BuildControls"));
     EXPECT_EQ(Find("GhostParent")->ChildCount(), 0) << "the ghost is gone";
     EXPECT_TRUE(Platform::UiDriver::Get<World::TapHandler>("Input")->IsActive);
+    CollectNewCreatureReveal();
 
     // A rug goes in the same way, under nothing.
     const auto rug = Record<Definitions::DecorationDefinition>("RoundRug");

@@ -1,16 +1,13 @@
 // The developer console in the running workshop: "Load" loads the save and the workshop scene
-// again, so the floor shows the loaded grid; in a window the console is a text field.
+// again, so the floor shows the loaded grid.
 #include <gtest/gtest.h>
 
 #include "game/architecture/definition_library.h"
 #include "game/definitions/station_definition.h"
-#include "game/inventory/inventory_manager.h"
-#include "game/scenes/boot_sequence.h"
 #include "game/world/grid_link.h"
 #include "game/world/world_manager.h"
 #include "game/world/world_station.h"
 #include "platform/services/dev_console.h"
-#include "platform/ui/input_field.h"
 #include "platform/ui/ui_driver.h"
 #include "scenarios/support/main_scene_fixture.h"
 
@@ -51,26 +48,6 @@ TEST_F(ConsoleScene, LoadReloadsTheWorkshopSceneAndTheFloorShowsTheLoadedGrid) {
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->GetComponent<World::WorldStation>()->GetStation(), station);
     EXPECT_EQ(station->GetWorldStation(), object->GetComponent<World::WorldStation>());
-}
-
-TEST_F(ConsoleScene, InAWindowTheConsoleIsATextFieldThatRunsTheTypedCommand) {
-    Scenes::BootSequence::SetWindow(true);
-    Platform::DevConsole::Instance().Open();
-    ASSERT_TRUE(Boot());
-    ASSERT_NE(Find("Canvas/DevConsole"), nullptr);
-    auto& wallet = System<Inventory::InventoryManager>();
-    const int gold = wallet.GetResource(Inventory::ResourceType::Currency);
-    ASSERT_TRUE(Platform::UiDriver::TypeInto("Canvas/DevConsole/CommandInput", "AddGold 5", true));
-    Step();
-    EXPECT_EQ(wallet.GetResource(Inventory::ResourceType::Currency), gold + 5);
-    EXPECT_FALSE(LabelText("Canvas/DevConsole/Output").empty());
-    EXPECT_EQ(Platform::UiDriver::Get<Platform::InputField>("Canvas/DevConsole/CommandInput")->Text(), "");
-}
-
-TEST_F(ConsoleScene, WithoutTheDeveloperFlagTheWindowHasNoConsole) {
-    Scenes::BootSequence::SetWindow(true);
-    ASSERT_TRUE(Boot());
-    EXPECT_EQ(Find("Canvas/DevConsole"), nullptr);
 }
 
 }  // namespace

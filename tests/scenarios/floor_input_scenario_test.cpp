@@ -68,7 +68,7 @@ protected:
                           ->GetDefinitionByName<Definitions::StationDefinition>("EtherProductionStation");
         ASSERT_NE(_definition, nullptr);
         ASSERT_NE(World().AddStructure(StationCell, _definition), nullptr);
-        Step();
+        CollectNewCreatureReveal();
     }
 
     World::WorldManager& World() { return System<World::WorldManager>(); }
@@ -230,6 +230,16 @@ TEST_F(FloorInputScenario, APinchZoomsWithinTheLimitsAndNeverPans) {
     const float size = Camera().OrthographicSize;
     DragScreen(centre, centre + Vector2{300, 300}, 5);
     EXPECT_EQ(Camera().OrthographicSize, size) << "one finger never zooms";
+
+    // The window's wheel is a pinch too, within the same limits.
+    Platform::Input::AddZoom(1);
+    Step();
+    EXPECT_LT(Camera().OrthographicSize, size) << "turned away: closer";
+    for (int i = 0; i < 200; ++i) {
+        Platform::Input::AddZoom(-3);
+        Step();
+    }
+    EXPECT_EQ(Camera().OrthographicSize, 30);
 }
 
 TEST_F(FloorInputScenario, BuildModeTakesLongerTapsRefusesTakenCellsAndIgnoresCellsOffTheGrid) {

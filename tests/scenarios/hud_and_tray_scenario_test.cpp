@@ -51,6 +51,7 @@ TEST_F(HudAndTrayScenario, AStaffedStationsItemsSellFromTheTrayIntoTheGoldCounte
     ASSERT_NE(definition, nullptr);
     auto station = world.AddStructure({0, -1, 0}, definition);
     ASSERT_NE(station, nullptr);
+    CollectNewCreatureReveal();
     if (roster.TotalCreatureCount() == 0) roster.AddCreature(std::make_shared<Creatures::Creature>());
     ASSERT_GT(roster.TotalCreatureCount(), 0);
     station->AssignCreature(roster.AllCreatures().front());

@@ -11,6 +11,7 @@
 #include "game/definitions/station_definition.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/recipe_manager.h"
+#include "game/world/build_controller.h"
 #include "game/world/station.h"
 #include "game/world/workshop.h"
 #include "game/world/world_manager.h"
@@ -37,13 +38,13 @@ protected:
         auto station = System<World::WorldManager>().AddStructure(cell, StationNamed(asset));
         EXPECT_NE(station, nullptr) << asset;
         Step();
+        CollectNewCreatureReveal();
         return station;
     }
-    // What the world tap does on a station: its menu opens over it.
-    void TapStation(const std::shared_ptr<World::Station>& station) {
-        auto* worldStation = station->GetWorldStation();
-        ASSERT_NE(worldStation, nullptr);
-        worldStation->OpenCanvas();
+    // A tap on the station's cell opens its menu over it.
+    void TapStation(const std::shared_ptr<World::Station>& station, World::GridCell cell) {
+        ASSERT_NE(station->GetWorldStation(), nullptr);
+        TapCell(cell);
         Step();
     }
     std::string MenuButton(const std::shared_ptr<World::Station>& station, const std::string& button) {
@@ -62,12 +63,13 @@ protected:
 TEST_F(StationScreensScenario, BrewingFromAStationsMenuSellsForTheRecipePriceAndABuiltStationUpgradesFromItsPopup) {
     auto& recipes = System<Inventory::RecipeManager>();
     auto& roster = System<Creatures::CreatureManager>();
-    auto cauldron = Place("CauldronStation", {0, -1, 0});
+    const World::GridCell cauldronCell{0, -1, 0};
+    auto cauldron = Place("CauldronStation", cauldronCell);
     auto well = Place("WaterWellStation", {1, -1, 0});
     ASSERT_FALSE(roster.AllCreatures().empty()) << "building unlocks creatures";
     cauldron->AssignCreature(roster.AllCreatures().front());
 
-    TapStation(cauldron);
+    TapStation(cauldron, cauldronCell);
     ASSERT_TRUE(IsShown(MenuButton(cauldron, "PotionsButton")));
     TapButton(MenuButton(cauldron, "PotionsButton"));
     ASSERT_TRUE(IsShown(POTION));
@@ -107,20 +109,29 @@ TEST_F(StationScreensScenario, BrewingFromAStationsMenuSellsForTheRecipePriceAnd
     TapButton("Canvas/RecipeView/Root/CloseButton");
     EXPECT_FALSE(IsShown(POTION));
 
-    // The build menu offers the well's neighbour; its button is what starts build mode.
+    // The build menu's button starts build mode; a tapped cell and the confirmation place it.
     System<Inventory::InventoryManager>().AddResource(ResourceType::Currency, 5000, "TEST");
     TapButton("BuildButton");
     ASSERT_TRUE(IsShown("Canvas/StructureView/Root"));
     EXPECT_TRUE(IsShown("Canvas/StructureView/Root/ScrollView/Content/EtherProductionStation/Card/BottomDefinition"));
+    const auto etherDefinition = StationNamed("EtherProductionStation");
+    const int beforeBuild = Gold();
     TapButton("Canvas/StructureView/Root/ScrollView/Content/EtherProductionStation/Card/BottomDefinition/BuildButton");
-    TapButton("Canvas/StructureView/Root/CloseButton");
+    EXPECT_FALSE(IsShown("Canvas/StructureView/Root")) << "build mode closes the views";
+    const World::GridCell etherCell{-1, -1, 0};
+    TapCell(etherCell);
+    ASSERT_TRUE(TapButton("Canvas/BuildControls/ConfirmBuildButton"));
+    CollectNewCreatureReveal();
+    auto ether = System<World::WorldManager>().GetStructureAtPosition(etherCell);
+    ASSERT_NE(ether, nullptr);
+    EXPECT_EQ(ether->TargetDefinition, etherDefinition);
+    EXPECT_EQ(Gold(), beforeBuild - etherDefinition->GoldUnlockCost);
 
-    // Once placed, it is built in the menu and upgrades from its own information popup.
-    auto ether = Place("EtherProductionStation", {-1, -1, 0});
+    // Now built in the menu, it upgrades from its own information popup.
     TapButton("BuildButton");
     EXPECT_TRUE(IsShown("Canvas/StructureView/Root/ScrollView/Content/EtherProductionStation/Card/BottomStructure"));
     TapButton("Canvas/StructureView/Root/CloseButton");
-    TapStation(ether);
+    TapStation(ether, etherCell);
     TapButton(MenuButton(ether, "InfoButton"));
     ASSERT_TRUE(IsShown(INFO));
     EXPECT_EQ(LabelText(std::string(INFO) + "/Levels/CurrentLevel"), "Current Level: 1");

@@ -1,12 +1,5 @@
-#include <SDL2/SDL.h>
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstring>
-#include <filesystem>
-#include <random>
+#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "game/architecture/definition_library.h"
 #include "game/architecture/engine.h"
@@ -16,21 +9,14 @@
 #include "game/definitions/item_definition.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/ui/sell_tray/sell_track_manager.h"
-#include "platform/core/clock.h"
-#include "platform/core/static_resets.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/screen.h"
 #include "platform/ui/ui_driver.h"
-#include "tests/window/window_fixture.h"
-
-// Runs the real window under a virtual X server (see tests/CMakeLists.txt).
+#include "window/window_fixture.h"
 
 namespace {
 
 using Architecture::Core::HeadlessRunner;
-using Architecture::Core::ProgramOptions;
-
 using TestSupport::PushMouse;
 
 class HudWindowTest : public TestSupport::WindowRunFixture {};
@@ -71,12 +57,9 @@ TEST_F(HudWindowTest, TheHudAndTrayDrawOverTheFloorAndAClickSellsAnItem) {
         }
     });
     const std::string shot = (_folder / "hud.png").string();
-    ProgramOptions options;
-    std::string error;
-    ASSERT_TRUE(ProgramOptions::TryParse(
-        {"--frames", "240", "--age", "30", "--data-dir", (_folder / "data").string(), "--screenshot", shot}, options, error))
-        << error;
-    ASSERT_EQ(HeadlessRunner::Run(options), 0);
+    ASSERT_EQ(HeadlessRunner::Run(Options({"--frames", "240", "--age", "30", "--data-dir", (_folder / "data").string(),
+                                            "--screenshot", shot})),
+              0);
 
     ASSERT_GE(produced, 0) << "the tray never appeared";
     EXPECT_EQ(goldAfter, goldBefore + 21) << "the click did not sell the first item";

@@ -110,6 +110,8 @@ TEST_F(WindowRunTest, ABuiltStationStandsOnTheFloorWhereTheCameraShowsIt) {
         world->AddStructure({1, -1, 0}, library->GetDefinitionByName<Definitions::StationDefinition>("WaterWellStation"));
         world->AddStructure({-1, 0, 0}, library->GetDefinitionByName<Definitions::StationDefinition>("CauldronStation"));
         runtime.Scenes().FindObjectOfType<World::GridLink>()->ShowGrid();
+        // The still came with a new creature; its reveal would cover the floor.
+        if (auto* reveal = ScreenManager::ViewManager::AccessPopup("UI.CreatureUnlockPopup")) reveal->Close();
     });
     const std::string shot = (_folder / "floor.png").string();
     ASSERT_EQ(HeadlessRunner::Run(Options({"--frames", "20", "--age", "30", "--data-dir", (_folder / "data").string(),

@@ -51,6 +51,8 @@ void BuildingInformationPopup::SetUI(const std::shared_ptr<World::Station>& stat
     const int level = station->CurrentLevel;
     if (auto* label = DisplayNameLabel.Get()) label->SetText(definition.DisplayName);
     if (auto* sprite = ProductionItemSprite.Get()) {
+        // A station without a product shows no empty picture.
+        sprite->SetEnabled(definition.ItemProduct != nullptr);
         if (definition.ItemProduct)
             sprite->SetSprite(Architecture::Extensions::UniqueExtensions::GetDisplaySprite(*definition.ItemProduct));
         else sprite->ClearSprite();

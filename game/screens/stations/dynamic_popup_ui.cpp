@@ -8,7 +8,7 @@
 #include "game/ui/screen_opener.h"
 #include "game/world/station.h"
 #include "game/world/world_station.h"
-#include "platform/world/camera.h"
+#include "game/world/cam_helper.h"
 
 namespace UI {
 
@@ -33,7 +33,8 @@ void DynamicPopupUI::LateUpdate() {
     auto* root = _root.Get();
     auto* station = _targetStation.Get();
     if (!root || !root->GetGameObject()->ActiveSelf() || !station) return;
-    auto* camera = Platform::Camera::Main();
+    // Looked up each time: a reloaded scene brings a camera helper of its own.
+    auto* camera = GetArchitecture()->GetMono<World::CamHelper>();
     if (!camera) return;
     PlaceAtViewport(camera->WorldToViewportPoint(station->GetTransform().Position()));
 }

@@ -4,6 +4,7 @@
 
 #include "platform/assets/asset_loader.h"
 #include "platform/assets/content_folder.h"
+#include "platform/assets/sprite_manifest.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/persistence/temp_folder.h"
@@ -47,6 +48,10 @@ TEST_F(DeepJsonFilesTest, EveryOutsideFileRefusesDeepNestingAsDamaged) {
     _content.Write("definitions/deep.json", "[{\"Id\":1,\"Asset\":\"A\",\"Kind\":\"K\",\"Labels\":[\"L\"],\"Fields\":" + Deep() + "}]");
     EXPECT_TRUE(AssetLoader::Current().DefinitionsByLabel("L").empty());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "deep.json"));
+
+    SpriteManifest manifest;
+    manifest.Add("{\"PixelsPerUnit\":100,\"x\":" + Deep() + "}", "deep_sprites.json");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Sprite manifest 'deep_sprites.json' skipped"));
 }
 
 }  // namespace

@@ -128,6 +128,13 @@ bool MainSceneFixture::TapButton(const std::string& pathOrName) {
 
 bool MainSceneFixture::TouchButton(const std::string& pathOrName) { return Platform::UiDriver::Tap(pathOrName, FRAME); }
 
+void MainSceneFixture::CollectNewCreatureReveal() {
+    constexpr const char* REVEAL = "Canvas/CreatureUnlockPopup/Root";
+    if (!IsShown(REVEAL)) return;
+    StepSeconds(3.1);
+    EXPECT_TRUE(TapButton(std::string(REVEAL) + "/Panel/CollectButton"));
+}
+
 bool MainSceneFixture::IsShown(const std::string& pathOrName) const { return Platform::UiDriver::IsVisible(pathOrName); }
 
 std::string MainSceneFixture::LabelText(const std::string& pathOrName) const {

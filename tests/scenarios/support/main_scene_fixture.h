@@ -69,6 +69,9 @@ protected:
     // A tap through the touch input at the centre of the object's rectangle.
     bool TouchButton(const std::string& pathOrName);
     bool IsShown(const std::string& pathOrName) const;
+    // A station that unlocks a creature shows the newcomer's reveal over everything: the player
+    // waits for its buttons and collects it. Nothing happens when no reveal is open.
+    void CollectNewCreatureReveal();
     std::string LabelText(const std::string& pathOrName) const;
     Platform::GameObject* Find(const std::string& pathOrName) const;
 

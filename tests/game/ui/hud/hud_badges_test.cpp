@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "game/architecture/signals/hud_signals.h"
+#include "game/architecture/signals/signal_registry.h"
 #include "game/definitions/permanent_challenge_definition.h"
+#include "game/ui/dialog_templates.h"
+#include "game/ui/hud/station_activated_button.h"
+#include "game/ui/hud/view_info_button.h"
+#include "game/ui/info_popup.h"
 #include "game/inventory/mail_factory.h"
 #include "game/support/hud_fixture.h"
 #include "game/ui/hud/tab_hud_notifier.h"
@@ -143,6 +149,11 @@ TEST_F(HudBadgesTest, OnlyActiveCraftingCategoriesShowATimer) {
     Step();
     EXPECT_FALSE(recipes.HasActiveRecipe(Definitions::StationCategory::Potion));
     EXPECT_FALSE(Active(timers + "PotionTimer"));
+    // The badge follows the recipes' signal only.
+    ASSERT_TRUE(recipes.HasCompletedRecipe());
+    EXPECT_FALSE(Lit("CraftButton"));
+    Architecture::Signals::SignalRegistry::Get<Architecture::Signals::OnRecipesChanged>().Dispatch();
+    EXPECT_TRUE(Lit("CraftButton"));
 }
 
 }  // namespace
@@ -161,6 +172,38 @@ TEST_F(HudBadgesTest, TheGrowButtonShowsOnceAGrowStationStandsInTheSideColumn) {
     const auto settingsAt = Platform::UiDriver::CenterOf(Object("HUD/SafeArea/SettingsButton"));
     EXPECT_FLOAT_EQ(growAt.x, settingsAt.x);
     EXPECT_LT(growAt.y, settingsAt.y);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudBadgesTest, AStationGatedButtonWakesWithItsStationAndAnInfoButtonOpensItsText) {
+    LoadCanvas([this](Platform::GameObject& canvas) {
+        auto* gated = Scenes::HudUiKit::Button("Gated", &canvas, {0.5f, 0.5f}, {100, 100});
+        gated->SetInteractable(false);
+        gated->GetGameObject()->AddComponent<UI::StationActivatedButton>()->RequiredStation = _stationDefinition;
+        auto* info = Scenes::HudUiKit::Button("Info", &canvas, {0.2f, 0.2f}, {100, 100});
+        auto* viewInfo = info->GetGameObject()->AddComponent<UI::ViewInfoButton>();
+        viewInfo->_infoText = "Stations make goods.";
+        Platform::Ref<UI::ViewInfoButton> self(viewInfo);
+        info->onClick.AddPersistentListener([self] {
+            if (auto* v = self.Get()) v->Pressed();
+        });
+        UI::DialogTemplates::BuildInfoPopup(&canvas);
+    });
+    auto* gated = Object("Gated")->GetComponent<Platform::Button>();
+    auto other = Add<Definitions::StationDefinition>(260, "OtherStation");
+    other->BuildingUnlocksCreature = false;
+    ASSERT_NE(World().AddStructure(*World().FirstFreeStructureSlot(), other), nullptr);
+    EXPECT_FALSE(gated->Interactable);
+    ASSERT_NE(BuiltStation(), nullptr);
+    EXPECT_TRUE(gated->Interactable);
+
+    ASSERT_TRUE(Platform::UiDriver::Click(Object("Info")));
+    auto* popup = Object("InfoPopup")->GetComponent<UI::InfoPopup>();
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_EQ(popup->Label->Text(), "Stations make goods.");
 }
 
 }  // namespace

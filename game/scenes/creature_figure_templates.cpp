@@ -1,0 +1,109 @@
+#include "game/scenes/creature_figure_templates.h"
+
+#include <array>
+
+#include "game/architecture/definition_library.h"
+#include "game/creatures/equipment_slot.h"
+#include "platform/assets/asset_loader.h"
+#include "platform/runtime/game_object.h"
+#include "platform/world/animator.h"
+#include "platform/world/sprite_renderer.h"
+
+namespace Scenes {
+
+namespace {
+
+using Definitions::EquipSlotType;
+
+struct SlotLayout {
+    EquipSlotType Type;
+    const char* Name;
+    Platform::Vector3 Position;
+    int SortingOrder;
+};
+
+// Where each slot sits on a figure about one unit tall; the back is drawn behind the body.
+constexpr std::array<SlotLayout, 6> SLOT_LAYOUTS{{
+    {EquipSlotType::Top, "Slot_Top", {0, 0.55f, 0}, 14},
+    {EquipSlotType::Body, "Slot_Body", {0, -0.2f, 0}, 11},
+    {EquipSlotType::Back, "Slot_Back", {0.15f, 0.05f, 0}, 5},
+    {EquipSlotType::Eye, "Slot_Eye", {0, 0.15f, 0}, 13},
+    {EquipSlotType::Brow, "Slot_Brow", {0, 0.3f, 0}, 12},
+    {EquipSlotType::Mouth, "Slot_Mouth", {0, -0.02f, 0}, 12},
+}};
+
+// Per-cosmetic placements where a cosmetic does not sit at its slot's point.
+struct OffsetLayout {
+    const char* Asset;
+    Platform::Vector3 Position;
+    Platform::Vector3 Scale;
+};
+constexpr std::array<OffsetLayout, 3> OFFSETS{{
+    {"Cosmetic_FlowerCrown", {0, 0.05f, 0}, {1.1f, 1.1f, 1}},
+    {"Cosmetic_LanternPack", {0.1f, 0, 0}, {0.9f, 0.9f, 1}},
+    {"Cosmetic_Monocle", {0.12f, 0, 0}, {0.6f, 0.6f, 1}},
+}};
+
+// Work poses first, then the rest poses; a station's animation index picks the rest length from here.
+const std::vector<Platform::AnimationClip>& FigureClips() {
+    static const std::vector<Platform::AnimationClip> clips{
+        {"Idle", 1.0f}, {"RestSit", 4.0f}, {"RestStretch", 5.0f}, {"RestNap", 6.0f}};
+    return clips;
+}
+
+void AddSlot(Platform::GameObject& figure, const SlotLayout& layout) {
+    auto* slotObject = Platform::GameObject::Create(layout.Name, &figure);
+    slotObject->GetTransform().LocalPosition = layout.Position;
+    auto* slot = slotObject->AddComponent<Creatures::EquipmentSlot>();
+    slot->Type = layout.Type;
+    auto* visual = Platform::GameObject::Create("Visual", slotObject);
+    auto* renderer = visual->AddComponent<Platform::SpriteRenderer>();
+    renderer->SortingOrder = layout.SortingOrder;
+    renderer->Size = {0.5f, 0.5f};
+    visual->SetActive(false);
+    slot->VisibleSprite = renderer;
+    auto* offsets = Platform::GameObject::Create("Offsets", slotObject);
+    for (const auto& offset : OFFSETS) {
+        auto* placement = Platform::GameObject::Create(offset.Asset, offsets);
+        placement->GetTransform().LocalPosition = offset.Position;
+        placement->GetTransform().LocalScale = offset.Scale;
+    }
+    slot->OffsetParent = offsets;
+}
+
+}  // namespace
+
+Platform::GameObject* BuildCreatureFigure(Platform::GameObject* parent, const std::string& key, const std::string& bodySprite) {
+    auto* figure = Platform::GameObject::Create(key, parent);
+    auto* animator = figure->AddComponent<Platform::Animator>();
+    animator->Clips = FigureClips();
+    animator->SetFloat("IdleAnim", 0);
+    animator->SetFloat("XMove", 0);
+    animator->SetFloat("YMove", 0);
+    animator->Play("Idle");
+    auto* body = Platform::GameObject::Create("Body", figure);
+    auto* renderer = body->AddComponent<Platform::SpriteRenderer>();
+    renderer->SetSprite(Platform::AssetLoader::Current().GetSprite(bodySprite));
+    renderer->SortingOrder = 10;
+    for (const auto& layout : SLOT_LAYOUTS) AddSlot(*figure, layout);
+    return figure;
+}
+
+void RegisterCreatureFigureTemplates(const std::vector<std::shared_ptr<Definitions::CreatureDefinition>>& species) {
+    auto& loader = Platform::AssetLoader::Current();
+    for (const auto& definition : species) {
+        if (!definition || definition->WorldObject.empty() || loader.HasTemplate(definition->WorldObject)) continue;
+        const std::string key = definition->WorldObject;
+        const std::string sprite = definition->DisplaySprite ? definition->DisplaySprite->Name : key;
+        loader.RegisterTemplate(key, [key, sprite](Platform::GameObject* parent) { return BuildCreatureFigure(parent, key, sprite); });
+    }
+}
+
+void RegisterCreatureFigureTemplates() {
+    auto* library = Architecture::Core::DefinitionLibrary::instance();
+    if (!library) return;
+    RegisterCreatureFigureTemplates(
+        library->GetAll<Definitions::CreatureDefinition>([](const std::shared_ptr<Definitions::CreatureDefinition>&) { return true; }));
+}
+
+}  // namespace Scenes

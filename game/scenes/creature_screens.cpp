@@ -1,0 +1,494 @@
+#include "game/scenes/creature_screens.h"
+
+#include <array>
+#include <string>
+
+#include "game/architecture/definition_library.h"
+#include "game/definitions/station_definition.h"
+#include "game/scenes/creature_screen_widgets.h"
+#include "game/screen_manager/view_manager.h"
+#include "game/screens/creatures/active_effect_ui.h"
+#include "game/screens/creatures/bestiary_view.h"
+#include "game/screens/creatures/creature_equipment_part_panel.h"
+#include "game/screens/creatures/creature_management_views.h"
+#include "game/screens/creatures/creature_select_popup.h"
+#include "game/screens/creatures/creature_statistics_part_panel.h"
+#include "game/screens/creatures/creature_unlock_popup.h"
+#include "game/screens/creatures/equipment_info_popup.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/architecture/engine.h"
+#include "platform/ui/slider.h"
+#include "game/screens/creatures/grow_station_button.h"
+#include "game/screens/creatures/grow_station_popup.h"
+#include "game/screens/creatures/player_name.h"
+#include "game/screens/creatures/reroll_trait_popup.h"
+#include "game/screens/creatures/respec_view.h"
+#include "game/screens/creatures/stage_preview_image.h"
+#include "game/screens/creatures/respec_trait_ui.h"
+#include "game/scenes/row_templates.h"
+#include "game/ui/generic_display_list_ui.h"
+#include "game/ui/resource_cost_display_label.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/vertical_layout_group.h"
+
+namespace Scenes {
+
+namespace {
+
+using namespace CreatureWidgets;
+using Platform::GameObject;
+using Platform::Vector2;
+
+constexpr float TEXT = 40;
+constexpr float SMALL_TEXT = 34;
+constexpr float TITLE_TEXT = 56;
+constexpr Platform::Color MARK{0.95f, 0.8f, 0.3f, 1};
+
+template <class T>
+Platform::Ref<T> RefTo(T* object) {
+    return Platform::Ref<T>(object);
+}
+
+// A close control in the top-right corner of a panel.
+void CloseButton(GameObject* panel, Vector2 panelSize, std::function<void()> onClose) {
+    Button("CloseButton", panel, {panelSize.x / 2 - 70, panelSize.y / 2 - 70}, {110, 110}, "X", std::move(onClose), STOP, 48);
+}
+
+GameObject* PopupPanel(GameObject* root, Vector2 size, const std::string& title) {
+    Shade(root);
+    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, size);
+    Backdrop(panel, PANEL);
+    Text("Title", panel, {0, size.y / 2 - 80}, {size.x - 260, 90}, title, TITLE_TEXT);
+    return panel;
+}
+
+// ---- Rows ----
+
+GameObject* RespecTraitRow(GameObject* parent) {
+    const Vector2 size{880, 90};
+    auto* row = Placed("RespecTraitRow", parent, {0, 1}, size);
+    Backdrop(row, CARD, false);
+    auto* ui = row->AddComponent<UI::RespecTraitUI>();
+    ui->DisplayImage = Picture("Icon", row, {-390, 0}, {70, 70});
+    ui->DisplayNameLabel = Text("Label", row, {40, 0}, {760, 80}, "", SMALL_TEXT);
+    return row;
+}
+
+GameObject* ActiveEffectRow(GameObject* parent) {
+    auto* row = Placed("EffectRow", parent, {0, 1}, {880, 70});
+    auto* ui = row->AddComponent<UI::ActiveEffectUI>();
+    ui->DisplayImage = Picture("Icon", row, {-400, 0}, {60, 60});
+    ui->DisplayNameLabel = Text("Label", row, {40, 0}, {780, 64}, "", SMALL_TEXT);
+    return row;
+}
+
+GameObject* VerticalArea(const std::string& name, GameObject* parent, Vector2 position, Vector2 size, float spacing) {
+    auto* area = Placed(name, parent, {0.5f, 0.5f}, size, position);
+    auto* layout = area->AddComponent<Platform::VerticalLayoutGroup>();
+    layout->Spacing = spacing;
+    return area;
+}
+
+// ---- Details panel ----
+
+UI::CreatureStatisticsPartPanel* StatisticsPanel(GameObject* parent, Vector2 position) {
+    auto* object = Placed("StatisticsPanel", parent, {0.5f, 0.5f}, {960, 760}, position);
+    Backdrop(object, CARD, false);
+    auto* panel = object->AddComponent<UI::CreatureStatisticsPartPanel>();
+    for (int i = 0; i < UI::CreatureStatisticsPartPanel::MAX_CREATURE_LEVEL; ++i) {
+        auto* icon = Backdrop(Placed("LevelIcon" + std::to_string(i), object, {0.5f, 0.5f}, {60, 60}, {-405.0f + 70.0f * i, 320}), MARK, false);
+        panel->LevelIcons.emplace_back(icon);
+    }
+    panel->CurrentStationIcon = Picture("StationIcon", object, {400, 320}, {90, 90});
+    auto* upgrade = Button("UpgradeButton", object, {-230, 210}, {420, 110}, "Level up", nullptr, GO, TEXT);
+    panel->UpgradeButton = upgrade;
+    auto* cost = Text("UpgradeCost", object, {230, 210}, {440, 110}, "", SMALL_TEXT);
+    panel->UpgradeCostLabel = cost->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
+    Text("TraitsTitle", object, {0, 120}, {900, 60}, "Traits", TEXT);
+    panel->TraitParent = VerticalArea("Traits", object, {0, -20}, {880, 200}, 8);
+    panel->TraitPrefab = [](GameObject* p) { return RowTemplates::TraitRow(p); };
+    Text("EffectsTitle", object, {0, -160}, {900, 60}, "Cosmetic bonuses", TEXT);
+    panel->ActiveEffectParent = VerticalArea("Effects", object, {0, -270}, {880, 150}, 6);
+    panel->ActiveEffectPrefab = [](GameObject* p) { return ActiveEffectRow(p); };
+    auto self = RefTo(panel);
+    upgrade->onClick.AddPersistentListener([self] {
+        if (auto* p = self.Get()) p->Upgrade();
+    });
+    Button("UnassignButton", object, {0, -350}, {420, 80}, "Unassign", [self] {
+        if (auto* p = self.Get()) p->DeAssignCreatureFromSlot();
+    }, STOP, SMALL_TEXT);
+    return panel;
+}
+
+// ---- Grow station ----
+
+void GrowSlot(GameObject* panel, int index, float y) {
+    const Vector2 size{940, 270};
+    auto* object = Placed("Slot" + std::to_string(index), panel, {0.5f, 0.5f}, size, {0, y});
+    Backdrop(object, CARD, false);
+    auto* slot = object->AddComponent<UI::GrowStationButton>();
+    slot->Index = index;
+    auto self = RefTo(slot);
+    slot->GrowImage_01 = Picture("GrowImage_01", object, {-370, 0}, {150, 150});
+    slot->GrowImage_02 = Picture("GrowImage_02", object, {-370, 0}, {170, 170});
+    slot->GrowImage_03 = Picture("GrowImage_03", object, {-370, 0}, {190, 190});
+    slot->GrowImage_01->SetSprite("Grow_Seedling");
+    slot->GrowImage_02->SetSprite("Grow_Sprout");
+    slot->GrowImage_03->SetSprite("Grow_Bloom");
+    slot->TimerLabel = Text("Timer", object, {90, 95}, {700, 60}, "", TEXT);
+
+    auto* growing = Stretched("InProgress", object);
+    slot->InProgressParent = growing;
+    auto* finish = Button("FinishImmediatelyButton", growing, {90, -10}, {620, 100}, "", [self] {
+        if (auto* s = self.Get()) s->RequestFinishImmediately();
+    }, MARK, SMALL_TEXT);
+    slot->FinishImmediatelyButton = finish;
+    slot->FinishImmediatelyLabel = finish->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
+    slot->CancelButton = Button("CancelButton", object, {-30, -95}, {300, 70}, "Cancel", [self] {
+        if (auto* s = self.Get()) s->RequestCancelGrowth();
+    }, STOP, SMALL_TEXT);
+    slot->WaterButton = Button("WaterButton", growing, {290, -95}, {300, 70}, "Water (ad)", [self] {
+        if (auto* s = self.Get()) s->RequestWater();
+    }, TAB, SMALL_TEXT);
+
+    auto* ready = Stretched("Finished", object);
+    slot->FinishedParent = ready;
+    Button("CollectButton", ready, {90, -30}, {500, 110}, "Collect", [self] {
+        if (auto* s = self.Get()) s->Collect();
+    }, GO, TEXT);
+
+    auto* locked = Stretched("Locked", object);
+    slot->LockedParent = locked;
+    slot->RequiredLevelLabel = Text("RequiredLevel", object, {90, 70}, {700, 60}, "", SMALL_TEXT);
+    auto* unlock = Button("UnlockButton", locked, {90, -40}, {500, 100}, "", [self] {
+        if (auto* s = self.Get()) s->RequestUnlock();
+    }, MARK, TEXT);
+    slot->UnlockPremiumButton = unlock;
+    slot->UnlockCostLabel = unlock->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
+
+    auto* empty = Stretched("InActive", object);
+    slot->InActiveParent = empty;
+    auto* grow = Button("GrowButton", empty, {90, -10}, {500, 110}, "", [self] {
+        if (auto* s = self.Get()) s->RequestStartGrowth();
+    }, GO, TEXT);
+    slot->GrowButton = grow;
+    slot->GrowCostLabel = grow->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
+    for (auto* part : {growing, ready, locked, empty}) part->SetActive(false);
+}
+
+void BuildGrowStation(GameObject& canvas) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("GrowStationPopup", &canvas, root);
+    auto* popup = object->AddComponent<UI::GrowStationPopup>();
+    const Vector2 size{1000, 1500};
+    auto* panel = PopupPanel(root, size, "Grow Station");
+    popup->GrowthTimeLabel = Text("GrowthTime", panel, {0, 570}, {900, 60}, "", TEXT);
+    for (int i = 0; i < 4; ++i) GrowSlot(panel, i, 390.0f - 290.0f * i);
+    auto self = RefTo(popup);
+    CloseButton(panel, size, [self] {
+        if (auto* p = self.Get()) p->Close();
+    });
+    if (auto* library = Architecture::Core::DefinitionLibrary::instance())
+        popup->TargetDefinition = library->GetDefinitionByName<Definitions::StationDefinition>("GrowStation");
+}
+
+// ---- Reveal ----
+
+void BuildReveal(GameObject& canvas) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("CreatureUnlockPopup", &canvas, root);
+    auto* popup = object->AddComponent<UI::CreatureUnlockPopup>();
+    auto* panel = PopupPanel(root, {1000, 1500}, "A new creature!");
+    popup->NameLabel = Text("Name", panel, {0, 560}, {900, 80}, "", TITLE_TEXT);
+    auto* preview = Picture("Preview", panel, {0, 220}, {560, 560});
+    preview->GetGameObject()->AddComponent<UI::StagePreviewImage>();
+    popup->PreviewImage = preview;
+    auto* window = Placed("TraitWindow", panel, {0.5f, 0.5f}, {900, 320}, {0, -240});
+    popup->TraitWindow = window->AddComponent<Platform::CanvasGroup>();
+    popup->TraitParent = VerticalArea("Traits", window, {0, 0}, {880, 320}, 10);
+    popup->TraitDisplayPrefabUI = [](GameObject* p) { return RowTemplates::TraitRow(p); };
+    auto self = RefTo(popup);
+    popup->CollectButton = Button("CollectButton", panel, {-230, -610}, {400, 120}, "Collect", [self] {
+        if (auto* p = self.Get()) p->Close();
+    }, GO, TEXT)->GetGameObject();
+    popup->EquipButton = Button("EquipButton", panel, {230, -610}, {400, 120}, "Put to work", [self] {
+        if (auto* p = self.Get()) p->Equip();
+    }, TAB, TEXT)->GetGameObject();
+}
+
+// ---- Picker ----
+
+void BuildPicker(GameObject& canvas) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("CreatureSelectPopup", &canvas, root);
+    auto* popup = object->AddComponent<UI::CreatureSelectPopup>();
+    const Vector2 size{1000, 1600};
+    auto* panel = PopupPanel(root, size, "Choose a creature");
+    auto self = RefTo(popup);
+    popup->SortBestButton = Button("SortBestButton", panel, {-310, 560}, {290, 90}, "Best", [self] {
+        if (auto* p = self.Get()) p->SortByBest();
+    }, TAB, TEXT);
+    popup->SortAlphabeticalButton = Button("SortNameButton", panel, {0, 560}, {290, 90}, "Name", [self] {
+        if (auto* p = self.Get()) p->SortByName();
+    }, TAB, TEXT);
+    popup->SortLevelButton = Button("SortLevelButton", panel, {310, 560}, {290, 90}, "Level", [self] {
+        if (auto* p = self.Get()) p->SortByLevel();
+    }, TAB, TEXT);
+    auto list = VerticalList(panel, {0, -80}, {940, 1160}, 10);
+    popup->Parent = list.Content;
+    popup->ScrollRect = list.Scroll;
+    popup->Prefab = [](GameObject* p) { return RowTemplates::FullCreatureSlot(p); };
+    popup->NoCreaturesLabel = Text("NoCreatures", panel, {0, -80}, {900, 80}, "No creatures to show", TEXT);
+    CloseButton(panel, size, [self] {
+        if (auto* p = self.Get()) p->Close();
+    });
+    auto* information = StatisticsPanel(panel, {0, -180});
+    auto* informationObject = information->GetGameObject();
+    Button("CloseInformation", informationObject, {410, 330}, {90, 90}, "X", [informationObject = RefTo(informationObject)] {
+        if (auto* o = informationObject.Get()) o->SetActive(false);
+    }, STOP, TEXT);
+    informationObject->SetActive(false);
+    popup->InformationPanel = information;
+}
+
+// ---- Creature management ----
+
+std::array<Platform::Button*, 5> RaceTabs(GameObject* parent, float y, const std::array<std::function<void()>, 5>& actions) {
+    static const std::array<const char*, 5> names{"PlantTab", "VegetableTab", "GhostTab", "FungiTab", "UniqueTab"};
+    static const std::array<const char*, 5> captions{"Plants", "Veggies", "Ghosts", "Fungi", "Unique"};
+    std::array<Platform::Button*, 5> tabs{};
+    for (int i = 0; i < 5; ++i)
+        tabs[static_cast<std::size_t>(i)] = Button(names[static_cast<std::size_t>(i)], parent, {-420.0f + 210.0f * i, y}, {200, 100},
+                                                   captions[static_cast<std::size_t>(i)], actions[static_cast<std::size_t>(i)], TAB, SMALL_TEXT);
+    return tabs;
+}
+
+UI::CreatureEquipmentPartPanel* EquipmentPanel(GameObject* parent, Vector2 position) {
+    auto* object = Placed("EquipmentPanel", parent, {0.5f, 0.5f}, {960, 760}, position);
+    Backdrop(object, CARD, false);
+    auto* panel = object->AddComponent<UI::CreatureEquipmentPartPanel>();
+    auto self = RefTo(panel);
+    const std::array<const char*, 6> captions{"Eyes", "Brows", "Mouth", "Top", "Body", "Back"};
+    const std::array<std::function<void()>, 6> actions{
+        [self] { if (auto* p = self.Get()) p->FilterEyes(); },    [self] { if (auto* p = self.Get()) p->FilterEyeBrows(); },
+        [self] { if (auto* p = self.Get()) p->FilterMouth(); },   [self] { if (auto* p = self.Get()) p->FilterTop(); },
+        [self] { if (auto* p = self.Get()) p->FilterFace(); },    [self] { if (auto* p = self.Get()) p->FilterBack(); }};
+    std::array<Platform::Button*, 6> tabs{};
+    for (std::size_t i = 0; i < 6; ++i)
+        tabs[i] = Button(std::string(captions[i]) + "Tab", object, {-400.0f + 160.0f * static_cast<float>(i), 320}, {150, 90},
+                         captions[i], actions[i], TAB, SMALL_TEXT);
+    panel->EyesButton = tabs[0];
+    panel->EyebrowsButton = tabs[1];
+    panel->MouthButton = tabs[2];
+    panel->TopButton = tabs[3];
+    panel->FaceButton = tabs[4];
+    panel->BackButton = tabs[5];
+    auto list = HorizontalList(object, {0, 40}, {920, 290}, 10);
+    panel->EquipmentParent = list.Content;
+    panel->EquipmentPrefab = [](GameObject* p) { return RowTemplates::EquipmentSlot(p); };
+    return panel;
+}
+
+void BuildManagement(GameObject& canvas) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("CreatureManagementViews", &canvas, root);
+    auto* view = object->AddComponent<UI::CreatureManagementViews>();
+    Backdrop(root, PAGE);
+    auto self = RefTo(view);
+    Text("Title", root, {0, 870}, {800, 90}, "Creatures", TITLE_TEXT, LIGHT_INK);
+    Button("CloseButton", root, {460, 870}, {110, 110}, "X", [] { ScreenManager::ViewManager::CloseView<UI::CreatureManagementViews>(); },
+           STOP, 48);
+    const auto tabs = RaceTabs(root, 750, {[self] { if (auto* v = self.Get()) v->FilterListPlants(); },
+                                          [self] { if (auto* v = self.Get()) v->FilterListVegetables(); },
+                                          [self] { if (auto* v = self.Get()) v->FilterListGhosts(); },
+                                          [self] { if (auto* v = self.Get()) v->FilterListFungi(); },
+                                          [self] { if (auto* v = self.Get()) v->FilterListUnique(); }});
+    view->PlantTabButton = tabs[0];
+    view->VegetableTabButton = tabs[1];
+    view->GhostTabButton = tabs[2];
+    view->FungiTabButton = tabs[3];
+    view->UniqueTabButton = tabs[4];
+
+    auto list = HorizontalList(root, {0, 530}, {1000, 280}, 10);
+    auto* widget = root->AddComponent<UI::GenericDisplayListUI>();
+    widget->ItemParent = list.Content->GetComponent<Platform::RectTransform>();
+    widget->ScrollRect = list.Scroll;
+    widget->GenericListItemUIPrefab = [](GameObject* p) { return RowTemplates::CharacterListRow(p); };
+    view->CharacterListUI = widget;
+    view->NoCreaturesLabel = Text("NoCreatures", root, {0, 100}, {900, 80}, "No creatures of this kind yet", TEXT, LIGHT_INK);
+
+    auto* area = Stretched("Selected", root);
+    view->UIRoot = area;
+    auto* preview = Picture("Preview", area, {-260, 190}, {420, 420});
+    preview->GetGameObject()->AddComponent<UI::StagePreviewImage>();
+    auto* nameObject = Placed("NameField", area, {0.5f, 0.5f}, {500, 100}, {250, 300});
+    Backdrop(nameObject, PANEL);
+    auto* field = nameObject->AddComponent<Platform::InputField>();
+    field->TextComponent = Text("Text", nameObject, {0, 0}, {480, 90}, "", TEXT);
+    field->SetCharacterLimit(UI::PlayerName::MAX_LENGTH);
+    view->NameInputField = field;
+    view->DestroyButton = Button("DestroyButton", area, {250, 170}, {500, 100}, "Release", [self] {
+        if (auto* v = self.Get()) v->DestroyCreature();
+    }, STOP, TEXT);
+    view->DestroyCostLabel = Text("DestroyCost", area, {250, 80}, {500, 60}, "", SMALL_TEXT, LIGHT_INK);
+    view->StatisticsButton = Button("StatisticsButton", area, {250, 0}, {500, 90}, "Details", [self] {
+        if (auto* v = self.Get()) v->OpenStatisticsPanel();
+    }, TAB, TEXT)->GetGameObject();
+    view->EquipmentButton = Button("EquipmentButton", area, {250, 0}, {500, 90}, "Cosmetics", [self] {
+        if (auto* v = self.Get()) v->OpenEquipmentPanel();
+    }, TAB, TEXT)->GetGameObject();
+    view->StatisticsPartPanel = StatisticsPanel(area, {0, -470});
+    view->EquipmentPartPanel = EquipmentPanel(area, {0, -470});
+    view->EquipmentPartPanel->GetGameObject()->SetActive(false);
+}
+
+// ---- Respec ----
+
+void BuildRespec(GameObject& canvas) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("RespecView", &canvas, root);
+    auto* view = object->AddComponent<UI::RespecView>();
+    const Vector2 size{1000, 1400};
+    auto* panel = PopupPanel(root, size, "Change traits");
+    auto self = RefTo(view);
+    auto* pick = Button("SelectCreatureButton", panel, {0, 480}, {860, 110}, "", [self] {
+        if (auto* v = self.Get()) v->RequestCharacter();
+    }, CARD, TEXT);
+    view->CreatureNameLabel = pick->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
+    view->CreatureLevelLabel = Text("Level", panel, {200, 360}, {400, 60}, "", TEXT);
+    view->CharacterImageUI = Picture("CreatureImage", panel, {-250, 300}, {200, 200});
+    view->ClearButton = Button("ClearButton", panel, {200, 270}, {300, 80}, "Clear", [self] {
+        if (auto* v = self.Get()) v->ClearCharacter();
+    }, STOP, SMALL_TEXT)->GetGameObject();
+    view->TraitDisplayParent = VerticalArea("TraitSlots", panel, {0, -10}, {880, 300}, 12);
+    view->TraitDisplayPrefab = [](GameObject* p) { return RowTemplates::TraitSelectionRow(p); };
+    auto* cost = Text("Cost", panel, {0, -280}, {900, 70}, "", TEXT);
+    view->CostLabel = cost->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
+    view->UpgradeButton = Button("RollButton", panel, {0, -430}, {500, 120}, "Roll", [self] {
+        if (auto* v = self.Get()) v->BeginRoll();
+    }, GO, TEXT);
+    CloseButton(panel, size, [self] {
+        if (auto* v = self.Get()) v->Close();
+    });
+    if (auto* library = Architecture::Core::DefinitionLibrary::instance())
+        view->TargetDefinition = library->GetDefinitionByName<Definitions::StationDefinition>("RespecStation");
+
+    GameObject* rollRoot = nullptr;
+    auto* rollObject = ElementObject("RerollTraitPopup", &canvas, rollRoot);
+    auto* roll = rollObject->AddComponent<UI::RerollTraitPopup>();
+    auto* rollPanel = PopupPanel(rollRoot, {1000, 1000}, "New traits");
+    roll->TraitParent = VerticalArea("Traits", rollPanel, {0, 60}, {880, 400}, 12);
+    roll->TraitPrefab = [](GameObject* p) { return RespecTraitRow(p); };
+    auto rollSelf = RefTo(roll);
+    roll->CompleteButton = Button("CompleteButton", rollPanel, {0, -360}, {420, 120}, "Done", [rollSelf] {
+        if (auto* r = rollSelf.Get()) r->Close();
+    }, GO, TEXT)->GetGameObject();
+}
+
+// ---- Bestiary ----
+
+void BuildBestiary(GameObject& canvas) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("BestiaryView", &canvas, root);
+    auto* view = object->AddComponent<UI::BestiaryView>();
+    Backdrop(root, PAGE);
+    auto self = RefTo(view);
+    Text("Title", root, {0, 870}, {800, 90}, "Bestiary", TITLE_TEXT, LIGHT_INK);
+    Button("CloseButton", root, {460, 870}, {110, 110}, "X", [] { ScreenManager::ViewManager::CloseView<UI::BestiaryView>(); }, STOP, 48);
+    const auto tabs = RaceTabs(root, 750, {[self] { if (auto* v = self.Get()) v->FilterListPlants(); },
+                                          [self] { if (auto* v = self.Get()) v->FilterListVegetables(); },
+                                          [self] { if (auto* v = self.Get()) v->FilterListGhosts(); },
+                                          [self] { if (auto* v = self.Get()) v->FilterListFungi(); },
+                                          [self] { if (auto* v = self.Get()) v->FilterListUnique(); }});
+    view->PlantTabButton = tabs[0];
+    view->VegetableTabButton = tabs[1];
+    view->GhostTabButton = tabs[2];
+    view->FungiTabButton = tabs[3];
+    view->UniqueTabButton = tabs[4];
+    auto list = HorizontalList(root, {0, 530}, {1000, 220}, 10);
+    auto* widget = root->AddComponent<UI::GenericDisplayListUI>();
+    widget->ItemParent = list.Content->GetComponent<Platform::RectTransform>();
+    widget->ScrollRect = list.Scroll;
+    widget->GenericListItemUIPrefab = [](GameObject* p) { return RowTemplates::BestiarySlot(p); };
+    view->DisplayList = widget;
+    view->EmptyRaceLabel = Text("EmptyRace", root, {0, 0}, {900, 80}, UI::BestiaryView::NO_SPECIES_TEXT, TEXT, LIGHT_INK);
+    view->EmptyRaceLabel->GetGameObject()->SetActive(false);
+
+    auto* details = Stretched("Details", root);
+    view->DetailsRoot = details;
+    auto* portrait = Picture("Portrait", details, {-260, -10}, {400, 400});
+    portrait->GetGameObject()->AddComponent<UI::StagePreviewImage>();
+    view->PortraitDisplay = portrait;
+    view->NameLabel = Text("Name", details, {250, 150}, {520, 80}, "", TITLE_TEXT, LIGHT_INK);
+    Text("OwnedCaption", details, {190, 50}, {400, 60}, "Owned:", TEXT, LIGHT_INK);
+    view->CountLabel = Text("Count", details, {420, 50}, {120, 60}, "", TEXT, LIGHT_INK);
+    const std::array<const char*, 4> checkNames{"WildCheck", "WorkshopCheck", "ChallengeCheck", "GrowthCheck"};
+    const std::array<const char*, 4> checkCaptions{"Found in the wild", "Workshop rewards", "Challenges", "Grow station"};
+    std::array<GameObject*, 4> checks{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const float y = -330.0f - 70.0f * static_cast<float>(i);
+        Text(std::string(checkNames[i]) + "Caption", details, {60, y}, {700, 60}, checkCaptions[i], SMALL_TEXT, LIGHT_INK);
+        auto* mark = Placed(checkNames[i], details, {0.5f, 0.5f}, {50, 50}, {-360, y});
+        Backdrop(mark, GO, false);
+        checks[i] = mark;
+    }
+    view->WildCheck = checks[0];
+    view->WorkshopCheck = checks[1];
+    view->ChallengeCheck = checks[2];
+    view->GrowthCheck = checks[3];
+    view->DescriptionLabel = Text("Description", details, {0, -660}, {960, 160}, "", SMALL_TEXT, LIGHT_INK);
+    Button("OwnedButton", details, {250, -100}, {500, 100}, "My creatures", [self] {
+        if (auto* v = self.Get()) v->OpenCreaturePopup();
+    }, TAB, TEXT);
+}
+
+// ---- Cosmetic information and preview ----
+
+void BuildCosmeticPopups(GameObject& canvas) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("EquipmentInfoPopup", &canvas, root);
+    auto* popup = object->AddComponent<UI::EquipmentInfoPopup>();
+    const Vector2 size{900, 900};
+    auto* panel = PopupPanel(root, size, "Cosmetic");
+    popup->NameLabel = Text("Name", panel, {0, 260}, {800, 80}, "", TITLE_TEXT);
+    popup->LevelText = Text("Level", panel, {0, 160}, {800, 60}, "", TEXT);
+    popup->InfoLabel = Text("Info", panel, {0, 40}, {800, 140}, "", TEXT);
+    auto* sliderObject = Placed("Count", panel, {0.5f, 0.5f}, {700, 50}, {0, -110});
+    Backdrop(sliderObject, CARD, false);
+    popup->CountSlider = sliderObject->AddComponent<Platform::Slider>();
+    popup->CountLabel = Text("CountLabel", sliderObject, {0, 0}, {700, 50}, "", SMALL_TEXT);
+    auto self = RefTo(popup);
+    popup->UpgradeButton = Button("UpgradeButton", panel, {0, -300}, {420, 110}, "Level up", [self] {
+        if (auto* p = self.Get()) p->Upgrade();
+    }, GO, TEXT);
+    CloseButton(panel, size, [self] {
+        if (auto* p = self.Get()) p->Close();
+    });
+
+    GameObject* previewRoot = nullptr;
+    auto* previewObject = ElementObject("CosmeticsPreviewPopup", &canvas, previewRoot);
+    auto* preview = previewObject->AddComponent<UI::CosmeticsPreviewPopup>();
+    const Vector2 previewSize{900, 1000};
+    auto* previewPanel = PopupPanel(previewRoot, previewSize, "Preview");
+    Picture("Stage", previewPanel, {0, -40}, {700, 700})->GetGameObject()->AddComponent<UI::StagePreviewImage>();
+    auto previewSelf = RefTo(preview);
+    CloseButton(previewPanel, previewSize, [previewSelf] {
+        if (auto* p = previewSelf.Get()) p->Close();
+    });
+}
+
+}  // namespace
+
+void BuildCreatureScreens(GameObject& canvas) {
+    BuildGrowStation(canvas);
+    BuildManagement(canvas);
+    BuildBestiary(canvas);
+    BuildRespec(canvas);
+    BuildPicker(canvas);
+    BuildReveal(canvas);
+    BuildCosmeticPopups(canvas);
+}
+
+}  // namespace Scenes

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace UI {
+
+// A name the player typed, made safe to keep and show: control characters dropped, blanks trimmed
+// at both ends, at most MAX_LENGTH characters (UTF-8 sequences kept whole).
+class PlayerName {
+public:
+    static constexpr int MAX_LENGTH = 24;
+    static std::string Clean(const std::string& typed);
+};
+
+}  // namespace UI
