@@ -451,6 +451,10 @@ UI::WorkshopHUDButton* BuildWorkshopLevelBadge(GameObject* canvas) {
     slider->FillRect = fill->GetComponent<Platform::RectTransform>();
     slider->Interactable = false;
     badge->ProgressBar = slider;
+    auto* glow = Placed("LevelUpGlow", face, {0.5f, 0.5f}, {330, 130});
+    Backdrop(glow, {1, 0.9f, 0.4f, 0.45f}, false);
+    glow->SetActive(false);
+    badge->GlowImage = glow;
     auto* notifier = Placed("Notifier", face, {1, 1}, {44, 44}, {-10, -10});
     Backdrop(notifier, STOP, false);
     Text("Mark", notifier, {0, 0}, {44, 44}, "!", 32, LIGHT_INK);

@@ -276,6 +276,23 @@ TEST_F(ProgressScreensScenario, LevellingUpLetsTheTrackRewardsOfThatLevelBeColle
     (void)before;
 }
 
+TEST_F(ProgressScreensScenario, TheLevelBadgeGlowsForAFewSecondsOnALevelUpOnly) {
+    constexpr const char* GLOW = "Canvas/WorkshopLevel/LevelButton/LevelUpGlow";
+    auto& workshop = System<World::Workshop>();
+    Step(2);
+    const int level = workshop.CurrentLevel();
+    workshop.Xp->AddXp(1);
+    Step(2);
+    if (workshop.CurrentLevel() == level) {
+        EXPECT_FALSE(IsShown(GLOW)) << "no glow within a level";
+    }
+    for (int i = 0; i < 100000 && workshop.CurrentLevel() == level; ++i) workshop.Xp->AddXp(1);
+    Step(2);
+    EXPECT_TRUE(IsShown(GLOW));
+    StepSeconds(3.5);
+    EXPECT_FALSE(IsShown(GLOW));
+}
+
 TEST_F(ProgressScreensScenario, RefreshingTheTrackShortOfGemsSaysCannotAffordAndChangesNothing) {
     auto& track = System<World::WorkshopRewardManager>();
     auto& workshop = System<World::Workshop>();

@@ -15,8 +15,15 @@ public:
     Platform::Ref<Platform::Label> LevelLabel;
     Platform::Ref<Platform::Slider> ProgressBar;
     Platform::Ref<Platform::GameObject> Notifier;
+    // Shown for a few seconds after a level-up (the progress through the level falls).
+    Platform::Ref<Platform::GameObject> GlowImage;
+
+    static constexpr double GLOW_SECONDS = 3;
 
     void CheckForRewards(int level);
+    void StartGlowEffect();
+    void StopGlowEffect();
+    bool IsGlowing() const { return _isGlowing; }
 
     std::string TypeName() const override { return "UI.WorkshopHUDButton"; }
 
@@ -25,6 +32,9 @@ protected:
 
 private:
     int _shownXp = -1;
+    float _previousFill = -1;
+    bool _isGlowing = false;
+    double _glowEndTime = 0;
 };
 
 }  // namespace UI
