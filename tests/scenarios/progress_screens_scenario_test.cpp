@@ -33,6 +33,9 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/input_field.h"
 #include "game/world/workshop_reward_manager.h"
+#include "game/screens/progress/workshop_reward_popup.h"
+#include "game/architecture/signals/hud_signals.h"
+#include "game/architecture/signals/signal_registry.h"
 #include "game/creatures/xp.h"
 #include "game/screens/progress/idle_gold_popup_ui.h"
 #include "game/world/workshop.h"
@@ -291,6 +294,29 @@ TEST_F(ProgressScreensScenario, TheLevelBadgeGlowsForAFewSecondsOnALevelUpOnly) 
     EXPECT_TRUE(IsShown(GLOW));
     StepSeconds(3.5);
     EXPECT_FALSE(IsShown(GLOW));
+}
+
+TEST_F(ProgressScreensScenario, ClosingTheTrackAtLevelTenAsksForAReviewOnce) {
+    auto& workshop = System<World::Workshop>();
+    int asked = 0;
+    auto& review = Architecture::Signals::SignalRegistry::Get<Architecture::Signals::RequestInAppReview>();
+    struct Counter {
+        int* Count;
+        void Heard() { ++*Count; }
+    } counter{&asked};
+    review.AddListener(&counter, &Counter::Heard);
+    for (int i = 0; i < 200000 && workshop.CurrentLevel() < 10; ++i) workshop.Xp->AddXp(20);
+    ASSERT_GE(workshop.CurrentLevel(), 10);
+    ASSERT_LT(workshop.CurrentLevel(), 30);
+    ASSERT_TRUE(TapButton("Canvas/WorkshopLevel/LevelButton"));
+    ASSERT_TRUE(TapButton("Canvas/WorkshopRewardPopup/Root/Panel/CloseButton"));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt("HASASKEDFORREVIEW", 0), 1);
+    if (IsShown("Canvas/ConfirmationPopup/Root")) TapButton(CANCEL);
+    ASSERT_TRUE(TapButton("Canvas/WorkshopLevel/LevelButton"));
+    ASSERT_TRUE(TapButton("Canvas/WorkshopRewardPopup/Root/Panel/CloseButton"));
+    EXPECT_EQ(asked, 1) << "the second request waits for level 30";
+    review.RemoveListener(&counter, &Counter::Heard);
 }
 
 TEST_F(ProgressScreensScenario, RefreshingTheTrackShortOfGemsSaysCannotAffordAndChangesNothing) {

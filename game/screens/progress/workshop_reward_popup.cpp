@@ -4,7 +4,11 @@
 
 #include "game/architecture/engine.h"
 #include "game/architecture/remote_config/remote_config.h"
+#include "game/architecture/signals/hud_signals.h"
+#include "game/architecture/signals/signal_registry.h"
+#include "game/common/game_constants.h"
 #include "game/inventory/inventory_manager.h"
+#include "platform/persistence/player_prefs.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/progress/single_workshop_reward_ui.h"
 #include "game/ui/confirmation_popup.h"
@@ -53,6 +57,25 @@ void WorkshopRewardPopup::Open(const ScreenManager::ViewData& data) {
         refresh->SetInteractable(current + 1 <= maxLevel - 1 && current >= track->LastActiveLevel());
     if (auto* scroll = ScrollRect.Get()) scroll->SetVerticalNormalizedPosition(1);
     if (auto* cost = CostText.Get()) cost->SetText(fmt::format(COST_TEXT, RefreshCost()));
+}
+
+void WorkshopRewardPopup::Close() {
+    ScreenManager::UIElement::Close();
+    using Architecture::Core::GameConstants;
+    using Platform::PlayerPrefs;
+    const auto& settings = Architecture::Core::RemoteConfig::Globals;
+    auto* workshop = Engine()->GetSystem<World::Workshop>();
+    if (!workshop || PlayerPrefs::GetInt(GameConstants::HASREVIEWED, 0) > 0) return;
+    const int level = workshop->CurrentLevel();
+    const char* ask = nullptr;
+    if (PlayerPrefs::GetInt(GameConstants::HASASKEDFORREVIEW, 0) == 0) {
+        if (level >= settings.MinLevelBeforeRequestReview) ask = GameConstants::HASASKEDFORREVIEW;
+    } else if (PlayerPrefs::GetInt(GameConstants::HASASKEDFORREVIEWTWICE, 0) == 0) {
+        if (level >= settings.MinLevelBeforeSecondaryRequestReview) ask = GameConstants::HASASKEDFORREVIEWTWICE;
+    }
+    if (!ask) return;
+    PlayerPrefs::SetInt(ask, 1);
+    Architecture::Signals::SignalRegistry::Get<Architecture::Signals::RequestInAppReview>().Dispatch();
 }
 
 void WorkshopRewardPopup::RefreshRewards() {

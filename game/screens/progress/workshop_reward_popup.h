@@ -40,6 +40,8 @@ public:
     Platform::Ref<Platform::Button> RefreshButton;
 
     void Open(const ScreenManager::ViewData& data) override;
+    // Also asks once for a store review at the first and at the second review level.
+    void Close() override;
     void RefreshRewards();
     void OnConfirmation() override;
     void OnCancellation() override {}
