@@ -27,6 +27,7 @@
 #include "game/definitions/equipment_definition.h"
 #include "game/definitions/decoration_definition.h"
 #include "game/screens/progress/purchase_list_ui.h"
+#include "game/screens/progress/treasure_chest_ui.h"
 #include "game/screens/progress/iap_purchase_button.h"
 #include "game/common/time_manager.h"
 #include "platform/ui/button.h"
@@ -613,6 +614,17 @@ TEST(PackRows, EachPayoutIsALineWithItsIconAndGroupedAmount) {
     pack.Payouts.Set(ResourceType::PremiumCurrency, 1200);
     pack.Payouts.Set(ResourceType::UnlockCurrency, 50);
     EXPECT_EQ(UI::IAPPurchaseButton::PayoutText(pack), "<sprite index=[2]> 1,200 \n<sprite index=[1]> 50 \n");
+}
+
+TEST_F(TreasureChestScenario, DrawsFromAnEmptyPoolCreditTheGemsTheyShow) {
+    for (const auto& cosmetic : Architecture::Core::DefinitionLibrary::instance()->GetAll<Definitions::EquipmentDefinition>())
+        cosmetic->CanAppearInTreasureChest = false;
+    auto& wallet = System<Inventory::InventoryManager>();
+    wallet.AddResource(ResourceType::PremiumCurrency, 200 - wallet.GetResource(ResourceType::PremiumCurrency), "TEST");
+    OpenChest(0);
+    ASSERT_TRUE(TapButton(GEMS));
+    ASSERT_TRUE(TapButton(CONFIRM));
+    EXPECT_EQ(wallet.GetResource(ResourceType::PremiumCurrency), 3 * UI::TreasureChestUI::EMPTY_POOL_GEMS);
 }
 
 TEST(CollectRewardAmounts, TheDoubledAmountSaturates) {
