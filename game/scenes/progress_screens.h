@@ -4,7 +4,8 @@
 
 namespace Scenes {
 
-// The offline earnings popup, the challenges popup and the mailbox popups, under the scene's
+// The level badge and reward track, the furniture and gem shops, the challenges, the treasure
+// chest, settings and redeem codes, the mailbox and the offline earnings, under the scene's
 // interface canvas.
 void BuildProgressScreens(Platform::GameObject& canvas);
 
