@@ -3,6 +3,7 @@
 
 #include "game/scenes/creature_screens.h"
 #include "game/scenes/hud_builder.h"
+#include "game/scenes/progress_screens.h"
 #include "game/scenes/save_notice_display.h"
 #include "game/scenes/station_screens.h"
 #include "game/scenes/tutorial_builder.h"
@@ -14,6 +15,7 @@ void BuildMainSceneScreens(Platform::GameObject& canvas) {
     BuildHudScreens(canvas);
     BuildStationScreens(canvas);
     BuildCreatureScreens(canvas);
+    BuildProgressScreens(canvas);
     BuildSaveNoticeScreen(canvas);
     BuildServiceScreens(canvas);
     BuildTutorialScreens(canvas);

@@ -9,6 +9,8 @@
 #include "game/architecture/remote_config/remote_config.h"
 #include "game/common/debug_log.h"
 #include "game/common/helper.h"
+#include "game/screen_manager/view_data.h"
+#include "game/ui/screen_opener.h"
 #include "game/world/workshop.h"
 #include "platform/core/clock.h"
 
@@ -18,6 +20,7 @@ namespace {
 
 // Offers below this are not worth a popup.
 constexpr int MIN_OFFERED_GOLD = 10;
+constexpr const char* IDLE_GOLD_POPUP = "IdleGoldPopupUI";
 
 }  // namespace
 
@@ -58,6 +61,7 @@ int OfflineManager::CheckOfflineEarnings() {
     const int gold = workshop->GetBaseOfflineEarnings(m);
     ::Architecture::Extensions::DebugLog::Log<OfflineManager>(fmt::format("Offline for {0}, earning {1} gold", m, gold));
     if (gold < MIN_OFFERED_GOLD) return 0;
+    UI::ScreenOpener::Open(IDLE_GOLD_POPUP, ScreenManager::ViewData(gold));
     return gold;
 }
 

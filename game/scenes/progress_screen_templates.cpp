@@ -1,0 +1,488 @@
+#include "game/scenes/progress_screen_templates.h"
+
+#include "game/scenes/station_screen_widgets.h"
+#include <functional>
+
+#include "game/scenes/row_templates.h"
+#include "game/screens/progress/challenge_popup_ui.h"
+#include "game/screens/progress/collect_reward_popup.h"
+#include "game/screens/progress/idle_gold_popup_ui.h"
+#include "game/screens/progress/mailbox_popup.h"
+#include "game/screens/progress/furniture_shop_view.h"
+#include "game/screens/progress/purchase_list_ui.h"
+#include "game/screens/progress/iap_purchase_button.h"
+#include "game/screens/progress/redeem_popup.h"
+#include "game/screens/progress/shop_view.h"
+#include "game/screens/progress/settings_popup_ui.h"
+#include "platform/ui/input_field.h"
+#include "game/screens/progress/single_workshop_reward_ui.h"
+#include "game/screens/progress/treasure_chest_ui.h"
+#include "game/screens/progress/workshop_hud_button.h"
+#include "game/screens/progress/workshop_reward_popup.h"
+#include "game/screen_manager/view_manager.h"
+#include "platform/ui/horizontal_layout_group.h"
+#include "platform/ui/layout_element.h"
+#include "platform/ui/slider.h"
+#include "game/ui/generic_display_list_ui.h"
+#include "platform/ui/rect_transform.h"
+#include "game/ui/resource_cost_display_label.h"
+
+namespace Scenes::ProgressScreenTemplates {
+
+namespace {
+
+using namespace StationWidgets;
+using Platform::GameObject;
+using Platform::Vector2;
+
+UI::ResourceCostDisplayLabel* PriceLabel(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
+                                         float fontSize) {
+    auto* label = Text(name, parent, position, size, "", fontSize);
+    return label->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
+}
+
+// A scrolled column of pooled rows on its own object, so a tab can hide it whole.
+UI::GenericDisplayListUI* RowList(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
+                                  UI::GenericDisplayListUI::RowTemplate row) {
+    auto* holder = Placed(name, parent, {0.5f, 0.5f}, size, position);
+    auto list = VerticalList(holder, {0, 0}, size, 16);
+    auto* display = holder->AddComponent<UI::GenericDisplayListUI>();
+    display->ItemParent = list.Content->GetComponent<Platform::RectTransform>();
+    display->ScrollRect = list.Scroll;
+    display->GenericListItemUIPrefab = std::move(row);
+    return display;
+}
+
+template <class Popup>
+void CloseButton(GameObject* panel, Vector2 position, const Platform::Ref<Popup>& self) {
+    Button("CloseButton", panel, position, {340, 110}, "Close", [self] {
+        if (self) self->Close();
+    }, CARD);
+}
+
+}  // namespace
+
+UI::ChallengePopupUI* BuildChallengePopup(GameObject* canvas) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("ChallengePopupUI", canvas, root);
+    auto* popup = object->AddComponent<UI::ChallengePopupUI>();
+    Platform::Ref<UI::ChallengePopupUI> self(popup);
+    Shade(root);
+    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {980, 1500});
+    Backdrop(panel, PANEL);
+    Text("Title", panel, {0, 680}, {900, 80}, "Challenges", 56);
+    popup->DailyChallengesButton = Button("DailyTab", panel, {-220, 570}, {400, 100}, "Daily", [self] {
+        if (self) self->OpenDailyChallenges();
+    }, TAB);
+    popup->PermanentChallengesButton = Button("PermanentTab", panel, {220, 570}, {400, 100}, "Permanent", [self] {
+        if (self) self->OpenAchievements();
+    }, TAB);
+    auto* refresh = Placed("Refresh", panel, {0.5f, 0.5f}, {900, 110}, {0, 450});
+    Text("ResetCaption", refresh, {-300, 20}, {280, 44}, "New challenges in", 28);
+    popup->TimeRemainingLabel = Text("TimeRemaining", refresh, {-300, -26}, {280, 50}, "", 38);
+    popup->RefreshButton = Button("RefreshButton", refresh, {200, 0}, {440, 100}, "Watch ad: new set", [self] {
+        if (self) self->RefreshChallenges();
+    }, GO, 34);
+    popup->RefreshParent = refresh;
+    popup->DailyChallengeListUI = RowList("DailyList", panel, {0, -70}, {900, 900}, Scenes::RowTemplates::ChallengeRow);
+    popup->AchievementListUI = RowList("PermanentList", panel, {0, 0}, {900, 1040}, Scenes::RowTemplates::ChallengeRow);
+    CloseButton(panel, {0, -640}, self);
+    return popup;
+}
+
+UI::MailboxPopup* BuildMailboxPopup(GameObject* canvas) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("MailboxPopup", canvas, root);
+    auto* popup = object->AddComponent<UI::MailboxPopup>();
+    Platform::Ref<UI::MailboxPopup> self(popup);
+    Shade(root);
+    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {980, 1400});
+    Backdrop(panel, PANEL);
+    Text("Title", panel, {0, 620}, {900, 80}, "Mailbox", 56);
+    popup->DisplayListUI = RowList("MailList", panel, {0, 30}, {900, 1060}, Scenes::RowTemplates::MailRow);
+    CloseButton(panel, {0, -590}, self);
+    return popup;
+}
+
+UI::CollectRewardPopup* BuildCollectRewardPopup(GameObject* canvas) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("CollectRewardPopup", canvas, root);
+    auto* popup = object->AddComponent<UI::CollectRewardPopup>();
+    Platform::Ref<UI::CollectRewardPopup> self(popup);
+    Shade(root);
+    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {860, 760});
+    Backdrop(panel, PANEL);
+    Text("Title", panel, {0, 290}, {780, 80}, "Your reward", 54);
+    auto* card = Placed("Reward", panel, {0.5f, 0.5f}, {560, 140}, {0, 150});
+    Backdrop(card, CARD, false);
+    popup->RewardDisplayLabel = PriceLabel("Amount", card, {0, 0}, {520, 110}, 60);
+    Button("DoubleButton", panel, {0, -30}, {620, 140}, "Watch ad: collect x2", [self] {
+        if (self) self->CollectDoubleReward();
+    }, GO, 42);
+    Button("CollectButton", panel, {0, -200}, {420, 110}, "Collect", [self] {
+        if (self) self->Collect();
+    }, CARD, 40);
+    CloseButton(panel, {0, -320}, self);
+    return popup;
+}
+
+namespace {
+
+UI::SingleWorkshopRewardUI* RewardCell(GameObject* parent) {
+    auto* object = Placed("RewardCell", parent, {0.5f, 0.5f}, {150, 190});
+    Backdrop(object, CARD, false);
+    auto* cell = object->AddComponent<UI::SingleWorkshopRewardUI>();
+    Platform::Ref<UI::SingleWorkshopRewardUI> self(cell);
+    cell->DisplayImage = Picture("Icon", object, {0, 45}, {80, 80});
+    cell->DisplayNameLabel = Text("Name", object, {0, -10}, {146, 36}, "", 26);
+    cell->CollectButton = Button("CollectButton", object, {0, -62}, {136, 56}, "Collect", [self] {
+        if (self) self->Collect();
+    }, GO, 26);
+    auto* done = Placed("Collected", object, {0.5f, 0.5f}, {136, 56}, {0, -62});
+    Backdrop(done, INK, false);
+    Text("Label", done, {0, 0}, {136, 50}, "Done", 26, LIGHT_INK);
+    done->SetActive(false);
+    cell->CollectedParent = done;
+    return cell;
+}
+
+GameObject* LevelRow(GameObject* parent, Platform::Label*& levelLabel, GameObject*& cells) {
+    auto* row = Placed("LevelRow", parent, {0.5f, 0.5f}, {860, 220});
+    Backdrop(row, PAGE, false);
+    auto* element = row->AddComponent<Platform::LayoutElement>();
+    element->PreferredHeight = 220;
+    element->PreferredWidth = 860;
+    levelLabel = Text("Level", row, {-330, 0}, {190, 60}, "", 32, LIGHT_INK);
+    cells = Placed("Rewards", row, {0.5f, 0.5f}, {640, 200}, {100, 0});
+    auto* layout = cells->AddComponent<Platform::HorizontalLayoutGroup>();
+    layout->Spacing = 10;
+    layout->ChildAlignment = Platform::TextAnchor::MiddleLeft;
+    return row;
+}
+
+}  // namespace
+
+UI::WorkshopRewardPopup* BuildWorkshopRewardPopup(GameObject* canvas) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("WorkshopRewardPopup", canvas, root);
+    auto* popup = object->AddComponent<UI::WorkshopRewardPopup>();
+    Platform::Ref<UI::WorkshopRewardPopup> self(popup);
+    Shade(root);
+    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {980, 1500});
+    Backdrop(panel, PANEL);
+    Text("Title", panel, {0, 680}, {900, 80}, "Workshop rewards", 56);
+    auto list = VerticalList(panel, {0, 30}, {900, 1140}, 14);
+    popup->RewardParent = list.Content;
+    popup->ScrollRect = list.Scroll;
+    popup->RewardUI = LevelRow;
+    popup->SingleRewardUIPrefab = RewardCell;
+    auto* refresh = Button("RefreshButton", panel, {-200, -620}, {420, 120}, "", [self] {
+        if (self) self->RefreshRewards();
+    }, GO);
+    refresh->GetGameObject()->Find("Label")->SetActive(false);
+    Text("Caption", refresh->GetGameObject(), {0, 24}, {400, 50}, "New track", 34);
+    popup->CostText = Text("Cost", refresh->GetGameObject(), {0, -26}, {400, 50}, "", 34);
+    popup->RefreshButton = refresh;
+    Button("CloseButton", panel, {250, -620}, {340, 110}, "Close", [self] {
+        if (self) self->Close();
+    }, CARD);
+    return popup;
+}
+
+UI::TreasureChestUI* BuildTreasureChest(GameObject* canvas) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("TreasureChestUI", canvas, root);
+    auto* chest = object->AddComponent<UI::TreasureChestUI>();
+    Platform::Ref<UI::TreasureChestUI> self(chest);
+    Shade(root);
+    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {940, 1240});
+    Backdrop(panel, PANEL);
+    Text("Title", panel, {0, 550}, {860, 80}, "Treasure chest", 56);
+    auto* art = Picture("Chest", panel, {0, 350}, {260, 260});
+    art->SetSprite("Hud_Chest");
+    Text("RefreshCaption", panel, {0, 185}, {700, 44}, "Free chests refill in", 30);
+    chest->RefreshLabel = Text("Refresh", panel, {0, 135}, {500, 56}, "", 42);
+
+    auto* ad = Placed("AdOffer", panel, {0.5f, 0.5f}, {420, 420}, {-220, -170});
+    Backdrop(ad, CARD, false);
+    Text("Caption", ad, {0, 160}, {400, 50}, "Free with an ad", 32);
+    chest->AdItemAmountLabel = Text("Items", ad, {0, 80}, {400, 70}, "", 52);
+    chest->AdRemainingCountLabel = Text("Remaining", ad, {0, 10}, {400, 50}, "", 34);
+    chest->AdWatchButton = Button("AdButton", ad, {0, -120}, {360, 130}, "Watch ad", [self] {
+        if (self) self->RequestWatchAd();
+    }, GO, 38);
+
+    auto* premium = Placed("PremiumOffer", panel, {0.5f, 0.5f}, {420, 420}, {220, -170});
+    Backdrop(premium, CARD, false);
+    Text("Caption", premium, {0, 160}, {400, 50}, "With gems", 32);
+    chest->PremiumItemAmountLabel = Text("Items", premium, {0, 80}, {400, 70}, "", 52);
+    auto* buy = Button("PremiumButton", premium, {0, -120}, {360, 130}, "", [self] {
+        if (self) self->RequestPremiumOpen();
+    }, TAB, 38);
+    chest->PremiumCostLabel = buy->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
+    Button("CloseButton", panel, {0, -520}, {340, 110}, "Close", [self] {
+        if (self) self->Close();
+    }, CARD);
+    return chest;
+}
+
+namespace {
+
+// A volume bar with a step down and a step up; each step changes the slider, which tells the popup.
+Platform::Slider* VolumeControl(const std::string& name, const std::string& caption, GameObject* panel, float y,
+                                std::function<void()> onChanged) {
+    constexpr float STEP = 0.25f;
+    auto* row = Placed(name, panel, {0.5f, 0.5f}, {860, 120}, {0, y});
+    Text("Caption", row, {-300, 0}, {240, 60}, caption, 38);
+    auto* bar = Placed("Bar", row, {0.5f, 0.5f}, {300, 40}, {90, 0});
+    Backdrop(bar, {0.3f, 0.22f, 0.15f, 1}, false);
+    auto* fill = Stretched("Fill", bar);
+    Backdrop(fill, GO, false);
+    auto* slider = bar->AddComponent<Platform::Slider>();
+    slider->FillRect = fill->GetComponent<Platform::RectTransform>();
+    slider->Interactable = false;
+    slider->SetValueWithoutNotify(1);
+    slider->onValueChanged.AddPersistentListener([onChanged](float) { onChanged(); });
+    Platform::Ref<Platform::Slider> volume(slider);
+    Button("Down", row, {-120, 0}, {90, 90}, "-", [volume] {
+        if (volume) volume->SetValue(volume->Value() - STEP);
+    }, CARD, 48);
+    Button("Up", row, {300, 0}, {90, 90}, "+", [volume] {
+        if (volume) volume->SetValue(volume->Value() + STEP);
+    }, CARD, 48);
+    return slider;
+}
+
+}  // namespace
+
+UI::SettingsPopupUI* BuildSettingsPopup(GameObject* canvas) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("SettingsPopupUI", canvas, root);
+    auto* popup = object->AddComponent<UI::SettingsPopupUI>();
+    Platform::Ref<UI::SettingsPopupUI> self(popup);
+    Shade(root);
+    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {960, 1400});
+    Backdrop(panel, PANEL);
+    Text("Title", panel, {0, 620}, {860, 80}, "Settings", 56);
+    popup->BGMSlider = VolumeControl("Music", "Music", panel, 480, [self] {
+        if (self) self->OnBGMSliderChanged();
+    });
+    popup->SFXSlider = VolumeControl("Effects", "Sounds", panel, 340, [self] {
+        if (self) self->OnSFXSliderChanged();
+    });
+    Text("IdCaption", panel, {0, 220}, {860, 44}, "Player", 30);
+    popup->IDLabel = Text("PlayerId", panel, {0, 170}, {860, 50}, "", 30);
+    auto action = [&](const char* name, float x, float y, const char* caption, void (UI::SettingsPopupUI::*call)(),
+                      Platform::Color color) {
+        Button(name, panel, {x, y}, {400, 110}, caption, [self, call] {
+            if (auto* p = self.Get()) (p->*call)();
+        }, color, 36);
+    };
+    action("LoginButton", -215, 40, "Sign in", &UI::SettingsPopupUI::Login, GO);
+    action("LogoutButton", 215, 40, "Log out", &UI::SettingsPopupUI::RequestLogout, STOP);
+    action("PrivacyButton", -215, -110, "Privacy policy", &UI::SettingsPopupUI::OpenPrivacy, TAB);
+    action("NewsButton", 215, -110, "News", &UI::SettingsPopupUI::OpenTwitter, TAB);
+    action("SupportButton", -215, -260, "Support e-mail", &UI::SettingsPopupUI::OpenEmail, TAB);
+    action("CreditsButton", 215, -260, "Credits", &UI::SettingsPopupUI::OpenCredits, TAB);
+    Button("RedeemButton", panel, {0, -410}, {400, 110}, "Redeem a code", [] {
+        ScreenManager::ViewManager::OpenPopup<UI::RedeemPopup>();
+    }, GO, 36);
+    Button("CloseButton", panel, {0, -580}, {340, 110}, "Close", [self] {
+        if (self) self->Close();
+    }, CARD);
+    return popup;
+}
+
+namespace {
+
+UI::PurchaseListUI* PurchaseRow(GameObject* parent) {
+    auto* button = Button("PurchaseRow", parent, {0, 0}, {860, 150}, "", {}, CARD);
+    auto* object = button->GetGameObject();
+    object->Find("Label")->SetActive(false);
+    auto* element = object->AddComponent<Platform::LayoutElement>();
+    element->PreferredHeight = 150;
+    element->PreferredWidth = 860;
+    auto* row = object->AddComponent<UI::PurchaseListUI>();
+    row->Button = button;
+    row->DisplayImage = Picture("Icon", object, {-350, 0}, {120, 120});
+    row->DisplayNameLabel = Text("Name", object, {-80, 30}, {400, 56}, "", 36);
+    row->PurchaseCostLabel = PriceLabel("Price", object, {270, 20}, {280, 56}, 38);
+    row->SaleCostLabel = PriceLabel("RegularPrice", object, {270, -36}, {280, 44}, 28);
+    auto* owned = Placed("Owned", object, {0.5f, 0.5f}, {200, 56}, {-80, -36});
+    Backdrop(owned, INK, false);
+    Text("Label", owned, {0, 0}, {200, 50}, "Owned", 30, LIGHT_INK);
+    owned->SetActive(false);
+    row->OrderedImage = owned;
+    return row;
+}
+
+}  // namespace
+
+UI::FurnitureShopView* BuildFurnitureShop(GameObject* canvas) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("FurnitureShopView", canvas, root);
+    auto* view = object->AddComponent<UI::FurnitureShopView>();
+    Platform::Ref<UI::FurnitureShopView> self(view);
+    Backdrop(Stretched("Page", root), PAGE);
+    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {1000, 1600}, {0, -20});
+    Backdrop(panel, PANEL);
+    Text("Title", panel, {0, 730}, {900, 80}, "Furniture shop", 56);
+    Text("RestockCaption", panel, {-230, 640}, {420, 44}, "Restocks in", 30);
+    view->TimeRemainingLabel = Text("TimeRemaining", panel, {-230, 590}, {420, 56}, "", 40);
+    view->RefreshButton = Button("RefreshButton", panel, {230, 615}, {420, 110}, "Watch ad: restock", [self] {
+        if (self) self->RefreshShop();
+    }, GO, 34);
+    Text("SaleCaption", panel, {0, 510}, {900, 50}, "On sale", 38);
+    auto sale = VerticalList(Placed("SaleList", panel, {0.5f, 0.5f}, {900, 330}, {0, 320}), {0, 0}, {900, 330}, 12);
+    view->SpecialPackParent = sale.Content;
+    view->DecorationButton = Button("DecorationTab", panel, {-220, 90}, {400, 100}, "Decorations", [self] {
+        if (self) self->FilterDecorations();
+    }, TAB);
+    view->CosmeticButton = Button("CosmeticTab", panel, {220, 90}, {400, 100}, "Cosmetics", [self] {
+        if (self) self->FilterCosmetics();
+    }, TAB);
+    auto regular = VerticalList(Placed("ShopList", panel, {0.5f, 0.5f}, {900, 690}, {0, -305}), {0, 0}, {900, 690}, 12);
+    view->RegularPurchaseListParent = regular.Content;
+    view->PurchaseRow = PurchaseRow;
+    Button("CloseButton", panel, {0, -740}, {340, 100}, "Close", [self] {
+        if (self) self->Close();
+    }, CARD);
+    return view;
+}
+
+namespace {
+
+GameObject* PackRow(GameObject* parent) {
+    auto* object = Placed("PackRow", parent, {0.5f, 0.5f}, {860, 220});
+    Backdrop(object, CARD, false);
+    auto* element = object->AddComponent<Platform::LayoutElement>();
+    element->PreferredHeight = 220;
+    element->PreferredWidth = 860;
+    auto* row = object->AddComponent<UI::IAPPurchaseButton>();
+    Platform::Ref<UI::IAPPurchaseButton> self(row);
+    row->DisplayImage = Picture("Art", object, {-340, 0}, {150, 150});
+    row->NameLabel = Text("Name", object, {-70, 70}, {380, 56}, "", 36);
+    row->PurchaseAmount = Text("Gives", object, {-70, -20}, {380, 120}, "", 30);
+    row->CostLabel = Text("Price", object, {280, 50}, {260, 50}, "", 32);
+    row->BuyButton = Button("BuyButton", object, {280, -30}, {240, 80}, "Buy", [self] {
+        if (self) self->Buy();
+    }, GO, 32);
+    row->PreviewButton = Button("PreviewButton", object, {280, -95}, {240, 44}, "Preview", [self] {
+        if (self) self->PreviewCosmetic();
+    }, TAB, 24)->GetGameObject();
+    auto* owned = Placed("HasPurchased", object, {0.5f, 0.5f}, {240, 80}, {280, -30});
+    Backdrop(owned, INK, false);
+    Text("Label", owned, {0, 0}, {240, 70}, "Owned", 30, LIGHT_INK);
+    owned->SetActive(false);
+    row->HasPurchased = owned;
+    return object;
+}
+
+}  // namespace
+
+UI::ShopView* BuildPackShop(GameObject* canvas) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("ShopView", canvas, root);
+    auto* shop = object->AddComponent<UI::ShopView>();
+    Platform::Ref<UI::ShopView> self(shop);
+    Shade(root);
+    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {980, 1560});
+    Backdrop(panel, PANEL);
+    Text("Title", panel, {0, 710}, {900, 80}, "Gem packs", 56);
+    Text("SpecialsCaption", panel, {0, 630}, {900, 50}, "Specials", 38);
+    shop->SpecialsList = RowList("Specials", panel, {0, 440}, {900, 320}, PackRow);
+    Text("RegularCaption", panel, {0, 245}, {900, 50}, "Packs", 38);
+    shop->PurchaseList = RowList("Regular", panel, {0, -220}, {900, 860}, PackRow);
+    Button("CloseButton", panel, {0, -715}, {340, 100}, "Close", [self] {
+        if (self) self->Close();
+    }, CARD);
+    return shop;
+}
+
+UI::RedeemPopup* BuildRedeemPopup(GameObject* canvas) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("RedeemPopup", canvas, root);
+    auto* popup = object->AddComponent<UI::RedeemPopup>();
+    Platform::Ref<UI::RedeemPopup> self(popup);
+    Shade(root);
+    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {900, 760});
+    Backdrop(panel, PANEL);
+    Text("Title", panel, {0, 290}, {820, 80}, "Redeem a code", 54);
+    auto* fieldObject = Placed("CodeInput", panel, {0.5f, 0.5f}, {560, 130}, {0, 110});
+    Backdrop(fieldObject, LIGHT_INK);
+    auto* field = fieldObject->AddComponent<Platform::InputField>();
+    field->ContentType = Platform::InputContentType::Alphanumeric;
+    field->UpperCase = true;
+    field->SetCharacterLimit(UI::RedeemPopup::CODE_LENGTH);
+    auto* placeholder = Text("Placeholder", fieldObject, {0, 0}, {540, 110}, "7 letters or digits", 40);
+    placeholder->Color = {0.55f, 0.5f, 0.45f, 1};
+    field->Placeholder = placeholder->GetGameObject();
+    field->TextComponent = Text("Text", fieldObject, {0, 0}, {540, 110}, "", 56);
+    field->onValueChanged.AddPersistentListener([self](const std::string& text) {
+        if (self) self->ValidateText(text);
+    });
+    popup->InputField = field;
+    auto* redeem = Button("RedeemButton", panel, {0, -70}, {460, 130}, "Redeem", [self] {
+        if (self) self->AttemptRedeem();
+    }, GO, 44);
+    redeem->SetInteractable(false);
+    popup->RedeemButton = redeem;
+    Button("CloseButton", panel, {0, -260}, {340, 110}, "Close", [self] {
+        if (self) self->Close();
+    }, CARD);
+    return popup;
+}
+
+UI::WorkshopHUDButton* BuildWorkshopLevelBadge(GameObject* canvas) {
+    auto* object = Placed("WorkshopLevel", canvas, {0, 1}, {330, 130}, {185, -215});
+    auto* badge = object->AddComponent<UI::WorkshopHUDButton>();
+    auto* button = Button("LevelButton", object, {0, 0}, {330, 130}, "", [] {
+        ScreenManager::ViewManager::OpenPopup<UI::WorkshopRewardPopup>();
+    }, PAGE);
+    auto* face = button->GetGameObject();
+    face->Find("Label")->SetActive(false);
+    Text("Caption", face, {-80, 30}, {150, 44}, "Level", 30, LIGHT_INK);
+    badge->LevelLabel = Text("Number", face, {-80, -18}, {150, 60}, "", 48, LIGHT_INK);
+    auto* bar = Placed("XpBar", face, {0.5f, 0.5f}, {140, 30}, {80, 0});
+    Backdrop(bar, {0.3f, 0.22f, 0.15f, 1}, false);
+    auto* fill = Stretched("Fill", bar);
+    Backdrop(fill, GO, false);
+    auto* slider = bar->AddComponent<Platform::Slider>();
+    slider->FillRect = fill->GetComponent<Platform::RectTransform>();
+    slider->Interactable = false;
+    badge->ProgressBar = slider;
+    auto* glow = Placed("LevelUpGlow", face, {0.5f, 0.5f}, {330, 130});
+    Backdrop(glow, {1, 0.9f, 0.4f, 0.45f}, false);
+    glow->SetActive(false);
+    badge->GlowImage = glow;
+    auto* notifier = Placed("Notifier", face, {1, 1}, {44, 44}, {-10, -10});
+    Backdrop(notifier, STOP, false);
+    Text("Mark", notifier, {0, 0}, {44, 44}, "!", 32, LIGHT_INK);
+    notifier->SetActive(false);
+    badge->Notifier = notifier;
+    return badge;
+}
+
+UI::IdleGoldPopupUI* BuildIdleGoldPopup(GameObject* canvas) {
+    GameObject* root = nullptr;
+    auto* object = ElementObject("IdleGoldPopupUI", canvas, root);
+    auto* popup = object->AddComponent<UI::IdleGoldPopupUI>();
+    Platform::Ref<UI::IdleGoldPopupUI> self(popup);
+    Shade(root);
+    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {900, 860});
+    Backdrop(panel, PANEL);
+    Text("Title", panel, {0, 330}, {820, 90}, "Welcome back!", 60);
+    Text("Message", panel, {0, 220}, {820, 110}, "Your workshop earned while you were away:", 38);
+    auto* card = Placed("Earnings", panel, {0.5f, 0.5f}, {600, 150}, {0, 70});
+    Backdrop(card, CARD, false);
+    popup->GoldLabel = PriceLabel("Gold", card, {0, 0}, {560, 120}, 64);
+    Button("AdButton", panel, {0, -120}, {640, 150}, "Watch ad: double it", [self] {
+        if (self) self->WatchAd();
+    }, GO, 44);
+    Button("CollectButton", panel, {0, -300}, {460, 120}, "Collect", [self] {
+        if (self) self->Collect();
+    }, CARD, 42);
+    return popup;
+}
+
+}  // namespace Scenes::ProgressScreenTemplates

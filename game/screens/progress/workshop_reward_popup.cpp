@@ -1,0 +1,109 @@
+#include "game/screens/progress/workshop_reward_popup.h"
+
+#include <fmt/format.h>
+
+#include "game/architecture/engine.h"
+#include "game/architecture/remote_config/remote_config.h"
+#include "game/architecture/signals/hud_signals.h"
+#include "game/architecture/signals/signal_registry.h"
+#include "game/common/game_constants.h"
+#include "game/inventory/inventory_manager.h"
+#include "platform/persistence/player_prefs.h"
+#include "game/screen_manager/view_manager.h"
+#include "game/screens/progress/single_workshop_reward_ui.h"
+#include "game/ui/confirmation_popup.h"
+#include "game/world/workshop.h"
+
+namespace UI {
+
+namespace {
+
+Architecture::IArchitecture* Engine() { return Architecture::Engine::Interface(); }
+int RefreshCost() { return Architecture::Core::RemoteConfig::WorkshopSettings.WorkshopRefreshCost; }
+
+}  // namespace
+
+void WorkshopRewardPopup::ClearList() {
+    if (auto* parent = RewardParent.Get())
+        for (auto* row : parent->Children()) {
+            // Gone from sight at once; the object itself goes at the end of the frame.
+            row->SetActive(false);
+            Platform::Destroy(row);
+        }
+}
+
+void WorkshopRewardPopup::AddLevelRow(int level, const World::LevelRewardList& rewards) {
+    Platform::Label* levelLabel = nullptr;
+    Platform::GameObject* cells = nullptr;
+    if (!RewardUI || !RewardParent) return;
+    RewardUI(RewardParent.Get(), levelLabel, cells);
+    if (levelLabel) levelLabel->SetText(fmt::format(LEVEL_TEXT, level));
+    if (!cells || !SingleRewardUIPrefab) return;
+    for (const auto& reward : rewards)
+        if (auto* cell = SingleRewardUIPrefab(cells)) cell->SetUI(level, reward);
+}
+
+void WorkshopRewardPopup::Open(const ScreenManager::ViewData& data) {
+    ScreenManager::UIElement::Open(data);
+    ClearList();
+    auto* track = Engine()->GetSystem<World::WorkshopRewardManager>();
+    auto* workshop = Engine()->GetSystem<World::Workshop>();
+    if (!track || !workshop) return;
+    for (const auto& [level, rewards] : track->LevelRewards) AddLevelRow(level, rewards);
+    const int current = workshop->CurrentLevel();
+    const int maxLevel = Architecture::Core::RemoteConfig::WorkshopSettings.WorkshopMaxLevel;
+    // A new track starts at the next level, which must still be below the cap.
+    if (auto* refresh = RefreshButton.Get())
+        refresh->SetInteractable(current + 1 <= maxLevel - 1 && current >= track->LastActiveLevel());
+    if (auto* scroll = ScrollRect.Get()) scroll->SetVerticalNormalizedPosition(1);
+    if (auto* cost = CostText.Get()) cost->SetText(fmt::format(COST_TEXT, RefreshCost()));
+}
+
+void WorkshopRewardPopup::Close() {
+    ScreenManager::UIElement::Close();
+    using Architecture::Core::GameConstants;
+    using Platform::PlayerPrefs;
+    const auto& settings = Architecture::Core::RemoteConfig::Globals;
+    auto* workshop = Engine()->GetSystem<World::Workshop>();
+    if (!workshop || PlayerPrefs::GetInt(GameConstants::HASREVIEWED, 0) > 0) return;
+    const int level = workshop->CurrentLevel();
+    const char* ask = nullptr;
+    if (PlayerPrefs::GetInt(GameConstants::HASASKEDFORREVIEW, 0) == 0) {
+        if (level >= settings.MinLevelBeforeRequestReview) ask = GameConstants::HASASKEDFORREVIEW;
+    } else if (PlayerPrefs::GetInt(GameConstants::HASASKEDFORREVIEWTWICE, 0) == 0) {
+        if (level >= settings.MinLevelBeforeSecondaryRequestReview) ask = GameConstants::HASASKEDFORREVIEWTWICE;
+    }
+    if (!ask) return;
+    PlayerPrefs::SetInt(ask, 1);
+    Architecture::Signals::SignalRegistry::Get<Architecture::Signals::RequestInAppReview>().Dispatch();
+}
+
+void WorkshopRewardPopup::RefreshRewards() {
+    auto* wallet = Engine()->GetSystem<Inventory::InventoryManager>();
+    if (wallet && wallet->CanAfford(Inventory::ResourceType::PremiumCurrency, RefreshCost())) {
+        ScreenManager::ViewManager::OpenPopup<ConfirmationPopup>(ScreenManager::ViewData(ConfirmationWindowData{
+            "", fmt::format(REFRESH_MESSAGE, RefreshCost()), nullptr, "Yes", "No", this}));
+        return;
+    }
+    ScreenManager::ViewManager::OpenPopup<ConfirmationPopup>(
+        ScreenManager::ViewData(ConfirmationWindowData{"Warning", "Cannot Afford!", nullptr, "Ok", "", nullptr}));
+}
+
+void WorkshopRewardPopup::OnConfirmation() {
+    auto* wallet = Engine()->GetSystem<Inventory::InventoryManager>();
+    auto* track = Engine()->GetSystem<World::WorkshopRewardManager>();
+    auto* workshop = Engine()->GetSystem<World::Workshop>();
+    if (!wallet || !track || !workshop) return;
+    const int cost = RefreshCost();
+    // The gems may have gone while the question was up.
+    if (!wallet->CanAfford(Inventory::ResourceType::PremiumCurrency, cost)) {
+        ScreenManager::ViewManager::OpenPopup<ConfirmationPopup>(
+            ScreenManager::ViewData(ConfirmationWindowData{"Warning", "Cannot Afford!", nullptr, "Ok", "", nullptr}));
+        return;
+    }
+    wallet->DeductResource({{Inventory::ResourceType::PremiumCurrency, cost}}, Inventory::SpendLocation::REFRESH_WORKSHOP);
+    track->RefreshWorkshopRewards(workshop->CurrentLevel());
+    Open(ScreenManager::ViewData());
+}
+
+}  // namespace UI

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "game/screen_manager/popup.h"
+#include "game/ui/i_require_confirmation.h"
+#include "game/world/workshop_reward_manager.h"
+#include "platform/runtime/game_object.h"
+#include "platform/runtime/object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/scroll_rect.h"
+
+namespace UI {
+
+class SingleWorkshopRewardUI;
+
+// The reward track: one row per level with its rewards, and a paid refresh once the track's last
+// level is reached.
+class WorkshopRewardPopup : public ScreenManager::Popup, public IRequireConfirmation {
+public:
+    IDLE_TYPE_NAME("UI.WorkshopRewardPopup")
+
+    static constexpr const char* COST_TEXT = "<sprite index=[2]>{0}";
+    static constexpr const char* REFRESH_MESSAGE =
+        "Spend <sprite index=[2]>{0} to refresh the reward track? \n You will lose any uncollected rewards!";
+    static constexpr const char* LEVEL_TEXT = "Level : {0:02}";
+
+    // Builds one level row under the parent; the row's cells go under its returned parent.
+    using RowTemplate = std::function<Platform::GameObject*(Platform::GameObject* parent, Platform::Label*& levelLabel,
+                                                            Platform::GameObject*& cellParent)>;
+    using CellTemplate = std::function<SingleWorkshopRewardUI*(Platform::GameObject* parent)>;
+
+    RowTemplate RewardUI;
+    CellTemplate SingleRewardUIPrefab;
+    Platform::Ref<Platform::GameObject> RewardParent;
+    Platform::Ref<Platform::Label> CostText;
+    Platform::Ref<Platform::ScrollRect> ScrollRect;
+    Platform::Ref<Platform::Button> RefreshButton;
+
+    void Open(const ScreenManager::ViewData& data) override;
+    // Also asks once for a store review at the first and at the second review level.
+    void Close() override;
+    void RefreshRewards();
+    void OnConfirmation() override;
+    void OnCancellation() override {}
+    void ClearList();
+
+private:
+    void AddLevelRow(int level, const World::LevelRewardList& rewards);
+};
+
+}  // namespace UI

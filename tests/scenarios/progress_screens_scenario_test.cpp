@@ -1,0 +1,635 @@
+// The progress and reward popups through the real start-up, driven by taps: the gold earned while
+// away, the challenges and the mailbox.
+#include <algorithm>
+#include <chrono>
+#include <vector>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/architecture/definition_library.h"
+#include "game/creatures/creature_manager.h"
+#include "game/definitions/station_definition.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/inventory/mail.h"
+#include "game/inventory/mailbox_manager.h"
+#include "game/inventory/resource_reward.h"
+#include "game/inventory/spend_location.h"
+#include "game/screens/progress/challenge_popup_ui.h"
+#include "game/screens/progress/collect_reward_popup.h"
+#include "game/screen_manager/view_manager.h"
+#include "game/ui/rows/challenge_list_display_ui.h"
+#include "game/world/challenge_manager.h"
+#include "game/architecture/backend/backend.h"
+#include "platform/audio/audio_manager.h"
+#include "platform/persistence/player_prefs.h"
+#include "game/definitions/equipment_definition.h"
+#include "game/definitions/decoration_definition.h"
+#include "game/screens/progress/purchase_list_ui.h"
+#include "game/screens/progress/treasure_chest_ui.h"
+#include "game/screens/progress/iap_purchase_button.h"
+#include "game/common/time_manager.h"
+#include "platform/ui/button.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/input_field.h"
+#include "game/world/workshop_reward_manager.h"
+#include "game/screens/progress/workshop_reward_popup.h"
+#include "game/architecture/signals/hud_signals.h"
+#include "game/architecture/signals/signal_registry.h"
+#include "game/creatures/xp.h"
+#include "game/screens/progress/idle_gold_popup_ui.h"
+#include "game/world/workshop.h"
+#include "game/world/world_manager.h"
+#include "platform/ui/ui_driver.h"
+#include "scenarios/support/main_scene_fixture.h"
+
+namespace {
+
+using Inventory::ResourceType;
+using namespace std::chrono_literals;
+
+constexpr const char* CONFIRM = "Canvas/ConfirmationPopup/Root/Panel/ConfirmButton";
+constexpr const char* CANCEL = "Canvas/ConfirmationPopup/Root/Panel/CancelButton";
+
+class ProgressScreensScenario : public TestSupport::MainSceneFixture {
+protected:
+    static constexpr const char* IDLE = "Canvas/IdleGoldPopupUI/Root";
+    static constexpr const char* IDLE_AD = "Canvas/IdleGoldPopupUI/Root/Panel/AdButton";
+    static constexpr const char* IDLE_COLLECT = "Canvas/IdleGoldPopupUI/Root/Panel/CollectButton";
+
+    static constexpr const char* CHALLENGES = "Canvas/ChallengePopupUI/Root";
+    static constexpr const char* TOP_DAILY = "Canvas/ChallengePopupUI/Root/Panel/DailyList/ScrollView/Content/ChallengeRow";
+    static constexpr const char* MAILBOX = "Canvas/MailboxPopup/Root";
+    static constexpr const char* TOP_MAIL = "Canvas/MailboxPopup/Root/Panel/MailList/ScrollView/Content/MailRow";
+    static constexpr const char* COLLECT_REWARD = "Canvas/CollectRewardPopup/Root";
+
+    void OpenChallenges() {
+        ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/ButtonBar/ChallengesButton"));
+        ASSERT_TRUE(IsShown(CHALLENGES));
+    }
+    UI::ChallengeListDisplayUI* TopDailyRow() { return Find(TOP_DAILY)->GetComponent<UI::ChallengeListDisplayUI>(); }
+    std::vector<int> Wallet() {
+        auto& inventory = System<Inventory::InventoryManager>();
+        return {inventory.GetResource(ResourceType::Currency), inventory.GetResource(ResourceType::UnlockCurrency),
+                inventory.GetResource(ResourceType::PremiumCurrency)};
+    }
+    int Seeds() { return System<Inventory::InventoryManager>().GetResource(ResourceType::UnlockCurrency); }
+    std::shared_ptr<Mailbox::Mail> SendSeeds(int amount) {
+        auto mail = std::make_shared<Mailbox::Mail>();
+        mail->Header = "A gift";
+        mail->Message = "Seeds for the garden";
+        mail->Reward = std::make_shared<Inventory::ResourceReward>(ResourceType::UnlockCurrency, amount);
+        System<Mailbox::MailboxManager>().AddMail(mail);
+        return mail;
+    }
+    void OpenFirstMail() {
+        ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/ButtonBar/MailButton"));
+        ASSERT_TRUE(IsShown(MAILBOX));
+        ASSERT_TRUE(TapButton(TOP_MAIL + std::string("/CollectButton")));
+        ASSERT_TRUE(IsShown(COLLECT_REWARD));
+    }
+
+    int Gold() { return System<Inventory::InventoryManager>().GetResource(ResourceType::Currency); }
+    UI::IdleGoldPopupUI* IdlePopup() { return Find("Canvas/IdleGoldPopupUI")->GetComponent<UI::IdleGoldPopupUI>(); }
+
+    // A staffed station past the tutorial, so time away earns gold; then two hours away.
+    void ComeBackAfterTwoHours() {
+        System<World::Workshop>().HasCompletedTutorial = true;
+        const auto definition = Architecture::Core::DefinitionLibrary::instance()
+                                    ->GetDefinitionByName<Definitions::StationDefinition>("EtherProductionStation");
+        ASSERT_NE(definition, nullptr);
+        auto station = System<World::WorldManager>().AddStructure({0, -1, 0}, definition);
+        ASSERT_NE(station, nullptr);
+        auto& roster = System<Creatures::CreatureManager>();
+        if (roster.TotalCreatureCount() == 0) roster.AddCreature(std::make_shared<Creatures::Creature>());
+        station->AssignCreature(roster.AllCreatures().front());
+        Step(2);
+        ASSERT_TRUE(Restart(false, 2h));
+        Step(2);
+    }
+};
+
+TEST_F(ProgressScreensScenario, AfterTwoHoursAwayTheDoubledGoldIsCollectedOnce) {
+    ComeBackAfterTwoHours();
+    ASSERT_TRUE(IsShown(IDLE)) << "the return offers the gold earned away";
+    const int offered = IdlePopup()->TargetGold();
+    ASSERT_GT(offered, 0);
+    const int before = Gold();
+
+    ASSERT_TRUE(TapButton(IDLE_AD));
+    // A second press while the ad runs starts nothing that could pay again.
+    TapButton(IDLE_AD);
+    Step(240);
+    EXPECT_EQ(Gold(), before + 2 * offered);
+    EXPECT_FALSE(IsShown(IDLE));
+    EXPECT_FALSE(TapButton(IDLE_AD));
+    Step(240);
+    EXPECT_EQ(Gold(), before + 2 * offered);
+}
+
+TEST_F(ProgressScreensScenario, CollectingWithoutTheBonusAsksFirstAndNoKeepsThePopupOpen) {
+    ComeBackAfterTwoHours();
+    ASSERT_TRUE(IsShown(IDLE));
+    const int offered = IdlePopup()->TargetGold();
+    const int before = Gold();
+
+    ASSERT_TRUE(TapButton(IDLE_COLLECT));
+    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"),
+              "Are your sure you wish to collect without multiplying rewards?");
+    ASSERT_TRUE(TapButton(CANCEL));
+    EXPECT_TRUE(IsShown(IDLE));
+    EXPECT_EQ(Gold(), before);
+
+    ASSERT_TRUE(TapButton(IDLE_COLLECT));
+    ASSERT_TRUE(TapButton(CONFIRM));
+    EXPECT_EQ(Gold(), before + offered);
+    EXPECT_FALSE(IsShown(IDLE));
+}
+
+TEST_F(ProgressScreensScenario, AnAdThatAnswersAfterThePopupClosedPaysNothing) {
+    Services().Ads->StandingShow = Platform::FakeAdsService::ShowReply::Never;
+    ComeBackAfterTwoHours();
+    ASSERT_TRUE(IsShown(IDLE));
+    const int before = Gold();
+    ASSERT_TRUE(TapButton(IDLE_AD));
+    Step(10);
+    IdlePopup()->Close();
+    Services().Ads->CompletePendingShows(Platform::AdsShowCompletionState::Completed);
+    Step(10);
+    EXPECT_EQ(Gold(), before);
+}
+
+TEST_F(ProgressScreensScenario, AFinishedDailyChallengeShowsOnTopAndIsCollectedOnce) {
+    auto& challenges = System<World::ChallengeManager>();
+    ASSERT_GE(challenges.DailyChallenges.size(), 2u);
+    for (auto& challenge : challenges.DailyChallenges) challenge->Progress = 0;
+    auto finished = challenges.DailyChallenges.back();
+    finished->Progress = finished->Target();
+
+    OpenChallenges();
+    EXPECT_TRUE(IsShown("Canvas/ChallengePopupUI/Root/Panel/Refresh")) << "opening lands on the daily tab";
+    EXPECT_FALSE(IsShown("Canvas/ChallengePopupUI/Root/Panel/PermanentList"));
+    ASSERT_EQ(TopDailyRow()->Linked(), finished) << "the closest to done is on top";
+    ASSERT_TRUE(TapButton(TOP_DAILY + std::string("/CollectButton")));
+    EXPECT_TRUE(finished->Collected);
+    const auto paid = Wallet();
+    EXPECT_FALSE(TapButton(TOP_DAILY + std::string("/CollectButton")));
+    EXPECT_EQ(Wallet(), paid);
+
+    ASSERT_TRUE(TapButton("Canvas/ChallengePopupUI/Root/Panel/PermanentTab"));
+    EXPECT_TRUE(IsShown("Canvas/ChallengePopupUI/Root/Panel/PermanentList"));
+    EXPECT_FALSE(IsShown("Canvas/ChallengePopupUI/Root/Panel/Refresh"));
+}
+
+TEST_F(ProgressScreensScenario, ReopeningTheChallengesShowsTheManagersCurrentDailySet) {
+    OpenChallenges();
+    ASSERT_TRUE(TapButton("Canvas/ChallengePopupUI/Root/Panel/CloseButton"));
+    auto& challenges = System<World::ChallengeManager>();
+    challenges.RefreshDailyTasks();
+    OpenChallenges();
+    std::vector<std::shared_ptr<World::Challenge>> shown;
+    for (auto* row : ScreenManager::ViewManager::AccessPopup<UI::ChallengePopupUI>()->DailyChallengeListUI->Tracked())
+        shown.push_back(dynamic_cast<UI::ChallengeListDisplayUI*>(row)->Linked());
+    for (const auto& challenge : challenges.DailyChallenges)
+        EXPECT_NE(std::find(shown.begin(), shown.end(), challenge), shown.end()) << "no stale rows";
+    EXPECT_EQ(shown.size(), challenges.DailyChallenges.size());
+}
+
+TEST_F(ProgressScreensScenario, TheAdRefreshReplacesTheDailySetOnceADay) {
+    auto& challenges = System<World::ChallengeManager>();
+    const auto before = challenges.DailyChallenges;
+    OpenChallenges();
+    ASSERT_TRUE(TapButton("Canvas/ChallengePopupUI/Root/Panel/Refresh/RefreshButton"));
+    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Watch an Ad to instantly refresh challenges?");
+    ASSERT_TRUE(TapButton(CONFIRM));
+    Step(240);
+    EXPECT_TRUE(System<World::Workshop>().HasRefreshedChallengesToday);
+    EXPECT_NE(challenges.DailyChallenges, before);
+    EXPECT_EQ(TopDailyRow()->Linked() != nullptr, true);
+    EXPECT_FALSE(TapButton("Canvas/ChallengePopupUI/Root/Panel/Refresh/RefreshButton")) << "once a day";
+}
+
+TEST_F(ProgressScreensScenario, TheCountdownShowsTwoDigitsForHoursMinutesAndSeconds) {
+    using namespace std::chrono;
+    EXPECT_EQ(UI::ChallengePopupUI::FormatRemaining(hours(7) + minutes(5) + seconds(9)), "07:05:09");
+    EXPECT_EQ(UI::ChallengePopupUI::FormatRemaining(-seconds(3)), "00:00:00");
+}
+
+TEST_F(ProgressScreensScenario, AMailCollectedDoubledByAdCreditsTwiceItsSeedsOnceAndLeavesTheList) {
+    auto mail = SendSeeds(300);
+    const int before = Seeds();
+    OpenFirstMail();
+    ASSERT_TRUE(TapButton("Canvas/CollectRewardPopup/Root/Panel/DoubleButton"));
+    TapButton("Canvas/CollectRewardPopup/Root/Panel/DoubleButton");
+    Step(240);
+    EXPECT_EQ(Seeds(), before + 600);
+    EXPECT_FALSE(IsShown(COLLECT_REWARD));
+    EXPECT_TRUE(IsShown(MAILBOX)) << "back on the redrawn list";
+    EXPECT_TRUE(System<Mailbox::MailboxManager>().CurrentMail().empty());
+    EXPECT_FALSE(IsShown(TOP_MAIL));
+    Step(240);
+    EXPECT_EQ(Seeds(), before + 600);
+}
+
+TEST_F(ProgressScreensScenario, AMailCollectedPlainCreditsItsSeedsAndASkippedAdCreditsNothing) {
+    SendSeeds(300);
+    const int before = Seeds();
+    Services().Ads->ShowReplies.push_back(Platform::FakeAdsService::ShowReply::Skipped);
+    OpenFirstMail();
+    ASSERT_TRUE(TapButton("Canvas/CollectRewardPopup/Root/Panel/DoubleButton"));
+    Step(240);
+    EXPECT_EQ(Seeds(), before);
+    EXPECT_EQ(System<Mailbox::MailboxManager>().CurrentMail().size(), 1u);
+    if (IsShown("Canvas/InfoPopup/Root")) TapButton("Canvas/InfoPopup/Root/Shade");
+    ASSERT_TRUE(TapButton("Canvas/CollectRewardPopup/Root/Panel/CollectButton"));
+    EXPECT_EQ(Seeds(), before + 300);
+    EXPECT_TRUE(System<Mailbox::MailboxManager>().CurrentMail().empty());
+    EXPECT_FALSE(TapButton("Canvas/CollectRewardPopup/Root/Panel/CollectButton"));
+    EXPECT_EQ(Seeds(), before + 300);
+}
+
+TEST_F(ProgressScreensScenario, LevellingUpLetsTheTrackRewardsOfThatLevelBeCollectedOnce) {
+    constexpr const char* FIRST_CELL =
+        "Canvas/WorkshopRewardPopup/Root/Panel/ScrollView/Content/LevelRow/Rewards/RewardCell/CollectButton";
+    auto& track = System<World::WorkshopRewardManager>();
+    auto& workshop = System<World::Workshop>();
+    ASSERT_FALSE(track.LevelRewards.Empty());
+    const auto& [level, rewards] = *track.LevelRewards.begin();
+    ASSERT_FALSE(rewards.empty());
+    const auto entry = rewards.front();
+    ASSERT_TRUE(TapButton("Canvas/WorkshopLevel/LevelButton"));
+    if (workshop.CurrentLevel() < level) {
+        EXPECT_FALSE(TapButton(FIRST_CELL)) << "not before its level";
+        EXPECT_FALSE(entry->Collected);
+        ASSERT_TRUE(TapButton("Canvas/WorkshopRewardPopup/Root/Panel/CloseButton"));
+        for (int i = 0; i < 100000 && workshop.CurrentLevel() < level; ++i) workshop.Xp->AddXp(10);
+        ASSERT_GE(workshop.CurrentLevel(), level);
+        Step(2);
+        EXPECT_TRUE(IsShown("Canvas/WorkshopLevel/LevelButton/Notifier")) << "a reached reward waits";
+        ASSERT_TRUE(TapButton("Canvas/WorkshopLevel/LevelButton"));
+    }
+    EXPECT_EQ(LabelText("Canvas/WorkshopLevel/LevelButton/Number"), std::to_string(workshop.CurrentLevel()));
+    const auto before = Wallet();
+    ASSERT_TRUE(TapButton(FIRST_CELL));
+    EXPECT_TRUE(entry->Collected);
+    const auto paid = Wallet();
+    EXPECT_FALSE(TapButton(FIRST_CELL)) << "a collected entry shows no button";
+    EXPECT_TRUE(IsShown("Canvas/WorkshopRewardPopup/Root/Panel/ScrollView/Content/LevelRow/Rewards/RewardCell/Collected"));
+    EXPECT_EQ(Wallet(), paid);
+    (void)before;
+}
+
+TEST_F(ProgressScreensScenario, TheLevelBadgeGlowsForAFewSecondsOnALevelUpOnly) {
+    constexpr const char* GLOW = "Canvas/WorkshopLevel/LevelButton/LevelUpGlow";
+    auto& workshop = System<World::Workshop>();
+    Step(2);
+    const int level = workshop.CurrentLevel();
+    workshop.Xp->AddXp(1);
+    Step(2);
+    if (workshop.CurrentLevel() == level) {
+        EXPECT_FALSE(IsShown(GLOW)) << "no glow within a level";
+    }
+    for (int i = 0; i < 100000 && workshop.CurrentLevel() == level; ++i) workshop.Xp->AddXp(1);
+    Step(2);
+    EXPECT_TRUE(IsShown(GLOW));
+    StepSeconds(3.5);
+    EXPECT_FALSE(IsShown(GLOW));
+}
+
+TEST_F(ProgressScreensScenario, ClosingTheTrackAtLevelTenAsksForAReviewOnce) {
+    auto& workshop = System<World::Workshop>();
+    int asked = 0;
+    auto& review = Architecture::Signals::SignalRegistry::Get<Architecture::Signals::RequestInAppReview>();
+    struct Counter {
+        int* Count;
+        void Heard() { ++*Count; }
+    } counter{&asked};
+    review.AddListener(&counter, &Counter::Heard);
+    for (int i = 0; i < 200000 && workshop.CurrentLevel() < 10; ++i) workshop.Xp->AddXp(20);
+    ASSERT_GE(workshop.CurrentLevel(), 10);
+    ASSERT_LT(workshop.CurrentLevel(), 30);
+    ASSERT_TRUE(TapButton("Canvas/WorkshopLevel/LevelButton"));
+    ASSERT_TRUE(TapButton("Canvas/WorkshopRewardPopup/Root/Panel/CloseButton"));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt("HASASKEDFORREVIEW", 0), 1);
+    if (IsShown("Canvas/ConfirmationPopup/Root")) TapButton(CANCEL);
+    ASSERT_TRUE(TapButton("Canvas/WorkshopLevel/LevelButton"));
+    ASSERT_TRUE(TapButton("Canvas/WorkshopRewardPopup/Root/Panel/CloseButton"));
+    EXPECT_EQ(asked, 1) << "the second request waits for level 30";
+    review.RemoveListener(&counter, &Counter::Heard);
+}
+
+TEST_F(ProgressScreensScenario, RefreshingTheTrackShortOfGemsSaysCannotAffordAndChangesNothing) {
+    auto& track = System<World::WorkshopRewardManager>();
+    auto& workshop = System<World::Workshop>();
+    for (int i = 0; i < 200000 && workshop.CurrentLevel() < track.LastActiveLevel(); ++i) workshop.Xp->AddXp(50);
+    auto& wallet = System<Inventory::InventoryManager>();
+    const int gems = wallet.GetResource(ResourceType::PremiumCurrency);
+    if (gems > 49) wallet.DeductResource({{ResourceType::PremiumCurrency, gems - 49}}, Inventory::SpendLocation::None);
+    if (gems < 49) wallet.AddResource(ResourceType::PremiumCurrency, 49 - gems, "TEST");
+    const auto levels = track.LevelRewards.Size();
+    ASSERT_TRUE(TapButton("Canvas/WorkshopLevel/LevelButton"));
+    ASSERT_TRUE(TapButton("Canvas/WorkshopRewardPopup/Root/Panel/RefreshButton"));
+    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Cannot Afford!");
+    EXPECT_EQ(wallet.GetResource(ResourceType::PremiumCurrency), 49);
+    EXPECT_EQ(track.LevelRewards.Size(), levels);
+}
+
+class TreasureChestScenario : public ProgressScreensScenario {
+protected:
+    static constexpr const char* CHEST = "Canvas/TreasureChestUI/Root";
+    static constexpr const char* AD = "Canvas/TreasureChestUI/Root/Panel/AdOffer/AdButton";
+    static constexpr const char* GEMS = "Canvas/TreasureChestUI/Root/Panel/PremiumOffer/PremiumButton";
+
+    void OpenChest(int adChestsLeft) {
+        auto& workshop = System<World::Workshop>();
+        workshop.AdTreasureChestsRemaining = adChestsLeft;
+        workshop.TreasureChestRefreshTime = Architecture::Core::TimeManager::LocalTime() + std::chrono::hours(5);
+        ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/ChestButton"));
+        ASSERT_TRUE(IsShown(CHEST));
+    }
+    // Chest cosmetics the player owns at least one of.
+    int OwnedChestCosmetics() {
+        int owned = 0;
+        for (const auto& cosmetic :
+             Architecture::Core::DefinitionLibrary::instance()->GetAll<Definitions::EquipmentDefinition>())
+            if (!cosmetic->UnlockedByDefault && cosmetic->CanAppearInTreasureChest &&
+                System<Inventory::InventoryManager>().HasUnlockedEquipment(cosmetic.get()))
+                ++owned;
+        return owned;
+    }
+    bool AdButtonTakesTaps() { return Find(AD)->GetComponent<Platform::Button>()->IsInteractable(); }
+};
+
+TEST_F(TreasureChestScenario, TheLastAdChestOfTheDayIsSpentByAWatchedAdAndGivesACosmetic) {
+    OpenChest(1);
+    EXPECT_EQ(LabelText("Canvas/TreasureChestUI/Root/Panel/AdOffer/Remaining"), "1/5");
+    const int owned = OwnedChestCosmetics();
+    ASSERT_TRUE(TapButton(AD));
+    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Watch an Ad to open the chest and get 1 item?");
+    ASSERT_TRUE(TapButton(CONFIRM));
+    EXPECT_FALSE(AdButtonTakesTaps()) << "no second ad while one runs";
+    Step(240);
+    EXPECT_EQ(System<World::Workshop>().AdTreasureChestsRemaining, 0);
+    EXPECT_EQ(LabelText("Canvas/TreasureChestUI/Root/Panel/AdOffer/Remaining"), "0/5");
+    EXPECT_FALSE(AdButtonTakesTaps());
+    EXPECT_EQ(OwnedChestCosmetics(), owned + 1);
+}
+
+TEST_F(TreasureChestScenario, ASkippedAdKeepsTheDaysChestAndGivesNothing) {
+    Services().Ads->ShowReplies.push_back(Platform::FakeAdsService::ShowReply::Skipped);
+    OpenChest(2);
+    const int owned = OwnedChestCosmetics();
+    ASSERT_TRUE(TapButton(AD));
+    ASSERT_TRUE(TapButton(CONFIRM));
+    Step(240);
+    EXPECT_EQ(System<World::Workshop>().AdTreasureChestsRemaining, 2);
+    EXPECT_EQ(OwnedChestCosmetics(), owned);
+}
+
+TEST_F(TreasureChestScenario, GemsOpenTheChestForThreeDifferentCosmeticsAndShortGemsAskNothing) {
+    auto& wallet = System<Inventory::InventoryManager>();
+    OpenChest(0);
+    const int gems = wallet.GetResource(ResourceType::PremiumCurrency);
+    if (gems >= 200) wallet.DeductResource({{ResourceType::PremiumCurrency, gems}}, Inventory::SpendLocation::None);
+    TapButton(GEMS);
+    EXPECT_FALSE(IsShown("Canvas/ConfirmationPopup/Root")) << "short of gems, no question";
+    EXPECT_TRUE(IsShown("Canvas/ShopView/Root")) << "but the gem packs";
+    ASSERT_TRUE(TapButton("Canvas/ShopView/Root/Panel/CloseButton"));
+    ASSERT_TRUE(TapButton("Canvas/TreasureChestUI/Root/Panel/CloseButton"));
+
+    wallet.AddResource(ResourceType::PremiumCurrency, 200 - wallet.GetResource(ResourceType::PremiumCurrency), "TEST");
+    OpenChest(0);
+    const int owned = OwnedChestCosmetics();
+    ASSERT_TRUE(TapButton(GEMS));
+    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Use [sprite 2] 200 to open the chest and get 3 items?");
+    ASSERT_TRUE(TapButton(CONFIRM));
+    EXPECT_EQ(wallet.GetResource(ResourceType::PremiumCurrency), 0);
+    EXPECT_EQ(OwnedChestCosmetics(), owned + 3);
+}
+
+class SettingsScenario : public ProgressScreensScenario {
+protected:
+    static constexpr const char* SETTINGS = "Canvas/SettingsPopupUI/Root";
+    void OpenSettings() {
+        ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/SettingsButton"));
+        ASSERT_TRUE(IsShown(SETTINGS));
+    }
+};
+
+TEST_F(SettingsScenario, AMusicVolumeSetInTheSettingsIsAppliedAgainAfterARestart) {
+    OpenSettings();
+    ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/Music/Down"));
+    ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/Music/Down"));
+    ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/Music/Down"));
+    EXPECT_FLOAT_EQ(Platform::AudioManager::MusicMasterVolume(), 0.25f);
+    EXPECT_FLOAT_EQ(Platform::PlayerPrefs::GetFloat("BGMVolume", -1), 0.25f) << "stored at once";
+
+    ASSERT_TRUE(Restart());
+    EXPECT_FLOAT_EQ(Platform::AudioManager::MusicMasterVolume(), 0.25f) << "applied before any screen opens";
+    OpenSettings();
+    EXPECT_FLOAT_EQ(Platform::UiDriver::Get<Platform::Slider>("Canvas/SettingsPopupUI/Root/Panel/Music/Bar")->Value(), 0.25f);
+}
+
+TEST_F(SettingsScenario, AStoredVolumeOutsideTheRangeIsClampedAndOpeningWritesNothing) {
+    Platform::PlayerPrefs::SetFloat("SFXVolume", 7.5f);
+    Platform::PlayerPrefs::Save();
+    ASSERT_TRUE(Restart());
+    EXPECT_FLOAT_EQ(Platform::AudioManager::BusVolume("SFXBUS"), 1.0f);
+    OpenSettings();
+    EXPECT_FLOAT_EQ(Platform::PlayerPrefs::GetFloat("SFXVolume", -1), 7.5f);
+}
+
+TEST_F(SettingsScenario, LoggingOutSignsThePlayerOutBeforeSayingSoAndNoChangesNothing) {
+    ASSERT_TRUE(StepUntil([] { return Architecture::Core::Backend::IsSignedIn(); }, 120));
+    OpenSettings();
+    EXPECT_FALSE(LabelText("Canvas/SettingsPopupUI/Root/Panel/PlayerId").empty());
+    ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/LogoutButton"));
+    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Do you wish to log out from cloud services?");
+    ASSERT_TRUE(TapButton(CANCEL));
+    EXPECT_TRUE(Architecture::Core::Backend::IsSignedIn());
+
+    ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/LogoutButton"));
+    ASSERT_TRUE(TapButton(CONFIRM));
+    EXPECT_FALSE(Architecture::Core::Backend::IsSignedIn());
+    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Logged Out!");
+    EXPECT_EQ(LabelText("Canvas/SettingsPopupUI/Root/Panel/PlayerId"), "");
+
+    ASSERT_TRUE(TapButton(CONFIRM));
+    ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/LoginButton"));
+    ASSERT_TRUE(StepUntil([this] { return !IsShown("Canvas/SmallLoadingScreen/Root"); }, 120)) << "the spinner closes";
+    EXPECT_TRUE(Architecture::Core::Backend::IsSignedIn());
+}
+
+class RedeemScenario : public SettingsScenario {
+protected:
+    static constexpr const char* REDEEM = "Canvas/RedeemPopup/Root";
+    static constexpr const char* REDEEM_BUTTON = "Canvas/RedeemPopup/Root/Panel/RedeemButton";
+    static constexpr const char* GIFT = R"({"Resources": {"PremiumCurrency": 50, "Currency": -5}, "DefinitionRewards": []})";
+
+    void OpenRedeem() {
+        OpenSettings();
+        ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/RedeemButton"));
+        ASSERT_TRUE(IsShown(REDEEM));
+    }
+    Platform::InputField* Field() { return Platform::UiDriver::Get<Platform::InputField>("Canvas/RedeemPopup/Root/Panel/CodeInput"); }
+    int Gems() { return System<Inventory::InventoryManager>().GetResource(ResourceType::PremiumCurrency); }
+    std::size_t RedeemCalls() {
+        std::size_t calls = 0;
+        for (const auto& [name, arguments] : Services().CloudCode->CallsMade) calls += name == "FetchRedeem";
+        return calls;
+    }
+};
+
+TEST_F(RedeemScenario, ACodeIsRedeemedOnceAndNeitherASecondPressNorTheSameCodeAgainGrantsMore) {
+    Services().CloudCode->For("FetchRedeem").Answer(std::optional<std::string>(GIFT), 20);
+    OpenRedeem();
+    Field()->Type("gift12");
+    EXPECT_FALSE(TapButton(REDEEM_BUTTON)) << "six characters are not a code";
+    Field()->Type("3");
+    EXPECT_EQ(Field()->Text(), "GIFT123");
+    const int gems = Gems();
+    const int gold = Gold();
+    ASSERT_TRUE(TapButton(REDEEM_BUTTON));
+    EXPECT_TRUE(IsShown("Canvas/SmallLoadingScreen/Root"));
+    EXPECT_FALSE(TapButton(REDEEM_BUTTON)) << "the spinner holds off a second press";
+    ASSERT_TRUE(StepUntil([this] { return !IsShown("Canvas/SmallLoadingScreen/Root"); }, 120));
+    EXPECT_EQ(Gems(), gems + 50);
+    EXPECT_EQ(Gold(), gold) << "a negative amount in the reply is skipped";
+    EXPECT_EQ(RedeemCalls(), 1u);
+    EXPECT_TRUE(System<World::Workshop>().HasUsedRedeem("GIFT123"));
+    EXPECT_FALSE(IsShown(REDEEM));
+
+    EXPECT_TRUE(IsShown("Canvas/RewardUIPopup/Root"));
+    StepSeconds(2);
+    TapButton("Canvas/RewardUIPopup/Root/Shade");
+    Services().CloudCode->For("FetchRedeem").AnswerAlways(std::optional<std::string>(GIFT));
+    ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/RedeemButton"));
+    Field()->Type("Gift123");
+    ASSERT_TRUE(TapButton(REDEEM_BUTTON));
+    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Already used redeem!");
+    Step(30);
+    EXPECT_EQ(Gems(), gems + 50);
+    EXPECT_EQ(RedeemCalls(), 1u);
+}
+
+TEST_F(RedeemScenario, AFailingCloudCallSaysSoClosesTheSpinnerAndLeavesTheCodeUnused) {
+    Services().CloudCode->For("FetchRedeem").Fail(Platform::ServiceError(Platform::ServiceErrorKind::NotFound, 500, "down"), 5);
+    OpenRedeem();
+    Field()->Type("GIFT123");
+    const int gems = Gems();
+    ASSERT_TRUE(TapButton(REDEEM_BUTTON));
+    ASSERT_TRUE(StepUntil([this] { return !IsShown("Canvas/SmallLoadingScreen/Root"); }, 120));
+    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Error using redeem!");
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_FALSE(System<World::Workshop>().HasUsedRedeem("GIFT123"));
+    EXPECT_EQ(Field()->Text(), "");
+}
+
+class FurnitureShopScenario : public ProgressScreensScenario {
+protected:
+    static constexpr const char* SHOP = "Canvas/FurnitureShopView/Root";
+    static constexpr const char* FIRST_ROW = "Canvas/FurnitureShopView/Root/Panel/ShopList/ScrollView/Content/PurchaseRow";
+    static constexpr const char* FIRST_SALE = "Canvas/FurnitureShopView/Root/Panel/SaleList/ScrollView/Content/PurchaseRow";
+
+    void OpenShop() {
+        ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/ButtonBar/ShopButton"));
+        ASSERT_TRUE(IsShown(SHOP));
+    }
+    UI::PurchaseListUI* Row(const char* path) { return Find(path)->GetComponent<UI::PurchaseListUI>(); }
+};
+
+TEST_F(FurnitureShopScenario, ADecorationBoughtInTheShopIsOwnedPaidOnceAndItsRowTakesNoMoreTaps) {
+    auto& wallet = System<Inventory::InventoryManager>();
+    wallet.AddResource(ResourceType::Currency, 1000000, "TEST");
+    wallet.AddResource(ResourceType::PremiumCurrency, 100000, "TEST");
+    OpenShop();
+    ASSERT_NE(Find(FIRST_ROW), nullptr) << "the decoration tab lists something";
+    auto* row = Row(FIRST_ROW);
+    auto decoration = std::dynamic_pointer_cast<Definitions::DecorationDefinition>(row->Definition);
+    ASSERT_NE(decoration, nullptr);
+    ASSERT_FALSE(wallet.HasDecoration(decoration.get()));
+    const auto currency = row->Type;
+    const int before = wallet.GetResource(currency);
+    ASSERT_TRUE(TapButton(FIRST_ROW));
+    ASSERT_TRUE(TapButton(CONFIRM));
+    EXPECT_TRUE(wallet.HasDecoration(decoration.get()));
+    EXPECT_EQ(wallet.GetResource(currency), before - row->Cost) << "the tab charges the regular price";
+    EXPECT_TRUE(IsShown(std::string(FIRST_ROW) + "/Owned"));
+    EXPECT_FALSE(TapButton(FIRST_ROW));
+    EXPECT_EQ(wallet.GetResource(currency), before - row->Cost);
+}
+
+TEST_F(FurnitureShopScenario, ASaleRowChargesItsSalePriceAndGoldShortSaysCannotAfford) {
+    auto& wallet = System<Inventory::InventoryManager>();
+    OpenShop();
+    ASSERT_NE(Find(FIRST_SALE), nullptr) << "something is on sale";
+    auto* row = Row(FIRST_SALE);
+    const auto currency = row->Type;
+    const int have = wallet.GetResource(currency);
+    if (have > row->SaleCost - 1) wallet.DeductResource({{currency, have - (row->SaleCost - 1)}}, Inventory::SpendLocation::None);
+    if (have < row->SaleCost - 1) wallet.AddResource(currency, row->SaleCost - 1 - have, "TEST");
+    ASSERT_EQ(wallet.GetResource(currency), row->SaleCost - 1);
+    ASSERT_TRUE(TapButton(FIRST_SALE));
+    if (currency == ResourceType::Currency) EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Cannot Afford!");
+    else EXPECT_TRUE(IsShown("Canvas/ShopView/Root")) << "short of gems opens the pack shop, no question";
+    if (IsShown("Canvas/ShopView/Root")) TapButton("Canvas/ShopView/Root/Panel/CloseButton");
+    if (IsShown("Canvas/ConfirmationPopup/Root")) TapButton(CONFIRM);
+    EXPECT_FALSE(UI::PurchaseListUI::IsOwned(row->Definition.get()));
+
+    wallet.AddResource(currency, 1, "TEST");
+    ASSERT_TRUE(TapButton(FIRST_SALE));
+    ASSERT_TRUE(TapButton(CONFIRM));
+    EXPECT_EQ(wallet.GetResource(currency), 0) << "charged the sale price";
+    EXPECT_TRUE(UI::PurchaseListUI::IsOwned(row->Definition.get()));
+}
+
+TEST_F(FurnitureShopScenario, TheAdRestockReplacesTheListsOnceADay) {
+    OpenShop();
+    const auto before = System<World::Workshop>().DecorationShopItems();
+    ASSERT_TRUE(TapButton("Canvas/FurnitureShopView/Root/Panel/RefreshButton"));
+    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Watch an ad to restock the shop immediately?");
+    ASSERT_TRUE(TapButton(CONFIRM));
+    Step(240);
+    EXPECT_TRUE(System<World::Workshop>().HasRefreshedShopToday);
+    EXPECT_NE(System<World::Workshop>().DecorationShopItems(), before);
+    EXPECT_FALSE(TapButton("Canvas/FurnitureShopView/Root/Panel/RefreshButton"));
+}
+
+TEST_F(ProgressScreensScenario, ThePackShopShowsThePacksAndBuyingSaysPlainlyThereIsNoStore) {
+    ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/GemShopButton"));
+    ASSERT_TRUE(IsShown("Canvas/ShopView/Root"));
+    constexpr const char* ROW = "Canvas/ShopView/Root/Panel/Regular/ScrollView/Content/PackRow";
+    ASSERT_TRUE(IsShown(ROW)) << "the regular packs are listed";
+    EXPECT_FALSE(LabelText(std::string(ROW) + "/Name").empty());
+    const auto before = Wallet();
+    ASSERT_TRUE(TapButton(std::string(ROW) + "/BuyButton"));
+    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), UI::IAPPurchaseButton::NO_STORE);
+    EXPECT_EQ(Wallet(), before) << "nothing is granted without a purchase";
+}
+
+TEST(PackRows, EachPayoutIsALineWithItsIconAndGroupedAmount) {
+    IAPs::IAPPurchase pack;
+    pack.Payouts.Set(ResourceType::PremiumCurrency, 1200);
+    pack.Payouts.Set(ResourceType::UnlockCurrency, 50);
+    EXPECT_EQ(UI::IAPPurchaseButton::PayoutText(pack), "<sprite index=[2]> 1,200 \n<sprite index=[1]> 50 \n");
+}
+
+TEST_F(TreasureChestScenario, DrawsFromAnEmptyPoolCreditTheGemsTheyShow) {
+    for (const auto& cosmetic : Architecture::Core::DefinitionLibrary::instance()->GetAll<Definitions::EquipmentDefinition>())
+        cosmetic->CanAppearInTreasureChest = false;
+    auto& wallet = System<Inventory::InventoryManager>();
+    wallet.AddResource(ResourceType::PremiumCurrency, 200 - wallet.GetResource(ResourceType::PremiumCurrency), "TEST");
+    OpenChest(0);
+    ASSERT_TRUE(TapButton(GEMS));
+    ASSERT_TRUE(TapButton(CONFIRM));
+    EXPECT_EQ(wallet.GetResource(ResourceType::PremiumCurrency), 3 * UI::TreasureChestUI::EMPTY_POOL_GEMS);
+}
+
+TEST(CollectRewardAmounts, TheDoubledAmountSaturates) {
+    EXPECT_EQ(UI::CollectRewardPopup::Multiplied(300, 2), 600);
+    EXPECT_EQ(UI::CollectRewardPopup::Multiplied(2000000000, 2), 2147483647);
+}
+
+}  // namespace

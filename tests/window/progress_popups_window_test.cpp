@@ -1,0 +1,141 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "game/architecture/engine.h"
+#include "game/common/headless_runner.h"
+#include "game/inventory/mail.h"
+#include "game/inventory/mailbox_manager.h"
+#include "game/inventory/resource_reward.h"
+#include "game/screen_manager/view_data.h"
+#include "game/ui/screen_opener.h"
+#include "platform/core/clock.h"
+#include "platform/core/static_resets.h"
+#include "platform/runtime/runtime.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/ui_driver.h"
+
+// Each progress popup drawn in the portrait window, opened by a click on its HUD button where it
+// has one. IDLE_SHOT_DIR keeps a copy of each picture for a look by eye.
+
+namespace {
+
+using Architecture::Core::HeadlessRunner;
+using Architecture::Core::ProgramOptions;
+
+void PushMouse(Uint32 type, Platform::Vector2 screen) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = static_cast<int>(screen.x);
+    event.button.y = static_cast<int>(static_cast<float>(Platform::Screen::Height()) - screen.y);
+    SDL_PushEvent(&event);
+}
+
+struct PopupCase {
+    const char* Name;
+    const char* Root;
+    // A HUD button clicked with the mouse; none opens the popup directly with `Opened`.
+    const char* HudButton;
+    std::function<void()> Prepare;
+};
+
+void SendMail() {
+    auto mail = std::make_shared<Mailbox::Mail>();
+    mail->Header = "A gift from the guild";
+    mail->Message = "Seeds for the garden beds";
+    mail->Reward = std::make_shared<Inventory::ResourceReward>(Inventory::ResourceType::UnlockCurrency, 300);
+    Architecture::Engine::Interface()->GetSystem<Mailbox::MailboxManager>()->AddMail(mail);
+}
+
+class ProgressPopupsWindowTest : public ::testing::TestWithParam<PopupCase> {
+protected:
+    void SetUp() override {
+        Reset();
+        _folder = std::filesystem::temp_directory_path() / ("idle-progress-window-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(_folder);
+    }
+    void TearDown() override {
+        Reset();
+        std::filesystem::remove_all(_folder);
+    }
+    static void Reset() {
+        Platform::Runtime::Reset();
+        Platform::StaticResets::ResetAll();
+        Platform::Clock::Reset();
+    }
+    std::filesystem::path _folder;
+};
+
+TEST_P(ProgressPopupsWindowTest, ThePopupIsDrawnInThePortraitWindow) {
+    const PopupCase& popup = GetParam();
+    auto& runtime = Platform::Runtime::Current();
+    std::int64_t start = -1;
+    Platform::Vector2 clickAt{};
+    bool shown = false;
+    runtime.AddPhaseHook(Platform::FramePhase::Input, [&](float) {
+        if (!Platform::UiDriver::Find("Canvas/HUD/SafeArea")) return;
+        const std::int64_t frame = runtime.FrameCount();
+        if (start < 0) {
+            start = frame;
+            if (popup.Prepare) popup.Prepare();
+        } else if (frame == start + 60) {
+            if (!popup.HudButton) return;
+            clickAt = Platform::UiDriver::CenterOf(Platform::UiDriver::Find(popup.HudButton));
+            PushMouse(SDL_MOUSEBUTTONDOWN, clickAt);
+        } else if (frame == start + 62 && popup.HudButton) {
+            PushMouse(SDL_MOUSEBUTTONUP, clickAt);
+        } else if (frame == start + 100) {
+            auto* root = Platform::UiDriver::Find(popup.Root);
+            shown = root && root->ActiveInHierarchy();
+        }
+    });
+    const std::string shot = (_folder / (std::string(popup.Name) + ".png")).string();
+    ProgramOptions options;
+    std::string error;
+    ASSERT_TRUE(ProgramOptions::TryParse(
+        {"--frames", "180", "--age", "30", "--data-dir", (_folder / "data").string(), "--screenshot", shot}, options, error))
+        << error;
+    ASSERT_EQ(HeadlessRunner::Run(options), 0);
+    EXPECT_TRUE(shown) << popup.Root << " was not open";
+    SDL_Surface* picture = IMG_Load(shot.c_str());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->w, 450);
+    EXPECT_EQ(picture->h, 800);
+    SDL_FreeSurface(picture);
+    if (const char* keep = std::getenv("IDLE_SHOT_DIR"))
+        std::filesystem::copy_file(shot, std::filesystem::path(keep) / (std::string(popup.Name) + ".png"),
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Popups, ProgressPopupsWindowTest,
+    ::testing::Values(
+        PopupCase{"Challenges", "Canvas/ChallengePopupUI/Root", "Canvas/HUD/SafeArea/ButtonBar/ChallengesButton", {}},
+        PopupCase{"RewardTrack", "Canvas/WorkshopRewardPopup/Root", "Canvas/WorkshopLevel/LevelButton", {}},
+        PopupCase{"TreasureChest", "Canvas/TreasureChestUI/Root", "Canvas/HUD/SafeArea/ChestButton", {}},
+        PopupCase{"Settings", "Canvas/SettingsPopupUI/Root", "Canvas/HUD/SafeArea/SettingsButton", {}},
+        PopupCase{"Redeem", "Canvas/RedeemPopup/Root", nullptr, [] { UI::ScreenOpener::Open("RedeemPopup"); }},
+        PopupCase{"FurnitureShop", "Canvas/FurnitureShopView/Root", "Canvas/HUD/SafeArea/ButtonBar/ShopButton", {}},
+        PopupCase{"PackShop", "Canvas/ShopView/Root", "Canvas/HUD/SafeArea/GemShopButton", {}},
+        PopupCase{"Mailbox", "Canvas/MailboxPopup/Root", "Canvas/HUD/SafeArea/ButtonBar/MailButton", SendMail},
+        PopupCase{"OfflineEarnings", "Canvas/IdleGoldPopupUI/Root", nullptr,
+                  [] { UI::ScreenOpener::Open("IdleGoldPopupUI", ScreenManager::ViewData(12345)); }},
+        PopupCase{"CollectReward", "Canvas/CollectRewardPopup/Root", nullptr,
+                  [] {
+                      UI::ScreenOpener::Open("CollectRewardPopup",
+                                             ScreenManager::ViewData(std::make_shared<Inventory::ResourceReward>(
+                                                 Inventory::ResourceType::UnlockCurrency, 300)));
+                  }}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
