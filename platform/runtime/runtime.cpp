@@ -5,6 +5,7 @@
 
 #include "platform/runtime/lifecycle.h"
 #include "platform/runtime/main_thread_queue.h"
+#include "platform/runtime/suspended_tasks.h"
 
 namespace Platform {
 
@@ -40,6 +41,7 @@ void Runtime::Reset() {
         rt.Scenes().DestroyAllImmediately();
         rt.FlushDestroyed();
         rt.Routines().StopAll();
+        SuspendedTasks::DestroyAll();
         rt._hooks.clear();
     }
     Holder().reset();

@@ -13,6 +13,7 @@
 
 #include "platform/core/log.h"
 #include "platform/runtime/main_thread_queue.h"
+#include "platform/runtime/suspended_tasks.h"
 
 namespace Platform {
 
@@ -153,7 +154,10 @@ public:
 
     bool await_ready() const noexcept { return IsCompleted(); }
     void await_suspend(std::coroutine_handle<> awaiter) const {
-        _state->Continuations.push_back([awaiter] { awaiter.resume(); });
+        SuspendedTasks::Add(awaiter);
+        _state->Continuations.push_back([awaiter] {
+            if (SuspendedTasks::Take(awaiter)) awaiter.resume();
+        });
     }
     decltype(auto) await_resume() const { return Result(); }
 

@@ -123,7 +123,6 @@ TEST_F(StationScreensScenario, BrewingFromAStationsMenuSellsForTheRecipePriceAnd
     const World::GridCell etherCell{-1, -1, 0};
     TapCell(etherCell);
     ASSERT_TRUE(TapButton("Canvas/BuildControls/ConfirmBuildButton"));
-    CollectNewCreatureReveal();
     auto ether = System<World::WorldManager>().GetStructureAtPosition(etherCell);
     ASSERT_NE(ether, nullptr);
     EXPECT_EQ(ether->TargetDefinition, etherDefinition);
