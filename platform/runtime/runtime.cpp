@@ -41,9 +41,9 @@ void Runtime::Reset() {
         rt.Scenes().DestroyAllImmediately();
         rt.FlushDestroyed();
         rt.Routines().StopAll();
-        SuspendedTasks::DestroyAll();
         rt._hooks.clear();
     }
+    SuspendedTasks::DestroyAll();
     Holder().reset();
     MainThreadQueue::Reset();
 }

@@ -213,3 +213,36 @@ TEST_F(RuntimeTest, ATaskThatNeverCompletesIsFreedWithItsLastHandle) {
     MainThreadQueue::Drain();
     EXPECT_TRUE(called);
 }
+
+namespace {
+
+Task<void> WaitOn(Task<int> answer, std::shared_ptr<int> held, int& seen) {
+    seen = co_await answer;
+    (void)held;
+}
+
+}  // namespace
+
+TEST_F(RuntimeTest, ATaskLeftWaitingIsDestroyedWithTheRuntimeAndALateAnswerResumesNothing) {
+    TaskCompletionSource<int> answer;
+    std::weak_ptr<int> watch;
+    int seen = 0;
+    {
+        auto held = std::make_shared<int>(1);
+        watch = held;
+        WaitOn(answer.GetTask(), held, seen).Forget("waiting");
+    }
+    EXPECT_FALSE(watch.expired()) << "the suspended task keeps what it holds";
+    Runtime::Reset();
+    EXPECT_TRUE(watch.expired()) << "the reset destroys the suspended task";
+    answer.SetResult(5);
+    MainThreadQueue::Drain();
+    EXPECT_EQ(seen, 0);
+
+    // A task that does get its answer still runs to its end.
+    TaskCompletionSource<int> prompt;
+    WaitOn(prompt.GetTask(), nullptr, seen).Forget("answered");
+    prompt.SetResult(9);
+    MainThreadQueue::Drain();
+    EXPECT_EQ(seen, 9);
+}
