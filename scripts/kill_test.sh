@@ -20,6 +20,8 @@ fail() {
   exit 1
 }
 
+# A player past the tutorial, since the tutorial blocks saving while it runs.
+printf '{"World.Workshop_HasCompletedTutorial": true}' > "$save"
 "$game" --headless --offline --seconds 2 --seed 1 --age 30 --data-dir "$data" 2>/dev/null
 [ -s "$save" ] || fail "the first run wrote no save" 0
 last_gold=$(gold_in_save) || fail "the first save holds no gold" 0
