@@ -25,7 +25,7 @@
 #include "game/screens/creatures/creature_select_popup.h"
 #include "game/screens/creatures/equipment_info_popup.h"
 #include "game/screens/creatures/grow_station_popup.h"
-#include "game/screens/creatures/respec_view.h"
+#include "game/screens/creatures/trait_reroll_view.h"
 #include "game/world/station.h"
 #include "game/world/world_manager.h"
 #include "platform/core/clock.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/screen_manager/popup.h"
-#include "game/screens/creatures/respec_view.h"
+#include "game/screens/creatures/trait_reroll_view.h"
 #include "platform/runtime/routine.h"
 
 namespace UI {

@@ -13,7 +13,7 @@
 #include "game/screens/creatures/creature_select_popup.h"
 #include "game/screens/creatures/grow_station_popup.h"
 #include "game/screens/creatures/player_name.h"
-#include "game/screens/creatures/respec_view.h"
+#include "game/screens/creatures/trait_reroll_view.h"
 #include "game/screens/creatures/creature_screens_fixture.h"
 #include "platform/ui/ui_driver.h"
 

@@ -8,7 +8,7 @@
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/creatures/creature_management_views.h"
 #include "game/screens/creatures/grow_station_popup.h"
-#include "game/screens/creatures/respec_view.h"
+#include "game/screens/creatures/trait_reroll_view.h"
 #include "game/screens/creatures/creature_screens_fixture.h"
 #include "game/screens/stations/building_information_popup.h"
 #include "game/creatures/world_creature.h"

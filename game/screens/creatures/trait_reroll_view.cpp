@@ -1,4 +1,4 @@
-#include "game/screens/creatures/respec_view.h"
+#include "game/screens/creatures/trait_reroll_view.h"
 
 #include <algorithm>
 
