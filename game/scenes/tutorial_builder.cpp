@@ -4,11 +4,15 @@
 #include <string>
 
 #include "game/scenes/scene_widgets.h"
+#include "game/screen_manager/view_manager.h"
+#include "game/screens/progress/single_workshop_reward_ui.h"
+#include "game/screens/progress/workshop_reward_popup.h"
 #include "game/ui/tutorial/tutorial_arrow.h"
 #include "game/ui/tutorial/tutorial_button.h"
 #include "game/ui/tutorial/tutorial_item_slot_button.h"
 #include "game/ui/tutorial/tutorial_manager.h"
 #include "game/ui/tutorial/tutorial_structure_slot_button.h"
+#include "game/ui/tutorial/tutorial_workshop_reward_button.h"
 #include "game/world/build_controller.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
@@ -93,6 +97,15 @@ World::BuildController& FloorBuilder() {
     return *build;
 }
 
+// Every reward of the track's first row that can be collected now, as if each were tapped.
+void CollectFirstTrackRow() {
+    auto* popup = ScreenManager::ViewManager::AccessPopup<UI::WorkshopRewardPopup>();
+    auto* row = popup ? UI::TutorialWorkshopRewardButton::GetFirstRewardRect(*popup) : nullptr;
+    if (!row) throw std::runtime_error("The reward track shows no row");
+    for (auto* cell : row->GetGameObject()->GetComponentsInChildren<UI::SingleWorkshopRewardUI>())
+        if (auto* collect = cell->CollectButton.Get()) collect->Click();
+}
+
 }  // namespace
 
 GameObject* TutorialBuilder::Build(GameObject& canvas) {
@@ -116,9 +129,12 @@ GameObject* TutorialBuilder::Build(GameObject& canvas) {
                               {0.5f, 0.55f}, "Level up!");
 
     auto* staff = SpeechPanel(root, "StaffSpeech", "A critter came with the still! Put it to work there.", {0.5f, 0.9f});
+    auto* track = SpeechPanel(root, "TrackSpeech", "A new level! Tap your level to see what it brings.", {0.5f, 0.55f});
+    auto* reward = SpeechPanel(root, "RewardSpeech", "Every level has rewards waiting. Collect the first ones!",
+                               {0.5f, 0.06f});
 
     auto& steps = manager->Steps;
-    steps.resize(8);
+    steps.resize(10);
 
     steps[0].Helper = "Welcome";
     steps[0].ToggleObjects = {welcome};
@@ -194,8 +210,26 @@ GameObject* TutorialBuilder::Build(GameObject& canvas) {
     steps[7].ToggleObjects = {level};
     steps[7].TutorialButtonPrefab = HighlightTemplate();
     steps[7].ButtonTargetTransform = RectOfChild(level, "NextButton");
-    Bind(steps[7], self, [](UI::TutorialManager& tutorial) {
-        tutorial.LevelUp();
+    Bind(steps[7], self, [](UI::TutorialManager& tutorial) { tutorial.LevelUp(); });
+
+    auto levelButton = RectOf(canvas, "WorkshopLevel/LevelButton");
+    steps[8].Helper = "Open the reward track";
+    steps[8].ToggleObjects = {track};
+    steps[8].TutorialButtonPrefab = HighlightTemplate();
+    steps[8].ButtonTargetTransform = levelButton;
+    steps[8].TutorialArrowPrefab = ArrowTemplate();
+    steps[8].ArrowTargetTransform = levelButton;
+    steps[8].ArrowOffset = {0, -190};
+    Bind(steps[8], self, [levelButton](UI::TutorialManager&) {
+        auto* button = levelButton ? levelButton->GetGameObject()->GetComponent<Platform::Button>() : nullptr;
+        if (!button || !button->Click()) throw std::runtime_error("The workshop level button did not answer");
+    });
+
+    steps[9].Helper = "Collect the first rewards";
+    steps[9].ToggleObjects = {reward};
+    steps[9].TutorialButtonPrefab = HighlightTemplate<UI::TutorialWorkshopRewardButton>();
+    Bind(steps[9], self, [](UI::TutorialManager& tutorial) {
+        CollectFirstTrackRow();
         tutorial.OpenEndTutorialPopup();
     });
     return root;

@@ -5,7 +5,8 @@
 namespace Scenes {
 
 // The first-session course: the first station placed, an item sold from the tray, the cauldron
-// bought through the build menu, a level gained and the closing message.
+// bought through the build menu, a level gained, its rewards collected from the reward track and
+// the closing message.
 class TutorialBuilder {
 public:
     static constexpr const char* ROOT = "Tutorial";

@@ -19,6 +19,8 @@
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/building/structure_view.h"
 #include "game/screens/creatures/creature_unlock_popup.h"
+#include "game/screens/progress/single_workshop_reward_ui.h"
+#include "game/screens/progress/workshop_reward_popup.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/ui/sell_tray/sell_track_manager.h"
 #include "game/ui/tutorial/tutorial_arrow.h"
@@ -26,6 +28,7 @@
 #include "game/ui/tutorial/tutorial_manager.h"
 #include "game/world/build_controller.h"
 #include "game/world/workshop.h"
+#include "game/world/workshop_reward_manager.h"
 #include "game/world/world_manager.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
@@ -61,7 +64,9 @@ protected:
     }
 
     // The highlight settles over its target (after the end of a frame), then the player taps it.
-    void TapHighlightOver(Platform::GameObject* target, const std::string& what) {
+    // The arrow, when the step has one, points at `arrowTarget` (the highlight's target unless given).
+    void TapHighlightOver(Platform::GameObject* target, const std::string& what,
+                          Platform::GameObject* arrowTarget = nullptr) {
         SCOPED_TRACE(what);
         ASSERT_NE(target, nullptr);
         TestSupport::MainSceneFixture::Step(2);
@@ -73,9 +78,18 @@ protected:
         EXPECT_NEAR(over.Y, covered.Y, 1);
         EXPECT_NEAR(over.Width, covered.Width, 1);
         EXPECT_NEAR(over.Height, covered.Height, 1);
+        EXPECT_TRUE(highlight->GetGameObject()->GetComponent<UI::TutorialButton>()->IsShown());
         if (auto* arrow = Find(ARROW)) {
             auto* pointer = arrow->GetComponent<UI::TutorialArrow>();
             ASSERT_TRUE(pointer->IsPlaced());
+            EXPECT_TRUE(pointer->IsShown());
+            // At the far end of its wiggle the arrow sits on the middle of its target.
+            auto& runtime = Platform::Runtime::Current();
+            ASSERT_TRUE(StepUntil([&] { return std::sin(runtime.Time() * pointer->WiggleSpeed) > 0.999; }, 200));
+            const auto at = RectOf(arrow)->WorldRect();
+            const auto aim = RectOf(arrowTarget ? arrowTarget : target)->WorldRect();
+            EXPECT_NEAR(at.X + at.Width / 2, aim.X + aim.Width / 2, 2);
+            EXPECT_NEAR(at.Y + at.Height / 2, aim.Y + aim.Height / 2, 2);
         }
         ASSERT_TRUE(TapButton(HIGHLIGHT));
     }
@@ -101,8 +115,18 @@ protected:
             }
             return nullptr;
         };
-        StepSeconds(3.5);  // the reveal shows its buttons once the critter is shown
-        TapHighlightOver(byName(equip), "put the new critter to work");
+        // The reveal shows its buttons only once the critter is shown: until then the highlight
+        // waits unseen, and a tap where it will be reaches nothing.
+        auto* putToWork = byName(equip);
+        ASSERT_NE(putToWork, nullptr);
+        ASSERT_FALSE(putToWork->ActiveInHierarchy());
+        TestSupport::MainSceneFixture::Step(2);
+        auto* waiting = Find(HIGHLIGHT)->GetComponent<UI::TutorialButton>();
+        EXPECT_FALSE(waiting->IsShown());
+        EXPECT_FALSE(TapButton(HIGHLIGHT)) << "an early tap is taken";
+        EXPECT_EQ(Step(), 2);
+        ASSERT_TRUE(StepUntil([&] { return putToWork->ActiveInHierarchy(); }, 600));
+        TapHighlightOver(putToWork, "put the new critter to work");
         EXPECT_FALSE(ScreenManager::ViewManager::AccessPopup<UI::CreatureUnlockPopup>()->IsOpen());
         EXPECT_NE(StationAt({0, -1, 0})->GetCreature(), nullptr) << "the still is staffed";
 
@@ -111,7 +135,7 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return tray->GetFirstItemRect() != nullptr; }, 120));
         StepSeconds(1.5);  // the item slides in
         const int gold = Resource(ResourceType::Currency);
-        TapHighlightOver(tray->GetFirstItemRect()->GetGameObject(), "sell from the tray");
+        TapHighlightOver(tray->GetFirstItemRect()->GetGameObject(), "sell from the tray", Find("Canvas/HUD/SafeArea/SellTray"));
         StepSeconds(1.0);
         EXPECT_EQ(Resource(ResourceType::Currency), gold + UI::TutorialManager::TRAY_ITEM_PRICE);
 
@@ -140,6 +164,23 @@ protected:
         const int level = System<World::Workshop>().CurrentLevel();
         TapHighlightOver(Find("Canvas/Tutorial/LevelSpeech/NextButton"), "gain a level");
         EXPECT_EQ(System<World::Workshop>().CurrentLevel(), level + 1);
+
+        ASSERT_EQ(Step(), 8);
+        TapHighlightOver(Find("Canvas/WorkshopLevel/LevelButton"), "open the reward track");
+        auto* trackPopup = ScreenManager::ViewManager::AccessPopup<UI::WorkshopRewardPopup>();
+        ASSERT_NE(trackPopup, nullptr);
+        ASSERT_TRUE(trackPopup->IsOpen());
+
+        ASSERT_EQ(Step(), 9);
+        auto* firstRow = trackPopup->RewardParent->Children().front();
+        std::vector<UI::SingleWorkshopRewardUI*> cells = firstRow->GetComponentsInChildren<UI::SingleWorkshopRewardUI>();
+        ASSERT_FALSE(cells.empty());
+        const auto& track = System<World::WorkshopRewardManager>().LevelRewards;
+        ASSERT_FALSE(track.Empty());
+        const auto& firstLevel = track.begin()->second;
+        for (const auto& reward : firstLevel) EXPECT_FALSE(reward->Collected);
+        TapHighlightOver(firstRow, "collect the first rewards");
+        for (const auto& reward : firstLevel) EXPECT_TRUE(reward->Collected) << "the first row is collected";
     }
 };
 
@@ -166,7 +207,7 @@ TEST_F(TutorialScenario, ANewPlayerPlaysTheTutorialThroughItsPointersAndTheWorks
     std::vector<std::string> events;
     for (const auto& event : Services().Analytics->Events) events.push_back(event.Name());
     for (const auto& event : Services().Analytics->Dropped) events.push_back(event.Name());
-    EXPECT_EQ(std::count(events.begin(), events.end(), "tutorialStepCompleted"), 8);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "tutorialStepCompleted"), 10);
     EXPECT_EQ(std::count(events.begin(), events.end(), "tutorialFinished"), 1);
 
     // The first station, staffed by the critter it brought, produces for the tray now.
@@ -221,6 +262,25 @@ TEST_F(TutorialScenario, AStepWhoseTargetIsGoneBailsOutWithThePurseAndAPlayableG
                       ->GetDefinitionByName<Definitions::StationDefinition>("EtherProductionStation")
                       .get()),
               nullptr);
+}
+
+TEST_F(TutorialScenario, ATargetDestroyedWhileItsStepWaitsForItBailsOut) {
+    TapHighlightOver(Find("Canvas/Tutorial/WelcomeSpeech/NextButton"), "welcome");
+    TapHighlightOver(Find("Canvas/TutorialBuildControls/PlaceButton"), "place the first station");
+    ASSERT_EQ(Step(), 2);
+    // The reveal's button has not appeared yet when it goes: the step could never be finished.
+    auto* reveal = ScreenManager::ViewManager::AccessPopup<UI::CreatureUnlockPopup>();
+    ASSERT_NE(reveal, nullptr);
+    ASSERT_FALSE(reveal->EquipButton->ActiveInHierarchy());
+    const int gold = Resource(ResourceType::Currency);
+    Platform::Destroy(reveal->EquipButton.Get());
+    TestSupport::MainSceneFixture::Step(3);
+
+    EXPECT_EQ(Tutorial(), nullptr);
+    EXPECT_EQ(Resource(ResourceType::Currency), gold + UI::TutorialManager::BAIL_OUT_GOLD);
+    EXPECT_TRUE(System<World::Workshop>().HasCompletedTutorial);
+    EXPECT_FALSE(SavingBlocked());
+    EXPECT_TRUE(Data().Exists(SAVE));
 }
 
 // A course whose very first step points at nothing: the tutorial bails out at once.

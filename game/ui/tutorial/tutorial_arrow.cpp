@@ -4,8 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/ui/tutorial/tutorial_target.h"
 #include "platform/runtime/routine.h"
 #include "platform/runtime/runtime.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform_utility.h"
 
 namespace UI {
@@ -16,19 +18,42 @@ const Platform::IScreenCamera* CameraOf(const Platform::Canvas* canvas) { return
 
 }  // namespace
 
+void TutorialArrow::Awake() {
+    auto* group = GetGameObject()->GetComponent<Platform::CanvasGroup>();
+    if (!group) group = GetGameObject()->AddComponent<Platform::CanvasGroup>();
+    group->Interactable = false;
+    group->BlocksRaycasts = false;
+    SetShown(false);
+}
+
+void TutorialArrow::SetShown(bool shown) {
+    if (_shown == shown) return;
+    _shown = shown;
+    if (auto* group = GetGameObject()->GetComponent<Platform::CanvasGroup>()) group->SetAlpha(shown ? 1.0f : 0.0f);
+}
+
 void TutorialArrow::SetTarget(Platform::RectTransform* uiTarget, Platform::Vector2 offset) {
     StartCoroutine(Place(Platform::Ref<Platform::RectTransform>(uiTarget), offset));
 }
 
 Platform::Routine TutorialArrow::Place(Platform::Ref<Platform::RectTransform> target, Platform::Vector2 offset) {
     co_await Platform::EndOfFrame();
-    if (!target) co_return;
+    co_await Platform::WaitUntil([target] { return !target || IsTutorialTargetShown(*target); });
+    if (!target) {
+        if (OnTargetLost) OnTargetLost("The tutorial arrow's target is gone");
+        co_return;
+    }
     _transform = GetGameObject()->GetComponent<Platform::RectTransform>();
     auto* own = _transform.Get();
     if (!own) co_return;
+    _target = target;
     _canvas = own->GetCanvas();
     _targetCanvas = target->GetCanvas();
-    const auto screen = Platform::RectTransformUtility::WorldToScreenPoint(CameraOf(_targetCanvas.Get()), target->WorldPosition());
+    // The middle of the target, whatever its pivot.
+    const auto corners = target->GetWorldCorners();
+    const Platform::Vector3 middle{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f,
+                                   (corners[0].z + corners[2].z) * 0.5f};
+    const auto screen = Platform::RectTransformUtility::WorldToScreenPoint(CameraOf(_targetCanvas.Get()), middle);
     // Positions are in the arrow's parent space, which is where its local position lives.
     auto* space = own->ParentRectTransform();
     Platform::Vector2 p{};
@@ -40,11 +65,14 @@ Platform::Routine TutorialArrow::Place(Platform::Ref<Platform::RectTransform> ta
     const float radians = std::atan2(p.y - _minPosition.y, p.x - _minPosition.x);
     own->SetLocalRotation(radians * 180.0f / std::numbers::pi_v<float>);
     _begin = true;
+    SetShown(true);
 }
 
 void TutorialArrow::Update() {
     auto* own = _transform.Get();
     if (!_begin || !own) return;
+    // A target hidden again (the HUD leaving for build mode) takes its pointer with it.
+    SetShown(_target && IsTutorialTargetShown(*_target));
     const double t = Platform::Runtime::Current().Time();
     const float c = std::clamp(static_cast<float>(std::sin(t * WiggleSpeed)), 0.0f, 1.0f);
     own->SetLocalPosition({_minPosition.x + (_maxPosition.x - _minPosition.x) * c,

@@ -2,11 +2,26 @@
 
 #include <cmath>
 
+#include "game/ui/tutorial/tutorial_target.h"
 #include "platform/runtime/routine.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform_utility.h"
 
 namespace UI {
+
+void TutorialButton::Awake() { SetShown(false); }
+
+void TutorialButton::SetShown(bool shown) {
+    if (_shown == shown) return;
+    _shown = shown;
+    auto* object = GetGameObject();
+    auto* group = object->GetComponent<Platform::CanvasGroup>();
+    if (!group) group = object->AddComponent<Platform::CanvasGroup>();
+    group->SetAlpha(shown ? 1.0f : 0.0f);
+    group->Interactable = shown;
+    group->BlocksRaycasts = shown;
+}
 
 void TutorialButton::QueueSourceRefresh(Platform::RectTransform* target) {
     if (!target) return;
@@ -16,14 +31,34 @@ void TutorialButton::QueueSourceRefresh(Platform::RectTransform* target) {
 
 Platform::Routine TutorialButton::RefreshAtEndOfFrame() {
     co_await Platform::EndOfFrame();
-    if (auto* source = _targetSource.Get()) {
-        MatchElementSizes(source);
-        _fitted = true;
+    const Platform::Ref<Platform::RectTransform> source = _targetSource;
+    co_await Platform::WaitUntil([source] { return !source || IsTutorialTargetShown(*source); });
+    if (!source) {
+        ReportTargetLost("The tutorial highlight's target is gone");
+        co_return;
     }
+    MatchElementSizes(source.Get());
+    _fitted = true;
+    SetShown(true);
 }
 
 void TutorialButton::LateUpdate() {
-    if (auto* source = _targetSource.Get(); _fitted && source) MatchElementSizes(source);
+    if (!_fitted) return;
+    auto* source = _targetSource.Get();
+    if (!source) {
+        SetShown(false);
+        ReportTargetLost("The tutorial highlight's target is gone");
+        return;
+    }
+    const bool shown = IsTutorialTargetShown(*source);
+    if (shown) MatchElementSizes(source);
+    SetShown(shown);
+}
+
+void TutorialButton::ReportTargetLost(const std::string& why) {
+    if (_lost) return;
+    _lost = true;
+    if (OnTargetLost) OnTargetLost(why);
 }
 
 void TutorialButton::MatchElementSizes(Platform::RectTransform* source) {

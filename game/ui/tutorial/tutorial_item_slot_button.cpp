@@ -1,5 +1,7 @@
 #include "game/ui/tutorial/tutorial_item_slot_button.h"
 
+#include <stdexcept>
+
 #include "game/ui/sell_tray/sell_track_manager.h"
 #include "platform/runtime/routine.h"
 #include "platform/runtime/runtime.h"
@@ -7,14 +9,19 @@
 
 namespace UI {
 
-void TutorialItemSlotButton::QueueSourceRefresh(Platform::RectTransform*) { StartCoroutine(WaitForTrayItem()); }
-
-Platform::Routine TutorialItemSlotButton::WaitForTrayItem() {
+void TutorialItemSlotButton::QueueSourceRefresh(Platform::RectTransform*) {
     auto* tray = Platform::Runtime::Current().Scenes().FindObjectOfType<SellTrackManager>();
-    if (!tray) co_return;
-    Platform::Ref<SellTrackManager> trayRef(tray);
-    co_await Platform::WaitUntil([trayRef] { return !trayRef || trayRef->GetFirstItemRect() != nullptr; });
-    if (trayRef) TutorialButton::QueueSourceRefresh(trayRef->GetFirstItemRect());
+    if (!tray) throw std::runtime_error("The tutorial needs the sell tray");
+    StartCoroutine(WaitForTrayItem(tray));
+}
+
+Platform::Routine TutorialItemSlotButton::WaitForTrayItem(Platform::Ref<SellTrackManager> tray) {
+    co_await Platform::WaitUntil([tray] { return !tray || tray->GetFirstItemRect() != nullptr; });
+    if (!tray) {
+        ReportTargetLost("The sell tray is gone");
+        co_return;
+    }
+    TutorialButton::QueueSourceRefresh(tray->GetFirstItemRect());
 }
 
 }  // namespace UI

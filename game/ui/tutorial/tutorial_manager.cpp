@@ -62,9 +62,20 @@ void TutorialManager::StartStep(int index) {
     _currentStepIndex = index;
     _currentTutorialStep = &Steps[static_cast<std::size_t>(index)];
     Platform::Ref<TutorialManager> self(this);
-    _currentTutorialStep->Start(Parent.Get(), [self] {
-        if (self) self->CompleteCurrentStep();
-    });
+    _currentTutorialStep->Start(
+        Parent.Get(),
+        [self] {
+            if (self) self->CompleteCurrentStep();
+        },
+        [self, index](const std::string& why) {
+            if (self) self->FailStep(index, why);
+        });
+}
+
+void TutorialManager::FailStep(int index, const std::string& why) {
+    // Only the step on show can fail; a pointer of a finished step going away is no fault.
+    if (_finished || !_currentTutorialStep || index != _currentStepIndex) return;
+    BailOut(std::runtime_error(why));
 }
 
 void TutorialManager::CompleteCurrentStep() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/ui/tutorial/tutorial_step.h"
@@ -49,6 +50,8 @@ protected:
 
 private:
     void StartStep(int index);
+    // A pointer of the step lost its target while waiting for it: the step can never be finished.
+    void FailStep(int index, const std::string& why);
     void BailOut(const std::exception& failure);
 
     TutorialStep* _currentTutorialStep = nullptr;

@@ -6,25 +6,22 @@
 #include "game/ui/tutorial/tutorial_button.h"
 #include "game/ui/tutorial/tutorial_item_slot_button.h"
 #include "game/ui/tutorial/tutorial_structure_slot_button.h"
+#include "game/ui/tutorial/tutorial_workshop_reward_button.h"
 
 namespace UI {
 
 namespace {
 
 // The variants find their own target; the plain highlight needs the step's.
-TutorialButton* HighlightOf(Platform::GameObject* object) {
-    if (auto* item = object->GetComponent<TutorialItemSlotButton>()) return item;
-    if (auto* slot = object->GetComponent<TutorialStructureSlotButton>()) return slot;
-    return object->GetComponent<TutorialButton>();
-}
-
-bool FindsOwnTarget(Platform::GameObject* object) {
-    return object->GetComponent<TutorialItemSlotButton>() || object->GetComponent<TutorialStructureSlotButton>();
+bool FindsOwnTarget(const Platform::GameObject* object) {
+    return object->GetComponent<TutorialItemSlotButton>() || object->GetComponent<TutorialStructureSlotButton>() ||
+           object->GetComponent<TutorialWorkshopRewardButton>();
 }
 
 }  // namespace
 
-void TutorialStep::Start(Platform::GameObject* parent, std::function<void()> onPressed) {
+void TutorialStep::Start(Platform::GameObject* parent, std::function<void()> onPressed,
+                         std::function<void(const std::string&)> onFailed) {
     for (auto& object : ToggleObjects)
         if (object) object->SetActive(true);
     for (auto& object : ObjectsDisabledOnStart)
@@ -34,14 +31,15 @@ void TutorialStep::Start(Platform::GameObject* parent, std::function<void()> onP
         auto* created = TutorialButtonPrefab(parent);
         if (!created) throw std::runtime_error("The tutorial highlight could not be created for \"" + Helper + "\"");
         _buttonObject = created;
-        if (auto* highlight = HighlightOf(created)) {
-            if (!FindsOwnTarget(created) && !ButtonTargetTransform)
-                throw std::runtime_error("The tutorial highlight has no target for \"" + Helper + "\"");
-            highlight->QueueSourceRefresh(ButtonTargetTransform.Get());
-        }
         auto* button = created->GetComponent<Platform::Button>();
         if (!button) throw std::runtime_error("The tutorial highlight has no button for \"" + Helper + "\"");
         if (onPressed) button->onClick.AddListener(std::move(onPressed));
+        if (auto* highlight = created->GetComponent<TutorialButton>()) {
+            if (!FindsOwnTarget(created) && !ButtonTargetTransform)
+                throw std::runtime_error("The tutorial highlight has no target for \"" + Helper + "\"");
+            highlight->OnTargetLost = onFailed;
+            highlight->QueueSourceRefresh(ButtonTargetTransform.Get());
+        }
     }
 
     if (TutorialArrowPrefab) {
@@ -50,13 +48,21 @@ void TutorialStep::Start(Platform::GameObject* parent, std::function<void()> onP
         auto* arrow = created ? created->GetComponent<TutorialArrow>() : nullptr;
         if (!arrow) throw std::runtime_error("The tutorial arrow could not be created for \"" + Helper + "\"");
         _arrowObject = created;
+        arrow->OnTargetLost = onFailed;
         arrow->SetTarget(ArrowTargetTransform.Get(), ArrowOffset);
     }
 }
 
 void TutorialStep::Finish() {
-    if (_buttonObject) Platform::Destroy(_buttonObject.Get());
-    if (_arrowObject) Platform::Destroy(_arrowObject.Get());
+    // The pointers live on to the end of the frame; what their targets do meanwhile is no fault.
+    if (auto* object = _buttonObject.Get()) {
+        if (auto* highlight = object->GetComponent<TutorialButton>()) highlight->OnTargetLost = nullptr;
+        Platform::Destroy(object);
+    }
+    if (auto* object = _arrowObject.Get()) {
+        if (auto* arrow = object->GetComponent<TutorialArrow>()) arrow->OnTargetLost = nullptr;
+        Platform::Destroy(object);
+    }
     _buttonObject = nullptr;
     _arrowObject = nullptr;
     for (auto& object : ToggleObjects)

@@ -30,8 +30,10 @@ struct TutorialStep {
     std::vector<Platform::Ref<Platform::Button>> ButtonsEnabledOnFinish;
     Platform::UIEvent<> FinishEvent;
 
-    // Throws when a template is set but its target is gone or it lacks its parts.
-    void Start(Platform::GameObject* parent, std::function<void()> onPressed);
+    // Throws when a template is set but its target is gone or it lacks its parts. `onFailed` hears
+    // of a target lost later, while the pointers wait for it to appear.
+    void Start(Platform::GameObject* parent, std::function<void()> onPressed,
+               std::function<void(const std::string& why)> onFailed = {});
     void Finish();
 
     Platform::GameObject* ButtonObject() const { return _buttonObject.Get(); }

@@ -11,6 +11,7 @@ class TutorialStructureSlotButton : public TutorialButton {
 public:
     std::string DefinitionName;
 
+    // Throws when the build menu or its slot of DefinitionName is missing.
     void QueueSourceRefresh(Platform::RectTransform* ignored) override;
     std::string TypeName() const override { return "TutorialStructureSlotButton"; }
 };
