@@ -5,6 +5,7 @@
 
 #include "game/scenes/scene_widgets.h"
 #include "game/screen_manager/view_manager.h"
+#include "game/screens/creatures/creature_unlock_popup.h"
 #include "game/screens/progress/single_workshop_reward_ui.h"
 #include "game/screens/progress/workshop_reward_popup.h"
 #include "game/ui/tutorial/tutorial_arrow.h"
@@ -106,6 +107,25 @@ void CollectFirstTrackRow() {
         if (auto* collect = cell->CollectButton.Get()) collect->Click();
 }
 
+// The next step waits for the reveal's button: without a reveal it would wait for ever.
+void RequireNewcomerReveal() {
+    auto* reveal = ScreenManager::ViewManager::AccessPopup<UI::CreatureUnlockPopup>();
+    if (!reveal || !reveal->IsOpen()) throw std::runtime_error("The new station brought no critter to reveal");
+}
+
+// A station that brings a creature shows its reveal: the step puts the newcomer to work there.
+void StaffFromReveal(UI::TutorialStep& step, Platform::Ref<UI::TutorialManager> manager, const std::string& helper,
+                     GameObject* speech, Platform::Ref<Platform::RectTransform> equip) {
+    step.Helper = helper;
+    step.ToggleObjects = {speech};
+    step.TutorialButtonPrefab = HighlightTemplate();
+    step.ButtonTargetTransform = equip;
+    Bind(step, manager, [equip](UI::TutorialManager&) {
+        auto* button = equip ? equip->GetGameObject()->GetComponent<Platform::Button>() : nullptr;
+        if (!button || !button->Click()) throw std::runtime_error("The new critter's reveal did not answer");
+    });
+}
+
 }  // namespace
 
 GameObject* TutorialBuilder::Build(GameObject& canvas) {
@@ -129,12 +149,14 @@ GameObject* TutorialBuilder::Build(GameObject& canvas) {
                               {0.5f, 0.55f}, "Level up!");
 
     auto* staff = SpeechPanel(root, "StaffSpeech", "A critter came with the still! Put it to work there.", {0.5f, 0.9f});
+    auto* brewer = SpeechPanel(root, "BrewerSpeech", "The cauldron brought a brewer along. Put it to work too!",
+                               {0.5f, 0.9f});
     auto* track = SpeechPanel(root, "TrackSpeech", "A new level! Tap your level to see what it brings.", {0.5f, 0.55f});
     auto* reward = SpeechPanel(root, "RewardSpeech", "Every level has rewards waiting. Collect the first ones!",
                                {0.5f, 0.06f});
 
     auto& steps = manager->Steps;
-    steps.resize(10);
+    steps.resize(11);
 
     steps[0].Helper = "Welcome";
     steps[0].ToggleObjects = {welcome};
@@ -151,20 +173,14 @@ GameObject* TutorialBuilder::Build(GameObject& canvas) {
     steps[1].ArrowOffset = {0, -160};
     Bind(steps[1], self, [](UI::TutorialManager& tutorial) {
         FloorBuilder().ExitTutorialBuildMode();
+        RequireNewcomerReveal();
         tutorial.AddItemToTray();
     });
 
     auto* reveal = canvas.Find("CreatureUnlockPopup");
     auto* equip = FindByName(reveal, "EquipButton");
     Platform::Ref<Platform::RectTransform> equipRect(equip ? equip->GetComponent<Platform::RectTransform>() : nullptr);
-    steps[2].Helper = "Staff the first station";
-    steps[2].ToggleObjects = {staff};
-    steps[2].TutorialButtonPrefab = HighlightTemplate();
-    steps[2].ButtonTargetTransform = equipRect;
-    Bind(steps[2], self, [equipRect](UI::TutorialManager&) {
-        auto* button = equipRect ? equipRect->GetGameObject()->GetComponent<Platform::Button>() : nullptr;
-        if (!button || !button->Click()) throw std::runtime_error("The new critter's reveal did not answer");
-    });
+    StaffFromReveal(steps[2], self, "Staff the first station", staff, equipRect);
 
     steps[3].Helper = "Sell from the tray";
     steps[3].ToggleObjects = {sell};
@@ -204,32 +220,37 @@ GameObject* TutorialBuilder::Build(GameObject& canvas) {
         auto& build = FloorBuilder();
         build.ConfirmBuild();
         if (build.IsActive) throw std::runtime_error("The cauldron could not be built");
+        RequireNewcomerReveal();
     });
 
-    steps[7].Helper = "Gain a level";
-    steps[7].ToggleObjects = {level};
-    steps[7].TutorialButtonPrefab = HighlightTemplate();
-    steps[7].ButtonTargetTransform = RectOfChild(level, "NextButton");
-    Bind(steps[7], self, [](UI::TutorialManager& tutorial) { tutorial.LevelUp(); });
+    StaffFromReveal(steps[7], self, "Staff the cauldron", brewer, equipRect);
+
+    steps[8].Helper = "Gain a level";
+    steps[8].ToggleObjects = {level};
+    steps[8].TutorialButtonPrefab = HighlightTemplate();
+    steps[8].ButtonTargetTransform = RectOfChild(level, "NextButton");
+    Bind(steps[8], self, [](UI::TutorialManager& tutorial) { tutorial.LevelUp(); });
 
     auto levelButton = RectOf(canvas, "WorkshopLevel/LevelButton");
-    steps[8].Helper = "Open the reward track";
-    steps[8].ToggleObjects = {track};
-    steps[8].TutorialButtonPrefab = HighlightTemplate();
-    steps[8].ButtonTargetTransform = levelButton;
-    steps[8].TutorialArrowPrefab = ArrowTemplate();
-    steps[8].ArrowTargetTransform = levelButton;
-    steps[8].ArrowOffset = {0, -190};
-    Bind(steps[8], self, [levelButton](UI::TutorialManager&) {
+    steps[9].Helper = "Open the reward track";
+    steps[9].ToggleObjects = {track};
+    steps[9].TutorialButtonPrefab = HighlightTemplate();
+    steps[9].ButtonTargetTransform = levelButton;
+    steps[9].TutorialArrowPrefab = ArrowTemplate();
+    steps[9].ArrowTargetTransform = levelButton;
+    steps[9].ArrowOffset = {0, -190};
+    Bind(steps[9], self, [levelButton](UI::TutorialManager&) {
         auto* button = levelButton ? levelButton->GetGameObject()->GetComponent<Platform::Button>() : nullptr;
         if (!button || !button->Click()) throw std::runtime_error("The workshop level button did not answer");
     });
 
-    steps[9].Helper = "Collect the first rewards";
-    steps[9].ToggleObjects = {reward};
-    steps[9].TutorialButtonPrefab = HighlightTemplate<UI::TutorialWorkshopRewardButton>();
-    Bind(steps[9], self, [](UI::TutorialManager& tutorial) {
+    steps[10].Helper = "Collect the first rewards";
+    steps[10].ToggleObjects = {reward};
+    steps[10].TutorialButtonPrefab = HighlightTemplate<UI::TutorialWorkshopRewardButton>();
+    Bind(steps[10], self, [](UI::TutorialManager& tutorial) {
         CollectFirstTrackRow();
+        // The closing message goes up over the workshop, where the player carries on.
+        ScreenManager::ViewManager::ClosePopup<UI::WorkshopRewardPopup>();
         tutorial.OpenEndTutorialPopup();
     });
     return root;

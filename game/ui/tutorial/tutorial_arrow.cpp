@@ -38,7 +38,10 @@ void TutorialArrow::SetTarget(Platform::RectTransform* uiTarget, Platform::Vecto
 
 Platform::Routine TutorialArrow::Place(Platform::Ref<Platform::RectTransform> target, Platform::Vector2 offset) {
     co_await Platform::EndOfFrame();
-    co_await Platform::WaitUntil([target] { return !target || IsTutorialTargetShown(*target); });
+    // Named, not a temporary of the co_await: the compiler would destroy a temporary twice, and
+    // with it the handle the predicate holds.
+    Platform::WaitUntil targetShown([target] { return !target || IsTutorialTargetShown(*target); });
+    co_await targetShown;
     if (!target) {
         if (OnTargetLost) OnTargetLost("The tutorial arrow's target is gone");
         co_return;

@@ -32,7 +32,10 @@ void TutorialButton::QueueSourceRefresh(Platform::RectTransform* target) {
 Platform::Routine TutorialButton::RefreshAtEndOfFrame() {
     co_await Platform::EndOfFrame();
     const Platform::Ref<Platform::RectTransform> source = _targetSource;
-    co_await Platform::WaitUntil([source] { return !source || IsTutorialTargetShown(*source); });
+    // Named, not a temporary of the co_await: the compiler would destroy a temporary twice, and
+    // with it the handle the predicate holds.
+    Platform::WaitUntil targetShown([source] { return !source || IsTutorialTargetShown(*source); });
+    co_await targetShown;
     if (!source) {
         ReportTargetLost("The tutorial highlight's target is gone");
         co_return;

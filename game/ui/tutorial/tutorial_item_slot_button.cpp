@@ -16,7 +16,10 @@ void TutorialItemSlotButton::QueueSourceRefresh(Platform::RectTransform*) {
 }
 
 Platform::Routine TutorialItemSlotButton::WaitForTrayItem(Platform::Ref<SellTrackManager> tray) {
-    co_await Platform::WaitUntil([tray] { return !tray || tray->GetFirstItemRect() != nullptr; });
+    // Named, not a temporary of the co_await: the compiler would destroy a temporary twice, and
+    // with it the handle the predicate holds.
+    Platform::WaitUntil itemShown([tray] { return !tray || tray->GetFirstItemRect() != nullptr; });
+    co_await itemShown;
     if (!tray) {
         ReportTargetLost("The sell tray is gone");
         co_return;

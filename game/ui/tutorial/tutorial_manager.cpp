@@ -75,6 +75,15 @@ void TutorialManager::StartStep(int index) {
 void TutorialManager::FailStep(int index, const std::string& why) {
     // Only the step on show can fail; a pointer of a finished step going away is no fault.
     if (_finished || !_currentTutorialStep || index != _currentStepIndex) return;
+    // Told from inside the pointer's own routine or frame callback: the bail-out, which takes the
+    // pointer down with the tutorial, waits for the next update.
+    if (!_pendingFailure) _pendingFailure = why;
+}
+
+void TutorialManager::Update() {
+    if (!_pendingFailure || _finished) return;
+    const std::string why = *_pendingFailure;
+    _pendingFailure.reset();
     BailOut(std::runtime_error(why));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     void StartStep(int index);
@@ -59,6 +61,7 @@ private:
     // Saving that was already off (a save that could not be read) stays off after the tutorial.
     bool _savingWasBlocked = false;
     bool _finished = false;
+    std::optional<std::string> _pendingFailure;
 };
 
 }  // namespace UI
