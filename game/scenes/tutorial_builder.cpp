@@ -28,7 +28,11 @@ using Platform::GameObject;
 using W = SceneWidgets;
 
 constexpr Platform::Color HIGHLIGHT_COLOUR{1.0f, 0.85f, 0.2f, 0.35f};
-constexpr Platform::Color ARROW_COLOUR{1.0f, 0.55f, 0.1f, 1};
+constexpr const char* POINTER_SPRITE = "Tutorial_Pointer";
+constexpr float SPEECH_WIDTH = 780;
+// Speech sits between the HUD's top rows and the floor, or under a popup that fills the screen.
+constexpr Platform::Vector2 SPEECH_ABOVE_FLOOR{0.5f, 0.72f};
+constexpr Platform::Vector2 SPEECH_UNDER_POPUP{0.5f, 0.055f};
 
 GameObject* FindByName(GameObject* root, const std::string& name) {
     if (!root) return nullptr;
@@ -57,22 +61,25 @@ UI::TutorialTemplate HighlightTemplate(std::string definitionName = {}) {
     };
 }
 
+// A pointing hand whose finger runs along its own x axis, so turning it aims the finger.
 UI::TutorialTemplate ArrowTemplate() {
     return [](GameObject* parent) {
-        auto* object = W::Placed(TutorialBuilder::ARROW, parent, {0.5f, 0.5f}, {120, 90});
-        auto* label = W::Text("Glyph", object, {0.5f, 0.5f}, {120, 90}, "\u279C", 96);
-        label->Color = ARROW_COLOUR;
+        auto* object = W::Placed(TutorialBuilder::ARROW, parent, {0.5f, 0.5f}, {150, 150});
+        auto* hand = object->AddComponent<Platform::Image>();
+        hand->SetSprite(POINTER_SPRITE);
+        hand->RaycastTarget = false;
         object->AddComponent<UI::TutorialArrow>()->WiggleSpeed = 4.0f;
         return object;
     };
 }
 
-// A speech panel with the step's text and, optionally, a button to press on.
+// A speech panel with the step's text and, optionally, a button to press on. Narrow enough to keep
+// clear of the HUD's side buttons.
 GameObject* SpeechPanel(GameObject* parent, const std::string& name, const std::string& text, Platform::Vector2 anchor,
                         const std::string& buttonText = {}) {
-    auto* panel = W::Placed(name, parent, anchor, {900, buttonText.empty() ? 220.0f : 360.0f});
+    auto* panel = W::Placed(name, parent, anchor, {SPEECH_WIDTH, buttonText.empty() ? 200.0f : 360.0f});
     panel->AddComponent<Platform::Image>()->Color = W::PANEL;
-    auto* label = W::Text("Text", panel, {0.5f, buttonText.empty() ? 0.5f : 0.68f}, {840, 200}, text, 38);
+    auto* label = W::Text("Text", panel, {0.5f, buttonText.empty() ? 0.5f : 0.68f}, {SPEECH_WIDTH - 60, 180}, text, 38);
     label->RaycastTarget = false;
     if (!buttonText.empty()) W::Button("NextButton", panel, {0.5f, 0.2f}, {320, 100}, buttonText);
     panel->SetActive(false);
@@ -137,23 +144,23 @@ GameObject* TutorialBuilder::Build(GameObject& canvas) {
         build->TutorialManager = root;
 
     auto* welcome = SpeechPanel(root, "WelcomeSpeech",
-                                "Welcome to your workshop! Let us set up your very first station.", {0.5f, 0.55f},
+                                "Welcome to your workshop! Let us set up your very first station.", SPEECH_ABOVE_FLOOR,
                                 "Let's go!");
     auto* place = SpeechPanel(root, "PlaceSpeech", "The Ether Still condenses ether. Place it right here.",
-                              {0.5f, 0.72f});
-    auto* sell = SpeechPanel(root, "SellSpeech", "Your first goods wait on the tray. Tap them to sell!", {0.5f, 0.55f});
-    auto* menu = SpeechPanel(root, "BuildMenuSpeech", "With gold in hand, open the build menu.", {0.5f, 0.55f});
-    auto* cauldron = SpeechPanel(root, "CauldronSpeech", "The cauldron brews potions. Pick it!", {0.5f, 0.85f});
-    auto* confirm = SpeechPanel(root, "ConfirmSpeech", "Build it on this spot.", {0.5f, 0.72f});
+                              SPEECH_ABOVE_FLOOR);
+    auto* sell = SpeechPanel(root, "SellSpeech", "Your first goods wait on the tray. Tap them to sell!", SPEECH_ABOVE_FLOOR);
+    auto* menu = SpeechPanel(root, "BuildMenuSpeech", "With gold in hand, open the build menu.", SPEECH_ABOVE_FLOOR);
+    auto* cauldron = SpeechPanel(root, "CauldronSpeech", "The cauldron brews potions. Pick it!", SPEECH_UNDER_POPUP);
+    auto* confirm = SpeechPanel(root, "ConfirmSpeech", "Build it on this spot.", SPEECH_ABOVE_FLOOR);
     auto* level = SpeechPanel(root, "LevelSpeech", "Everything you make brings experience. Here is a head start!",
-                              {0.5f, 0.55f}, "Level up!");
+                              SPEECH_ABOVE_FLOOR, "Level up!");
 
-    auto* staff = SpeechPanel(root, "StaffSpeech", "A critter came with the still! Put it to work there.", {0.5f, 0.9f});
+    auto* staff = SpeechPanel(root, "StaffSpeech", "A critter came with the still! Put it to work there.", SPEECH_UNDER_POPUP);
     auto* brewer = SpeechPanel(root, "BrewerSpeech", "The cauldron brought a brewer along. Put it to work too!",
-                               {0.5f, 0.9f});
-    auto* track = SpeechPanel(root, "TrackSpeech", "A new level! Tap your level to see what it brings.", {0.5f, 0.55f});
+                               SPEECH_UNDER_POPUP);
+    auto* track = SpeechPanel(root, "TrackSpeech", "A new level! Tap your level to see what it brings.", SPEECH_ABOVE_FLOOR);
     auto* reward = SpeechPanel(root, "RewardSpeech", "Every level has rewards waiting. Collect the first ones!",
-                               {0.5f, 0.06f});
+                               SPEECH_UNDER_POPUP);
 
     auto& steps = manager->Steps;
     steps.resize(11);
@@ -186,7 +193,6 @@ GameObject* TutorialBuilder::Build(GameObject& canvas) {
     steps[3].ToggleObjects = {sell};
     steps[3].TutorialButtonPrefab = HighlightTemplate<UI::TutorialItemSlotButton>();
     steps[3].TutorialArrowPrefab = ArrowTemplate();
-    steps[3].ArrowTargetTransform = RectOf(canvas, "HUD/SafeArea/SellTray");
     steps[3].ArrowOffset = {0, 200};
     Bind(steps[3], self, [](UI::TutorialManager& tutorial) { tutorial.CollectFirstItem(); });
 
@@ -238,7 +244,7 @@ GameObject* TutorialBuilder::Build(GameObject& canvas) {
     steps[9].ButtonTargetTransform = levelButton;
     steps[9].TutorialArrowPrefab = ArrowTemplate();
     steps[9].ArrowTargetTransform = levelButton;
-    steps[9].ArrowOffset = {0, -190};
+    steps[9].ArrowOffset = {0, -150};
     Bind(steps[9], self, [levelButton](UI::TutorialManager&) {
         auto* button = levelButton ? levelButton->GetGameObject()->GetComponent<Platform::Button>() : nullptr;
         if (!button || !button->Click()) throw std::runtime_error("The workshop level button did not answer");

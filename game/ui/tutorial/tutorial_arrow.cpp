@@ -32,6 +32,18 @@ void TutorialArrow::SetShown(bool shown) {
     if (auto* group = GetGameObject()->GetComponent<Platform::CanvasGroup>()) group->SetAlpha(shown ? 1.0f : 0.0f);
 }
 
+bool TutorialArrow::HasSettled(const Platform::RectTransform& target) {
+    if (!IsTutorialTargetShown(target)) {
+        _seenTarget.reset();
+        return false;
+    }
+    const Platform::Rect now = target.WorldRect();
+    const bool still = _seenTarget && _seenTarget->X == now.X && _seenTarget->Y == now.Y &&
+                       _seenTarget->Width == now.Width && _seenTarget->Height == now.Height;
+    _seenTarget = now;
+    return still;
+}
+
 void TutorialArrow::SetTarget(Platform::RectTransform* uiTarget, Platform::Vector2 offset) {
     StartCoroutine(Place(Platform::Ref<Platform::RectTransform>(uiTarget), offset));
 }
@@ -40,8 +52,9 @@ Platform::Routine TutorialArrow::Place(Platform::Ref<Platform::RectTransform> ta
     co_await Platform::EndOfFrame();
     // Named, not a temporary of the co_await: the compiler would destroy a temporary twice, and
     // with it the handle the predicate holds.
-    Platform::WaitUntil targetShown([target] { return !target || IsTutorialTargetShown(*target); });
-    co_await targetShown;
+    // It waits for the target to be shown and at rest: a target sliding in would leave it behind.
+    Platform::WaitUntil targetSettled([this, target] { return !target || HasSettled(*target); });
+    co_await targetSettled;
     if (!target) {
         if (OnTargetLost) OnTargetLost("The tutorial arrow's target is gone");
         co_return;

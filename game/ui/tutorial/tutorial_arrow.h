@@ -1,19 +1,22 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/core/math.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/rect_transform.h"
 
 namespace UI {
 
 // A pointer resting at an offset from its target, turned to face it, that moves toward the target
-// and back. It is placed after the end of the frame, once its target has appeared, so layouts built
-// in that frame are final; until then, and whenever the target is hidden, it is not drawn. It never
+// and back. It is placed after the end of the frame, once its target has appeared and come to rest,
+// so layouts built in that frame are final; until then, and whenever the target is hidden, it is
+// not drawn. It never
 // catches a tap meant for what it points at.
 class TutorialArrow : public Platform::Component {
 public:
@@ -37,6 +40,8 @@ protected:
 
 private:
     void SetShown(bool shown);
+    // Shown, and where it was the frame before.
+    bool HasSettled(const Platform::RectTransform& target);
 
     Platform::Vector3 _minPosition{};
     Platform::Vector3 _maxPosition{};
@@ -46,6 +51,7 @@ private:
     Platform::Ref<Platform::RectTransform> _target;
     bool _begin = false;
     bool _shown = true;
+    std::optional<Platform::Rect> _seenTarget;
 };
 
 }  // namespace UI

@@ -43,13 +43,17 @@ void TutorialStep::Start(Platform::GameObject* parent, std::function<void()> onP
     }
 
     if (TutorialArrowPrefab) {
-        if (!ArrowTargetTransform) throw std::runtime_error("The tutorial arrow has no target for \"" + Helper + "\"");
+        // Without a target of its own the arrow points at the highlight, which shows only once it
+        // covers the control it found (the tray's first item).
+        Platform::Ref<Platform::RectTransform> target = ArrowTargetTransform;
+        if (!target && _buttonObject) target = _buttonObject->GetComponent<Platform::RectTransform>();
+        if (!target) throw std::runtime_error("The tutorial arrow has no target for \"" + Helper + "\"");
         auto* created = TutorialArrowPrefab(parent);
         auto* arrow = created ? created->GetComponent<TutorialArrow>() : nullptr;
         if (!arrow) throw std::runtime_error("The tutorial arrow could not be created for \"" + Helper + "\"");
         _arrowObject = created;
         arrow->OnTargetLost = onFailed;
-        arrow->SetTarget(ArrowTargetTransform.Get(), ArrowOffset);
+        arrow->SetTarget(target.Get(), ArrowOffset);
     }
 }
 

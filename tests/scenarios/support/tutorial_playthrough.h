@@ -136,7 +136,7 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return tray->GetFirstItemRect() != nullptr; }, 120));
         StepSeconds(1.5);  // the item slides in
         const int gold = Resource(ResourceType::Currency);
-        TapHighlightOver(tray->GetFirstItemRect()->GetGameObject(), "sell from the tray", Find("Canvas/HUD/SafeArea/SellTray"));
+        TapHighlightOver(tray->GetFirstItemRect()->GetGameObject(), "sell from the tray");
         StepSeconds(1.0);
         EXPECT_EQ(Resource(ResourceType::Currency), gold + UI::TutorialManager::TRAY_ITEM_PRICE);
 
@@ -149,6 +149,10 @@ protected:
         ASSERT_EQ(Step(), 5);
         auto* slot = menu->GetRectFromDefinition("CauldronStation");
         ASSERT_NE(slot, nullptr);
+        MainSceneFixture::Step(2);
+        const auto onScreen = slot->WorldRect();
+        EXPECT_GE(onScreen.X, 0) << "the menu scrolls the cauldron's slot into view";
+        EXPECT_LE(onScreen.XMax(), SCREEN_WIDTH);
         TapHighlightOver(slot->GetGameObject(), "choose the cauldron");
         EXPECT_TRUE(build.IsActive);
         EXPECT_EQ(build.TargetTile(), (World::GridCell{0, -2, 0}));
