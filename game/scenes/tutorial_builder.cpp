@@ -120,6 +120,15 @@ void RequireNewcomerReveal() {
     if (!reveal || !reveal->IsOpen()) throw std::runtime_error("The new station brought no critter to reveal");
 }
 
+// The step's highlight stands over a real control: finishing the step presses that control.
+void PressOnFinish(UI::TutorialStep& step, Platform::Ref<UI::TutorialManager> manager,
+                   Platform::Ref<Platform::RectTransform> control) {
+    Bind(step, manager, [control, helper = step.Helper](UI::TutorialManager&) {
+        auto* button = control ? control->GetGameObject()->GetComponent<Platform::Button>() : nullptr;
+        if (!button || !button->Click()) throw std::runtime_error("The control of \"" + helper + "\" did not answer");
+    });
+}
+
 // A station that brings a creature shows its reveal: the step puts the newcomer to work there.
 void StaffFromReveal(UI::TutorialStep& step, Platform::Ref<UI::TutorialManager> manager, const std::string& helper,
                      GameObject* speech, Platform::Ref<Platform::RectTransform> equip) {
@@ -127,10 +136,7 @@ void StaffFromReveal(UI::TutorialStep& step, Platform::Ref<UI::TutorialManager> 
     step.ToggleObjects = {speech};
     step.TutorialButtonPrefab = HighlightTemplate();
     step.ButtonTargetTransform = equip;
-    Bind(step, manager, [equip](UI::TutorialManager&) {
-        auto* button = equip ? equip->GetGameObject()->GetComponent<Platform::Button>() : nullptr;
-        if (!button || !button->Click()) throw std::runtime_error("The new critter's reveal did not answer");
-    });
+    PressOnFinish(step, manager, equip);
 }
 
 }  // namespace
@@ -204,10 +210,7 @@ GameObject* TutorialBuilder::Build(GameObject& canvas) {
     steps[4].TutorialArrowPrefab = ArrowTemplate();
     steps[4].ArrowTargetTransform = buildButton;
     steps[4].ArrowOffset = {0, 200};
-    Bind(steps[4], self, [buildButton](UI::TutorialManager&) {
-        auto* button = buildButton ? buildButton->GetGameObject()->GetComponent<Platform::Button>() : nullptr;
-        if (!button || !button->Click()) throw std::runtime_error("The build menu button did not answer");
-    });
+    PressOnFinish(steps[4], self, buildButton);
 
     steps[5].Helper = "Choose the cauldron";
     steps[5].ToggleObjects = {cauldron};
@@ -245,10 +248,7 @@ GameObject* TutorialBuilder::Build(GameObject& canvas) {
     steps[9].TutorialArrowPrefab = ArrowTemplate();
     steps[9].ArrowTargetTransform = levelButton;
     steps[9].ArrowOffset = {0, -150};
-    Bind(steps[9], self, [levelButton](UI::TutorialManager&) {
-        auto* button = levelButton ? levelButton->GetGameObject()->GetComponent<Platform::Button>() : nullptr;
-        if (!button || !button->Click()) throw std::runtime_error("The workshop level button did not answer");
-    });
+    PressOnFinish(steps[9], self, levelButton);
 
     steps[10].Helper = "Collect the first rewards";
     steps[10].ToggleObjects = {reward};

@@ -4,9 +4,9 @@
 
 namespace Scenes {
 
-// The first-session course: the first station placed, an item sold from the tray, the cauldron
-// bought through the build menu, a level gained, its rewards collected from the reward track and
-// the closing message.
+// The first-session course: the first station placed and its critter put to work, an item sold
+// from the tray, the cauldron bought through the build menu and staffed, a level gained, the first
+// rewards collected from the reward track and the closing message.
 class TutorialBuilder {
 public:
     static constexpr const char* ROOT = "Tutorial";

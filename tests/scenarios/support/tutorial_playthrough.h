@@ -64,10 +64,9 @@ protected:
         return object ? object->GetComponent<Platform::RectTransform>() : nullptr;
     }
 
-    // The highlight settles over its target (after the end of a frame), then the player taps it.
-    // The arrow, when the step has one, points at `arrowTarget` (the highlight's target unless given).
-    void TapHighlightOver(Platform::GameObject* target, const std::string& what,
-                          Platform::GameObject* arrowTarget = nullptr) {
+    // The highlight settles over its target (after the end of a frame) with the arrow, when the
+    // step has one, pointing at it; then the player taps it.
+    void TapHighlightOver(Platform::GameObject* target, const std::string& what) {
         SCOPED_TRACE(what);
         ASSERT_NE(target, nullptr);
         MainSceneFixture::Step(2);
@@ -88,7 +87,7 @@ protected:
             auto& runtime = Platform::Runtime::Current();
             ASSERT_TRUE(StepUntil([&] { return std::sin(runtime.Time() * pointer->WiggleSpeed) > 0.999; }, 200));
             const auto at = RectOf(arrow)->WorldRect();
-            const auto aim = RectOf(arrowTarget ? arrowTarget : target)->WorldRect();
+            const auto aim = RectOf(target)->WorldRect();
             EXPECT_NEAR(at.X + at.Width / 2, aim.X + aim.Width / 2, 2);
             EXPECT_NEAR(at.Y + at.Height / 2, aim.Y + aim.Height / 2, 2);
         }
