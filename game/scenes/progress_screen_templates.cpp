@@ -228,29 +228,36 @@ UI::TreasureChestUI* BuildTreasureChest(GameObject* canvas) {
 
 namespace {
 
-// A volume bar with a step down and a step up; each step changes the slider, which tells the popup.
+// A volume slider the player presses or drags; each change tells the popup.
 Platform::Slider* VolumeControl(const std::string& name, const std::string& caption, GameObject* panel, float y,
                                 std::function<void()> onChanged) {
-    constexpr float STEP = 0.25f;
     auto* row = Placed(name, panel, {0.5f, 0.5f}, {860, 120}, {0, y});
     Text("Caption", row, {-300, 0}, {240, 60}, caption, 38);
-    auto* bar = Placed("Bar", row, {0.5f, 0.5f}, {300, 40}, {90, 0});
-    Backdrop(bar, {0.3f, 0.22f, 0.15f, 1}, false);
+    auto* bar = Placed("Bar", row, {0.5f, 0.5f}, {520, 56}, {120, 0});
+    Backdrop(bar, {0.3f, 0.22f, 0.15f, 1});
     auto* fill = Stretched("Fill", bar);
     Backdrop(fill, GO, false);
+    auto* knob = Placed("Knob", bar, {1, 0.5f}, {44, 80});
+    Backdrop(knob, LIGHT_INK, false);
     auto* slider = bar->AddComponent<Platform::Slider>();
     slider->FillRect = fill->GetComponent<Platform::RectTransform>();
-    slider->Interactable = false;
+    slider->HandleRect = knob->GetComponent<Platform::RectTransform>();
     slider->SetValueWithoutNotify(1);
     slider->onValueChanged.AddPersistentListener([onChanged](float) { onChanged(); });
-    Platform::Ref<Platform::Slider> volume(slider);
-    Button("Down", row, {-120, 0}, {90, 90}, "-", [volume] {
-        if (volume) volume->SetValue(volume->Value() - STEP);
-    }, CARD, 48);
-    Button("Up", row, {300, 0}, {90, 90}, "+", [volume] {
-        if (volume) volume->SetValue(volume->Value() + STEP);
-    }, CARD, 48);
     return slider;
+}
+
+// The player's identifier with its copy button and the note flashed after a copy.
+void PlayerIdRow(GameObject* panel, float y, UI::SettingsPopupUI* popup, const Platform::Ref<UI::SettingsPopupUI>& self) {
+    auto* row = Placed("PlayerRow", panel, {0.5f, 0.5f}, {860, 150}, {0, y});
+    Text("IdCaption", row, {-110, 40}, {640, 44}, "Player", 30);
+    popup->IDLabel = Text("PlayerId", row, {-110, -10}, {640, 50}, "", 30);
+    Button("CopyButton", row, {330, 15}, {180, 90}, "Copy", [self] {
+        if (self) self->CopyIDToClipboard();
+    }, TAB, 34);
+    auto* copied = Text("Copied", row, {-110, -55}, {640, 40}, "Copied to the clipboard", 26);
+    copied->SetAlpha(0);
+    popup->CopyLabel = copied;
 }
 
 }  // namespace
@@ -261,35 +268,34 @@ UI::SettingsPopupUI* BuildSettingsPopup(GameObject* canvas) {
     auto* popup = object->AddComponent<UI::SettingsPopupUI>();
     Platform::Ref<UI::SettingsPopupUI> self(popup);
     Shade(root);
-    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {960, 1400});
+    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {960, 1640});
     Backdrop(panel, PANEL);
-    Text("Title", panel, {0, 620}, {860, 80}, "Settings", 56);
-    popup->BGMSlider = VolumeControl("Music", "Music", panel, 480, [self] {
+    Text("Title", panel, {0, 740}, {860, 80}, "Settings", 56);
+    popup->BGMSlider = VolumeControl("Music", "Music", panel, 610, [self] {
         if (self) self->OnBGMSliderChanged();
     });
-    popup->SFXSlider = VolumeControl("Effects", "Sounds", panel, 340, [self] {
+    popup->SFXSlider = VolumeControl("Effects", "Sounds", panel, 480, [self] {
         if (self) self->OnSFXSliderChanged();
     });
-    Text("IdCaption", panel, {0, 220}, {860, 44}, "Player", 30);
-    popup->IDLabel = Text("PlayerId", panel, {0, 170}, {860, 50}, "", 30);
+    PlayerIdRow(panel, 330, popup, self);
     auto action = [&](const char* name, float x, float y, const char* caption, void (UI::SettingsPopupUI::*call)(),
                       Platform::Color color) {
         Button(name, panel, {x, y}, {400, 110}, caption, [self, call] {
             if (auto* p = self.Get()) (p->*call)();
         }, color, 36);
     };
-    action("LoginButton", -215, 40, "Sign in", &UI::SettingsPopupUI::Login, GO);
-    action("LogoutButton", 215, 40, "Log out", &UI::SettingsPopupUI::RequestLogout, STOP);
-    action("PrivacyButton", -215, -110, "Privacy policy", &UI::SettingsPopupUI::OpenPrivacy, TAB);
-    action("NewsButton", 215, -110, "News", &UI::SettingsPopupUI::OpenTwitter, TAB);
-    action("SupportButton", -215, -260, "Support e-mail", &UI::SettingsPopupUI::OpenEmail, TAB);
-    action("CreditsButton", 215, -260, "Credits", &UI::SettingsPopupUI::OpenCredits, TAB);
-    Button("RedeemButton", panel, {0, -410}, {400, 110}, "Redeem a code", [] {
+    action("LoginButton", -215, 180, "Sign in", &UI::SettingsPopupUI::Login, GO);
+    action("LogoutButton", 215, 180, "Log out", &UI::SettingsPopupUI::RequestLogout, STOP);
+    action("PrivacyButton", -215, 40, "Privacy policy", &UI::SettingsPopupUI::OpenPrivacy, TAB);
+    action("NewsButton", 215, 40, "News", &UI::SettingsPopupUI::OpenTwitter, TAB);
+    action("SupportButton", -215, -100, "Support e-mail", &UI::SettingsPopupUI::OpenEmail, TAB);
+    action("CreditsButton", 215, -100, "Credits", &UI::SettingsPopupUI::OpenCredits, TAB);
+    action("PrivacyChoicesButton", -215, -240, "Privacy choices", &UI::SettingsPopupUI::OpenPrivacyChoices, TAB);
+    Button("RedeemButton", panel, {215, -240}, {400, 110}, "Redeem a code", [] {
         ScreenManager::ViewManager::OpenPopup<UI::RedeemPopup>();
     }, GO, 36);
-    Button("CloseButton", panel, {0, -580}, {340, 110}, "Close", [self] {
-        if (self) self->Close();
-    }, CARD);
+    action("UnlinkButton", 0, -400, "Unlink and delete all", &UI::SettingsPopupUI::RequestUnlink, STOP);
+    CloseButton(panel, {0, -700}, self);
     return popup;
 }
 
@@ -443,6 +449,7 @@ UI::WorkshopHUDButton* BuildWorkshopLevelBadge(GameObject* canvas) {
     face->Find("Label")->SetActive(false);
     Text("Caption", face, {-80, 30}, {150, 44}, "Level", 30, LIGHT_INK);
     badge->LevelLabel = Text("Number", face, {-80, -18}, {150, 60}, "", 48, LIGHT_INK);
+    badge->Icon = face;
     auto* bar = Placed("XpBar", face, {0.5f, 0.5f}, {140, 30}, {80, 0});
     Backdrop(bar, {0.3f, 0.22f, 0.15f, 1}, false);
     auto* fill = Stretched("Fill", bar);

@@ -63,6 +63,10 @@ void Slider::Apply(float value, bool notify) {
         FillRect->SetAnchorMin({0, FillRect->AnchorMin().y});
         FillRect->SetAnchorMax({NormalizedValue(), FillRect->AnchorMax().y});
     }
+    if (HandleRect) {
+        HandleRect->SetAnchorMin({NormalizedValue(), HandleRect->AnchorMin().y});
+        HandleRect->SetAnchorMax({NormalizedValue(), HandleRect->AnchorMax().y});
+    }
     if (changed && notify) onValueChanged.Invoke(_value);
 }
 

@@ -17,6 +17,8 @@ public:
     UIEvent<float> onValueChanged;
     // Its right anchor follows the normalised value, when set.
     Ref<RectTransform> FillRect;
+    // A knob whose horizontal anchors follow the normalised value, when set.
+    Ref<RectTransform> HandleRect;
 
     float MinValue() const { return _min; }
     float MaxValue() const { return _max; }

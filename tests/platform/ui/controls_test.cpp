@@ -156,8 +156,10 @@ TEST_F(ControlsTest, APressAndADragOnASliderSetItsValueAlongTheFillArea) {
     RectTransform* bar = Panel("Volume", CanvasObject, {400, 40});
     auto* fill = Box("Fill", bar->GetGameObject(), {0, 0});
     fill->Stretch();
+    auto* knob = Box("Knob", bar->GetGameObject(), {30, 30});
     auto* slider = bar->GetGameObject()->AddComponent<Slider>();
     slider->FillRect = fill;
+    slider->HandleRect = knob;
     slider->SetValueWithoutNotify(1);
     std::vector<float> seen;
     slider->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
@@ -175,6 +177,8 @@ TEST_F(ControlsTest, APressAndADragOnASliderSetItsValueAlongTheFillArea) {
     hold(1, {-100});  // a quarter of the way along
     EXPECT_FLOAT_EQ(slider->Value(), 0.25f);
     EXPECT_FLOAT_EQ(fill->AnchorMax().x, 0.25f);
+    EXPECT_FLOAT_EQ(knob->AnchorMin().x, 0.25f);
+    EXPECT_FLOAT_EQ(knob->AnchorMax().x, 0.25f);
     hold(2, {-100, 0, 100, 600});  // dragged on past the right end
     EXPECT_FLOAT_EQ(slider->Value(), 1.0f);
     EXPECT_EQ(seen, (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f}));
