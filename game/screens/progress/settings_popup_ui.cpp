@@ -106,8 +106,7 @@ void SettingsPopupUI::OpenPrivacyChoices() {
 
 void SettingsPopupUI::Ask(RequestType type, const char* message) {
     _type = type;
-    ScreenManager::ViewManager::OpenPopup<ConfirmationPopup>(
-        ScreenManager::ViewData(ConfirmationWindowData{"", message, nullptr, "Yes", "No", this}));
+    ConfirmationPopup::AskYesNo("", message, this);
 }
 
 void SettingsPopupUI::RequestLogout() { Ask(RequestType::Logout, LOGOUT_MESSAGE); }
