@@ -31,6 +31,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/label.h"
 #include "platform/audio/audio_manager.h"
+#include "platform/persistence/file_layer.h"
 #include "platform/persistence/player_prefs.h"
 #include "game/definitions/equipment_definition.h"
 #include "game/definitions/decoration_definition.h"
@@ -605,6 +606,31 @@ TEST_F(UnlinkScenario, ACloudCopyThatCannotBeDeletedIsSaidAndNothingIsDeleted) {
         << "saving goes on as before";
     ASSERT_TRUE(TapButton(CONFIRM));
     EXPECT_TRUE(IsShown(SETTINGS));
+}
+
+// The real files, except that the save file here cannot be removed.
+class UndeletableSave : public Platform::PosixFileLayer {
+public:
+    bool Remove(const std::string& path) override {
+        if (path.ends_with("Idle_Main_Save.qmv")) return false;
+        return Platform::PosixFileLayer::Remove(path);
+    }
+    std::string LastError() const override { return "refused"; }
+};
+
+TEST_F(UnlinkScenario, ASaveHereThatCannotBeDeletedIsSaidAndNothingSavesTheOldGameAgain) {
+    SetUpPlayedGame();
+    Platform::FileLayer::Set(std::make_shared<UndeletableSave>());
+    AnswerBothQuestionsYes();
+    ASSERT_TRUE(StepUntil([this] { return LabelText(MESSAGE) == Architecture::Core::AccountReset::LOCAL_NOT_DELETED; },
+                          600));
+    EXPECT_TRUE(Data().Exists(SAVE_FILE));
+    EXPECT_EQ(Services().CloudSave->Files.count(SAVE_FILE), 0u);
+    EXPECT_EQ(System<Architecture::Core::SaveSystem>().State(), Architecture::Core::SaveSystem::SaveState::Blocked);
+    System<Architecture::Core::SaveSystem>().Save();
+    StepSeconds(2);
+    EXPECT_EQ(Services().CloudSave->Files.count(SAVE_FILE), 0u) << "the old game is not uploaded again";
+    Platform::FileLayer::Reset();
 }
 
 class RedeemScenario : public SettingsScenario {
