@@ -69,6 +69,8 @@ void GlobalBoostIncentiveController::SpawnXpPopup(const Platform::Vector3& world
     if (auto* popup = bubble->GetComponent<UI::XpClickerPopup>()) {
         popup->Xp = xpAmount;
         popup->WorldPosition = worldPosition;
+        // A bubble made after this frame's late pass would be drawn once at its template's place.
+        popup->Place();
     }
 }
 

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/architecture/definition_library.h"
 #include "game/architecture/engine.h"
+#include "game/definitions/station_definition.h"
+#include "game/world/world_manager.h"
+#include "game/world/world_station.h"
 #include "game/architecture/signals/boost_signals.h"
 #include "game/architecture/signals/signal_registry.h"
 #include "game/creatures/xp.h"
@@ -68,6 +72,26 @@ TEST_F(XpBubbleScenario, ATappedBubblePaysItsExperienceOnceWithASprayClampedToFi
         EXPECT_EQ(Find(BUBBLE), nullptr) << "the bubble bursts";
         EXPECT_EQ(TotalXp(), before + c.Xp);
     }
+}
+
+TEST_F(XpBubbleScenario, AnExperienceStationLeavesItsBubbleOverItselfForATap) {
+    const auto stargazer = Architecture::Core::DefinitionLibrary::instance()
+                               ->GetDefinitionByName<Definitions::StationDefinition>("StargazerStation");
+    ASSERT_NE(stargazer, nullptr);
+    ASSERT_TRUE(stargazer->GeneratesXp);
+    auto station = System<World::WorldManager>().AddStructure({0, -1, 0}, stargazer);
+    ASSERT_NE(station, nullptr);
+    CollectNewCreatureReveal();
+    // Checked on the very frame it appears: it is never drawn anywhere else.
+    ASSERT_TRUE(StepUntil([this] { return Find(BUBBLE) != nullptr; }, 60 * 60)) << "a bubble within a minute";
+    const auto* worldStation = station->GetWorldStation();
+    ASSERT_NE(worldStation, nullptr);
+    const Platform::Vector2 over = ScreenPointOf(worldStation->GetTransform().Position());
+    EXPECT_NEAR(BubbleAt().x, over.x, 0.5f);
+    EXPECT_NEAR(BubbleAt().y, over.y, 0.5f);
+    const int before = TotalXp();
+    ASSERT_TRUE(TapButton(BUBBLE));
+    EXPECT_EQ(TotalXp(), before + station->GetXpPerInterval());
 }
 
 TEST_F(XpBubbleScenario, ABubbleFollowsItsWorldPointAsTheCameraMovesAndGoesAfterFifteenSecondsUntapped) {

@@ -14,8 +14,10 @@
 
 namespace UI {
 
+// Taken at creation, so the spawner can place the bubble before its Start has run.
+void XpClickerPopup::Awake() { _transform = GetGameObject()->GetComponent<Platform::RectTransform>(); }
+
 void XpClickerPopup::Start() {
-    _transform = GetGameObject()->GetComponent<Platform::RectTransform>();
     _cam = Platform::Camera::Main();
     StartCoroutine(DestroyAfterLifetime());
 }
@@ -30,7 +32,9 @@ Platform::Vector2 XpClickerPopup::ScreenPoint() const {
     return camera ? camera->WorldToScreenPoint(WorldPosition) : Platform::Vector2{WorldPosition.x, WorldPosition.y};
 }
 
-void XpClickerPopup::LateUpdate() {
+void XpClickerPopup::LateUpdate() { Place(); }
+
+void XpClickerPopup::Place() {
     if (!_transform) return;
     const Platform::Vector2 screen = ScreenPoint();
     _transform->SetWorldPosition({screen.x, screen.y, 0});

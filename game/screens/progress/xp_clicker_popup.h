@@ -30,10 +30,13 @@ public:
     void Collect();
     // Where the bubble shows: the screen point of its world position.
     Platform::Vector2 ScreenPoint() const;
+    // Moves the bubble there now (its spawner, once the world position is set; then every frame).
+    void Place();
 
     std::string TypeName() const override { return "UI.XpClickerPopup"; }
 
 protected:
+    void Awake() override;
     void Start() override;
     void LateUpdate() override;
 
