@@ -402,10 +402,12 @@ UI::WorkshopHUDButton* BuildWorkshopLevelBadge(GameObject* canvas) {
     }, PAGE);
     auto* face = button->GetGameObject();
     face->Find("Label")->SetActive(false);
-    Text("Caption", face, {-80, 30}, {150, 44}, "Level", 30, LIGHT_INK);
-    badge->LevelLabel = Text("Number", face, {-80, -18}, {150, 60}, "", 48, LIGHT_INK);
-    badge->Icon = face;
-    auto* bar = Placed("XpBar", face, {0.5f, 0.5f}, {140, 30}, {80, 0});
+    auto* icon = Picture("Icon", face, {-122, 0}, {64, 64});
+    icon->SetSprite("Hud_LevelStar");
+    badge->Icon = icon->GetGameObject();
+    Text("Caption", face, {-35, 30}, {120, 44}, "Level", 30, LIGHT_INK);
+    badge->LevelLabel = Text("Number", face, {-35, -18}, {120, 60}, "", 48, LIGHT_INK);
+    auto* bar = Placed("XpBar", face, {0.5f, 0.5f}, {120, 30}, {95, 0});
     Backdrop(bar, {0.3f, 0.22f, 0.15f, 1}, false);
     auto* fill = Stretched("Fill", bar);
     Backdrop(fill, GO, false);

@@ -22,7 +22,7 @@
 namespace {
 
 constexpr const char* BUBBLE = "XpBubbleCanvas/XpClickerPopup";
-constexpr const char* BADGE_ICON = "Canvas/WorkshopLevel/LevelButton";
+constexpr const char* BADGE_ICON = "Canvas/WorkshopLevel/LevelButton/Icon";
 
 class XpBubbleScenario : public TestSupport::MainSceneFixture {
 protected:
