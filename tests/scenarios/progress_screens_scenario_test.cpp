@@ -608,6 +608,20 @@ TEST_F(UnlinkScenario, ACloudCopyThatCannotBeDeletedIsSaidAndNothingIsDeleted) {
     EXPECT_TRUE(IsShown(SETTINGS));
 }
 
+TEST_F(UnlinkScenario, SignedOutWithNoWayToSignInItSaysTheCloudCannotBeReachedAndDeletesNothing) {
+    SetUpPlayedGame();
+    Architecture::Core::Backend::Logout();
+    Services().Authentication->AnonymousReplies.FailAlways(
+        Platform::ServiceError(Platform::ServiceErrorKind::Network, 0, "offline"));
+    AnswerBothQuestionsYes();
+    ASSERT_TRUE(StepUntil([this] { return LabelText(MESSAGE) == Architecture::Core::AccountReset::CLOUD_UNREACHABLE; },
+                          1200));
+    EXPECT_TRUE(Data().Exists(SAVE_FILE));
+    EXPECT_EQ(Services().CloudSave->Files.count(SAVE_FILE), 1u);
+    EXPECT_TRUE(Services().CloudSave->Deletions.empty());
+    EXPECT_EQ(Gold(), _gold);
+}
+
 // The real files, except that the save file here cannot be removed.
 class UndeletableSave : public Platform::PosixFileLayer {
 public:
