@@ -172,7 +172,9 @@ struct NullDevice : WindowDevice {
     void DrawText(const std::string&, int, bool, Vector2, Color) override {}
     void EndFrame() override {}
     bool SaveScreenshot(const std::string&, std::string&) override { return true; }
-    bool PlaySound(const std::string&, float, std::string&) override { return true; }
+    bool PlaySound(const std::string&, float, float, std::string&) override { return true; }
+    void SetClipboardText(const std::string&) override {}
+    std::string ClipboardText() override { return {}; }
     bool PlayMusic(const std::string&, float, std::string&) override { return true; }
     void SetMusicVolume(float) override {}
     std::size_t vertices = 0;

@@ -341,4 +341,11 @@ void SaveSystem::BlockSaving() { _state = SaveState::Blocked; }
 
 void SaveSystem::UnblockSaving() { _state = SaveState::Idle; }
 
+void SaveSystem::StartNewGame() {
+    Info("Starting a new game");
+    LoadDefaults();
+    _startedFreshAfterDamage = false;
+    _fileIsOurs = true;
+}
+
 }  // namespace Architecture::Core

@@ -49,6 +49,11 @@ public:
     Platform::Task<bool> Load();
     void BlockSaving();
     void UnblockSaving();
+    // Every saved system takes its defaults, as at a first start, without reading any file; what it
+    // holds may then replace the file. Saving stays blocked or open as it was.
+    void StartNewGame();
+    // An upload of the save to the cloud copy has not ended yet.
+    bool IsUploading() const { return _uploads->Running; }
     void CloudSave();
     Platform::Task<bool> IsCloudNewer(std::string path);
 

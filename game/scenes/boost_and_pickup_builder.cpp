@@ -1,4 +1,5 @@
 #include "game/scenes/boost_and_pickup_builder.h"
+#include "game/scenes/xp_bubble_template.h"
 
 #include "game/architecture/definition_library.h"
 #include "game/definitions/global_boost_definition.h"
@@ -103,7 +104,10 @@ void BuildBoostAndPickupWorldObjects(GameObject& worldRoot) {
     };
 
     auto* boosts = GameObject::Create("GlobalBoostIncentiveController", &worldRoot);
-    boosts->AddComponent<World::WorkshopBoosts::GlobalBoostIncentiveController>()->BoostPrefab = lookUp(BEETLE_TEMPLATE);
+    auto* incentives = boosts->AddComponent<World::WorkshopBoosts::GlobalBoostIncentiveController>();
+    incentives->BoostPrefab = lookUp(BEETLE_TEMPLATE);
+    incentives->XpPopupPrefab = XpBubbleTemplate();
+    incentives->Canvas = BuildXpBubbleCanvas();
 
     auto* pickups = GameObject::Create("GlobalPickupController", &worldRoot)
                         ->AddComponent<World::WorkshopBoosts::GlobalPickupController>();

@@ -460,6 +460,7 @@ void BuildCosmeticPopups(GameObject& canvas) {
     auto* sliderObject = Placed("Count", panel, {0.5f, 0.5f}, {700, 50}, {0, -110});
     Backdrop(sliderObject, CARD, false);
     popup->CountSlider = sliderObject->AddComponent<Platform::Slider>();
+    popup->CountSlider->Interactable = false;  // shows the count; the player does not set it
     popup->CountLabel = Text("CountLabel", sliderObject, {0, 0}, {700, 50}, "", SMALL_TEXT);
     auto self = RefTo(popup);
     popup->UpgradeButton = Button("UpgradeButton", panel, {0, -300}, {420, 110}, "Level up", [self] {

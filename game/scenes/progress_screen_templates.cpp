@@ -54,23 +54,46 @@ UI::GenericDisplayListUI* RowList(const std::string& name, GameObject* parent, V
 }
 
 template <class Popup>
-void CloseButton(GameObject* panel, Vector2 position, const Platform::Ref<Popup>& self) {
-    Button("CloseButton", panel, position, {340, 110}, "Close", [self] {
+void CloseButton(GameObject* panel, Vector2 position, const Platform::Ref<Popup>& self, Vector2 size = {340, 110}) {
+    Button("CloseButton", panel, position, size, "Close", [self] {
         if (self) self->Close();
     }, CARD);
+}
+
+// A dark label shown in place of a button once its work is done ("Owned", "Done"); hidden at first.
+GameObject* Marker(const std::string& name, GameObject* parent, Vector2 size, Vector2 position, const std::string& text,
+                   float fontSize) {
+    auto* marker = Placed(name, parent, {0.5f, 0.5f}, size, position);
+    Backdrop(marker, INK, false);
+    Text("Label", marker, {0, 0}, {size.x, size.y - 6}, text, fontSize, LIGHT_INK);
+    marker->SetActive(false);
+    return marker;
+}
+
+// A popup's component on its element object, over a shade, with a panel titled at its top.
+template <class T>
+struct PopupFrame {
+    T* Popup = nullptr;
+    Platform::Ref<T> Self;
+    GameObject* Panel = nullptr;
+};
+
+template <class T>
+PopupFrame<T> ShadedPopup(const std::string& name, GameObject* canvas, Vector2 panelSize, const std::string& title,
+                          float titleSize = 56) {
+    GameObject* root = nullptr;
+    auto* popup = ElementObject(name, canvas, root)->AddComponent<T>();
+    Shade(root);
+    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, panelSize);
+    Backdrop(panel, PANEL);
+    Text("Title", panel, {0, panelSize.y / 2 - 75}, {panelSize.x - 80, 80}, title, titleSize);
+    return {popup, Platform::Ref<T>(popup), panel};
 }
 
 }  // namespace
 
 UI::ChallengePopupUI* BuildChallengePopup(GameObject* canvas) {
-    GameObject* root = nullptr;
-    auto* object = ElementObject("ChallengePopupUI", canvas, root);
-    auto* popup = object->AddComponent<UI::ChallengePopupUI>();
-    Platform::Ref<UI::ChallengePopupUI> self(popup);
-    Shade(root);
-    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {980, 1500});
-    Backdrop(panel, PANEL);
-    Text("Title", panel, {0, 680}, {900, 80}, "Challenges", 56);
+    auto [popup, self, panel] = ShadedPopup<UI::ChallengePopupUI>("ChallengePopupUI", canvas, {980, 1500}, "Challenges");
     popup->DailyChallengesButton = Button("DailyTab", panel, {-220, 570}, {400, 100}, "Daily", [self] {
         if (self) self->OpenDailyChallenges();
     }, TAB);
@@ -91,38 +114,24 @@ UI::ChallengePopupUI* BuildChallengePopup(GameObject* canvas) {
 }
 
 UI::MailboxPopup* BuildMailboxPopup(GameObject* canvas) {
-    GameObject* root = nullptr;
-    auto* object = ElementObject("MailboxPopup", canvas, root);
-    auto* popup = object->AddComponent<UI::MailboxPopup>();
-    Platform::Ref<UI::MailboxPopup> self(popup);
-    Shade(root);
-    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {980, 1400});
-    Backdrop(panel, PANEL);
-    Text("Title", panel, {0, 620}, {900, 80}, "Mailbox", 56);
+    auto [popup, self, panel] = ShadedPopup<UI::MailboxPopup>("MailboxPopup", canvas, {980, 1400}, "Mailbox");
     popup->DisplayListUI = RowList("MailList", panel, {0, 30}, {900, 1060}, Scenes::RowTemplates::MailRow);
     CloseButton(panel, {0, -590}, self);
     return popup;
 }
 
 UI::CollectRewardPopup* BuildCollectRewardPopup(GameObject* canvas) {
-    GameObject* root = nullptr;
-    auto* object = ElementObject("CollectRewardPopup", canvas, root);
-    auto* popup = object->AddComponent<UI::CollectRewardPopup>();
-    Platform::Ref<UI::CollectRewardPopup> self(popup);
-    Shade(root);
-    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {860, 760});
-    Backdrop(panel, PANEL);
-    Text("Title", panel, {0, 290}, {780, 80}, "Your reward", 54);
-    auto* card = Placed("Reward", panel, {0.5f, 0.5f}, {560, 140}, {0, 150});
+    auto [popup, self, panel] = ShadedPopup<UI::CollectRewardPopup>("CollectRewardPopup", canvas, {860, 900}, "Your reward", 54);
+    auto* card = Placed("Reward", panel, {0.5f, 0.5f}, {560, 140}, {0, 210});
     Backdrop(card, CARD, false);
     popup->RewardDisplayLabel = PriceLabel("Amount", card, {0, 0}, {520, 110}, 60);
-    Button("DoubleButton", panel, {0, -30}, {620, 140}, "Watch ad: collect x2", [self] {
+    Button("DoubleButton", panel, {0, 40}, {620, 140}, "Watch ad: collect x2", [self] {
         if (self) self->CollectDoubleReward();
     }, GO, 42);
-    Button("CollectButton", panel, {0, -200}, {420, 110}, "Collect", [self] {
+    Button("CollectButton", panel, {0, -130}, {420, 110}, "Collect", [self] {
         if (self) self->Collect();
     }, CARD, 40);
-    CloseButton(panel, {0, -320}, self);
+    CloseButton(panel, {0, -300}, self);
     return popup;
 }
 
@@ -138,10 +147,7 @@ UI::SingleWorkshopRewardUI* RewardCell(GameObject* parent) {
     cell->CollectButton = Button("CollectButton", object, {0, -62}, {136, 56}, "Collect", [self] {
         if (self) self->Collect();
     }, GO, 26);
-    auto* done = Placed("Collected", object, {0.5f, 0.5f}, {136, 56}, {0, -62});
-    Backdrop(done, INK, false);
-    Text("Label", done, {0, 0}, {136, 50}, "Done", 26, LIGHT_INK);
-    done->SetActive(false);
+    auto* done = Marker("Collected", object, {136, 56}, {0, -62}, "Done", 26);
     cell->CollectedParent = done;
     return cell;
 }
@@ -163,14 +169,7 @@ GameObject* LevelRow(GameObject* parent, Platform::Label*& levelLabel, GameObjec
 }  // namespace
 
 UI::WorkshopRewardPopup* BuildWorkshopRewardPopup(GameObject* canvas) {
-    GameObject* root = nullptr;
-    auto* object = ElementObject("WorkshopRewardPopup", canvas, root);
-    auto* popup = object->AddComponent<UI::WorkshopRewardPopup>();
-    Platform::Ref<UI::WorkshopRewardPopup> self(popup);
-    Shade(root);
-    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {980, 1500});
-    Backdrop(panel, PANEL);
-    Text("Title", panel, {0, 680}, {900, 80}, "Workshop rewards", 56);
+    auto [popup, self, panel] = ShadedPopup<UI::WorkshopRewardPopup>("WorkshopRewardPopup", canvas, {980, 1500}, "Workshop rewards");
     auto list = VerticalList(panel, {0, 30}, {900, 1140}, 14);
     popup->RewardParent = list.Content;
     popup->ScrollRect = list.Scroll;
@@ -183,21 +182,12 @@ UI::WorkshopRewardPopup* BuildWorkshopRewardPopup(GameObject* canvas) {
     Text("Caption", refresh->GetGameObject(), {0, 24}, {400, 50}, "New track", 34);
     popup->CostText = Text("Cost", refresh->GetGameObject(), {0, -26}, {400, 50}, "", 34);
     popup->RefreshButton = refresh;
-    Button("CloseButton", panel, {250, -620}, {340, 110}, "Close", [self] {
-        if (self) self->Close();
-    }, CARD);
+    CloseButton(panel, {250, -620}, self);
     return popup;
 }
 
 UI::TreasureChestUI* BuildTreasureChest(GameObject* canvas) {
-    GameObject* root = nullptr;
-    auto* object = ElementObject("TreasureChestUI", canvas, root);
-    auto* chest = object->AddComponent<UI::TreasureChestUI>();
-    Platform::Ref<UI::TreasureChestUI> self(chest);
-    Shade(root);
-    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {940, 1240});
-    Backdrop(panel, PANEL);
-    Text("Title", panel, {0, 550}, {860, 80}, "Treasure chest", 56);
+    auto [chest, self, panel] = ShadedPopup<UI::TreasureChestUI>("TreasureChestUI", canvas, {940, 1240}, "Treasure chest");
     auto* art = Picture("Chest", panel, {0, 350}, {260, 260});
     art->SetSprite("Hud_Chest");
     Text("RefreshCaption", panel, {0, 185}, {700, 44}, "Free chests refill in", 30);
@@ -220,76 +210,73 @@ UI::TreasureChestUI* BuildTreasureChest(GameObject* canvas) {
         if (self) self->RequestPremiumOpen();
     }, TAB, 38);
     chest->PremiumCostLabel = buy->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
-    Button("CloseButton", panel, {0, -520}, {340, 110}, "Close", [self] {
-        if (self) self->Close();
-    }, CARD);
+    CloseButton(panel, {0, -520}, self);
     return chest;
 }
 
 namespace {
 
-// A volume bar with a step down and a step up; each step changes the slider, which tells the popup.
+// A volume slider the player presses or drags; each change tells the popup.
 Platform::Slider* VolumeControl(const std::string& name, const std::string& caption, GameObject* panel, float y,
                                 std::function<void()> onChanged) {
-    constexpr float STEP = 0.25f;
     auto* row = Placed(name, panel, {0.5f, 0.5f}, {860, 120}, {0, y});
     Text("Caption", row, {-300, 0}, {240, 60}, caption, 38);
-    auto* bar = Placed("Bar", row, {0.5f, 0.5f}, {300, 40}, {90, 0});
-    Backdrop(bar, {0.3f, 0.22f, 0.15f, 1}, false);
+    auto* bar = Placed("Bar", row, {0.5f, 0.5f}, {520, 56}, {120, 0});
+    Backdrop(bar, {0.3f, 0.22f, 0.15f, 1});
     auto* fill = Stretched("Fill", bar);
     Backdrop(fill, GO, false);
+    auto* knob = Placed("Knob", bar, {1, 0.5f}, {44, 84});
+    Backdrop(knob, TAB, false);
     auto* slider = bar->AddComponent<Platform::Slider>();
     slider->FillRect = fill->GetComponent<Platform::RectTransform>();
-    slider->Interactable = false;
+    slider->HandleRect = knob->GetComponent<Platform::RectTransform>();
     slider->SetValueWithoutNotify(1);
     slider->onValueChanged.AddPersistentListener([onChanged](float) { onChanged(); });
-    Platform::Ref<Platform::Slider> volume(slider);
-    Button("Down", row, {-120, 0}, {90, 90}, "-", [volume] {
-        if (volume) volume->SetValue(volume->Value() - STEP);
-    }, CARD, 48);
-    Button("Up", row, {300, 0}, {90, 90}, "+", [volume] {
-        if (volume) volume->SetValue(volume->Value() + STEP);
-    }, CARD, 48);
     return slider;
+}
+
+// The player's identifier with its copy button and the note flashed after a copy.
+void PlayerIdRow(GameObject* panel, float y, UI::SettingsPopupUI* popup, const Platform::Ref<UI::SettingsPopupUI>& self) {
+    auto* row = Placed("PlayerRow", panel, {0.5f, 0.5f}, {860, 150}, {0, y});
+    Text("IdCaption", row, {-110, 40}, {640, 44}, "Player", 30);
+    popup->IDLabel = Text("PlayerId", row, {-110, -10}, {640, 50}, "", 30);
+    Button("CopyButton", row, {330, 15}, {180, 90}, "Copy", [self] {
+        if (self) self->CopyIDToClipboard();
+    }, TAB, 34);
+    auto* copied = Text("Copied", row, {-110, -55}, {640, 40}, "Copied to the clipboard", 26);
+    copied->SetAlpha(0);
+    popup->CopyLabel = copied;
 }
 
 }  // namespace
 
 UI::SettingsPopupUI* BuildSettingsPopup(GameObject* canvas) {
-    GameObject* root = nullptr;
-    auto* object = ElementObject("SettingsPopupUI", canvas, root);
-    auto* popup = object->AddComponent<UI::SettingsPopupUI>();
-    Platform::Ref<UI::SettingsPopupUI> self(popup);
-    Shade(root);
-    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {960, 1400});
-    Backdrop(panel, PANEL);
-    Text("Title", panel, {0, 620}, {860, 80}, "Settings", 56);
-    popup->BGMSlider = VolumeControl("Music", "Music", panel, 480, [self] {
+    auto [popup, self, panel] = ShadedPopup<UI::SettingsPopupUI>("SettingsPopupUI", canvas, {960, 1560}, "Settings");
+    popup->BGMSlider = VolumeControl("Music", "Music", panel, 575, [self] {
         if (self) self->OnBGMSliderChanged();
     });
-    popup->SFXSlider = VolumeControl("Effects", "Sounds", panel, 340, [self] {
+    popup->SFXSlider = VolumeControl("Effects", "Sounds", panel, 450, [self] {
         if (self) self->OnSFXSliderChanged();
     });
-    Text("IdCaption", panel, {0, 220}, {860, 44}, "Player", 30);
-    popup->IDLabel = Text("PlayerId", panel, {0, 170}, {860, 50}, "", 30);
+    PlayerIdRow(panel, 305, popup, self);
     auto action = [&](const char* name, float x, float y, const char* caption, void (UI::SettingsPopupUI::*call)(),
                       Platform::Color color) {
         Button(name, panel, {x, y}, {400, 110}, caption, [self, call] {
             if (auto* p = self.Get()) (p->*call)();
         }, color, 36);
     };
-    action("LoginButton", -215, 40, "Sign in", &UI::SettingsPopupUI::Login, GO);
-    action("LogoutButton", 215, 40, "Log out", &UI::SettingsPopupUI::RequestLogout, STOP);
-    action("PrivacyButton", -215, -110, "Privacy policy", &UI::SettingsPopupUI::OpenPrivacy, TAB);
-    action("NewsButton", 215, -110, "News", &UI::SettingsPopupUI::OpenTwitter, TAB);
-    action("SupportButton", -215, -260, "Support e-mail", &UI::SettingsPopupUI::OpenEmail, TAB);
-    action("CreditsButton", 215, -260, "Credits", &UI::SettingsPopupUI::OpenCredits, TAB);
-    Button("RedeemButton", panel, {0, -410}, {400, 110}, "Redeem a code", [] {
+    action("LoginButton", -215, 160, "Sign in", &UI::SettingsPopupUI::Login, GO);
+    action("LogoutButton", 215, 160, "Log out", &UI::SettingsPopupUI::RequestLogout, STOP);
+    action("PrivacyButton", -215, 25, "Privacy policy", &UI::SettingsPopupUI::OpenPrivacy, TAB);
+    action("NewsButton", 215, 25, "News", &UI::SettingsPopupUI::OpenTwitter, TAB);
+    action("SupportButton", -215, -110, "Support e-mail", &UI::SettingsPopupUI::OpenEmail, TAB);
+    action("CreditsButton", 215, -110, "Credits", &UI::SettingsPopupUI::OpenCredits, TAB);
+    action("PrivacyChoicesButton", -215, -245, "Privacy choices", &UI::SettingsPopupUI::OpenPrivacyChoices, TAB);
+    Button("RedeemButton", panel, {215, -245}, {400, 110}, "Redeem a code", [] {
         ScreenManager::ViewManager::OpenPopup<UI::RedeemPopup>();
     }, GO, 36);
-    Button("CloseButton", panel, {0, -580}, {340, 110}, "Close", [self] {
-        if (self) self->Close();
-    }, CARD);
+    action("UnlinkButton", 0, -400, "Unlink and delete all", &UI::SettingsPopupUI::RequestUnlink, STOP);
+    CloseButton(panel, {0, -620}, self);
     return popup;
 }
 
@@ -308,10 +295,7 @@ UI::PurchaseListUI* PurchaseRow(GameObject* parent) {
     row->DisplayNameLabel = Text("Name", object, {-80, 30}, {400, 56}, "", 36);
     row->PurchaseCostLabel = PriceLabel("Price", object, {270, 20}, {280, 56}, 38);
     row->SaleCostLabel = PriceLabel("RegularPrice", object, {270, -36}, {280, 44}, 28);
-    auto* owned = Placed("Owned", object, {0.5f, 0.5f}, {200, 56}, {-80, -36});
-    Backdrop(owned, INK, false);
-    Text("Label", owned, {0, 0}, {200, 50}, "Owned", 30, LIGHT_INK);
-    owned->SetActive(false);
+    auto* owned = Marker("Owned", object, {200, 56}, {-80, -36}, "Owned", 30);
     row->OrderedImage = owned;
     return row;
 }
@@ -344,9 +328,7 @@ UI::FurnitureShopView* BuildFurnitureShop(GameObject* canvas) {
     auto regular = VerticalList(Placed("ShopList", panel, {0.5f, 0.5f}, {900, 690}, {0, -305}), {0, 0}, {900, 690}, 12);
     view->RegularPurchaseListParent = regular.Content;
     view->PurchaseRow = PurchaseRow;
-    Button("CloseButton", panel, {0, -740}, {340, 100}, "Close", [self] {
-        if (self) self->Close();
-    }, CARD);
+    CloseButton(panel, {0, -740}, self, {340, 100});
     return view;
 }
 
@@ -370,10 +352,7 @@ GameObject* PackRow(GameObject* parent) {
     row->PreviewButton = Button("PreviewButton", object, {280, -95}, {240, 44}, "Preview", [self] {
         if (self) self->PreviewCosmetic();
     }, TAB, 24)->GetGameObject();
-    auto* owned = Placed("HasPurchased", object, {0.5f, 0.5f}, {240, 80}, {280, -30});
-    Backdrop(owned, INK, false);
-    Text("Label", owned, {0, 0}, {240, 70}, "Owned", 30, LIGHT_INK);
-    owned->SetActive(false);
+    auto* owned = Marker("HasPurchased", object, {240, 80}, {280, -30}, "Owned", 30);
     row->HasPurchased = owned;
     return object;
 }
@@ -381,33 +360,17 @@ GameObject* PackRow(GameObject* parent) {
 }  // namespace
 
 UI::ShopView* BuildPackShop(GameObject* canvas) {
-    GameObject* root = nullptr;
-    auto* object = ElementObject("ShopView", canvas, root);
-    auto* shop = object->AddComponent<UI::ShopView>();
-    Platform::Ref<UI::ShopView> self(shop);
-    Shade(root);
-    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {980, 1560});
-    Backdrop(panel, PANEL);
-    Text("Title", panel, {0, 710}, {900, 80}, "Gem packs", 56);
+    auto [shop, self, panel] = ShadedPopup<UI::ShopView>("ShopView", canvas, {980, 1560}, "Gem packs");
     Text("SpecialsCaption", panel, {0, 630}, {900, 50}, "Specials", 38);
     shop->SpecialsList = RowList("Specials", panel, {0, 440}, {900, 320}, PackRow);
     Text("RegularCaption", panel, {0, 245}, {900, 50}, "Packs", 38);
     shop->PurchaseList = RowList("Regular", panel, {0, -220}, {900, 860}, PackRow);
-    Button("CloseButton", panel, {0, -715}, {340, 100}, "Close", [self] {
-        if (self) self->Close();
-    }, CARD);
+    CloseButton(panel, {0, -715}, self, {340, 100});
     return shop;
 }
 
 UI::RedeemPopup* BuildRedeemPopup(GameObject* canvas) {
-    GameObject* root = nullptr;
-    auto* object = ElementObject("RedeemPopup", canvas, root);
-    auto* popup = object->AddComponent<UI::RedeemPopup>();
-    Platform::Ref<UI::RedeemPopup> self(popup);
-    Shade(root);
-    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {900, 760});
-    Backdrop(panel, PANEL);
-    Text("Title", panel, {0, 290}, {820, 80}, "Redeem a code", 54);
+    auto [popup, self, panel] = ShadedPopup<UI::RedeemPopup>("RedeemPopup", canvas, {900, 760}, "Redeem a code", 54);
     auto* fieldObject = Placed("CodeInput", panel, {0.5f, 0.5f}, {560, 130}, {0, 110});
     Backdrop(fieldObject, LIGHT_INK);
     auto* field = fieldObject->AddComponent<Platform::InputField>();
@@ -427,9 +390,7 @@ UI::RedeemPopup* BuildRedeemPopup(GameObject* canvas) {
     }, GO, 44);
     redeem->SetInteractable(false);
     popup->RedeemButton = redeem;
-    Button("CloseButton", panel, {0, -260}, {340, 110}, "Close", [self] {
-        if (self) self->Close();
-    }, CARD);
+    CloseButton(panel, {0, -260}, self);
     return popup;
 }
 
@@ -441,9 +402,12 @@ UI::WorkshopHUDButton* BuildWorkshopLevelBadge(GameObject* canvas) {
     }, PAGE);
     auto* face = button->GetGameObject();
     face->Find("Label")->SetActive(false);
-    Text("Caption", face, {-80, 30}, {150, 44}, "Level", 30, LIGHT_INK);
-    badge->LevelLabel = Text("Number", face, {-80, -18}, {150, 60}, "", 48, LIGHT_INK);
-    auto* bar = Placed("XpBar", face, {0.5f, 0.5f}, {140, 30}, {80, 0});
+    auto* icon = Picture("Icon", face, {-122, 0}, {64, 64});
+    icon->SetSprite("Hud_LevelStar");
+    badge->Icon = icon->GetGameObject();
+    Text("Caption", face, {-35, 30}, {120, 44}, "Level", 30, LIGHT_INK);
+    badge->LevelLabel = Text("Number", face, {-35, -18}, {120, 60}, "", 48, LIGHT_INK);
+    auto* bar = Placed("XpBar", face, {0.5f, 0.5f}, {120, 30}, {95, 0});
     Backdrop(bar, {0.3f, 0.22f, 0.15f, 1}, false);
     auto* fill = Stretched("Fill", bar);
     Backdrop(fill, GO, false);
@@ -464,14 +428,7 @@ UI::WorkshopHUDButton* BuildWorkshopLevelBadge(GameObject* canvas) {
 }
 
 UI::IdleGoldPopupUI* BuildIdleGoldPopup(GameObject* canvas) {
-    GameObject* root = nullptr;
-    auto* object = ElementObject("IdleGoldPopupUI", canvas, root);
-    auto* popup = object->AddComponent<UI::IdleGoldPopupUI>();
-    Platform::Ref<UI::IdleGoldPopupUI> self(popup);
-    Shade(root);
-    auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {900, 860});
-    Backdrop(panel, PANEL);
-    Text("Title", panel, {0, 330}, {820, 90}, "Welcome back!", 60);
+    auto [popup, self, panel] = ShadedPopup<UI::IdleGoldPopupUI>("IdleGoldPopupUI", canvas, {900, 860}, "Welcome back!", 60);
     Text("Message", panel, {0, 220}, {820, 110}, "Your workshop earned while you were away:", 38);
     auto* card = Placed("Earnings", panel, {0.5f, 0.5f}, {600, 150}, {0, 70});
     Backdrop(card, CARD, false);

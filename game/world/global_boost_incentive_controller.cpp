@@ -6,11 +6,14 @@
 #include "game/architecture/definition_library.h"
 #include "game/architecture/engine.h"
 #include "game/architecture/remote_config/remote_config.h"
+#include "game/architecture/signals/boost_signals.h"
+#include "game/architecture/signals/signal_registry.h"
 #include "game/architecture/system_extensions.h"
 #include "game/common/collection_extension.h"
 #include "game/common/debug_log.h"
 #include "game/common/helper.h"
 #include "game/definitions/global_boost_definition.h"
+#include "game/screens/progress/xp_clicker_popup.h"
 #include "game/world/workshop.h"
 #include "game/world/world_global_boost.h"
 #include "game/world/world_manager.h"
@@ -50,6 +53,25 @@ void GlobalBoostIncentiveController::Start() {
     if (auto* library = Architecture::Core::DefinitionLibrary::instance())
         _boosts = library->GetAll<Definitions::GlobalBoostDefinition>();
     StartCoroutine(CheckForNewBoost());
+}
+
+void GlobalBoostIncentiveController::OnEnable() {
+    _xpBubbles = ::Architecture::Signals::SignalRegistry::Get<::Architecture::Signals::SpawnXpBoost>().AddListener(
+        [this](const Platform::Vector3& position, std::int32_t amount) { SpawnXpPopup(position, amount); });
+}
+
+void GlobalBoostIncentiveController::OnDisable() { _xpBubbles = {}; }
+
+void GlobalBoostIncentiveController::SpawnXpPopup(const Platform::Vector3& worldPosition, int xpAmount) {
+    if (!XpPopupPrefab) return;
+    Platform::GameObject* bubble = XpPopupPrefab->Instantiate(Canvas.Get());
+    if (!bubble) return;
+    if (auto* popup = bubble->GetComponent<UI::XpClickerPopup>()) {
+        popup->Xp = xpAmount;
+        popup->WorldPosition = worldPosition;
+        // A bubble made after this frame's late pass would be drawn once at its template's place.
+        popup->Place();
+    }
 }
 
 Platform::Routine GlobalBoostIncentiveController::CheckForNewBoost() {

@@ -28,13 +28,18 @@ float ClampVolume(float volume) {
     return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
 }
 
+float ClampPitch(float pitch) {
+    return std::isnan(pitch) ? 1.0f : std::clamp(pitch, AudioManager::MIN_PITCH, AudioManager::MAX_PITCH);
+}
+
 }  // namespace
 
 void AudioManager::SetOutput(Output* output) { State().Output = output; }
 
-void AudioManager::Play(const std::string& name, float volume, float delay) {
+void AudioManager::Play(const std::string& name, float volume, float delay, float pitch) {
     AudioState& state = State();
-    state.Played.push_back({name, ClampVolume(volume), std::max(0.0f, delay), Runtime::Current().Time()});
+    state.Played.push_back(
+        {name, ClampVolume(volume), std::max(0.0f, delay), ClampPitch(pitch), Runtime::Current().Time()});
     if (state.Output) state.Output->Play(state.Played.back());
 }
 

@@ -14,6 +14,8 @@ public:
         std::string Name;
         float Volume = 1;
         float Delay = 0;
+        // Playback speed: 1 as recorded, 0.5 an octave lower and twice as long.
+        float Pitch = 1;
         // Game time of the request.
         double Time = 0;
     };
@@ -27,11 +29,14 @@ public:
     };
 
     static constexpr float DEFAULT_VOLUME = 1.0f;
+    static constexpr float MIN_PITCH = 0.0f;
+    static constexpr float MAX_PITCH = 3.0f;
 
     // None (the default) in headless runs; the window installs its own while it is open.
     static void SetOutput(Output* output);
 
-    static void Play(const std::string& name, float volume = 1.0f, float delay = 0.0f);
+    // The pitch is kept between MIN_PITCH and MAX_PITCH (not a number plays at 1).
+    static void Play(const std::string& name, float volume = 1.0f, float delay = 0.0f, float pitch = 1.0f);
 
     // Volumes are kept between 0 and 1; a bus never set reads DEFAULT_VOLUME.
     static void SetBusVolume(const std::string& bus, float volume);

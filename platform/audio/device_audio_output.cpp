@@ -52,20 +52,20 @@ void DeviceAudioOutput::LogOnce(const std::string& name, const std::string& why)
 
 void DeviceAudioOutput::Play(const AudioManager::PlayedSound& sound) {
     if (sound.Delay > 0) {
-        _waiting.push_back({sound.Name, sound.Volume, sound.Time + sound.Delay});
+        _waiting.push_back({sound.Name, sound.Volume, sound.Pitch, sound.Time + sound.Delay});
         return;
     }
-    PlayNow(sound.Name, sound.Volume);
+    PlayNow(sound.Name, sound.Volume, sound.Pitch);
 }
 
-void DeviceAudioOutput::PlayNow(const std::string& name, float volume) {
+void DeviceAudioOutput::PlayNow(const std::string& name, float volume, float pitch) {
     const std::string file = FileOf(name);
     if (file.empty()) {
         LogOnce(name, "no file 'sounds/" + name + ".wav'");
         return;
     }
     std::string error;
-    if (!_device.PlaySound(file, volume * AudioManager::BusVolume(_bus), error)) LogOnce(name, error);
+    if (!_device.PlaySound(file, volume * AudioManager::BusVolume(_bus), pitch, error)) LogOnce(name, error);
 }
 
 void DeviceAudioOutput::MusicVolumeChanged(float volume) { _device.SetMusicVolume(volume); }
@@ -79,7 +79,7 @@ void DeviceAudioOutput::Update() {
         due.push_back(w);
         return true;
     });
-    for (const auto& w : due) PlayNow(w.Name, w.Volume);
+    for (const auto& w : due) PlayNow(w.Name, w.Volume, w.Pitch);
 }
 
 }  // namespace Platform

@@ -27,9 +27,10 @@ private:
     struct Waiting {
         std::string Name;
         float Volume;
+        float Pitch;
         double Due;
     };
-    void PlayNow(const std::string& name, float volume);
+    void PlayNow(const std::string& name, float volume, float pitch);
     std::string FileOf(const std::string& name) const;
     void LogOnce(const std::string& name, const std::string& why);
 

@@ -20,6 +20,8 @@ public:
     virtual Task<std::optional<CloudFileMetadata>> GetMetadata(const std::string& key) = 0;
     virtual Task<void> SaveBytes(const std::string& key, std::vector<std::uint8_t> bytes) = 0;
     virtual Task<std::vector<std::uint8_t>> LoadBytes(const std::string& key) = 0;
+    // Removes the player's file; a file that is not there counts as removed.
+    virtual Task<void> DeleteFile(const std::string& key) = 0;
 };
 
 }  // namespace Platform

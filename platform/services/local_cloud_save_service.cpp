@@ -125,4 +125,21 @@ Task<std::vector<std::uint8_t>> LocalCloudSaveService::LoadBytes(const std::stri
     return MainThreadCompletion::Answer(std::move(*bytes));
 }
 
+Task<void> LocalCloudSaveService::DeleteFile(const std::string& key) {
+    std::string folder;
+    if (auto error = PlayerFolderFor(folder)) return MainThreadCompletion::Fail<void>(std::make_exception_ptr(*error));
+    if (!IsValidKey(key)) return Refuse<void>(ServiceErrorKind::InvalidArgument, 400, "Not a valid cloud file key");
+    auto& files = FileLayer::Current();
+    const std::string path = folder + "/files/" + key;
+    if (files.Exists(path) && !files.Remove(path))
+        return Refuse<void>(ServiceErrorKind::Request, 500, "The cloud file could not be deleted: " + files.LastError());
+    Json metadata = ReadMetadata(folder);
+    if (metadata.erase(key) > 0) {
+        std::string reason;
+        if (!WriteMetadata(folder, metadata, reason))
+            return Refuse<void>(ServiceErrorKind::Request, 500, "The cloud file list could not be updated: " + reason);
+    }
+    return MainThreadCompletion::Done();
+}
+
 }  // namespace Platform

@@ -16,6 +16,7 @@ public:
     Task<std::optional<CloudFileMetadata>> GetMetadata(const std::string& key) override;
     Task<void> SaveBytes(const std::string& key, std::vector<std::uint8_t> bytes) override;
     Task<std::vector<std::uint8_t>> LoadBytes(const std::string& key) override;
+    Task<void> DeleteFile(const std::string& key) override;
 
     // Letters, digits, '.', '_' and '-', not starting with '.'.
     static bool IsValidKey(const std::string& key);

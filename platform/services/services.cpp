@@ -14,6 +14,7 @@
 #include "platform/services/local_notifications_service.h"
 #include "platform/services/local_remote_settings_service.h"
 #include "platform/services/local_review_service.h"
+#include "platform/services/memory_clipboard.h"
 #include "platform/services/fakes/fake_services.h"
 
 namespace Platform {
@@ -33,6 +34,7 @@ struct Current {
     std::shared_ptr<IAdsService> Ads;
     std::shared_ptr<IReviewService> Review;
     std::shared_ptr<ILinkOpener> Links;
+    std::shared_ptr<IClipboard> Clipboard;
     bool Filled = false;
 };
 
@@ -63,6 +65,8 @@ INotificationsService& Services::Notifications() { return *Filled().Notification
 IAdsService& Services::Ads() { return *Filled().Ads; }
 IReviewService& Services::Review() { return *Filled().Review; }
 ILinkOpener& Services::Links() { return *Filled().Links; }
+IClipboard& Services::Clipboard() { return *Filled().Clipboard; }
+const IClipboard* Services::CurrentClipboard() { return State().Clipboard.get(); }
 
 // A null service puts back the local default of that kind.
 void Services::SetGamingServices(std::shared_ptr<IGamingServices> service) {
@@ -103,6 +107,9 @@ void Services::SetReview(std::shared_ptr<IReviewService> service) {
 void Services::SetLinks(std::shared_ptr<ILinkOpener> service) {
     Filled().Links = service ? std::move(service) : std::make_shared<LocalLinkOpener>();
 }
+void Services::SetClipboard(std::shared_ptr<IClipboard> service) {
+    Filled().Clipboard = service ? std::move(service) : std::make_shared<MemoryClipboard>();
+}
 
 void Services::UseLocalDefaults() {
     auto& state = State();
@@ -119,6 +126,7 @@ void Services::UseLocalDefaults() {
     state.Ads = std::make_shared<LocalAdsService>();
     state.Review = std::make_shared<LocalReviewService>();
     state.Links = std::make_shared<LocalLinkOpener>();
+    state.Clipboard = std::make_shared<MemoryClipboard>();
     state.Filled = true;
 }
 

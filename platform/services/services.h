@@ -6,6 +6,7 @@
 #include "platform/services/analytics_service.h"
 #include "platform/services/authentication_service.h"
 #include "platform/services/cloud_code_service.h"
+#include "platform/services/clipboard.h"
 #include "platform/services/cloud_save_service.h"
 #include "platform/services/device_games_service.h"
 #include "platform/services/gaming_services.h"
@@ -34,6 +35,7 @@ public:
     static IAdsService& Ads();
     static IReviewService& Review();
     static ILinkOpener& Links();
+    static IClipboard& Clipboard();
 
     static void SetGamingServices(std::shared_ptr<IGamingServices> service);
     static void SetAuthentication(std::shared_ptr<IAuthenticationService> service);
@@ -47,6 +49,9 @@ public:
     static void SetAds(std::shared_ptr<IAdsService> service);
     static void SetReview(std::shared_ptr<IReviewService> service);
     static void SetLinks(std::shared_ptr<ILinkOpener> service);
+    static void SetClipboard(std::shared_ptr<IClipboard> service);
+    // The clipboard in use, to tell whether it is still the one a caller installed.
+    static const IClipboard* CurrentClipboard();
 
     // Installs a fresh set of local defaults, sharing one account between sign-in and cloud calls.
     static void UseLocalDefaults();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/runtime/game_object.h"
 #include "platform/ui/rect_transform.h"
 
 namespace Platform {
@@ -38,6 +39,22 @@ float Slider::NormalizedValue() const {
 
 void Slider::SetNormalizedValue(float value) { SetValue(Lerp(_min, _max, Clamp01(value))); }
 
+RectTransform* Slider::FillArea() const {
+    if (RectTransform* fill = FillRect.Get())
+        if (RectTransform* area = fill->ParentRectTransform()) return area;
+    return GetGameObject()->GetComponent<RectTransform>();
+}
+
+void Slider::FollowPointer(Vector2 screenPoint) {
+    if (!IsInteractable()) return;
+    RectTransform* area = FillArea();
+    Vector2 local;
+    if (!area || !area->ScreenPointToLocalPoint(screenPoint, local)) return;
+    const Rect rect = area->GetRect();
+    if (rect.Width <= 0) return;
+    SetNormalizedValue((local.x - rect.XMin()) / rect.Width);
+}
+
 void Slider::Apply(float value, bool notify) {
     const float clamped = ClampValue(value);
     const bool changed = clamped != _value;
@@ -45,6 +62,10 @@ void Slider::Apply(float value, bool notify) {
     if (FillRect) {
         FillRect->SetAnchorMin({0, FillRect->AnchorMin().y});
         FillRect->SetAnchorMax({NormalizedValue(), FillRect->AnchorMax().y});
+    }
+    if (HandleRect) {
+        HandleRect->SetAnchorMin({NormalizedValue(), HandleRect->AnchorMin().y});
+        HandleRect->SetAnchorMax({NormalizedValue(), HandleRect->AnchorMax().y});
     }
     if (changed && notify) onValueChanged.Invoke(_value);
 }

@@ -11,9 +11,11 @@
 #include "platform/input/input.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/input_field.h"
+#include "platform/services/services.h"
 #include "platform/ui/screen.h"
 #include "platform/window/recipe_painter.h"
 #include "platform/window/scene_painter.h"
+#include "platform/window/window_clipboard.h"
 
 #ifndef IDLE_WINDOW_MODULE
 #define IDLE_WINDOW_MODULE "libidle_window_sdl.so"
@@ -56,6 +58,10 @@ WindowSettings Window::DefaultSettings(const std::string& title) {
 Window::Window() = default;
 
 Window::~Window() {
+    if (_clipboard) {
+        _clipboard->Detach();
+        if (Services::CurrentClipboard() == _clipboard.get()) Services::SetClipboard(nullptr);
+    }
     _audio.reset();
     _painter.reset();
     _device.reset();
@@ -94,6 +100,8 @@ bool Window::Attach(std::unique_ptr<WindowDevice> device, const WindowSettings& 
                                    (_device->HasVSync() ? ", in step with the display." : "."));
     _painter = std::make_unique<ScenePainter>(*_device);
     _audio = std::make_unique<DeviceAudioOutput>(*_device);
+    _clipboard = std::make_shared<WindowClipboard>(*_device);
+    Services::SetClipboard(_clipboard);
     FollowSize();
     return true;
 }

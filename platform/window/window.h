@@ -12,9 +12,11 @@ namespace Platform {
 
 class DeviceAudioOutput;
 class ScenePainter;
+class WindowClipboard;
 
 // The window back end: opens the drawing and sound module, turns its events into touches, text
-// entry, focus changes and screen sizes, and draws the loaded scenes each frame. Headless runs
+// entry, focus changes and screen sizes, draws the loaded scenes each frame and lends the
+// desktop's clipboard to the services. Headless runs
 // never make one, so they load no window library.
 class Window {
 public:
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<WindowDevice> _device;
     std::unique_ptr<ScenePainter> _painter;
     std::unique_ptr<DeviceAudioOutput> _audio;
+    std::shared_ptr<WindowClipboard> _clipboard;
     std::vector<WindowEvent> _events;
     ConsoleOverlay _console;
     bool _pointerDown = false;

@@ -80,10 +80,15 @@ public:
     // The last finished frame as a PNG file.
     virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
 
-    // Sounds are files; a volume is 0..1.
-    virtual bool PlaySound(const std::string& file, float volume, std::string& error) = 0;
+    // Sounds are files; a volume is 0..1; a pitch above 1 plays faster and higher, below 1 slower
+    // and lower.
+    virtual bool PlaySound(const std::string& file, float volume, float pitch, std::string& error) = 0;
     virtual bool PlayMusic(const std::string& file, float volume, std::string& error) = 0;
     virtual void SetMusicVolume(float volume) = 0;
+
+    // The system clipboard.
+    virtual void SetClipboardText(const std::string& text) = 0;
+    virtual std::string ClipboardText() = 0;
 };
 
 }  // namespace Platform

@@ -46,3 +46,18 @@ TEST(AudioManagerTest, VolumesDefaultToFullAndStayBetweenZeroAndOne) {
     AudioManager::Reset();
     EXPECT_EQ(AudioManager::BusVolume("SFXBUS"), 1.0f);
 }
+
+TEST(AudioManagerTest, APitchIsRecordedWithinItsRangeAndNotANumberPlaysAsRecorded) {
+    AudioManager::Reset();
+    struct Case {
+        float Asked, Kept;
+    };
+    for (const auto& c : std::vector<Case>{{0.4f, 0.4f}, {0, 0}, {-1, 0}, {9, AudioManager::MAX_PITCH}, {std::nanf(""), 1}}) {
+        SCOPED_TRACE(c.Asked);
+        AudioManager::Play("bubblepop", 1, 0, c.Asked);
+        EXPECT_EQ(AudioManager::Played().back().Pitch, c.Kept);
+    }
+    AudioManager::Play("click");
+    EXPECT_EQ(AudioManager::Played().back().Pitch, 1.0f);
+    AudioManager::Reset();
+}

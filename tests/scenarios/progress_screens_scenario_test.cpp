@@ -21,8 +21,17 @@
 #include "game/screen_manager/view_manager.h"
 #include "game/ui/rows/challenge_list_display_ui.h"
 #include "game/world/challenge_manager.h"
+#include "game/architecture/account_reset.h"
 #include "game/architecture/backend/backend.h"
+#include "game/architecture/save_system.h"
+#include "game/architecture/tos_manager.h"
+#include "game/screens/progress/settings_popup_ui.h"
+#include "game/ui/sliding_toggle.h"
+#include "platform/services/services.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/label.h"
 #include "platform/audio/audio_manager.h"
+#include "platform/persistence/file_layer.h"
 #include "platform/persistence/player_prefs.h"
 #include "game/definitions/equipment_definition.h"
 #include "game/definitions/decoration_definition.h"
@@ -412,24 +421,37 @@ TEST_F(TreasureChestScenario, GemsOpenTheChestForThreeDifferentCosmeticsAndShort
 class SettingsScenario : public ProgressScreensScenario {
 protected:
     static constexpr const char* SETTINGS = "Canvas/SettingsPopupUI/Root";
+    static constexpr const char* PLAYER_ID = "Canvas/SettingsPopupUI/Root/Panel/PlayerRow/PlayerId";
+    static constexpr const char* MUSIC_BAR = "Canvas/SettingsPopupUI/Root/Panel/Music/Bar";
+    static constexpr const char* EFFECTS_BAR = "Canvas/SettingsPopupUI/Root/Panel/Effects/Bar";
     void OpenSettings() {
         ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/SettingsButton"));
         ASSERT_TRUE(IsShown(SETTINGS));
     }
+    // The screen point at a share of the way along a slider's bar.
+    Platform::Vector2 AlongBar(const char* bar, float share) {
+        const Platform::Rect rect = Find(bar)->GetComponent<Platform::RectTransform>()->WorldRect();
+        return {rect.XMin() + rect.Width * share, rect.Y + rect.Height / 2};
+    }
 };
 
-TEST_F(SettingsScenario, AMusicVolumeSetInTheSettingsIsAppliedAgainAfterARestart) {
+TEST_F(SettingsScenario, AMusicVolumeDraggedInTheSettingsIsAppliedAgainAfterARestart) {
     OpenSettings();
-    ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/Music/Down"));
-    ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/Music/Down"));
-    ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/Music/Down"));
-    EXPECT_FLOAT_EQ(Platform::AudioManager::MusicMasterVolume(), 0.25f);
-    EXPECT_FLOAT_EQ(Platform::PlayerPrefs::GetFloat("BGMVolume", -1), 0.25f) << "stored at once";
+    DragScreen(AlongBar(MUSIC_BAR, 0.9f), AlongBar(MUSIC_BAR, 0.25f));
+    EXPECT_NEAR(Platform::AudioManager::MusicMasterVolume(), 0.25f, 0.005f);
+    const float stored = Platform::PlayerPrefs::GetFloat("BGMVolume", -1);
+    EXPECT_FLOAT_EQ(stored, Platform::AudioManager::MusicMasterVolume()) << "stored at once";
+    EXPECT_FLOAT_EQ(Platform::AudioManager::BusVolume("SFXBUS"), 1.0f) << "the other slider stays";
+
+    // A press alone sets the sound effects where it lands.
+    TapScreen(AlongBar(EFFECTS_BAR, 0.5f));
+    EXPECT_NEAR(Platform::AudioManager::BusVolume("SFXBUS"), 0.5f, 0.005f);
+    EXPECT_NEAR(Platform::PlayerPrefs::GetFloat("SFXVolume", -1), 0.5f, 0.005f);
 
     ASSERT_TRUE(Restart());
-    EXPECT_FLOAT_EQ(Platform::AudioManager::MusicMasterVolume(), 0.25f) << "applied before any screen opens";
+    EXPECT_FLOAT_EQ(Platform::AudioManager::MusicMasterVolume(), stored) << "applied before any screen opens";
     OpenSettings();
-    EXPECT_FLOAT_EQ(Platform::UiDriver::Get<Platform::Slider>("Canvas/SettingsPopupUI/Root/Panel/Music/Bar")->Value(), 0.25f);
+    EXPECT_FLOAT_EQ(Platform::UiDriver::Get<Platform::Slider>(MUSIC_BAR)->Value(), stored);
 }
 
 TEST_F(SettingsScenario, AStoredVolumeOutsideTheRangeIsClampedAndOpeningWritesNothing) {
@@ -444,7 +466,7 @@ TEST_F(SettingsScenario, AStoredVolumeOutsideTheRangeIsClampedAndOpeningWritesNo
 TEST_F(SettingsScenario, LoggingOutSignsThePlayerOutBeforeSayingSoAndNoChangesNothing) {
     ASSERT_TRUE(StepUntil([] { return Architecture::Core::Backend::IsSignedIn(); }, 120));
     OpenSettings();
-    EXPECT_FALSE(LabelText("Canvas/SettingsPopupUI/Root/Panel/PlayerId").empty());
+    EXPECT_FALSE(LabelText(PLAYER_ID).empty());
     ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/LogoutButton"));
     EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Do you wish to log out from cloud services?");
     ASSERT_TRUE(TapButton(CANCEL));
@@ -454,12 +476,175 @@ TEST_F(SettingsScenario, LoggingOutSignsThePlayerOutBeforeSayingSoAndNoChangesNo
     ASSERT_TRUE(TapButton(CONFIRM));
     EXPECT_FALSE(Architecture::Core::Backend::IsSignedIn());
     EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Logged Out!");
-    EXPECT_EQ(LabelText("Canvas/SettingsPopupUI/Root/Panel/PlayerId"), "");
+    EXPECT_EQ(LabelText(PLAYER_ID), "");
 
     ASSERT_TRUE(TapButton(CONFIRM));
     ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/LoginButton"));
     ASSERT_TRUE(StepUntil([this] { return !IsShown("Canvas/SmallLoadingScreen/Root"); }, 120)) << "the spinner closes";
     EXPECT_TRUE(Architecture::Core::Backend::IsSignedIn());
+}
+
+TEST_F(SettingsScenario, CopyingPutsTheShownIdentifierOnTheClipboardAndFlashesTheNote) {
+    constexpr const char* COPY = "Canvas/SettingsPopupUI/Root/Panel/PlayerRow/CopyButton";
+    auto noteAlpha = [this] {
+        return Find("Canvas/SettingsPopupUI/Root/Panel/PlayerRow/Copied")->GetComponent<Platform::Label>()->Alpha();
+    };
+    ASSERT_TRUE(StepUntil([] { return Architecture::Core::Backend::IsSignedIn(); }, 120));
+    OpenSettings();
+    EXPECT_FLOAT_EQ(noteAlpha(), 0.0f);
+    ASSERT_TRUE(TapButton(COPY));
+    EXPECT_EQ(Platform::Services::Clipboard().Text(), Architecture::Core::Backend::PlayerId());
+    EXPECT_FALSE(Platform::Services::Clipboard().Text().empty());
+    EXPECT_GT(noteAlpha(), 0.9f);
+    StepSeconds(0.5);
+    EXPECT_GT(noteAlpha(), 0.05f);
+    EXPECT_LT(noteAlpha(), 0.95f);
+    StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(noteAlpha(), 0.0f);
+
+    // Signed out, the identifier shown is empty, and so is what is copied.
+    ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/LogoutButton"));
+    ASSERT_TRUE(TapButton(CONFIRM));
+    ASSERT_TRUE(TapButton(CONFIRM));
+    ASSERT_TRUE(TapButton(COPY));
+    EXPECT_EQ(Platform::Services::Clipboard().Text(), "");
+}
+
+TEST_F(SettingsScenario, ThePrivacyChoicesOpenWithTheStoredAnswersAndAChangeIsKept) {
+    Platform::PlayerPrefs::SetInt("TRACKING_ALLOWSADS", 0);
+    OpenSettings();
+    ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/PrivacyChoicesButton"));
+    ASSERT_TRUE(IsShown("Canvas/ConsentScreen/Root"));
+    auto* screen = Find("Canvas/ConsentScreen")->GetComponent<Architecture::Core::TOSManager>();
+    EXPECT_FALSE(screen->AdsSectionToggle->Value());
+    EXPECT_TRUE(screen->AnalyticsToggle->Value());
+    ASSERT_TRUE(TapButton("Canvas/ConsentScreen/Root/Panel/AnalyticsRow/Toggle"));
+    ASSERT_TRUE(TapButton("Canvas/ConsentScreen/Root/Panel/AcceptButton"));
+    EXPECT_FALSE(IsShown("Canvas/ConsentScreen/Root"));
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt("TRACKING_ALLOWSADS", -1), 0);
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt("TRACKING_ALLOWSANALYTICS", -1), 0);
+    EXPECT_TRUE(IsShown(SETTINGS)) << "back on the settings";
+}
+
+class UnlinkScenario : public SettingsScenario {
+protected:
+    static constexpr const char* UNLINK = "Canvas/SettingsPopupUI/Root/Panel/UnlinkButton";
+    static constexpr const char* MESSAGE = "Canvas/ConfirmationPopup/Root/Panel/Message";
+
+    // A player past the tutorial with gold, saved here and in the cloud.
+    void SetUpPlayedGame() {
+        ASSERT_TRUE(StepUntil([] { return Architecture::Core::Backend::IsSignedIn(); }, 120));
+        System<World::Workshop>().HasCompletedTutorial = true;
+        System<Inventory::InventoryManager>().AddResource(ResourceType::Currency, 5000, "TEST");
+        System<Architecture::Core::SaveSystem>().Save();
+        ASSERT_TRUE(StepUntil([this] { return Services().CloudSave->Files.count(SAVE_FILE) == 1; }, 120));
+        ASSERT_TRUE(Data().Exists(SAVE_FILE));
+        _gold = Gold();
+    }
+    void AnswerBothQuestionsYes() {
+        OpenSettings();
+        ASSERT_TRUE(TapButton(UNLINK));
+        EXPECT_EQ(MessageMarkup(),
+                  "Do you wish to unlink? This is <b><u>PERMANENT</b></u> will remove all saves and account data.");
+        ASSERT_TRUE(TapButton(CONFIRM));
+        EXPECT_EQ(MessageMarkup(), "This is <b><u>PERMANENT</b></u> and all data will be unrecoverable, you will not be "
+                                   "warned again. \n Are you sure?");
+        ASSERT_TRUE(TapButton(CONFIRM));
+    }
+    std::string MessageMarkup() { return Find(MESSAGE)->GetComponent<Platform::Label>()->Text(); }
+    static constexpr const char* SAVE_FILE = "Idle_Main_Save.qmv";
+    int _gold = 0;
+};
+
+TEST_F(UnlinkScenario, NoToEitherQuestionKeepsEverything) {
+    SetUpPlayedGame();
+    for (int answeredYes = 0; answeredYes < 2; ++answeredYes) {
+        SCOPED_TRACE(answeredYes);
+        OpenSettings();
+        ASSERT_TRUE(TapButton(UNLINK));
+        for (int i = 0; i < answeredYes; ++i) ASSERT_TRUE(TapButton(CONFIRM));
+        ASSERT_TRUE(TapButton(CANCEL));
+        EXPECT_FALSE(IsShown("Canvas/ConfirmationPopup/Root"));
+        StepSeconds(1);
+        EXPECT_TRUE(Data().Exists(SAVE_FILE));
+        EXPECT_EQ(Services().CloudSave->Files.count(SAVE_FILE), 1u);
+        EXPECT_TRUE(Architecture::Core::Backend::IsSignedIn());
+        EXPECT_EQ(Gold(), _gold);
+        ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/CloseButton"));
+    }
+}
+
+TEST_F(UnlinkScenario, TwoYesesDeleteBothCopiesSignOutAndStartANewGame) {
+    SetUpPlayedGame();
+    AnswerBothQuestionsYes();
+    ASSERT_TRUE(StepUntil([this] { return IsRunning() && !IsShown("Canvas/SmallLoadingScreen/Root") &&
+                                          !System<World::Workshop>().HasCompletedTutorial; }, 600));
+    EXPECT_FALSE(Data().Exists(SAVE_FILE));
+    EXPECT_FALSE(Data().Exists("Idle_Main_Save.bak"));
+    EXPECT_EQ(Services().CloudSave->Files.count(SAVE_FILE), 0u);
+    EXPECT_FALSE(Architecture::Core::Backend::IsSignedIn());
+    EXPECT_LT(Gold(), _gold) << "the wallet is a new game's";
+    EXPECT_EQ(System<Architecture::Core::SaveSystem>().State(), Architecture::Core::SaveSystem::SaveState::Blocked)
+        << "the new game opens on the tutorial, which saves nothing until it ends";
+    EXPECT_FALSE(IsShown(SETTINGS)) << "the workshop was loaded again";
+    StepSeconds(2);
+    EXPECT_FALSE(Data().Exists(SAVE_FILE)) << "nothing writes the old game back";
+}
+
+TEST_F(UnlinkScenario, ACloudCopyThatCannotBeDeletedIsSaidAndNothingIsDeleted) {
+    SetUpPlayedGame();
+    Services().CloudSave->DeleteReplies.Fail(Platform::ServiceError(Platform::ServiceErrorKind::Network, 0, "offline"));
+    AnswerBothQuestionsYes();
+    ASSERT_TRUE(StepUntil([this] { return LabelText(MESSAGE) == Architecture::Core::AccountReset::CLOUD_NOT_DELETED; },
+                          600));
+    EXPECT_FALSE(IsShown("Canvas/SmallLoadingScreen/Root")) << "the spinner closes";
+    EXPECT_TRUE(Data().Exists(SAVE_FILE));
+    EXPECT_EQ(Services().CloudSave->Files.count(SAVE_FILE), 1u);
+    EXPECT_TRUE(Architecture::Core::Backend::IsSignedIn());
+    EXPECT_EQ(Gold(), _gold);
+    EXPECT_NE(System<Architecture::Core::SaveSystem>().State(), Architecture::Core::SaveSystem::SaveState::Blocked)
+        << "saving goes on as before";
+    ASSERT_TRUE(TapButton(CONFIRM));
+    EXPECT_TRUE(IsShown(SETTINGS));
+}
+
+TEST_F(UnlinkScenario, SignedOutWithNoWayToSignInItSaysTheCloudCannotBeReachedAndDeletesNothing) {
+    SetUpPlayedGame();
+    Architecture::Core::Backend::Logout();
+    Services().Authentication->AnonymousReplies.FailAlways(
+        Platform::ServiceError(Platform::ServiceErrorKind::Network, 0, "offline"));
+    AnswerBothQuestionsYes();
+    ASSERT_TRUE(StepUntil([this] { return LabelText(MESSAGE) == Architecture::Core::AccountReset::CLOUD_UNREACHABLE; },
+                          1200));
+    EXPECT_TRUE(Data().Exists(SAVE_FILE));
+    EXPECT_EQ(Services().CloudSave->Files.count(SAVE_FILE), 1u);
+    EXPECT_TRUE(Services().CloudSave->Deletions.empty());
+    EXPECT_EQ(Gold(), _gold);
+}
+
+// The real files, except that the save file here cannot be removed.
+class UndeletableSave : public Platform::PosixFileLayer {
+public:
+    bool Remove(const std::string& path) override {
+        if (path.ends_with("Idle_Main_Save.qmv")) return false;
+        return Platform::PosixFileLayer::Remove(path);
+    }
+    std::string LastError() const override { return "refused"; }
+};
+
+TEST_F(UnlinkScenario, ASaveHereThatCannotBeDeletedIsSaidAndNothingSavesTheOldGameAgain) {
+    SetUpPlayedGame();
+    Platform::FileLayer::Set(std::make_shared<UndeletableSave>());
+    AnswerBothQuestionsYes();
+    ASSERT_TRUE(StepUntil([this] { return LabelText(MESSAGE) == Architecture::Core::AccountReset::LOCAL_NOT_DELETED; },
+                          600));
+    EXPECT_TRUE(Data().Exists(SAVE_FILE));
+    EXPECT_EQ(Services().CloudSave->Files.count(SAVE_FILE), 0u);
+    EXPECT_EQ(System<Architecture::Core::SaveSystem>().State(), Architecture::Core::SaveSystem::SaveState::Blocked);
+    System<Architecture::Core::SaveSystem>().Save();
+    StepSeconds(2);
+    EXPECT_EQ(Services().CloudSave->Files.count(SAVE_FILE), 0u) << "the old game is not uploaded again";
+    Platform::FileLayer::Reset();
 }
 
 class RedeemScenario : public SettingsScenario {

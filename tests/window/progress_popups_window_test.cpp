@@ -9,7 +9,12 @@
 #include <random>
 #include <string>
 
+#include "game/architecture/backend/backend.h"
 #include "game/architecture/engine.h"
+#include "game/architecture/signals/boost_signals.h"
+#include "game/architecture/signals/signal_registry.h"
+#include "game/creatures/xp.h"
+#include "game/world/workshop.h"
 #include "game/common/headless_runner.h"
 #include "game/inventory/mail.h"
 #include "game/inventory/mailbox_manager.h"
@@ -18,13 +23,16 @@
 #include "game/ui/screen_opener.h"
 #include "platform/core/clock.h"
 #include "platform/core/static_resets.h"
+#include "platform/persistence/player_prefs.h"
 #include "platform/runtime/runtime.h"
+#include "platform/services/services.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/ui_driver.h"
+#include "window/window_fixture.h"
 
-// Each progress popup drawn in the portrait window, opened by a click on its HUD button where it
-// has one. IDLE_SHOT_DIR keeps a copy of each picture for a look by eye.
+// Each progress popup drawn in the portrait window over a returning player's workshop, opened by a
+// click on its HUD button where it has one. IDLE_SHOT_DIR keeps a copy of each picture for a look by eye.
 
 namespace {
 
@@ -48,6 +56,11 @@ struct PopupCase {
     const char* HudButton;
     std::function<void()> Prepare;
 };
+
+void AnnounceBubble() {
+    Architecture::Signals::SignalRegistry::Get<Architecture::Signals::SpawnXpBoost>().Dispatch(Platform::Vector3{1, 0, 0},
+                                                                                               10);
+}
 
 void SendMail() {
     auto mail = std::make_shared<Mailbox::Mail>();
@@ -103,7 +116,9 @@ TEST_P(ProgressPopupsWindowTest, ThePopupIsDrawnInThePortraitWindow) {
     ProgramOptions options;
     std::string error;
     ASSERT_TRUE(ProgramOptions::TryParse(
-        {"--frames", "180", "--age", "30", "--data-dir", (_folder / "data").string(), "--screenshot", shot}, options, error))
+        {"--frames", "180", "--age", "30", "--data-dir", TestSupport::ReturningPlayerFolder(_folder / "data"),
+         "--screenshot", shot},
+        options, error))
         << error;
     ASSERT_EQ(HeadlessRunner::Run(options), 0);
     EXPECT_TRUE(shown) << popup.Root << " was not open";
@@ -123,7 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
         PopupCase{"Challenges", "Canvas/ChallengePopupUI/Root", "Canvas/HUD/SafeArea/ButtonBar/ChallengesButton", {}},
         PopupCase{"RewardTrack", "Canvas/WorkshopRewardPopup/Root", "Canvas/WorkshopLevel/LevelButton", {}},
         PopupCase{"TreasureChest", "Canvas/TreasureChestUI/Root", "Canvas/HUD/SafeArea/ChestButton", {}},
-        PopupCase{"Settings", "Canvas/SettingsPopupUI/Root", "Canvas/HUD/SafeArea/SettingsButton", {}},
+        PopupCase{"Settings", "Canvas/SettingsPopupUI/Root", "Canvas/HUD/SafeArea/SettingsButton",
+                  [] { Platform::PlayerPrefs::SetFloat("BGMVolume", 0.4f); }},
+        PopupCase{"PrivacyChoices", "Canvas/ConsentScreen/Root", "Canvas/SettingsPopupUI/Root/Panel/PrivacyChoicesButton",
+                  [] { UI::ScreenOpener::Open("SettingsPopupUI"); }},
+        PopupCase{"UnlinkQuestion", "Canvas/ConfirmationPopup/Root", "Canvas/SettingsPopupUI/Root/Panel/UnlinkButton",
+                  [] { UI::ScreenOpener::Open("SettingsPopupUI"); }},
+        PopupCase{"XpBubble", "XpBubbleCanvas/XpClickerPopup", nullptr, AnnounceBubble},
         PopupCase{"Redeem", "Canvas/RedeemPopup/Root", nullptr, [] { UI::ScreenOpener::Open("RedeemPopup"); }},
         PopupCase{"FurnitureShop", "Canvas/FurnitureShopView/Root", "Canvas/HUD/SafeArea/ButtonBar/ShopButton", {}},
         PopupCase{"PackShop", "Canvas/ShopView/Root", "Canvas/HUD/SafeArea/GemShopButton", {}},
@@ -137,5 +158,48 @@ INSTANTIATE_TEST_SUITE_P(
                                                  Inventory::ResourceType::UnlockCurrency, 300)));
                   }}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// The shipped game in its window: a bubble clicked with the mouse pays its experience, and the
+// copied player id reaches the desktop's clipboard.
+TEST_F(ProgressPopupsWindowTest, AClickedBubblePaysAndTheCopiedIdReachesTheDesktopClipboard) {
+    auto& runtime = Platform::Runtime::Current();
+    std::int64_t start = -1;
+    int xpBefore = -1, xpAfter = -1;
+    std::string copied, id;
+    auto click = [](const char* path) {
+        const auto at = Platform::UiDriver::CenterOf(Platform::UiDriver::Find(path));
+        PushMouse(SDL_MOUSEBUTTONDOWN, at);
+        PushMouse(SDL_MOUSEBUTTONUP, at);
+    };
+    auto xp = [] { return Architecture::Engine::Interface()->GetSystem<World::Workshop>()->Xp->TotalXp; };
+    runtime.AddPhaseHook(Platform::FramePhase::Input, [&](float) {
+        if (!Platform::UiDriver::Find("Canvas/HUD/SafeArea")) return;
+        const std::int64_t frame = runtime.FrameCount();
+        if (start < 0) {
+            start = frame;
+            AnnounceBubble();
+        } else if (frame == start + 10) {
+            xpBefore = xp();
+            click("XpBubbleCanvas/XpClickerPopup");
+        } else if (frame == start + 20) {
+            xpAfter = xp();
+            UI::ScreenOpener::Open("SettingsPopupUI");
+        } else if (frame == start + 40) {
+            click("Canvas/SettingsPopupUI/Root/Panel/PlayerRow/CopyButton");
+        } else if (frame == start + 50) {
+            id = Architecture::Core::Backend::PlayerId();
+            copied = Platform::Services::Clipboard().Text();
+        }
+    });
+    ProgramOptions options;
+    std::string error;
+    const std::string data = TestSupport::ReturningPlayerFolder(_folder / "data");
+    ASSERT_TRUE(ProgramOptions::TryParse({"--frames", "300", "--age", "30", "--data-dir", data}, options, error))
+        << error;
+    ASSERT_EQ(HeadlessRunner::Run(options), 0);
+    EXPECT_EQ(xpAfter, xpBefore + 10);
+    EXPECT_FALSE(id.empty());
+    EXPECT_EQ(copied, id);
+}
 
 }  // namespace

@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/architecture/account_reset.h"
 #include "game/architecture/backend/backend.h"
+#include "game/architecture/tos_manager.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/ui/credit_popup.h"
 #include "game/ui/small_loading_screen.h"
 #include "platform/audio/audio_manager.h"
 #include "platform/persistence/player_prefs.h"
+#include "platform/runtime/runtime.h"
 #include "platform/services/services.h"
+#include "platform/tween/tweens.h"
 
 namespace UI {
 
@@ -85,22 +89,66 @@ void SettingsPopupUI::Login() {
     }(self).Forget("settings sign-in");
 }
 
-void SettingsPopupUI::RequestLogout() {
-    _type = RequestType::Logout;
-    ScreenManager::ViewManager::OpenPopup<ConfirmationPopup>(
-        ScreenManager::ViewData(ConfirmationWindowData{"", LOGOUT_MESSAGE, nullptr, "Yes", "No", this}));
+void SettingsPopupUI::CopyIDToClipboard() {
+    auto* id = IDLabel.Get();
+    Platform::Services::Clipboard().SetText(id ? id->Text() : std::string());
+    auto* copied = CopyLabel.Get();
+    if (!copied) return;
+    Platform::Tweens::KillTweensOf(copied);
+    copied->SetAlpha(1);
+    Platform::Tweens::Fade(copied, 0, COPY_FADE_SECONDS);
 }
 
+void SettingsPopupUI::OpenPrivacyChoices() {
+    auto* consent = Platform::Runtime::Current().Scenes().FindObjectOfType<Architecture::Core::TOSManager>();
+    if (consent) consent->Open();
+}
+
+void SettingsPopupUI::Ask(RequestType type, const char* message) {
+    _type = type;
+    ConfirmationPopup::AskYesNo("", message, this);
+}
+
+void SettingsPopupUI::RequestLogout() { Ask(RequestType::Logout, LOGOUT_MESSAGE); }
+
+void SettingsPopupUI::RequestUnlink() { Ask(RequestType::Unlink, UNLINK_MESSAGE); }
+
 void SettingsPopupUI::OnConfirmation() {
-    const RequestType request = _type;
-    if (request != RequestType::Logout) return;
+    switch (_type) {
+        case RequestType::None: return;
+        case RequestType::Unlink: Ask(RequestType::Unlink2, UNLINK_AGAIN_MESSAGE); break;
+        case RequestType::Logout: LogOut(); break;
+        case RequestType::Unlink2: Unlink(); break;
+    }
+    Open(ScreenManager::ViewData());
+}
+
+void SettingsPopupUI::LogOut() {
     _type = RequestType::None;
     // Signed out first, so the message tells the truth.
     Architecture::Core::Backend::Logout();
     const bool signedOut = !Architecture::Core::Backend::IsSignedIn();
     ScreenManager::ViewManager::OpenPopup<ConfirmationPopup>(ScreenManager::ViewData(
         ConfirmationWindowData{"", signedOut ? "Logged Out!" : "Could not log out.", nullptr, "Ok", "", nullptr}));
-    Open(ScreenManager::ViewData());
+}
+
+void SettingsPopupUI::Unlink() {
+    _type = RequestType::None;
+    if (_unlinking) return;
+    _unlinking = true;
+    ScreenManager::ViewManager::OpenPopup<SmallLoadingScreen>();
+    // On success the workshop is loaded again on the new game, and this popup goes with it.
+    [](Platform::Ref<SettingsPopupUI> popup) -> Platform::Task<void> {
+        const auto outcome = co_await Architecture::Core::AccountReset::Run();
+        if (outcome.Done) co_return;
+        ScreenManager::ViewManager::ClosePopup<SmallLoadingScreen>();
+        ScreenManager::ViewManager::OpenPopup<ConfirmationPopup>(
+            ScreenManager::ViewData(ConfirmationWindowData{"", outcome.Failure, nullptr, "Ok", "", nullptr}));
+        if (auto* settings = popup.Get()) {
+            settings->_unlinking = false;
+            if (settings->IsOpen()) settings->Open(ScreenManager::ViewData());
+        }
+    }(Platform::Ref<SettingsPopupUI>(this)).Forget("unlink");
 }
 
 }  // namespace UI

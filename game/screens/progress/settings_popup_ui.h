@@ -9,7 +9,7 @@
 namespace UI {
 
 // The device settings and the account: volumes kept in the player preferences, the player's
-// identifier, links, credits, signing in and out.
+// identifier and its copy, links, credits, the privacy choices, signing in and out and unlinking.
 class SettingsPopupUI : public ScreenManager::Popup, public IRequireConfirmation {
 public:
     IDLE_TYPE_NAME("UI.SettingsPopupUI")
@@ -20,6 +20,12 @@ public:
     static constexpr const char* EFFECTS_KEY = "SFXVolume";
     static constexpr const char* EFFECTS_BUS = "SFXBUS";
     static constexpr const char* LOGOUT_MESSAGE = "Do you wish to log out from cloud services?";
+    static constexpr const char* UNLINK_MESSAGE =
+        "Do you wish to unlink? This is <b><u>PERMANENT</b></u> will remove all saves and account data.";
+    static constexpr const char* UNLINK_AGAIN_MESSAGE =
+        "This is <b><u>PERMANENT</b></u> and all data will be unrecoverable, you will not be warned again. \n Are you "
+        "sure?";
+    static constexpr float COPY_FADE_SECONDS = 1;
     static constexpr const char* PRIVACY_LINK = "https://idle-workshop.example/privacy";
     static constexpr const char* SOCIAL_LINK = "https://idle-workshop.example/news";
     static constexpr const char* SUPPORT_LINK = "mailto:support@idle-workshop.example";
@@ -27,29 +33,41 @@ public:
     Platform::Ref<Platform::Slider> BGMSlider;
     Platform::Ref<Platform::Slider> SFXSlider;
     Platform::Ref<Platform::Label> IDLabel;
+    // Flashed after a copy.
+    Platform::Ref<Platform::Label> CopyLabel;
 
     void Open(const ScreenManager::ViewData& data) override;
     // Bound to the sliders' changes.
     void OnBGMSliderChanged();
     void OnSFXSliderChanged();
     // Bound to the buttons.
+    void CopyIDToClipboard();
+    // The privacy screen, with the choices as stored.
+    void OpenPrivacyChoices();
     void OpenPrivacy();
     void OpenTwitter();
     void OpenEmail();
     void OpenCredits();
     void Login();
     void RequestLogout();
+    void RequestUnlink();
     void OnConfirmation() override;
     void OnCancellation() override {}
 
     // A stored volume read back: anything outside 0..1 is clamped.
     static float StoredVolume(const char* key, float fallback);
+    RequestType PendingRequest() const { return _type; }
 
 protected:
     void Start() override;
 
 private:
+    void Ask(RequestType type, const char* message);
+    void LogOut();
+    void Unlink();
+
     RequestType _type = RequestType::None;
+    bool _unlinking = false;
 };
 
 }  // namespace UI

@@ -55,12 +55,27 @@ public:
         return MainThreadCompletion::Answer(it->second.Bytes);
     }
 
+    Task<void> DeleteFile(const std::string& key) override {
+        Deletions.push_back(key);
+        if (DeleteReplies.HasScript()) {
+            auto task = DeleteReplies.Next("DeleteFile");
+            task.OnComplete([this, key](const Task<void>& t) {
+                if (!t.IsFaulted()) Files.erase(key);
+            });
+            return task;
+        }
+        Files.erase(key);
+        return MainThreadCompletion::Done();
+    }
+
     std::map<std::string, StoredFile> Files;
+    std::vector<std::string> Deletions;
     std::vector<std::pair<std::string, std::vector<std::uint8_t>>> Uploads;
     ScriptedReplies<std::vector<std::string>> ListReplies;
     ScriptedReplies<std::optional<CloudFileMetadata>> MetadataReplies;
     ScriptedReplies<void> SaveReplies;
     ScriptedReplies<std::vector<std::uint8_t>> LoadReplies;
+    ScriptedReplies<void> DeleteReplies;
 };
 
 }  // namespace Platform

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "platform/audio/pitch_resampler.h"
 #include "platform/window/sdl/recipe_art.h"
 
 namespace Platform {
@@ -35,6 +37,7 @@ SdlWindowDevice::~SdlWindowDevice() {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
         if (_music) Mix_FreeMusic(_music);
+        for (auto& [key, pitched] : _pitched) Mix_FreeChunk(pitched.Chunk);
         for (auto& [file, chunk] : _chunks) Mix_FreeChunk(chunk);
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -368,18 +371,42 @@ bool SdlWindowDevice::SaveScreenshot(const std::string& path, std::string& error
     return saved;
 }
 
-bool SdlWindowDevice::PlaySound(const std::string& file, float volume, std::string& error) {
-    if (!_audioOpen) return true;  // said once when the window opened
+Mix_Chunk* SdlWindowDevice::LoadedChunk(const std::string& file, std::string& error) {
     auto it = _chunks.find(file);
-    if (it == _chunks.end()) {
-        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-        if (!chunk) {
-            error = "cannot read '" + file + "': " + Mix_GetError();
-            return false;
-        }
-        it = _chunks.emplace(file, chunk).first;
+    if (it != _chunks.end()) return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) {
+        error = "cannot read '" + file + "': " + Mix_GetError();
+        return nullptr;
     }
-    const int channel = Mix_PlayChannel(-1, it->second, 0);
+    return _chunks.emplace(file, chunk).first->second;
+}
+
+Mix_Chunk* SdlWindowDevice::ChunkAtPitch(const std::string& file, Mix_Chunk* original, float pitch) {
+    const int step = static_cast<int>(std::lround(std::clamp(pitch, MIN_AUDIBLE_PITCH, 4.0f) * PITCH_STEPS));
+    if (step == static_cast<int>(PITCH_STEPS)) return original;
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    // Loaded chunks are in the device's format; only 16-bit samples are resampled.
+    if (!Mix_QuerySpec(&frequency, &format, &channels) || format != AUDIO_S16SYS || channels <= 0) return original;
+    const auto key = std::make_pair(file, step);
+    if (auto it = _pitched.find(key); it != _pitched.end()) return it->second.Chunk;
+    const std::size_t frames = original->alen / (sizeof(std::int16_t) * static_cast<std::size_t>(channels));
+    PitchedChunk pitched;
+    pitched.Samples = PitchResampler::Resample(reinterpret_cast<const std::int16_t*>(original->abuf), frames, channels,
+                                               static_cast<float>(step) / PITCH_STEPS);
+    if (pitched.Samples.empty()) return original;
+    pitched.Chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pitched.Samples.data()),
+                                      static_cast<Uint32>(pitched.Samples.size() * sizeof(std::int16_t)));
+    if (!pitched.Chunk) return original;
+    return _pitched.emplace(key, std::move(pitched)).first->second.Chunk;
+}
+
+bool SdlWindowDevice::PlaySound(const std::string& file, float volume, float pitch, std::string& error) {
+    if (!_audioOpen) return true;  // said once when the window opened
+    Mix_Chunk* chunk = LoadedChunk(file, error);
+    if (!chunk) return false;
+    const int channel = Mix_PlayChannel(-1, ChunkAtPitch(file, chunk, pitch), 0);
     if (channel < 0) return true;  // every channel busy: this one is dropped, as a mixer does
     Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     return true;
@@ -403,6 +430,17 @@ bool SdlWindowDevice::PlayMusic(const std::string& file, float volume, std::stri
 
 void SdlWindowDevice::SetMusicVolume(float volume) {
     if (_audioOpen) Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+void SdlWindowDevice::SetClipboardText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) _notices.push_back(SdlError("Cannot copy to the clipboard"));
+}
+
+std::string SdlWindowDevice::ClipboardText() {
+    char* text = SDL_GetClipboardText();
+    std::string copy = text ? text : "";
+    SDL_free(text);
+    return copy;
 }
 
 }  // namespace Platform

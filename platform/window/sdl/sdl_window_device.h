@@ -38,11 +38,24 @@ public:
     void EndFrame() override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
 
-    bool PlaySound(const std::string& file, float volume, std::string& error) override;
+    bool PlaySound(const std::string& file, float volume, float pitch, std::string& error) override;
     bool PlayMusic(const std::string& file, float volume, std::string& error) override;
     void SetMusicVolume(float volume) override;
+    void SetClipboardText(const std::string& text) override;
+    std::string ClipboardText() override;
 
 private:
+    // A loaded sound at one pitch; the samples of a resampled one live here while it may play.
+    struct PitchedChunk {
+        Mix_Chunk* Chunk = nullptr;
+        std::vector<std::int16_t> Samples;
+    };
+    // Pitches are played in steps of a hundredth, so at most a few hundred copies of a sound exist.
+    static constexpr float PITCH_STEPS = 100;
+    static constexpr float MIN_AUDIBLE_PITCH = 0.1f;
+    Mix_Chunk* LoadedChunk(const std::string& file, std::string& error);
+    Mix_Chunk* ChunkAtPitch(const std::string& file, Mix_Chunk* original, float pitch);
+
     struct CachedTexture {
         std::weak_ptr<const Sprite> Owner;
         TextureAtlas::Slot Slot;
@@ -84,6 +97,7 @@ private:
     std::map<TextKey, CachedText> _texts;
     std::map<TextKey, float> _widths;
     std::map<std::string, Mix_Chunk*> _chunks;
+    std::map<std::pair<std::string, int>, PitchedChunk> _pitched;
     Mix_Music* _music = nullptr;
     std::vector<SDL_Vertex> _vertices;
     std::vector<std::string> _notices;

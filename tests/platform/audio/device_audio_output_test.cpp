@@ -46,20 +46,22 @@ TEST_F(DeviceAudioOutputTest, SoundsPlayAtTheirVolumeTimesTheBusAndMusicLoopsAtT
     ASSERT_EQ(device.Sounds.size(), 1u);
     EXPECT_EQ(device.Sounds[0].File, content.Path() + "/sounds/click.wav");
     EXPECT_FLOAT_EQ(device.Sounds[0].Volume, 0.4f);
+    EXPECT_FLOAT_EQ(device.Sounds[0].Pitch, 1.0f);
     EXPECT_EQ(AudioManager::Played().size(), 1u);  // still recorded
 
     AudioManager::SetMusicMasterVolume(0.25f);
     EXPECT_FLOAT_EQ(device.MusicVolume, 0.25f);
 }
 
-TEST_F(DeviceAudioOutputTest, ADelayedSoundWaitsForGameTimeAndAMissingOneIsLoggedOnce) {
+TEST_F(DeviceAudioOutputTest, ADelayedSoundWaitsForGameTimeKeepingItsPitchAndAMissingOneIsLoggedOnce) {
     DeviceAudioOutput output(device);
-    AudioManager::Play("click", 1, 0.5f);
+    AudioManager::Play("click", 1, 0.5f, 0.3f);
     output.Update();
     EXPECT_TRUE(device.Sounds.empty());
     Runtime::Current().StepSeconds(0.5);
     output.Update();
-    EXPECT_EQ(device.Sounds.size(), 1u);
+    ASSERT_EQ(device.Sounds.size(), 1u);
+    EXPECT_FLOAT_EQ(device.Sounds[0].Pitch, 0.3f);
 
     LogCapture log;
     AudioManager::Play("stomp");

@@ -56,6 +56,16 @@ TEST_F(LocalCloudSaveTest, FilesRoundTripWithTheirUploadTime) {
     EXPECT_TRUE(sandbox.Data().Exists("cloud/PlayerOne/files/Idle_Main_Save.qmv"));
 }
 
+TEST_F(LocalCloudSaveTest, ADeletedFileIsGoneFromTheListAndDeletingItAgainSucceeds) {
+    Await(cloud.SaveBytes("Idle_Main_Save.qmv", SAVE_BYTES));
+    Await(cloud.SaveBytes("Other.qmv", SAVE_BYTES));
+    Await(cloud.DeleteFile("Idle_Main_Save.qmv"));
+    EXPECT_EQ(Await(cloud.ListFiles()), (std::vector<std::string>{"Other.qmv"}));
+    EXPECT_FALSE(Await(cloud.GetMetadata("Idle_Main_Save.qmv")).has_value());
+    EXPECT_FALSE(sandbox.Data().Exists("cloud/PlayerOne/files/Idle_Main_Save.qmv"));
+    Await(cloud.DeleteFile("Idle_Main_Save.qmv"));
+}
+
 TEST_F(LocalCloudSaveTest, EachPlayerHasTheirOwnFolder) {
     Await(cloud.SaveBytes("Idle_Main_Save.qmv", SAVE_BYTES));
     account->ForceSignedIn("PlayerTwo");
@@ -94,8 +104,10 @@ TEST_F(LocalCloudSaveTest, CallsThatCannotBeServedFail) {
         auto save = cloud.SaveBytes(c.Key, SAVE_BYTES);
         auto load = cloud.LoadBytes(c.Key);
         auto metadata = cloud.GetMetadata(c.Key);
-        ASSERT_TRUE(StepUntilDone(save) && StepUntilDone(load) && StepUntilDone(metadata));
-        ASSERT_TRUE(ErrorOf(save) && ErrorOf(load) && ErrorOf(metadata));
+        auto remove = cloud.DeleteFile(c.Key);
+        ASSERT_TRUE(StepUntilDone(save) && StepUntilDone(load) && StepUntilDone(metadata) && StepUntilDone(remove));
+        ASSERT_TRUE(ErrorOf(save) && ErrorOf(load) && ErrorOf(metadata) && ErrorOf(remove));
+        EXPECT_EQ(ErrorOf(remove)->Kind(), c.Expected);
         EXPECT_EQ(ErrorOf(save)->Kind(), c.Expected);
         EXPECT_EQ(ErrorOf(load)->Kind(), c.Expected);
         EXPECT_EQ(ErrorOf(metadata)->Kind(), c.Expected);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/input.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
@@ -148,6 +149,43 @@ TEST_F(ControlsTest, SliderClampsRoundsAndNotifiesOnChangeOnly) {
         EXPECT_LE(seen.size(), 1u);
         Destroy(slider->GetGameObject());
     }
+}
+
+// A 400-wide slider at the centre of the screen with its fill stretched over it.
+TEST_F(ControlsTest, APressAndADragOnASliderSetItsValueAlongTheFillArea) {
+    RectTransform* bar = Panel("Volume", CanvasObject, {400, 40});
+    auto* fill = Box("Fill", bar->GetGameObject(), {0, 0});
+    fill->Stretch();
+    auto* knob = Box("Knob", bar->GetGameObject(), {30, 30});
+    auto* slider = bar->GetGameObject()->AddComponent<Slider>();
+    slider->FillRect = fill;
+    slider->HandleRect = knob;
+    slider->SetValueWithoutNotify(1);
+    std::vector<float> seen;
+    slider->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+    auto hold = [](int finger, std::vector<float> xs) {
+        Input::BeginTouch(finger, FromCenter({xs.front(), 0}));
+        Step();
+        for (std::size_t i = 1; i < xs.size(); ++i) {
+            Input::MoveTouch(finger, FromCenter({xs[i], 0}));
+            Step();
+        }
+        Input::EndTouch(finger);
+        Step();
+    };
+
+    hold(1, {-100});  // a quarter of the way along
+    EXPECT_FLOAT_EQ(slider->Value(), 0.25f);
+    EXPECT_FLOAT_EQ(fill->AnchorMax().x, 0.25f);
+    EXPECT_FLOAT_EQ(knob->AnchorMin().x, 0.25f);
+    EXPECT_FLOAT_EQ(knob->AnchorMax().x, 0.25f);
+    hold(2, {-100, 0, 100, 600});  // dragged on past the right end
+    EXPECT_FLOAT_EQ(slider->Value(), 1.0f);
+    EXPECT_EQ(seen, (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f}));
+
+    slider->Interactable = false;
+    hold(3, {-200, -150});
+    EXPECT_FLOAT_EQ(slider->Value(), 1.0f) << "a slider that only shows a value takes no press";
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ public:
     struct Sound {
         std::string File;
         float Volume;
+        float Pitch;
     };
 
     int Width = 450;
@@ -39,6 +40,7 @@ public:
     std::vector<Sound> Sounds;
     std::string Music;
     float MusicVolume = -1;
+    std::string Clipboard;
     int Frames = 0;
 
     bool Open(const Platform::WindowSettings&, std::string&) override { return true; }
@@ -76,8 +78,8 @@ public:
         error = "nothing drawn";
         return false;
     }
-    bool PlaySound(const std::string& file, float volume, std::string&) override {
-        Sounds.push_back({file, volume});
+    bool PlaySound(const std::string& file, float volume, float pitch, std::string&) override {
+        Sounds.push_back({file, volume, pitch});
         return true;
     }
     bool PlayMusic(const std::string& file, float volume, std::string&) override {
@@ -86,6 +88,8 @@ public:
         return true;
     }
     void SetMusicVolume(float volume) override { MusicVolume = volume; }
+    void SetClipboardText(const std::string& text) override { Clipboard = text; }
+    std::string ClipboardText() override { return Clipboard; }
 
     // The sprites of the drawn triangle lists, in order; untextured ones as "".
     std::vector<std::string> SpritesDrawn() const {

@@ -11,6 +11,7 @@
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/dev_console.h"
+#include "platform/services/services.h"
 #include "platform/ui/ui_driver.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -171,4 +172,24 @@ TEST_F(WindowTest, FocusChangesReachTheRuntimeAndClosingEndsThePump) {
     EXPECT_TRUE(Frame());
     EXPECT_FALSE(Frame({Event(Kind::Close)}));
     EXPECT_EQ(device->Frames, 4);
+}
+
+TEST(WindowClipboardTest, TheOpenWindowLendsTheDesktopClipboardAndACopyAfterItClosesStaysInTheProgram) {
+    Runtime::Reset();
+    StaticResets::ResetAll();
+    Services::Clipboard().SetText("before");
+    {
+        Window window;
+        auto owned = std::make_unique<TestSupport::RecordingDevice>();
+        auto* device = owned.get();
+        std::string error;
+        ASSERT_TRUE(window.Attach(std::move(owned), WindowSettings{}, error)) << error;
+        Services::Clipboard().SetText("player-42");
+        EXPECT_EQ(device->Clipboard, "player-42");
+        device->Clipboard = "pasted elsewhere";
+        EXPECT_EQ(Services::Clipboard().Text(), "pasted elsewhere");
+    }
+    Services::Clipboard().SetText("after");
+    EXPECT_EQ(Services::Clipboard().Text(), "after");
+    StaticResets::ResetAll();
 }
