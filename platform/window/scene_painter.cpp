@@ -8,6 +8,7 @@
 #include "platform/assets/asset_loader.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -30,6 +31,13 @@ namespace {
 constexpr float PI = 3.14159265358979f;
 
 Color Faded(Color c, float alpha) { return {c.r, c.g, c.b, Clamp01(c.a * alpha)}; }
+
+// A button the player cannot press shows greyed and darker, so it does not look pressable.
+Color Greyed(Color c) {
+    const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+    auto mix = [grey](float v) { return (v + (grey - v) * 0.6f) * 0.8f; };
+    return {mix(c.r), mix(c.g), mix(c.b), c.a};
+}
 
 std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
     if (!a) return b;
@@ -251,6 +259,8 @@ void ScenePainter::PaintNode(GameObject& object, float alpha, std::optional<Rect
         if (mask->Enabled() && rect) clip = Intersect(clip, rect->WorldRect());
     if (clip && (clip->Width <= 0 || clip->Height <= 0)) return;
 
+    const auto* button = object.GetComponent<Button>();
+    const bool greyed = button && button->Enabled() && !button->IsInteractable();
     for (const auto& component : object.AllComponents()) {
         if (!component->IsAlive() || !component->Enabled()) continue;
         if (auto* particles = dynamic_cast<const ParticleGraphic*>(component.get())) {
@@ -261,7 +271,7 @@ void ScenePainter::PaintNode(GameObject& object, float alpha, std::optional<Rect
         if (!rect) continue;
         if (auto* image = dynamic_cast<const Image*>(component.get())) {
             ApplyClip(clip);
-            PaintImage(*image, *rect, alpha);
+            PaintImage(*image, *rect, alpha, greyed);
         } else if (auto* label = dynamic_cast<const Label*>(component.get())) {
             ApplyClip(clip);
             PaintLabel(*label, *rect, alpha);
@@ -275,8 +285,8 @@ void ScenePainter::PaintNode(GameObject& object, float alpha, std::optional<Rect
     }
 }
 
-void ScenePainter::PaintImage(const Image& image, const RectTransform& rect, float alpha) {
-    const Color tint = Faded(image.Color, alpha);
+void ScenePainter::PaintImage(const Image& image, const RectTransform& rect, float alpha, bool greyed) {
+    const Color tint = greyed ? Greyed(Faded(image.Color, alpha)) : Faded(image.Color, alpha);
     if (tint.a <= 0) return;
     std::shared_ptr<const Sprite> sprite = image.GetSprite();
     if (!sprite && !image.SpriteName().empty()) sprite = AssetLoader::Current().GetSprite(image.SpriteName());

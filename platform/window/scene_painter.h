@@ -41,7 +41,7 @@ private:
     void PaintGrid(const TileGridRenderer& renderer);
     void PaintCanvas(GameObject& root);
     void PaintNode(GameObject& object, float alpha, std::optional<Rect> clip);
-    void PaintImage(const Image& image, const RectTransform& rect, float alpha);
+    void PaintImage(const Image& image, const RectTransform& rect, float alpha, bool greyed);
     void PaintLabel(const Label& label, const RectTransform& rect, float alpha);
     void PaintParticles(const ParticleGraphic& particles, float alpha);
     void PaintCaret(const InputField& field, float alpha);
