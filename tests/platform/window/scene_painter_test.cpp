@@ -12,6 +12,7 @@
 #include "platform/persistence/temp_folder.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -264,4 +265,26 @@ TEST_F(ScenePainterTest, InterfaceParticlesDrawOneQuadEachAndFadeAtTheEnd) {
     EXPECT_NEAR(vertices[0].Position.x, 90, 0.01);
     EXPECT_NEAR(vertices[0].Tint.a, 1, 1e-6);
     EXPECT_NEAR(vertices[6].Tint.a, 0.3f, 1e-6);
+}
+
+TEST_F(ScenePainterTest, AButtonThePlayerCannotPressDrawsGreyedAndComesBackWhenItCan) {
+    auto* canvas = MakeCanvas();
+    auto* image = Picture("Pressable", canvas, {100, 40});
+    image->Color = {0.2f, 0.8f, 0.3f, 1};
+    auto* button = image->GetGameObject()->AddComponent<Button>();
+    Picture("Caption", image->GetGameObject(), {80, 30})->Color = {0.2f, 0.8f, 0.3f, 1};
+    const auto tintOf = [this](const std::string& sprite) {
+        device.Drawn.clear();
+        Paint();
+        return DrawnOf(sprite)->Vertices[0].Tint;
+    };
+    const Color live = tintOf("Pressable");
+    button->SetInteractable(false);
+    const Color greyed = tintOf("Pressable");
+    EXPECT_LT(greyed.g, live.g);
+    EXPECT_LT(std::fabs(greyed.r - greyed.g), std::fabs(live.r - live.g));  // less colourful
+    EXPECT_FLOAT_EQ(greyed.a, live.a);
+    EXPECT_FLOAT_EQ(tintOf("Caption").g, 0.8f);  // only the button's own picture
+    button->SetInteractable(true);
+    EXPECT_FLOAT_EQ(tintOf("Pressable").g, live.g);
 }
