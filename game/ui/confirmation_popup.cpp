@@ -1,6 +1,8 @@
 #include "game/ui/confirmation_popup.h"
 
 #include "game/screen_manager/view_manager.h"
+#include "platform/runtime/game_object.h"
+#include "platform/ui/rect_transform.h"
 
 namespace UI {
 
@@ -38,6 +40,25 @@ void ConfirmationPopup::UpdateUI(const ConfirmationWindowData& data) {
             button->GetGameObject()->SetActive(true);
             if (auto* label = CancelButtonLabel.Get()) label->SetText(DISMISS_TEXT);
         }
+    CentreLoneButton();
+}
+
+void ConfirmationPopup::CentreLoneButton() {
+    auto* confirm = ConfirmButton.Get();
+    auto* cancel = CancelButton.Get();
+    if (!confirm || !cancel) return;
+    auto* confirmRect = confirm->GetGameObject()->GetComponent<Platform::RectTransform>();
+    auto* cancelRect = cancel->GetGameObject()->GetComponent<Platform::RectTransform>();
+    if (!confirmRect || !cancelRect) return;
+    if (!_buttonAnchors) _buttonAnchors = std::pair{confirmRect->AnchorMin(), cancelRect->AnchorMin()};
+    const bool both = confirm->GetGameObject()->ActiveSelf() && cancel->GetGameObject()->ActiveSelf();
+    const auto place = [both](Platform::RectTransform* rect, Platform::Vector2 twoButtonAnchor) {
+        const Platform::Vector2 anchor{both ? twoButtonAnchor.x : 0.5f, twoButtonAnchor.y};
+        rect->SetAnchorMin(anchor);
+        rect->SetAnchorMax(anchor);
+    };
+    place(confirmRect, _buttonAnchors->first);
+    place(cancelRect, _buttonAnchors->second);
 }
 
 IRequireConfirmation* ConfirmationPopup::TakeNotifier() {

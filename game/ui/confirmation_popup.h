@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "game/screen_manager/popup.h"
 #include "game/ui/confirmation_window_data.h"
 #include "platform/ui/button.h"
@@ -36,8 +39,12 @@ public:
 private:
     // Hands the requester out once: a later open without new data cannot call it again.
     IRequireConfirmation* TakeNotifier();
+    // A lone button stands in the middle of the row the two share.
+    void CentreLoneButton();
 
     ConfirmationWindowData _data;
+    // Where the template placed the two buttons (confirm, cancel), taken at the first redraw.
+    std::optional<std::pair<Platform::Vector2, Platform::Vector2>> _buttonAnchors;
 };
 
 }  // namespace UI

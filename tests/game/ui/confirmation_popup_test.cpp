@@ -57,6 +57,11 @@ ConfirmationPopup* BuildConfirmationPopup(Platform::GameObject* canvas) {
     popup->ConfirmButton = confirm->AddComponent<Platform::Button>();
     popup->ConfirmationButtonLabel = AddLabel(confirm, "Label");
     auto* cancel = MakeRect("CancelButton", root);
+    for (auto [button, x] : {std::pair{confirm, 0.28f}, std::pair{cancel, 0.72f}}) {
+        auto* rect = button->GetComponent<Platform::RectTransform>();
+        rect->SetAnchorMin({x, 0.15f});
+        rect->SetAnchorMax({x, 0.15f});
+    }
     cancel->AddComponent<Platform::Image>();
     popup->CancelButton = cancel->AddComponent<Platform::Button>();
     popup->CancelButtonLabel = AddLabel(cancel, "Label");
@@ -117,6 +122,34 @@ TEST_F(ConfirmationPopupTest, ButtonsAndImageFollowTheRequest) {
         if (c.Confirm) {
             EXPECT_EQ(Platform::UiDriver::LabelText("Canvas/ConfirmationPopup/Root/ConfirmButton/Label"), c.Data.ConfirmationText);
         }
+    }
+}
+
+TEST_F(ConfirmationPopupTest, ALoneButtonStandsInTheMiddleAndTwoShareTheRow) {
+    const auto anchorX = [](const char* button) {
+        return Platform::UiDriver::Find(std::string("Canvas/ConfirmationPopup/Root/") + button)
+            ->GetComponent<Platform::RectTransform>()
+            ->AnchorMin()
+            .x;
+    };
+    struct Case {
+        const char* Confirm;
+        const char* Cancel;
+        float ConfirmX, CancelX;
+    };
+    // Each case reopens the same popup, so a centred button must also go back to its place. A
+    // hidden button's place does not matter (-1).
+    for (const Case& c : {Case{"Ok", "", 0.5f, -1}, Case{"Yes", "No", 0.28f, 0.72f}, Case{"", "Back", -1, 0.5f},
+                          Case{"Yes", "No", 0.28f, 0.72f}}) {
+        SCOPED_TRACE(std::string(c.Confirm) + "/" + c.Cancel);
+        ViewManager::OpenPopup<ConfirmationPopup>(ViewData(ConfirmationWindowData{"", "?", nullptr, c.Confirm, c.Cancel, {}}));
+        if (c.ConfirmX >= 0) {
+            EXPECT_FLOAT_EQ(anchorX("ConfirmButton"), c.ConfirmX);
+        }
+        if (c.CancelX >= 0) {
+            EXPECT_FLOAT_EQ(anchorX("CancelButton"), c.CancelX);
+        }
+        ViewManager::ClosePopup<ConfirmationPopup>();
     }
 }
 
