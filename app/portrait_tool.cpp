@@ -12,6 +12,7 @@
 #include "platform/persistence/data_folder.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
+#include "platform/window/recipe_painter.h"
 #include "platform/world/camera.h"
 
 namespace {
@@ -63,6 +64,10 @@ int main(int argc, char** argv) {
         }
     }
     if (folder.empty()) folder = Platform::DataFolder::Path();
+    // The emoji of the figures come from the window module's font library; without it, backdrops only.
+    std::string painterError;
+    if (!Platform::RecipePainter::LoadModule(painterError))
+        std::fprintf(stderr, "idle-workshop-portraits: %s; portraits show backdrops without emoji\n", painterError.c_str());
     const int exitCode = Run(folder);
     Platform::Runtime::Reset();
     Platform::StaticResets::ResetAll();

@@ -265,6 +265,29 @@ std::array<Platform::Button*, 5> RaceTabs(GameObject* parent, float y, const std
     return tabs;
 }
 
+// The five race filter tabs of a list view that names them and their filters alike.
+template <class View>
+void RaceFilterTabs(GameObject* parent, float y, View* view) {
+    auto self = RefTo(view);
+    const auto tabs = RaceTabs(parent, y, {[self] { if (auto* v = self.Get()) v->FilterListPlants(); },
+                                           [self] { if (auto* v = self.Get()) v->FilterListVegetables(); },
+                                           [self] { if (auto* v = self.Get()) v->FilterListGhosts(); },
+                                           [self] { if (auto* v = self.Get()) v->FilterListFungi(); },
+                                           [self] { if (auto* v = self.Get()) v->FilterListUnique(); }});
+    view->PlantTabButton = tabs[0];
+    view->VegetableTabButton = tabs[1];
+    view->GhostTabButton = tabs[2];
+    view->FungiTabButton = tabs[3];
+    view->UniqueTabButton = tabs[4];
+}
+
+// A full page's title and its close button.
+template <class View>
+void PageHeader(GameObject* root, const char* title) {
+    Text("Title", root, {0, 870}, {800, 90}, title, TITLE_TEXT, LIGHT_INK);
+    Button("CloseButton", root, {460, 870}, {110, 110}, "X", [] { ScreenManager::ViewManager::CloseView<View>(); }, STOP, 48);
+}
+
 UI::CreatureEquipmentPartPanel* EquipmentPanel(GameObject* parent, Vector2 position) {
     auto* object = Placed("EquipmentPanel", parent, {0.5f, 0.5f}, {960, 760}, position);
     Backdrop(object, CARD, false);
@@ -297,19 +320,8 @@ void BuildManagement(GameObject& canvas) {
     auto* view = object->AddComponent<UI::CreatureManagementViews>();
     Backdrop(root, PAGE);
     auto self = RefTo(view);
-    Text("Title", root, {0, 870}, {800, 90}, "Creatures", TITLE_TEXT, LIGHT_INK);
-    Button("CloseButton", root, {460, 870}, {110, 110}, "X", [] { ScreenManager::ViewManager::CloseView<UI::CreatureManagementViews>(); },
-           STOP, 48);
-    const auto tabs = RaceTabs(root, 750, {[self] { if (auto* v = self.Get()) v->FilterListPlants(); },
-                                          [self] { if (auto* v = self.Get()) v->FilterListVegetables(); },
-                                          [self] { if (auto* v = self.Get()) v->FilterListGhosts(); },
-                                          [self] { if (auto* v = self.Get()) v->FilterListFungi(); },
-                                          [self] { if (auto* v = self.Get()) v->FilterListUnique(); }});
-    view->PlantTabButton = tabs[0];
-    view->VegetableTabButton = tabs[1];
-    view->GhostTabButton = tabs[2];
-    view->FungiTabButton = tabs[3];
-    view->UniqueTabButton = tabs[4];
+    PageHeader<UI::CreatureManagementViews>(root, "Creatures");
+    RaceFilterTabs(root, 750, view);
 
     auto list = HorizontalList(root, {0, 530}, {1000, 280}, 10);
     auto* widget = root->AddComponent<UI::GenericDisplayListUI>();
@@ -395,18 +407,8 @@ void BuildBestiary(GameObject& canvas) {
     auto* view = object->AddComponent<UI::BestiaryView>();
     Backdrop(root, PAGE);
     auto self = RefTo(view);
-    Text("Title", root, {0, 870}, {800, 90}, "Bestiary", TITLE_TEXT, LIGHT_INK);
-    Button("CloseButton", root, {460, 870}, {110, 110}, "X", [] { ScreenManager::ViewManager::CloseView<UI::BestiaryView>(); }, STOP, 48);
-    const auto tabs = RaceTabs(root, 750, {[self] { if (auto* v = self.Get()) v->FilterListPlants(); },
-                                          [self] { if (auto* v = self.Get()) v->FilterListVegetables(); },
-                                          [self] { if (auto* v = self.Get()) v->FilterListGhosts(); },
-                                          [self] { if (auto* v = self.Get()) v->FilterListFungi(); },
-                                          [self] { if (auto* v = self.Get()) v->FilterListUnique(); }});
-    view->PlantTabButton = tabs[0];
-    view->VegetableTabButton = tabs[1];
-    view->GhostTabButton = tabs[2];
-    view->FungiTabButton = tabs[3];
-    view->UniqueTabButton = tabs[4];
+    PageHeader<UI::BestiaryView>(root, "Bestiary");
+    RaceFilterTabs(root, 750, view);
     auto list = HorizontalList(root, {0, 530}, {1000, 220}, 10);
     auto* widget = root->AddComponent<UI::GenericDisplayListUI>();
     widget->ItemParent = list.Content->GetComponent<Platform::RectTransform>();

@@ -112,11 +112,26 @@ GameObject* BuildGridLines(GameObject* grid, const Platform::TileGrid& tiles) {
     return lines;
 }
 
+// The workshop's floor: a checker of wooden diamonds under everything placed on the grid.
+void BuildFloorTiles(GameObject* grid, const Platform::TileGrid& tiles) {
+    auto* floor = GameObject::Create("FloorTiles", grid);
+    const auto& bounds = tiles.Bounds();
+    for (int x = bounds.Min.x; x < bounds.Max.x; ++x)
+        for (int y = bounds.Min.y; y < bounds.Max.y; ++y) {
+            auto* renderer = GameObject::Create("Tile " + World::GridCell{x, y, 0}.ToString(), floor)->AddComponent<Platform::SpriteRenderer>();
+            renderer->SetSprite((x + y) % 2 == 0 ? "FloorTile" : "FloorTileLight");
+            renderer->Size = tiles.CellSize();
+            renderer->SortingOrder = RUG_ORDER - 2;
+            renderer->GetTransform().SetPosition(tiles.CellToWorld({x, y, 0}) + Platform::Vector3(0, tiles.CellSize().y / 2, 0));
+        }
+}
+
 GameObject* BuildBackdrop(GameObject* world) {
     auto* background = GameObject::Create("Background", world);
     background->GetTransform().LocalPosition = {0, 0, 20};
     auto* renderer = background->AddComponent<Platform::SpriteRenderer>();
-    renderer->Size = {64, 36};
+    // Portrait, as the background pictures are.
+    renderer->Size = {36, 64};
     renderer->SortingOrder = -100;
     auto* volume = GameObject::Create("PostProcessVolume", world)->AddComponent<Platform::PostProcessVolume>();
     volume->Profile = MainSceneBuilder::FALLBACK_PROFILE;
@@ -156,6 +171,7 @@ MainSceneBuilder::Floor MainSceneBuilder::BuildWorld() {
     auto* grid = GameObject::Create("Grid", floor.Root);
     floor.Grid = grid->AddComponent<World::GridLink>();
     floor.Grid->Grid = FloorGrid();
+    BuildFloorTiles(grid, FloorGrid());
     floor.Grid->GridRenderer = BuildGridLines(grid, FloorGrid());
     floor.Grid->DecorationParent = GameObject::Create("Decorations", grid);
     floor.Grid->StructureParent = GameObject::Create("Structures", grid);

@@ -13,6 +13,7 @@ namespace Scenes {
 void BuildMainSceneScreens(Platform::GameObject& canvas) {
     // One line per area, in drawing order (later lines draw on top): Build<Area>Screens(canvas);
     BuildHudScreens(canvas);
+    BuildProgressHud(canvas);
     BuildStationScreens(canvas);
     BuildCreatureScreens(canvas);
     BuildProgressScreens(canvas);

@@ -4,8 +4,9 @@
 
 namespace Scenes {
 
+void BuildProgressHud(Platform::GameObject& canvas) { ProgressScreenTemplates::BuildWorkshopLevelBadge(&canvas); }
+
 void BuildProgressScreens(Platform::GameObject& canvas) {
-    ProgressScreenTemplates::BuildWorkshopLevelBadge(&canvas);
     ProgressScreenTemplates::BuildWorkshopRewardPopup(&canvas);
     ProgressScreenTemplates::BuildFurnitureShop(&canvas);
     ProgressScreenTemplates::BuildChallengePopup(&canvas);

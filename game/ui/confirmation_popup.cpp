@@ -1,6 +1,18 @@
 #include "game/ui/confirmation_popup.h"
 
+#include "game/screen_manager/view_manager.h"
+
 namespace UI {
+
+void ConfirmationPopup::AskYesNo(const std::string& header, const std::string& message, ConfirmationNotifier notifier) {
+    ConfirmationWindowData question;
+    question.Header = header;
+    question.Message = message;
+    question.ConfirmationText = "Yes";
+    question.CancellationText = "No";
+    question.Notifier = std::move(notifier);
+    ScreenManager::ViewManager::OpenPopup<ConfirmationPopup>(ScreenManager::ViewData(question));
+}
 
 void ConfirmationPopup::Open(const ScreenManager::ViewData& data) {
     Popup::Open(data);

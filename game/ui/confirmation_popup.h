@@ -23,6 +23,9 @@ public:
     Platform::Ref<Platform::Button> ConfirmButton;
     Platform::Ref<Platform::Button> CancelButton;
 
+    // Opens the dialog with a "Yes" and a "No" button that answer the requester.
+    static void AskYesNo(const std::string& header, const std::string& message, ConfirmationNotifier notifier);
+
     void Open(const ScreenManager::ViewData& data) override;
     void UpdateUI(const ConfirmationWindowData& data);
     void Confirm();

@@ -46,12 +46,7 @@ std::string WorldGlobalBoost::OfferMessage() const {
 void WorldGlobalBoost::Click() {
     if (_leaving || _granted) return;
     Platform::AudioManager::Play(SOUND);
-    UI::ConfirmationWindowData data;
-    data.Message = OfferMessage();
-    data.ConfirmationText = "Yes";
-    data.CancellationText = "No";
-    data.Notifier = this;
-    ScreenManager::ViewManager::OpenPopup<UI::ConfirmationPopup>(ScreenManager::ViewData(data));
+    UI::ConfirmationPopup::AskYesNo("", OfferMessage(), this);
     _hasBeenClicked = true;
 }
 

@@ -77,12 +77,7 @@ void WorldResourceCollector::Click() {
     }
     const int type = static_cast<int>(Type);
     if (type < 1 || type > 3) throw std::out_of_range(fmt::format("Pickup type {0} is not a currency", type));
-    UI::ConfirmationWindowData data;
-    data.Message = OfferMessage();
-    data.ConfirmationText = "Yes";
-    data.CancellationText = "No";
-    data.Notifier = this;
-    ScreenManager::ViewManager::OpenPopup<UI::ConfirmationPopup>(ScreenManager::ViewData(data));
+    UI::ConfirmationPopup::AskYesNo("", OfferMessage(), this);
     _hasBeenClicked = true;
 }
 

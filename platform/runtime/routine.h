@@ -124,6 +124,8 @@ struct EndOfFrame : RoutineAwaitable {
     void await_resume() const noexcept {}
 };
 
+// Build it in its own statement, then co_await it: GCC 12 destroys a lambda or braced temporary made
+// inside a co_await expression twice, which frees whatever the lambda captured.
 struct WaitUntil : RoutineAwaitable {
     explicit WaitUntil(std::function<bool()> predicate) : Predicate(std::move(predicate)) {}
     std::function<bool()> Predicate;

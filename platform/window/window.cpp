@@ -12,6 +12,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/screen.h"
+#include "platform/window/recipe_painter.h"
 #include "platform/window/scene_painter.h"
 
 #ifndef IDLE_WINDOW_MODULE
@@ -48,7 +49,7 @@ WindowSettings Window::DefaultSettings(const std::string& title) {
     settings.Title = title;
     settings.FontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     settings.BoldFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    settings.EmojiFontFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+    settings.EmojiFontFile = RecipePainter::EMOJI_FONT_FILE;
     return settings;
 }
 
@@ -74,6 +75,9 @@ bool Window::Open(const WindowSettings& settings, std::string& error) {
         error = "the window module '" + path + "' has no entry point";
         return false;
     }
+    // Pictures drawn in memory (the creature stage) get their emoji from the module too.
+    std::string painterError;
+    if (!RecipePainter::LoadModule(painterError)) Log::Write(LogLevel::Warning, painterError);
     std::unique_ptr<WindowDevice> device(create());
     if (!device) {
         error = "the window module '" + path + "' made no device";

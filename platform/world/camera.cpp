@@ -10,6 +10,7 @@
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/screen.h"
+#include "platform/window/recipe_painter.h"
 
 namespace Platform {
 
@@ -99,8 +100,7 @@ bool InsideShape(SpriteShape shape, float u, float v, float inset) {
     return false;
 }
 
-// A recipe without its glyph (drawing text needs the window's font library): the shaped backdrop
-// with its outline.
+// A recipe without its glyph (headless: no font library): the shaped backdrop with its outline.
 Color RecipeColor(const SpriteRecipe& recipe, float u, float v) {
     if (!InsideShape(recipe.Shape, u, v, 0)) return Color::Clear();
     if (recipe.Outline && !InsideShape(recipe.Shape, u, v, 0.05f)) return *recipe.Outline;
@@ -122,18 +122,21 @@ void DrawSprite(const Camera& camera, const SpriteRenderer& renderer, const Spri
     const int x0 = std::max(0, static_cast<int>(std::floor(left))), x1 = std::min(target.Width, static_cast<int>(std::ceil(right)));
     const int y0 = std::max(0, static_cast<int>(std::floor(top))), y1 = std::min(target.Height, static_cast<int>(std::ceil(bottom)));
     const Color tint = renderer.Tint;
+    // A recipe with its emoji when the window module can paint it; else its backdrop alone.
+    const std::vector<std::uint8_t>* painted = hasPixels ? &sprite.Rgba : RecipePainter::Pixels(*sprite.Recipe, sprite.Width, sprite.Height);
+    const bool sampled = painted != nullptr;
     for (int y = y0; y < y1; ++y) {
         const float v = (y + 0.5f - top) / (bottom - top);
         if (v < 0 || v >= 1) continue;
-        const int sy = hasPixels ? std::min(sprite.Height - 1, static_cast<int>(v * sprite.Height)) : 0;
+        const int sy = sampled ? std::min(sprite.Height - 1, static_cast<int>(v * sprite.Height)) : 0;
         for (int x = x0; x < x1; ++x) {
             float u = (x + 0.5f - left) / (right - left);
             if (u < 0 || u >= 1) continue;
             if (mirrored) u = 1 - u;
             Color c;
-            if (hasPixels) {
+            if (sampled) {
                 const int sx = std::min(sprite.Width - 1, static_cast<int>(u * sprite.Width));
-                const auto* p = &sprite.Rgba[(static_cast<std::size_t>(sy) * sprite.Width + sx) * 4];
+                const auto* p = &(*painted)[(static_cast<std::size_t>(sy) * sprite.Width + sx) * 4];
                 c = {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
             } else {
                 c = RecipeColor(*sprite.Recipe, u, 1 - v);

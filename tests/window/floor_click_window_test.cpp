@@ -36,63 +36,10 @@ using Architecture::Core::ProgramOptions;
 
 namespace {
 
-struct Shot {
-    int Width = 0;
-    int Height = 0;
-    std::vector<std::uint8_t> Rgba;
-    // Screen point (origin bottom-left) to the pixel's channels.
-    const std::uint8_t* At(float x, float y) const {
-        const int px = std::clamp(static_cast<int>(x), 0, Width - 1);
-        const int py = std::clamp(Height - 1 - static_cast<int>(y), 0, Height - 1);
-        return &Rgba[static_cast<std::size_t>((py * Width + px) * 4)];
-    }
-};
+using Shot = TestSupport::Picture;
 
-Shot Read(const std::string& file) {
-    Shot shot;
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return shot;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    shot.Width = rgba->w;
-    shot.Height = rgba->h;
-    shot.Rgba.resize(static_cast<std::size_t>(rgba->w * rgba->h * 4));
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&shot.Rgba[static_cast<std::size_t>(y * rgba->w * 4)],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<std::size_t>(rgba->w * 4));
-    SDL_FreeSurface(rgba);
-    return shot;
-}
-
-// A left button press or release at a screen point, as the window system reports it.
-void PushMouse(Uint32 type, Platform::Vector2 screen) {
-    SDL_Event event{};
-    event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.clicks = 1;
-    event.button.x = static_cast<Sint32>(screen.x);
-    event.button.y = static_cast<Sint32>(static_cast<float>(Platform::Screen::Height()) - screen.y);
-    SDL_PushEvent(&event);
-}
-
-class FloorClickWindowTest : public ::testing::Test {
+class FloorClickWindowTest : public TestSupport::WindowRunFixture {
 protected:
-    void SetUp() override {
-        Reset();
-        _folder = std::filesystem::temp_directory_path() / ("idle-floor-click-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(_folder);
-    }
-    void TearDown() override {
-        Reset();
-        std::filesystem::remove_all(_folder);
-    }
-    static void Reset() {
-        Platform::Runtime::Reset();
-        Platform::StaticResets::ResetAll();
-        Platform::Clock::Reset();
-    }
-    std::filesystem::path _folder;
 };
 
 }  // namespace
@@ -115,9 +62,9 @@ TEST_F(FloorClickWindowTest, AClickOnAStationOpensItsMenuInTheWindow) {
         if (frame == 20) {
             auto* world = Architecture::Engine::Interface()->GetSystem<World::WorldManager>();
             clickAt = Platform::Camera::Main()->WorldToScreenPoint(world->GridToWorld(still));
-            PushMouse(SDL_MOUSEBUTTONDOWN, clickAt);
+            TestSupport::PushMouse(SDL_MOUSEBUTTONDOWN, clickAt);
         }
-        if (frame == 22) PushMouse(SDL_MOUSEBUTTONUP, clickAt);
+        if (frame == 22) TestSupport::PushMouse(SDL_MOUSEBUTTONUP, clickAt);
     });
     const std::string file = (_folder / "click.png").string();
     ProgramOptions options;
@@ -142,7 +89,7 @@ TEST_F(FloorClickWindowTest, AClickOnAStationOpensItsMenuInTheWindow) {
     EXPECT_FALSE(other->Menu()->IsMenuOpen());
 
     // The frame shows the open menu: its first button in its own colour, where the label leaves it.
-    const Shot shot = Read(file);
+    const Shot shot = TestSupport::ReadPicture(file);
     ASSERT_EQ(shot.Width, Platform::Screen::Width());
     auto* button = object->Find("StationMenu/Panel")->GetChild(0);
     ASSERT_NE(button, nullptr);

@@ -38,43 +38,7 @@ using Platform::UiDriver;
 
 namespace {
 
-struct Shot {
-    int Width = 0;
-    int Height = 0;
-    std::vector<std::uint8_t> Rgba;
-    // Screen point (origin bottom-left) to the pixel's channels.
-    const std::uint8_t* At(float x, float y) const {
-        const int px = std::clamp(static_cast<int>(x), 0, Width - 1);
-        const int py = std::clamp(Height - 1 - static_cast<int>(y), 0, Height - 1);
-        return &Rgba[static_cast<std::size_t>((py * Width + px) * 4)];
-    }
-    // How many pixels inside the rectangle are brighter than the threshold (sum of channels).
-    int BrightIn(const Platform::Rect& box, int threshold) const {
-        int count = 0;
-        for (float y = box.Y; y < box.YMax(); y += 1)
-            for (float x = box.X; x < box.XMax(); x += 1) {
-                const std::uint8_t* p = At(x, y);
-                if (p[0] + p[1] + p[2] > threshold) ++count;
-            }
-        return count;
-    }
-};
-
-Shot ReadPng(const std::string& file) {
-    Shot shot;
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return shot;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    shot.Width = rgba->w;
-    shot.Height = rgba->h;
-    shot.Rgba.resize(static_cast<std::size_t>(rgba->w * rgba->h * 4));
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&shot.Rgba[static_cast<std::size_t>(y * rgba->w * 4)],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<std::size_t>(rgba->w * 4));
-    SDL_FreeSurface(rgba);
-    return shot;
-}
+using Shot = TestSupport::Picture;
 
 Platform::Rect BoxOf(const std::string& path) {
     auto* object = UiDriver::Find(path);
@@ -123,22 +87,8 @@ private:
     std::size_t _next = 0;
 };
 
-class ServicePopupsWindowTest : public ::testing::Test {
+class ServicePopupsWindowTest : public TestSupport::WindowRunFixture {
 protected:
-    void SetUp() override {
-        Reset();
-        _folder = std::filesystem::temp_directory_path() / ("idle-service-window-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(_folder);
-    }
-    void TearDown() override {
-        Reset();
-        std::filesystem::remove_all(_folder);
-    }
-    static void Reset() {
-        Platform::Runtime::Reset();
-        Platform::StaticResets::ResetAll();
-        Platform::Clock::Reset();
-    }
     int Run(std::vector<std::string> args) {
         args.insert(args.end(), {"--data-dir", TestSupport::ReturningPlayerFolder(_folder / "data")});
         ProgramOptions options;
@@ -155,7 +105,6 @@ protected:
         script.After(2, [] {});
     }
 
-    std::filesystem::path _folder;
 };
 
 }  // namespace
@@ -169,7 +118,7 @@ TEST_F(ServicePopupsWindowTest, TheAdOverlayIsDrawnOverTheWorkshopWithItsCountdo
     ASSERT_TRUE(UiDriver::IsVisible(Platform::LocalAdOverlay::OBJECT_NAME));
     EXPECT_NE(UiDriver::LabelText("LocalAdOverlay/Screen/Countdown").find("Reward in"), std::string::npos);
 
-    const Shot shot = ReadPng(File("ad.png"));
+    const Shot shot = TestSupport::ReadPicture(File("ad.png"));
     ASSERT_EQ(shot.Width, 450);
     ASSERT_EQ(shot.Height, 800);
     const std::uint8_t* backdrop = shot.At(6, 6);
@@ -209,7 +158,7 @@ TEST_F(ServicePopupsWindowTest, TheMouseSkipsTheAdEarlyAndCompletesItAfterTheCou
 TEST_F(ServicePopupsWindowTest, TheAgeQuestionIsDrawnOnTheFirstStart) {
     ASSERT_EQ(Run({"--frames", "40", "--screenshot", File("gate.png")}), 0);
     ASSERT_EQ(Bootstrap::Stage(), StartupStage::AtAgeGate);
-    const Shot gate = ReadPng(File("gate.png"));
+    const Shot gate = TestSupport::ReadPicture(File("gate.png"));
     ASSERT_EQ(gate.Width, 450);
     const Platform::Rect panel = BoxOf("BootCanvas/AgeGate/Root/Panel");
     const std::uint8_t* inside = gate.At(panel.X + 4, panel.Y + 4);
@@ -253,7 +202,7 @@ TEST_F(ServicePopupsWindowTest, ThePrivacyScreenShowsItsSwitchesAndTheMouseFlips
     EXPECT_FALSE(screen->AdsSectionToggle->Value()) << "the click turned personalised ads off";
     EXPECT_TRUE(screen->AnalyticsToggle->Value());
 
-    const Shot shot = ReadPng(File("consent.png"));
+    const Shot shot = TestSupport::ReadPicture(File("consent.png"));
     ASSERT_EQ(shot.Width, 450);
     // The switches' tracks: grey when off, green when on.
     const Platform::Rect off = BoxOf("Canvas/ConsentScreen/Root/Panel/AdsRow/Toggle");

@@ -37,32 +37,7 @@ using Platform::UiDriver;
 
 namespace {
 
-struct Shot {
-    int Width = 0;
-    int Height = 0;
-    std::vector<std::uint8_t> Rgba;
-    const std::uint8_t* At(float x, float y) const {
-        const int px = std::clamp(static_cast<int>(x), 0, Width - 1);
-        const int py = std::clamp(Height - 1 - static_cast<int>(y), 0, Height - 1);
-        return &Rgba[static_cast<std::size_t>((py * Width + px) * 4)];
-    }
-};
-
-Shot ReadShot(const std::string& file) {
-    Shot shot;
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return shot;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    shot.Width = rgba->w;
-    shot.Height = rgba->h;
-    shot.Rgba.resize(static_cast<std::size_t>(rgba->w * rgba->h * 4));
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&shot.Rgba[static_cast<std::size_t>(y * rgba->w * 4)],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<std::size_t>(rgba->w * 4));
-    SDL_FreeSurface(rgba);
-    return shot;
-}
+using Shot = TestSupport::Picture;
 
 std::shared_ptr<World::Station> StationOn(const std::string& asset) {
     auto* library = Architecture::Core::DefinitionLibrary::instance();
@@ -79,28 +54,8 @@ std::string MenuButton(const std::string& asset, const std::string& button) {
     return path;
 }
 
-class StationScreensWindowTest : public ::testing::Test {
+class StationScreensWindowTest : public TestSupport::WindowRunFixture {
 protected:
-    void SetUp() override {
-        Reset();
-        _folder = std::filesystem::temp_directory_path() / ("idle-station-shots-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(_folder);
-    }
-    void TearDown() override {
-        Reset();
-        std::filesystem::remove_all(_folder);
-    }
-    static void Reset() {
-        Platform::Runtime::Reset();
-        Platform::StaticResets::ResetAll();
-        Platform::Clock::Reset();
-    }
-    static ProgramOptions Options(const std::vector<std::string>& args) {
-        ProgramOptions options;
-        std::string error;
-        EXPECT_TRUE(ProgramOptions::TryParse(args, options, error)) << error;
-        return options;
-    }
     // One run of the program on the saved game; `act` runs at frame 10 and `more` at frame 20.
     Shot Run(const std::string& name, std::function<void()> act, std::function<void()> more = {}) {
         Reset();
@@ -118,7 +73,7 @@ protected:
             std::filesystem::copy_file(file, std::filesystem::path(keep) / (name + ".png"),
                                        std::filesystem::copy_options::overwrite_existing);
         }
-        return ReadShot(file);
+        return TestSupport::ReadPicture(file);
     }
     // The small saved game: a cauldron, a well and an ether still, the cauldron staffed.
     void MakeSavedGame() {
@@ -158,7 +113,6 @@ protected:
         EXPECT_GT(std::min(dark, light), 20) << titlePath << ": no letters on their ground";
     }
 
-    std::filesystem::path _folder;
 };
 
 }  // namespace

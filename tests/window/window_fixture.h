@@ -18,6 +18,7 @@
 #include "platform/core/math.h"
 #include "platform/core/static_resets.h"
 #include "platform/runtime/runtime.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/screen.h"
 
 // The window cases run the real window under a virtual X server (see tests/CMakeLists.txt).
@@ -33,6 +34,16 @@ struct Picture {
         const int px = std::clamp(static_cast<int>(x), 0, Width - 1);
         const int py = std::clamp(Height - 1 - static_cast<int>(y), 0, Height - 1);
         return &Rgba[static_cast<std::size_t>((py * Width + px) * 4)];
+    }
+    // How many pixels inside the rectangle are brighter than the threshold (sum of channels).
+    int BrightIn(const Platform::Rect& box, int threshold) const {
+        int count = 0;
+        for (float y = box.Y; y < box.YMax(); y += 1)
+            for (float x = box.X; x < box.XMax(); x += 1) {
+                const std::uint8_t* p = At(x, y);
+                if (p[0] + p[1] + p[2] > threshold) ++count;
+            }
+        return count;
     }
 };
 
@@ -60,6 +71,7 @@ inline void PushMouse(Uint32 type, Platform::Vector2 screen) {
     event.type = type;
     event.button.button = SDL_BUTTON_LEFT;
     event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
     event.button.x = static_cast<int>(screen.x);
     event.button.y = static_cast<int>(static_cast<float>(Platform::Screen::Height()) - screen.y);
     SDL_PushEvent(&event);

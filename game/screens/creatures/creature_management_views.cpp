@@ -157,14 +157,10 @@ void CreatureManagementViews::OnNameChanged(const std::string& text) {
 void CreatureManagementViews::DestroyCreature() {
     if (!_currentSelectedCreature) return;
     _releaseAsked = _currentSelectedCreature;
-    ConfirmationWindowData question;
-    question.Header = "Warning!";
-    question.Message = fmt::format("Do you wish to destroy this creature? \nYou will receive <sprite index=[1]> {0}?",
-                                   _releaseAsked->DestroyCost());
-    question.ConfirmationText = "Yes";
-    question.CancellationText = "No";
-    question.Notifier = ConfirmationNotifier(this);
-    ScreenManager::ViewManager::OpenPopup<ConfirmationPopup>(ScreenManager::ViewData(question));
+    ConfirmationPopup::AskYesNo("Warning!",
+                                fmt::format("Do you wish to destroy this creature? \nYou will receive <sprite index=[1]> {0}?",
+                                            _releaseAsked->DestroyCost()),
+                                ConfirmationNotifier(this));
 }
 
 void CreatureManagementViews::OnConfirmation() {

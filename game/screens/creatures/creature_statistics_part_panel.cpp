@@ -100,14 +100,10 @@ void CreatureStatisticsPartPanel::Upgrade() {
 void CreatureStatisticsPartPanel::DeAssignCreatureFromSlot() {
     auto station = _creature ? _creature->GetCurrentStation() : nullptr;
     if (!station) return;
-    ConfirmationWindowData question;
-    question.Header = "Warning!";
-    question.Message = "Do you wish to unassign this character from " +
-                       (station->TargetDefinition ? station->TargetDefinition->DisplayName : std::string()) + "?";
-    question.ConfirmationText = "Yes";
-    question.CancellationText = "No";
-    question.Notifier = ConfirmationNotifier(this);
-    ScreenManager::ViewManager::OpenPopup<ConfirmationPopup>(ScreenManager::ViewData(question));
+    ConfirmationPopup::AskYesNo("Warning!",
+                                "Do you wish to unassign this character from " +
+                                    (station->TargetDefinition ? station->TargetDefinition->DisplayName : std::string()) + "?",
+                                ConfirmationNotifier(this));
 }
 
 void CreatureStatisticsPartPanel::OnConfirmation() {

@@ -117,13 +117,8 @@ void GrowStationButton::Update() {
 }
 
 void GrowStationButton::Ask(RequestType type, const std::string& message) {
-    ConfirmationWindowData question;
-    question.Message = message;
-    question.ConfirmationText = "Yes";
-    question.CancellationText = "No";
-    question.Notifier = ConfirmationNotifier(this);
     _requestType = type;
-    ScreenManager::ViewManager::OpenPopup<ConfirmationPopup>(ScreenManager::ViewData(question));
+    ConfirmationPopup::AskYesNo("", message, ConfirmationNotifier(this));
 }
 
 void GrowStationButton::RequestStartGrowth() {

@@ -87,7 +87,8 @@ Platform::RectTransform* SellTrackManager::GetFirstItemRect() const {
 }
 
 Platform::Routine SellTrackManager::WaitForFirstItem() {
-    co_await Platform::WaitUntil([this] { return !Widgets().empty(); });
+    Platform::WaitUntil trayHasItem([this] { return !Widgets().empty(); });
+    co_await trayHasItem;
 }
 
 Platform::Routine SellTrackManager::SellFirstItemHalfPrice() {

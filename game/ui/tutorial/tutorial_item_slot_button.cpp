@@ -13,7 +13,8 @@ Platform::Routine TutorialItemSlotButton::WaitForTrayItem() {
     auto* tray = Platform::Runtime::Current().Scenes().FindObjectOfType<SellTrackManager>();
     if (!tray) co_return;
     Platform::Ref<SellTrackManager> trayRef(tray);
-    co_await Platform::WaitUntil([trayRef] { return !trayRef || trayRef->GetFirstItemRect() != nullptr; });
+    Platform::WaitUntil trayHasItem([trayRef] { return !trayRef || trayRef->GetFirstItemRect() != nullptr; });
+    co_await trayHasItem;
     if (trayRef) TutorialButton::QueueSourceRefresh(trayRef->GetFirstItemRect());
 }
 

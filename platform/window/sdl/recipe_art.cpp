@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <map>
 #include <string>
+
+#include "platform/window/recipe_painter.h"
 
 namespace Platform {
 
@@ -129,3 +133,35 @@ void RecipeArt::PaintGlyph(SDL_Surface* target, const SpriteRecipe& recipe, TTF_
 }
 
 }  // namespace Platform
+
+namespace {
+
+// The painting entry's own fonts, opened at first use: it may run with no window open.
+TTF_Font* EmojiFont(const std::string& file) {
+    static std::map<std::string, TTF_Font*> fonts;
+    if (auto it = fonts.find(file); it != fonts.end()) return it->second;
+    // Its own start of the font library, never ended, so a window closing does not take the fonts.
+    static const bool started = TTF_Init() == 0;
+    if (!started) return nullptr;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), Platform::RecipeArt::EMOJI_STRIKE);
+    fonts[file] = font;
+    return font;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) bool IdlePaintRecipe(const Platform::SpriteRecipe* recipe, int width,
+                                                                       int height, const char* emojiFontFile,
+                                                                       unsigned char* rgba) {
+    if (!recipe || !rgba || width < 1 || height < 1) return false;
+    TTF_Font* emoji = EmojiFont(emojiFontFile ? emojiFontFile : "");
+    SDL_Surface* painted = Platform::RecipeArt::Paint(*recipe, width, height, emoji);
+    if (!painted) return false;
+    SDL_LockSurface(painted);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(rgba + static_cast<std::size_t>(y) * width * 4, static_cast<const unsigned char*>(painted->pixels) + y * painted->pitch,
+                    static_cast<std::size_t>(width) * 4);
+    SDL_UnlockSurface(painted);
+    SDL_FreeSurface(painted);
+    return true;
+}

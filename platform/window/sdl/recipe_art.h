@@ -11,6 +11,8 @@ namespace Platform {
 // emoji glyph scaled into the middle. Nothing (with SDL's error set) when the surface cannot be made.
 class RecipeArt {
 public:
+    static constexpr int EMOJI_STRIKE = 109;  // the one bitmap size of the colour emoji font
+
     static SDL_Surface* Paint(const SpriteRecipe& recipe, int width, int height, TTF_Font* emoji);
 
 private:

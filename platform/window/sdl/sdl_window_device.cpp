@@ -11,7 +11,6 @@ namespace Platform {
 
 namespace {
 
-constexpr int EMOJI_STRIKE = 109;  // the one bitmap size of the colour emoji font
 constexpr long TEXT_KEEP_FRAMES = 120;
 constexpr std::size_t WIDTH_CACHE_LIMIT = 20000;
 
@@ -77,7 +76,7 @@ bool SdlWindowDevice::Open(const WindowSettings& settings, std::string& error) {
         error = "cannot open the font '" + settings.FontFile + "': " + TTF_GetError();
         return false;
     }
-    _emoji = TTF_OpenFont(settings.EmojiFontFile.c_str(), EMOJI_STRIKE);
+    _emoji = TTF_OpenFont(settings.EmojiFontFile.c_str(), RecipeArt::EMOJI_STRIKE);
     if (!_emoji) _notices.push_back("No emoji font at '" + settings.EmojiFontFile + "': sprites show their backdrops only");
     SDL_StartTextInput();
     OpenAudio();
