@@ -20,17 +20,17 @@ void BM_FrameOfLinkedWorkshop(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOfLinkedWorkshop)->Arg(25)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
 
-// Game time a headless run gets through per second of real time, stepping 60 frames a game second.
+// Game time a headless --seconds run gets through per second of real time, stepped as that run steps.
 void BM_FastForwardOfProducingWorkshop(benchmark::State& state) {
     BenchSupport::BootedWorkshop workshop(static_cast<int>(state.range(0)));
     if (!workshop.Ready()) {
         state.SkipWithError("the start-up did not reach the workshop");
         return;
     }
+    double game = 0;
     const auto begin = std::chrono::steady_clock::now();
-    for (auto _ : state) workshop.StepFrame();
+    for (auto _ : state) game += workshop.StepFastForward();
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    const double game = static_cast<double>(state.iterations()) * BenchSupport::BootedWorkshop::FRAME;
     state.counters["Ratio"] = real > 0 ? game / real : 0;
     state.counters["GoalAtLeast"] = 10000;
 }

@@ -13,4 +13,4 @@ display=()
 "${display[@]}" build/release/bench/idle_bench --benchmark_format=json --benchmark_out="$out/bench.json" \
     --benchmark_out_format=json "$@" >/dev/null
 python3 scripts/bench_table.py "$out/bench.json" build/release/app/idle-workshop \
-    build/release/bench/bare_content_reader "$out"
+    build/release/bench/bare_content_reader build/release/bench/run_measured "$out"

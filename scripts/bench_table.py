@@ -2,11 +2,9 @@
 peak memory of the headless game against a bare program that reads the same content."""
 import json
 import os
-import resource
 import statistics
 import subprocess
 import sys
-import time
 
 
 def ratio_rows(bench_json):
@@ -25,25 +23,21 @@ def ratio_rows(bench_json):
     return rows
 
 
-def run_measured(command, runs):
+def run_measured(measurer, command, runs):
     """Median wall time in seconds and the largest peak resident size in KiB over the runs."""
     times, peak = [], 0
     for _ in range(runs):
-        before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
-        start = time.perf_counter()
-        subprocess.run(command, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        times.append(time.perf_counter() - start)
-        peak = max(peak, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss, before)
+        result = subprocess.run([measurer] + command, check=True, capture_output=True, text=True)
+        seconds, size = result.stdout.split()
+        times.append(float(seconds))
+        peak = max(peak, int(size))
     return statistics.median(times), peak
 
 
-def process_rows(game, bare, scratch):
-    # Each measure runs in a fresh process so that peak sizes do not mix.
+def process_rows(game, bare, measurer, scratch):
+    # Each run is a child of the small measuring program, so its peak is its own.
     def measure(command):
-        probe = [sys.executable, __file__, "--measure", "15"] + command
-        result = subprocess.run(probe, check=True, capture_output=True, text=True)
-        seconds, peak = result.stdout.split()
-        return float(seconds), int(peak)
+        return run_measured(measurer, command, 15)
 
     data = os.path.join(scratch, "data")
     game_cmd = [game, "--headless", "--frames", "1", "--offline", "--age", "30", "--data-dir", data]
@@ -60,12 +54,8 @@ def process_rows(game, bare, scratch):
 
 
 def main():
-    if sys.argv[1] == "--measure":
-        seconds, peak = run_measured(sys.argv[3:], int(sys.argv[2]))
-        print(seconds, peak)
-        return
-    bench_json, game, bare, scratch = sys.argv[1:5]
-    rows = ratio_rows(bench_json) + process_rows(game, bare, scratch)
+    bench_json, game, bare, measurer, scratch = sys.argv[1:6]
+    rows = ratio_rows(bench_json) + process_rows(game, bare, measurer, scratch)
     width = max(len(r[0]) for r in rows)
     print(f"{'Measure':<{width}}  {'Goal':<14}  {'Measured':>9}")
     for name, goal, measured, ok in rows:

@@ -8,6 +8,7 @@
 #include "game/architecture/definition_library.h"
 #include "game/architecture/engine.h"
 #include "game/architecture/save_system.h"
+#include "game/common/headless_runner.h"
 #include "game/creatures/creature.h"
 #include "game/creatures/creature_manager.h"
 #include "game/definitions/creature_definition.h"
@@ -66,6 +67,14 @@ BootedWorkshop::~BootedWorkshop() {
 }
 
 void BootedWorkshop::StepFrame() { Platform::Runtime::Current().StepFrame(FRAME); }
+
+double BootedWorkshop::StepFastForward() {
+    using Runner = Architecture::Core::HeadlessRunner;
+    auto& runtime = Platform::Runtime::Current();
+    const double before = runtime.Time();
+    runtime.StepFrames(Runner::FAST_FORWARD_FRAMES, Runner::FRAME_SECONDS);
+    return runtime.Time() - before;
+}
 
 void BootedWorkshop::FillFloor(int stations) {
     auto& library = *Architecture::Core::DefinitionLibrary::instance();

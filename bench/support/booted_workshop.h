@@ -15,6 +15,8 @@ public:
 
     bool Ready() const { return _ready; }
     void StepFrame();
+    // One step of a headless --seconds run; returns the game seconds it covered.
+    double StepFastForward();
 
     static constexpr float FRAME = 1.0f / 60.0f;
 

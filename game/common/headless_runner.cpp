@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -45,6 +46,26 @@ void HeadlessRunner::Step(float dt) {
     Platform::Runtime::Current().StepFrame(dt);
     ++_framesRun;
     if (_window) _window->Draw();
+}
+
+void HeadlessRunner::StepFastForward(int frames) {
+    Platform::DevConsole::Instance().Poll();
+    Platform::Runtime::Current().StepFrames(frames, FRAME_SECONDS);
+    _framesRun += frames;
+}
+
+void HeadlessRunner::RunSeconds(double seconds) {
+    Platform::Runtime& runtime = Platform::Runtime::Current();
+    const double end = runtime.Time() + seconds - 1e-9;
+    while (runtime.Time() < end && !ShouldStop()) {
+        // A window shows every frame; without one the frames that remain go in whole steps.
+        if (_window) {
+            Step(FRAME_SECONDS);
+            continue;
+        }
+        const double remaining = std::ceil((end - runtime.Time()) / FRAME_SECONDS - 1e-6);
+        StepFastForward(static_cast<int>(std::clamp(remaining, 1.0, static_cast<double>(FAST_FORWARD_FRAMES))));
+    }
 }
 
 void HeadlessRunner::RunInRealTime() {
@@ -135,8 +156,7 @@ int HeadlessRunner::Run(const ProgramOptions& options) {
         if (options.Frames) {
             for (std::int64_t i = 0; i < *options.Frames && !ShouldStop(); ++i) Step(FRAME_SECONDS);
         } else if (options.Seconds) {
-            const double end = runtime.Time() + *options.Seconds - 1e-9;
-            while (runtime.Time() < end && !ShouldStop()) Step(FRAME_SECONDS);
+            RunSeconds(*options.Seconds);
         } else {
             RunInRealTime();
         }

@@ -17,6 +17,9 @@ namespace Architecture::Core {
 class HeadlessRunner {
 public:
     static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+    // A headless --seconds run steps this many frames at once: every routine still wakes at its own
+    // frame, while the callbacks, layout and tweens run once a step.
+    static constexpr int FAST_FORWARD_FRAMES = 60;
 
     // The program's exit code.
     static int Run(const ProgramOptions& options);
@@ -29,6 +32,8 @@ public:
 
 private:
     static void Step(float dt);
+    static void StepFastForward(int frames);
+    static void RunSeconds(double seconds);
     static bool ShouldStop();
     static void RunInRealTime();
     static std::unique_ptr<Platform::Window> OpenWindow(const ProgramOptions& options);

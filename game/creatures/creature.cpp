@@ -9,6 +9,7 @@
 #include "game/architecture/remote_config/remote_config.h"
 #include "game/common/number_extensions.h"
 #include "game/definitions/saved_reference.h"
+#include "platform/core/json_members.h"
 #include "platform/persistence/record_fields.h"
 
 namespace Creatures {
@@ -105,15 +106,20 @@ void to_json(Platform::Json& j, const Creature& creature) {
     Platform::Json traits = Platform::Json::array();
     for (const auto& trait : creature.OwnedTraits) traits.push_back(Definitions::SavedReference::Write(trait.get()));
     Platform::Json equipment = Platform::Json::array();
-    for (const auto& [slot, cosmetic] : creature.Equipment)
-        equipment.push_back({{"Slot", static_cast<int>(slot)},
-                             {"Item", Definitions::SavedReference::Write(cosmetic.get())}});
-    j = Platform::Json{{"CustomName", creature.CustomName},
-                       {"Guid", creature.Guid},
-                       {"Definition", Definitions::SavedReference::Write(creature.Definition.get())},
-                       {"OwnedTraits", std::move(traits)},
-                       {"CurrentLevel", creature.CurrentLevel},
-                       {"Equipment", std::move(equipment)}};
+    for (const auto& [slot, cosmetic] : creature.Equipment) {
+        Platform::Json entry;
+        auto& fields = Platform::ObjectMembers(entry, 2);
+        fields.emplace_back("Slot", static_cast<int>(slot));
+        fields.emplace_back("Item", Definitions::SavedReference::Write(cosmetic.get()));
+        equipment.push_back(std::move(entry));
+    }
+    auto& fields = Platform::ObjectMembers(j, 6);
+    fields.emplace_back("CustomName", creature.CustomName);
+    fields.emplace_back("Guid", creature.Guid);
+    fields.emplace_back("Definition", Definitions::SavedReference::Write(creature.Definition.get()));
+    fields.emplace_back("OwnedTraits", std::move(traits));
+    fields.emplace_back("CurrentLevel", creature.CurrentLevel);
+    fields.emplace_back("Equipment", std::move(equipment));
 }
 
 void from_json(const Platform::Json& j, Creature& creature) {

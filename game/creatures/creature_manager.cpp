@@ -30,6 +30,7 @@ std::string CreatureManager::Key(const char* name) const { return ::Architecture
 
 void CreatureManager::Save(const Platform::SaveFileSettings& settings) {
     Platform::Json creatures = Platform::Json::array();
+    creatures.get_ref<Platform::Json::array_t&>().reserve(_ownedCreatures.size());
     for (const auto& creature : _ownedCreatures) creatures.push_back(*creature);
     Platform::SaveSerializer::SaveJson(Key("OwnedCreatures"), std::move(creatures), settings);
     Platform::Json slots = Platform::Json::array();

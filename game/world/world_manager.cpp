@@ -11,6 +11,7 @@
 #include "game/common/debug_log.h"
 #include "game/creatures/creature_factory.h"
 #include "game/definitions/saved_reference.h"
+#include "platform/core/json_members.h"
 #include "game/inventory/inventory_manager.h"
 #include "platform/persistence/record_fields.h"
 
@@ -256,16 +257,27 @@ void WorldManager::SetupMap() {
 namespace {
 
 Platform::Json StationJson(const Station& station) {
-    Platform::Json j{{"TargetDefinition", Definitions::SavedReference::Write(station.TargetDefinition.get())},
-                     {"CurrentCreatureGuid", station.CurrentCreatureGuid},
-                     {"CurrentLevel", station.CurrentLevel}};
+    Platform::Json j;
+    auto& fields = Platform::ObjectMembers(j, 3);
+    fields.emplace_back("TargetDefinition", Definitions::SavedReference::Write(station.TargetDefinition.get()));
+    fields.emplace_back("CurrentCreatureGuid", station.CurrentCreatureGuid);
+    fields.emplace_back("CurrentLevel", station.CurrentLevel);
+    return j;
+}
+
+// A grid layer's entry: its cell and what stands there.
+Platform::Json CellEntry(const GridCell& cell, Platform::Json value) {
+    Platform::Json j;
+    auto& fields = Platform::ObjectMembers(j, 2);
+    fields.emplace_back("Key", cell);
+    fields.emplace_back("Value", std::move(value));
     return j;
 }
 
 Platform::Json DecorationLayerJson(const GridLayer<WorldManager::Decoration>& layer) {
     Platform::Json entries = Platform::Json::array();
     for (const auto& [cell, decoration] : layer.Entries())
-        entries.push_back({{"Key", cell}, {"Value", Definitions::SavedReference::Write(decoration.get())}});
+        entries.push_back(CellEntry(cell, Definitions::SavedReference::Write(decoration.get())));
     return entries;
 }
 
@@ -304,7 +316,7 @@ WorldManager::Decoration ReadReference(const std::optional<Platform::Json>& stor
 void WorldManager::Save(const Platform::SaveFileSettings& settings) {
     Platform::Json stations = Platform::Json::array();
     for (const auto& [cell, station] : _ownedStructures.Entries())
-        if (station) stations.push_back({{"Key", cell}, {"Value", StationJson(*station)}});
+        if (station) stations.push_back(CellEntry(cell, StationJson(*station)));
     Platform::SaveSerializer::SaveJson(Key("OwnedStructures"), std::move(stations), settings);
     Platform::SaveSerializer::SaveJson(Key("OwnedRugDecorations"), DecorationLayerJson(_ownedRugDecorations), settings);
     Platform::SaveSerializer::SaveJson(Key("OwnedStructureDecorations"), DecorationLayerJson(_ownedStructureDecorations),

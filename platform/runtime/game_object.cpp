@@ -148,6 +148,7 @@ void GameObject::SetParent(GameObject* parent, int index) {
     const bool was = ActiveInHierarchy();
     auto self = DetachFromParent();
     if (!self) return;
+    ++_parentingVersion;
     if (parent) {
         _parent = parent;
         SetSceneRecursive(parent->_scene);

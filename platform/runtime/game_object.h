@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -45,6 +46,8 @@ public:
     void SetActive(bool active);
 
     GameObject* Parent() const { return _parent; }
+    // Changes whenever any object moves to another parent, so callers can keep what they found above.
+    static std::uint64_t ParentingVersion() { return _parentingVersion; }
     // Moves this object under another parent (or to the scene root), at the end or at `index`.
     void SetParent(GameObject* parent, int index = -1);
     int ChildCount() const { return static_cast<int>(_children.size()); }
@@ -124,6 +127,8 @@ private:
     void Attach(std::unique_ptr<Component> component);
     std::unique_ptr<GameObject> DetachFromParent();
     void SetSceneRecursive(Scene* scene);
+
+    static inline std::uint64_t _parentingVersion = 0;
 
     Scene* _scene = nullptr;
     GameObject* _parent = nullptr;

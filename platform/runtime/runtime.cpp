@@ -94,10 +94,32 @@ void Runtime::RunStarts() {
         if (Component* c = ref.Get()) Lifecycle::Start(c);
 }
 
-void Runtime::StepFrame(float dt) {
+void Runtime::StepFrame(float dt) { RunFrame(dt, dt); }
+
+void Runtime::StepFrames(int frames, float frameDt) {
+    for (int i = 1; i < frames && !_quitRequested; ++i) RunRoutineFrame(frameDt);
+    RunFrame(frameDt, frameDt * static_cast<float>(std::max(frames, 1)));
+}
+
+void Runtime::RunRoutineFrame(float frameDt) {
+    _inFrame = true;
+    _deltaTime = frameDt;
+    _time += frameDt;
+    ++_frameCount;
+    MainThreadQueue::Drain();
+    RunStarts();
+    _routines.RunFramePhase(_time, _frameCount);
+    _inEndOfFrame = true;
+    _routines.RunEndOfFramePhase(_frameCount);
+    _inEndOfFrame = false;
+    FlushDestroyed();
+    _inFrame = false;
+}
+
+void Runtime::RunFrame(float advance, float dt) {
     _inFrame = true;
     _deltaTime = dt;
-    _time += dt;
+    _time += advance;
     ++_frameCount;
 
     MainThreadQueue::Drain();

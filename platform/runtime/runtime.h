@@ -27,6 +27,10 @@ public:
     static void Reset();
 
     void StepFrame(float dt);
+    // Runs `frames` frames of `frameDt` as one step: routines and end-of-frame waits come due at every
+    // frame's own time, the per-frame callbacks, hooks and tweens run once with the summed time.
+    // Fast-forward runs use it, so waits stay exact while the rest costs one frame a step.
+    void StepFrames(int frames, float frameDt);
     // Steps whole frames of 1/60 s until `seconds` of game time have passed.
     void StepSeconds(double seconds, float frameDt = 1.0f / 60.0f);
 
@@ -70,6 +74,10 @@ public:
 
 private:
     void RunStarts();
+    // One frame that advances the clock by `advance` and gives the callbacks `dt`.
+    void RunFrame(float advance, float dt);
+    // A frame of routines only: the clock, starts, both routine phases and destruction.
+    void RunRoutineFrame(float frameDt);
     friend class Lifecycle;
     void JoinFrameCallbacks(Component* component);
     void LeaveFrameCallbacks(Component* component);

@@ -30,6 +30,9 @@ void EnsureFrameHook() {
 
 }  // namespace
 
+Canvas::Canvas() { ++_canvasVersion; }
+Canvas::~Canvas() { ++_canvasVersion; }
+
 void Canvas::Awake() {
     if (!GetGameObject()->GetComponent<RectTransform>()) GetGameObject()->AddComponent<RectTransform>();
     EnsureFrameHook();
@@ -43,6 +46,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() { LiveSet<Canvas>::Remove(this); }
+
 
 void Canvas::SetScaleMode(CanvasScaleMode mode) {
     _scaleMode = mode;
@@ -83,8 +87,13 @@ float Canvas::PixelHeight() const { return static_cast<float>(Screen::Height());
 Rect Canvas::SafeArea() const { return Screen::SafeArea(); }
 
 bool Canvas::IsRootCanvas() const {
-    GameObject* parent = GetGameObject()->Parent();
-    return !parent || !parent->GetComponentInParent<Canvas>();
+    // Every frame asks this of every canvas; the walk up only happens after the tree changed.
+    const std::uint64_t version = RootingVersion();
+    if (_rootCache.Version != version) {
+        GameObject* parent = GetGameObject()->Parent();
+        _rootCache = {version, !parent || !parent->GetComponentInParent<Canvas>()};
+    }
+    return _rootCache.Root;
 }
 
 Canvas* Canvas::RootCanvas() const {
@@ -94,7 +103,10 @@ Canvas* Canvas::RootCanvas() const {
     return const_cast<Canvas*>(root);
 }
 
-RectTransform* Canvas::GetRectTransform() const { return GetGameObject()->GetComponent<RectTransform>(); }
+RectTransform* Canvas::GetRectTransform() const {
+    if (!_rect) _rect = GetGameObject()->GetComponent<RectTransform>();
+    return _rect.Get();
+}
 
 void Canvas::Refresh() {
     RectTransform* rt = GetRectTransform();

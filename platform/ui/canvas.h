@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/runtime/component.h"
+#include "platform/runtime/game_object.h"
 #include "platform/ui/rect.h"
 
 namespace Platform {
@@ -15,6 +18,9 @@ enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 // Canvases draw in SortingOrder, then in scene order; later ones are drawn on top.
 class Canvas : public Component {
 public:
+    Canvas();
+    ~Canvas() override;
+
     CanvasScaleMode ScaleMode() const { return _scaleMode; }
     void SetScaleMode(CanvasScaleMode mode);
     Vector2 ReferenceResolution() const { return _referenceResolution; }
@@ -54,6 +60,10 @@ protected:
     void OnDisable() override;
 
 private:
+    // Canvases made or destroyed and objects moved: what a cached root answer depends on.
+    static std::uint64_t RootingVersion() { return GameObject::ParentingVersion() + _canvasVersion; }
+    static inline std::uint64_t _canvasVersion = 0;
+
     CanvasScaleMode _scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     Vector2 _referenceResolution{1080, 1920};
     float _match = 0.5f;
@@ -63,6 +73,12 @@ private:
         float Width = -1, Height = -1;
         float Scale = 1;
     } _scaleCache;
+    // Whether a parent holds a canvas, as last found, and the rooting version it was found at.
+    mutable struct {
+        std::uint64_t Version = ~std::uint64_t{0};
+        bool Root = true;
+    } _rootCache;
+    mutable Ref<RectTransform> _rect;
 };
 
 }  // namespace Platform

@@ -20,6 +20,9 @@ void CollectRects(GameObject* object, std::vector<RectTransform*>& out) {
 
 }  // namespace
 
+RectTransform::RectTransform() { ++_rectVersion; }
+RectTransform::~RectTransform() { ++_rectVersion; }
+
 void RectTransform::Awake() { Init(); }
 
 void RectTransform::Init() const {
@@ -34,8 +37,13 @@ void RectTransform::Init() const {
 }
 
 RectTransform* RectTransform::ParentRectTransform() const {
-    GameObject* parent = GetGameObject() ? GetGameObject()->Parent() : nullptr;
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    const std::uint64_t version = LookupVersion();
+    if (_parentVersion != version || (_parentRect.Unchecked() && !_parentRect)) {
+        GameObject* parent = GetGameObject() ? GetGameObject()->Parent() : nullptr;
+        _parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
+        _parentVersion = version;
+    }
+    return _parentRect.Get();
 }
 
 Rect RectTransform::ParentRect() const {
@@ -113,7 +121,9 @@ void RectTransform::SetSizeDelta(Vector2 value) {
 }
 
 void RectTransform::Setup(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta, Vector2 anchoredPosition) {
-    Change([&] {
+    // Layout places the same children in the same spots most frames: only a new shape moves the subtree.
+    const bool sameShape = _anchorMin == anchorMin && _anchorMax == anchorMax && _pivot == pivot && _sizeDelta == sizeDelta;
+    if (!sameShape) Change([&] {
         _anchorMin = anchorMin;
         _anchorMax = anchorMax;
         _pivot = pivot;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -20,6 +21,9 @@ enum class RectEdge { Left, Right, Top, Bottom };
 // position is derived from it. A parent whose size changes keeps its children's anchored positions.
 class RectTransform : public Component {
 public:
+    RectTransform();
+    ~RectTransform() override;
+
     Vector2 AnchorMin() const { return _anchorMin; }
     Vector2 AnchorMax() const { return _anchorMax; }
     Vector2 Pivot() const { return _pivot; }
@@ -116,6 +120,12 @@ private:
     int _nextListenerId = 1;
     // Set once the element's position was first read or written.
     mutable bool _initialised = false;
+    // The parent's rectangle as last looked up; layout asks for it many times a pass. Moving any
+    // object, or making or destroying any rectangle, makes it look again.
+    static std::uint64_t LookupVersion() { return GameObject::ParentingVersion() + _rectVersion; }
+    static inline std::uint64_t _rectVersion = 0;
+    mutable std::uint64_t _parentVersion = ~std::uint64_t{0};
+    mutable Ref<RectTransform> _parentRect;
 };
 
 }  // namespace Platform
