@@ -129,6 +129,15 @@ void PressOnFinish(UI::TutorialStep& step, Platform::Ref<UI::TutorialManager> ma
     });
 }
 
+// The highlight over a control and the arrow pointing at it from the offset.
+void PointAt(UI::TutorialStep& step, const Platform::Ref<Platform::RectTransform>& target, Platform::Vector2 arrowOffset) {
+    step.TutorialButtonPrefab = HighlightTemplate();
+    step.ButtonTargetTransform = target;
+    step.TutorialArrowPrefab = ArrowTemplate();
+    step.ArrowTargetTransform = target;
+    step.ArrowOffset = arrowOffset;
+}
+
 // A station that brings a creature shows its reveal: the step puts the newcomer to work there.
 void StaffFromReveal(UI::TutorialStep& step, Platform::Ref<UI::TutorialManager> manager, const std::string& helper,
                      GameObject* speech, Platform::Ref<Platform::RectTransform> equip) {
@@ -179,11 +188,7 @@ GameObject* TutorialBuilder::Build(GameObject& canvas) {
 
     steps[1].Helper = "Place the first station";
     steps[1].ToggleObjects = {place};
-    steps[1].TutorialButtonPrefab = HighlightTemplate();
-    steps[1].ButtonTargetTransform = RectOf(canvas, "TutorialBuildControls/PlaceButton");
-    steps[1].TutorialArrowPrefab = ArrowTemplate();
-    steps[1].ArrowTargetTransform = RectOf(canvas, "TutorialBuildControls/PlaceButton");
-    steps[1].ArrowOffset = {0, -160};
+    PointAt(steps[1], RectOf(canvas, "TutorialBuildControls/PlaceButton"), {0, -160});
     Bind(steps[1], self, [](UI::TutorialManager& tutorial) {
         FloorBuilder().ExitTutorialBuildMode();
         RequireNewcomerReveal();
@@ -205,11 +210,7 @@ GameObject* TutorialBuilder::Build(GameObject& canvas) {
     auto buildButton = RectOf(canvas, "HUD/SafeArea/ButtonBar/BuildButton");
     steps[4].Helper = "Open the build menu";
     steps[4].ToggleObjects = {menu};
-    steps[4].TutorialButtonPrefab = HighlightTemplate();
-    steps[4].ButtonTargetTransform = buildButton;
-    steps[4].TutorialArrowPrefab = ArrowTemplate();
-    steps[4].ArrowTargetTransform = buildButton;
-    steps[4].ArrowOffset = {0, 200};
+    PointAt(steps[4], buildButton, {0, 200});
     PressOnFinish(steps[4], self, buildButton);
 
     steps[5].Helper = "Choose the cauldron";
@@ -220,11 +221,7 @@ GameObject* TutorialBuilder::Build(GameObject& canvas) {
     auto confirmButton = RectOf(canvas, "BuildControls/ConfirmBuildButton");
     steps[6].Helper = "Build the cauldron";
     steps[6].ToggleObjects = {confirm};
-    steps[6].TutorialButtonPrefab = HighlightTemplate();
-    steps[6].ButtonTargetTransform = confirmButton;
-    steps[6].TutorialArrowPrefab = ArrowTemplate();
-    steps[6].ArrowTargetTransform = confirmButton;
-    steps[6].ArrowOffset = {0, 180};
+    PointAt(steps[6], confirmButton, {0, 180});
     Bind(steps[6], self, [](UI::TutorialManager&) {
         auto& build = FloorBuilder();
         build.ConfirmBuild();
@@ -243,11 +240,7 @@ GameObject* TutorialBuilder::Build(GameObject& canvas) {
     auto levelButton = RectOf(canvas, "WorkshopLevel/LevelButton");
     steps[9].Helper = "Open the reward track";
     steps[9].ToggleObjects = {track};
-    steps[9].TutorialButtonPrefab = HighlightTemplate();
-    steps[9].ButtonTargetTransform = levelButton;
-    steps[9].TutorialArrowPrefab = ArrowTemplate();
-    steps[9].ArrowTargetTransform = levelButton;
-    steps[9].ArrowOffset = {0, -150};
+    PointAt(steps[9], levelButton, {0, -150});
     PressOnFinish(steps[9], self, levelButton);
 
     steps[10].Helper = "Collect the first rewards";
