@@ -70,7 +70,8 @@ GameObject* Marker(const std::string& name, GameObject* parent, Vector2 size, Ve
     return marker;
 }
 
-// A popup's component on its element object, over a shade, with a panel titled at its top.
+// A popup's component on its element object, over a shade, with a panel titled at its top. Read
+// its members by name: the clang of the fuzz build cannot capture structured bindings in lambdas.
 template <class T>
 struct PopupFrame {
     T* Popup = nullptr;
@@ -93,7 +94,10 @@ PopupFrame<T> ShadedPopup(const std::string& name, GameObject* canvas, Vector2 p
 }  // namespace
 
 UI::ChallengePopupUI* BuildChallengePopup(GameObject* canvas) {
-    auto [popup, self, panel] = ShadedPopup<UI::ChallengePopupUI>("ChallengePopupUI", canvas, {980, 1500}, "Challenges");
+    const auto frame = ShadedPopup<UI::ChallengePopupUI>("ChallengePopupUI", canvas, {980, 1500}, "Challenges");
+    auto* popup = frame.Popup;
+    const auto self = frame.Self;
+    auto* panel = frame.Panel;
     popup->DailyChallengesButton = Button("DailyTab", panel, {-220, 570}, {400, 100}, "Daily", [self] {
         if (self) self->OpenDailyChallenges();
     }, TAB);
@@ -114,14 +118,20 @@ UI::ChallengePopupUI* BuildChallengePopup(GameObject* canvas) {
 }
 
 UI::MailboxPopup* BuildMailboxPopup(GameObject* canvas) {
-    auto [popup, self, panel] = ShadedPopup<UI::MailboxPopup>("MailboxPopup", canvas, {980, 1400}, "Mailbox");
+    const auto frame = ShadedPopup<UI::MailboxPopup>("MailboxPopup", canvas, {980, 1400}, "Mailbox");
+    auto* popup = frame.Popup;
+    const auto self = frame.Self;
+    auto* panel = frame.Panel;
     popup->DisplayListUI = RowList("MailList", panel, {0, 30}, {900, 1060}, Scenes::RowTemplates::MailRow);
     CloseButton(panel, {0, -590}, self);
     return popup;
 }
 
 UI::CollectRewardPopup* BuildCollectRewardPopup(GameObject* canvas) {
-    auto [popup, self, panel] = ShadedPopup<UI::CollectRewardPopup>("CollectRewardPopup", canvas, {860, 900}, "Your reward", 54);
+    const auto frame = ShadedPopup<UI::CollectRewardPopup>("CollectRewardPopup", canvas, {860, 900}, "Your reward", 54);
+    auto* popup = frame.Popup;
+    const auto self = frame.Self;
+    auto* panel = frame.Panel;
     auto* card = Placed("Reward", panel, {0.5f, 0.5f}, {560, 140}, {0, 210});
     Backdrop(card, CARD, false);
     popup->RewardDisplayLabel = PriceLabel("Amount", card, {0, 0}, {520, 110}, 60);
@@ -169,7 +179,10 @@ GameObject* LevelRow(GameObject* parent, Platform::Label*& levelLabel, GameObjec
 }  // namespace
 
 UI::WorkshopRewardPopup* BuildWorkshopRewardPopup(GameObject* canvas) {
-    auto [popup, self, panel] = ShadedPopup<UI::WorkshopRewardPopup>("WorkshopRewardPopup", canvas, {980, 1500}, "Workshop rewards");
+    const auto frame = ShadedPopup<UI::WorkshopRewardPopup>("WorkshopRewardPopup", canvas, {980, 1500}, "Workshop rewards");
+    auto* popup = frame.Popup;
+    const auto self = frame.Self;
+    auto* panel = frame.Panel;
     auto list = VerticalList(panel, {0, 30}, {900, 1140}, 14);
     popup->RewardParent = list.Content;
     popup->ScrollRect = list.Scroll;
@@ -187,7 +200,10 @@ UI::WorkshopRewardPopup* BuildWorkshopRewardPopup(GameObject* canvas) {
 }
 
 UI::TreasureChestUI* BuildTreasureChest(GameObject* canvas) {
-    auto [chest, self, panel] = ShadedPopup<UI::TreasureChestUI>("TreasureChestUI", canvas, {940, 1240}, "Treasure chest");
+    const auto frame = ShadedPopup<UI::TreasureChestUI>("TreasureChestUI", canvas, {940, 1240}, "Treasure chest");
+    auto* chest = frame.Popup;
+    const auto self = frame.Self;
+    auto* panel = frame.Panel;
     auto* art = Picture("Chest", panel, {0, 350}, {260, 260});
     art->SetSprite("Hud_Chest");
     Text("RefreshCaption", panel, {0, 185}, {700, 44}, "Free chests refill in", 30);
@@ -251,7 +267,10 @@ void PlayerIdRow(GameObject* panel, float y, UI::SettingsPopupUI* popup, const P
 }  // namespace
 
 UI::SettingsPopupUI* BuildSettingsPopup(GameObject* canvas) {
-    auto [popup, self, panel] = ShadedPopup<UI::SettingsPopupUI>("SettingsPopupUI", canvas, {960, 1560}, "Settings");
+    const auto frame = ShadedPopup<UI::SettingsPopupUI>("SettingsPopupUI", canvas, {960, 1560}, "Settings");
+    auto* popup = frame.Popup;
+    const auto self = frame.Self;
+    auto* panel = frame.Panel;
     popup->BGMSlider = VolumeControl("Music", "Music", panel, 575, [self] {
         if (self) self->OnBGMSliderChanged();
     });
@@ -360,7 +379,10 @@ GameObject* PackRow(GameObject* parent) {
 }  // namespace
 
 UI::ShopView* BuildPackShop(GameObject* canvas) {
-    auto [shop, self, panel] = ShadedPopup<UI::ShopView>("ShopView", canvas, {980, 1560}, "Gem packs");
+    const auto frame = ShadedPopup<UI::ShopView>("ShopView", canvas, {980, 1560}, "Gem packs");
+    auto* shop = frame.Popup;
+    const auto self = frame.Self;
+    auto* panel = frame.Panel;
     Text("SpecialsCaption", panel, {0, 630}, {900, 50}, "Specials", 38);
     shop->SpecialsList = RowList("Specials", panel, {0, 440}, {900, 320}, PackRow);
     Text("RegularCaption", panel, {0, 245}, {900, 50}, "Packs", 38);
@@ -370,7 +392,10 @@ UI::ShopView* BuildPackShop(GameObject* canvas) {
 }
 
 UI::RedeemPopup* BuildRedeemPopup(GameObject* canvas) {
-    auto [popup, self, panel] = ShadedPopup<UI::RedeemPopup>("RedeemPopup", canvas, {900, 760}, "Redeem a code", 54);
+    const auto frame = ShadedPopup<UI::RedeemPopup>("RedeemPopup", canvas, {900, 760}, "Redeem a code", 54);
+    auto* popup = frame.Popup;
+    const auto self = frame.Self;
+    auto* panel = frame.Panel;
     auto* fieldObject = Placed("CodeInput", panel, {0.5f, 0.5f}, {560, 130}, {0, 110});
     Backdrop(fieldObject, LIGHT_INK);
     auto* field = fieldObject->AddComponent<Platform::InputField>();
@@ -428,7 +453,10 @@ UI::WorkshopHUDButton* BuildWorkshopLevelBadge(GameObject* canvas) {
 }
 
 UI::IdleGoldPopupUI* BuildIdleGoldPopup(GameObject* canvas) {
-    auto [popup, self, panel] = ShadedPopup<UI::IdleGoldPopupUI>("IdleGoldPopupUI", canvas, {900, 860}, "Welcome back!", 60);
+    const auto frame = ShadedPopup<UI::IdleGoldPopupUI>("IdleGoldPopupUI", canvas, {900, 860}, "Welcome back!", 60);
+    auto* popup = frame.Popup;
+    const auto self = frame.Self;
+    auto* panel = frame.Panel;
     Text("Message", panel, {0, 220}, {820, 110}, "Your workshop earned while you were away:", 38);
     auto* card = Placed("Earnings", panel, {0.5f, 0.5f}, {600, 150}, {0, 70});
     Backdrop(card, CARD, false);
