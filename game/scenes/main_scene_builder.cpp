@@ -128,7 +128,8 @@ void BuildFloorTiles(GameObject* grid, const Platform::TileGrid& tiles) {
 
 GameObject* BuildBackdrop(GameObject* world) {
     auto* background = GameObject::Create("Background", world);
-    background->GetTransform().LocalPosition = {0, 0, 20};
+    // Raised so that its picture hangs above the floor, like a window on the back wall.
+    background->GetTransform().LocalPosition = {0, 9, 20};
     auto* renderer = background->AddComponent<Platform::SpriteRenderer>();
     // Portrait, as the background pictures are.
     renderer->Size = {36, 64};
