@@ -99,7 +99,7 @@ void DefinitionLibrary::LoadRecords(const std::vector<Platform::DefinitionRecord
     std::vector<std::shared_ptr<Definitions::CoreDefinition>> loaded;
     for (const auto& [definition, record] : created) {
         try {
-            definition->ReadFields(record->Fields, resolver);
+            definition->ReadFields(*record->Fields, resolver);
             loaded.push_back(definition);
         } catch (const std::exception& e) {
             Platform::Log::Write(Platform::LogLevel::Error,

@@ -31,8 +31,9 @@ std::string Describe(const std::string& file, std::size_t index) {
     return "'" + file + "' record " + std::to_string(index);
 }
 
-// One record as authored; a record that cannot be one is logged and left out.
-std::optional<DefinitionRecord> ParseRecord(const Json& j, const std::string& file, std::size_t index) {
+// One record as authored, its fields taken out of the document; a record that cannot be one is
+// logged and left out.
+std::optional<DefinitionRecord> ParseRecord(Json& j, const std::string& file, std::size_t index) {
     auto fail = [&](const std::string& why) -> std::optional<DefinitionRecord> {
         Log::Write(LogLevel::Error, "Definition " + Describe(file, index) + " skipped: " + why);
         return std::nullopt;
@@ -60,7 +61,7 @@ std::optional<DefinitionRecord> ParseRecord(const Json& j, const std::string& fi
     }
     if (auto fields = j.find("Fields"); fields != j.end()) {
         if (!fields->is_object()) return fail("\"Fields\" must be an object");
-        record.Fields = *fields;
+        record.Fields = std::make_shared<const Json>(std::move(*fields));
     }
     return record;
 }
@@ -87,7 +88,7 @@ void AssetLoader::ReadDefinitionFile(const std::string& path, std::vector<Defini
         return;
     }
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const Json document = JsonInput::Parse(text).value_or(Json());
+    Json document = JsonInput::Parse(text).value_or(Json());
     if (!document.is_array()) {
         Log::Write(LogLevel::Error, "Definition file '" + name + "' skipped: it must be a JSON array of records");
         return;

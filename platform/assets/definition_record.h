@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ struct DefinitionRecord {
     std::string Asset;
     std::string Kind;
     std::vector<std::string> Labels;
-    Json Fields = Json::object();
+    // Shared and never changed: handing records out copies no trees.
+    std::shared_ptr<const Json> Fields = std::make_shared<const Json>(Json::object());
     // The file it came from, for messages.
     std::string SourceFile;
 

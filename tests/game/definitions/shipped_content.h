@@ -38,7 +38,7 @@ public:
             auto it = _byId.find(Raw[i].Id);
             if (it == _byId.end()) continue;
             try {
-                it->second->ReadFields(Raw[i].Fields, *this);
+                it->second->ReadFields(*Raw[i].Fields, *this);
                 read.push_back(it->second);
             } catch (const std::exception& e) {
                 if (!tolerateErrors) ADD_FAILURE() << Raw[i].Asset << ": " << e.what();

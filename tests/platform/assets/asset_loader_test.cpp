@@ -55,10 +55,10 @@ TEST_F(AssetLoaderTest, DefinitionsByLabelComeRawInFileOrder) {
     EXPECT_EQ(station.Asset, "EtherProductionStation");
     EXPECT_EQ(station.Kind, "StationDefinition");
     EXPECT_EQ(station.Labels, (std::vector<std::string>{"Definitions", "Stations"}));
-    EXPECT_EQ(station.Fields, (Json{{"DisplayName", "Ether Still"}, {"Upgrades", {1, 2}}}));
+    EXPECT_EQ(*station.Fields, (Json{{"DisplayName", "Ether Still"}, {"Upgrades", {1, 2}}}));
     EXPECT_EQ(station.SourceFile, "b_stations.json");
     EXPECT_EQ(all[2].Kind, "SomeKindNobodyKnows");  // kinds are the game's to judge
-    EXPECT_EQ(all[2].Fields, Json::object());
+    EXPECT_EQ(*all[2].Fields, Json::object());
 
     EXPECT_EQ(Ids(loader.DefinitionsByLabel("Stations")), (std::vector<std::int64_t>{30}));
     LogCapture log;
