@@ -9,7 +9,7 @@
 #include "game/architecture/remote_config/remote_config.h"
 #include "game/common/number_extensions.h"
 #include "game/definitions/saved_reference.h"
-#include "platform/core/json_members.h"
+#include "platform/core/json_record_writer.h"
 #include "platform/persistence/record_fields.h"
 
 namespace Creatures {
@@ -103,23 +103,22 @@ std::shared_ptr<const Platform::Sprite> Creature::GetPortraitSprite() {
 }
 
 void to_json(Platform::Json& j, const Creature& creature) {
-    Platform::Json traits = Platform::Json::array();
-    for (const auto& trait : creature.OwnedTraits) traits.push_back(Definitions::SavedReference::Write(trait.get()));
-    Platform::Json equipment = Platform::Json::array();
-    for (const auto& [slot, cosmetic] : creature.Equipment) {
-        Platform::Json entry;
-        auto& fields = Platform::ObjectMembers(entry, 2);
-        fields.emplace_back("Slot", static_cast<int>(slot));
-        fields.emplace_back("Item", Definitions::SavedReference::Write(cosmetic.get()));
-        equipment.push_back(std::move(entry));
+    Platform::JsonRecordWriter fields(j, 6);
+    fields.Field("CustomName", creature.CustomName);
+    fields.Field("Guid", creature.Guid);
+    fields.Field("Definition", Definitions::SavedReference::Write(creature.Definition.get()));
+    {
+        Platform::JsonArrayWriter traits(fields.Slot("OwnedTraits"), creature.OwnedTraits.size());
+        for (const auto& trait : creature.OwnedTraits)
+            Platform::WriteOver(traits.Next(), Definitions::SavedReference::Write(trait.get()));
     }
-    auto& fields = Platform::ObjectMembers(j, 6);
-    fields.emplace_back("CustomName", creature.CustomName);
-    fields.emplace_back("Guid", creature.Guid);
-    fields.emplace_back("Definition", Definitions::SavedReference::Write(creature.Definition.get()));
-    fields.emplace_back("OwnedTraits", std::move(traits));
-    fields.emplace_back("CurrentLevel", creature.CurrentLevel);
-    fields.emplace_back("Equipment", std::move(equipment));
+    fields.Field("CurrentLevel", creature.CurrentLevel);
+    Platform::JsonArrayWriter equipment(fields.Slot("Equipment"), creature.Equipment.size());
+    for (const auto& [slot, cosmetic] : creature.Equipment) {
+        Platform::JsonRecordWriter entry(equipment.Next(), 2);
+        entry.Field("Slot", static_cast<int>(slot));
+        entry.Field("Item", Definitions::SavedReference::Write(cosmetic.get()));
+    }
 }
 
 void from_json(const Platform::Json& j, Creature& creature) {

@@ -7,6 +7,7 @@
 #include "game/architecture/signals/inventory_signals.h"
 #include "game/architecture/signals/signal_registry.h"
 #include "game/common/debug_log.h"
+#include "platform/core/json_record_writer.h"
 
 namespace Creatures {
 
@@ -29,10 +30,10 @@ void CreatureManager::Initialise() {
 std::string CreatureManager::Key(const char* name) const { return ::Architecture::Core::Helper::GetSaveKey(*this, name); }
 
 void CreatureManager::Save(const Platform::SaveFileSettings& settings) {
-    Platform::Json creatures = Platform::Json::array();
-    creatures.get_ref<Platform::Json::array_t&>().reserve(_ownedCreatures.size());
-    for (const auto& creature : _ownedCreatures) creatures.push_back(*creature);
-    Platform::SaveSerializer::SaveJson(Key("OwnedCreatures"), std::move(creatures), settings);
+    Platform::SaveSerializer::SaveJsonInPlace(Key("OwnedCreatures"), settings, [this](Platform::Json& roster) {
+        Platform::JsonArrayWriter records(roster, _ownedCreatures.size());
+        for (const auto& creature : _ownedCreatures) to_json(records.Next(), *creature);
+    });
     Platform::Json slots = Platform::Json::array();
     for (const auto& slot : _growthSlots) slots.push_back(*slot);
     Platform::SaveSerializer::SaveJson(Key("NewGrowthSlots"), std::move(slots), settings);

@@ -200,8 +200,12 @@ UI::RecipeView* BuildRecipeView(GameObject* canvas) {
     using Kind = ItemResourceType;
     auto* potion = BuildPanel<UI::PotionCraftingPartView>(root, "PotionPanel", StationCategory::Potion, "CauldronStation",
                                                          {Kind::PotionBase, Kind::Dust, Kind::Dust}, picture);
-    Backdrop(Placed("Flask", picture, {0.5f, 0.5f}, {220, 280}), {0.85f, 0.9f, 0.95f, 0.5f}, false);
-    auto* liquid = Backdrop(Placed("Liquid", picture, {0.5f, 0.5f}, {200, 260}), Platform::Color::White(), false);
+    // A round-bottomed flask of glass, filled from the bottom as the brew goes on.
+    constexpr Platform::Color GLASS{0.85f, 0.9f, 0.95f, 0.6f};
+    Backdrop(Placed("Neck", picture, {0.5f, 0.5f}, {76, 110}, {0, 95}), GLASS, false)->SetSprite("UI_Button");
+    Backdrop(Placed("Flask", picture, {0.5f, 0.5f}, {230, 230}, {0, -30}), GLASS, false)->SetSprite("UI_Circle");
+    auto* liquid = Backdrop(Placed("Liquid", picture, {0.5f, 0.5f}, {206, 206}, {0, -30}), Platform::Color::White(), false);
+    liquid->SetSprite("UI_Circle");
     liquid->Type = Platform::ImageType::Filled;
     liquid->FillMethod = Platform::ImageFillMethod::Vertical;
     liquid->SetFillAmount(0);

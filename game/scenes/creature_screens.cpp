@@ -29,6 +29,7 @@
 #include "game/ui/generic_display_list_ui.h"
 #include "game/ui/resource_cost_display_label.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/vertical_layout_group.h"
@@ -210,10 +211,15 @@ void BuildReveal(GameObject& canvas) {
     popup->TraitParent = VerticalArea("Traits", window, {0, 0}, {880, 320}, 10);
     popup->TraitDisplayPrefabUI = [](GameObject* p) { return RowTemplates::TraitRow(p); };
     auto self = RefTo(popup);
-    popup->CollectButton = Button("CollectButton", panel, {-230, -610}, {400, 120}, "Collect", [self] {
+    // A row that centres what it shows: Collect stands alone when there is no station to staff.
+    auto* buttons = Placed("Buttons", panel, {0.5f, 0.5f}, {860, 120}, {0, -610});
+    auto* row = buttons->AddComponent<Platform::HorizontalLayoutGroup>();
+    row->Spacing = 60;
+    row->ChildAlignment = Platform::TextAnchor::MiddleCenter;
+    popup->CollectButton = Button("CollectButton", buttons, {0, 0}, {400, 120}, "Collect", [self] {
         if (auto* p = self.Get()) p->Close();
     }, GO, TEXT)->GetGameObject();
-    popup->EquipButton = Button("EquipButton", panel, {230, -610}, {400, 120}, "Put to work", [self] {
+    popup->EquipButton = Button("EquipButton", buttons, {0, 0}, {400, 120}, "Put to work", [self] {
         if (auto* p = self.Get()) p->Equip();
     }, TAB, TEXT)->GetGameObject();
 }

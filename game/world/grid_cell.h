@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/core/json.h"
+#include "platform/core/json_record_writer.h"
 #include "platform/persistence/record_fields.h"
 
 namespace World {
@@ -23,7 +24,12 @@ struct GridCell {
     std::string ToString() const { return fmt::format("({0}, {1}, {2})", x, y, z); }
 };
 
-inline void to_json(Platform::Json& j, const GridCell& c) { j = Platform::Json{{"x", c.x}, {"y", c.y}, {"z", c.z}}; }
+inline void to_json(Platform::Json& j, const GridCell& c) {
+    Platform::JsonRecordWriter fields(j, 3);
+    fields.Field("x", c.x);
+    fields.Field("y", c.y);
+    fields.Field("z", c.z);
+}
 // Each coordinate must be a number; one out of range saturates.
 inline void from_json(const Platform::Json& j, GridCell& c) {
     for (auto [name, field] : {std::pair{"x", &c.x}, std::pair{"y", &c.y}, std::pair{"z", &c.z}}) {

@@ -11,7 +11,7 @@
 #include "game/common/debug_log.h"
 #include "game/creatures/creature_factory.h"
 #include "game/definitions/saved_reference.h"
-#include "platform/core/json_members.h"
+#include "platform/core/json_record_writer.h"
 #include "game/inventory/inventory_manager.h"
 #include "platform/persistence/record_fields.h"
 
@@ -256,29 +256,27 @@ void WorldManager::SetupMap() {
 
 namespace {
 
-Platform::Json StationJson(const Station& station) {
-    Platform::Json j;
-    auto& fields = Platform::ObjectMembers(j, 3);
-    fields.emplace_back("TargetDefinition", Definitions::SavedReference::Write(station.TargetDefinition.get()));
-    fields.emplace_back("CurrentCreatureGuid", station.CurrentCreatureGuid);
-    fields.emplace_back("CurrentLevel", station.CurrentLevel);
-    return j;
+void WriteStation(Platform::Json& j, const Station& station) {
+    Platform::JsonRecordWriter fields(j, 3);
+    fields.Field("TargetDefinition", Definitions::SavedReference::Write(station.TargetDefinition.get()));
+    fields.Field("CurrentCreatureGuid", station.CurrentCreatureGuid);
+    fields.Field("CurrentLevel", station.CurrentLevel);
 }
 
-// A grid layer's entry: its cell and what stands there.
-Platform::Json CellEntry(const GridCell& cell, Platform::Json value) {
-    Platform::Json j;
-    auto& fields = Platform::ObjectMembers(j, 2);
-    fields.emplace_back("Key", cell);
-    fields.emplace_back("Value", std::move(value));
-    return j;
+// A grid layer's entry: its cell and what stands there, written by `writeValue`.
+template <class WriteValue>
+void WriteCellEntry(Platform::Json& j, const GridCell& cell, WriteValue&& writeValue) {
+    Platform::JsonRecordWriter fields(j, 2);
+    to_json(fields.Slot("Key"), cell);
+    writeValue(fields.Slot("Value"));
 }
 
-Platform::Json DecorationLayerJson(const GridLayer<WorldManager::Decoration>& layer) {
-    Platform::Json entries = Platform::Json::array();
-    for (const auto& [cell, decoration] : layer.Entries())
-        entries.push_back(CellEntry(cell, Definitions::SavedReference::Write(decoration.get())));
-    return entries;
+void WriteDecorationLayer(Platform::Json& j, const GridLayer<WorldManager::Decoration>& layer) {
+    Platform::JsonArrayWriter entries(j);
+    for (const auto& entry : layer.Entries())
+        WriteCellEntry(entries.Next(), entry.first, [&entry](Platform::Json& value) {
+            Platform::WriteOver(value, Definitions::SavedReference::Write(entry.second.get()));
+        });
 }
 
 // A record without a readable cell has nowhere to go: dropped, with a line.
@@ -314,13 +312,17 @@ WorldManager::Decoration ReadReference(const std::optional<Platform::Json>& stor
 }  // namespace
 
 void WorldManager::Save(const Platform::SaveFileSettings& settings) {
-    Platform::Json stations = Platform::Json::array();
-    for (const auto& [cell, station] : _ownedStructures.Entries())
-        if (station) stations.push_back(CellEntry(cell, StationJson(*station)));
-    Platform::SaveSerializer::SaveJson(Key("OwnedStructures"), std::move(stations), settings);
-    Platform::SaveSerializer::SaveJson(Key("OwnedRugDecorations"), DecorationLayerJson(_ownedRugDecorations), settings);
-    Platform::SaveSerializer::SaveJson(Key("OwnedStructureDecorations"), DecorationLayerJson(_ownedStructureDecorations),
-                                       settings);
+    Platform::SaveSerializer::SaveJsonInPlace(Key("OwnedStructures"), settings, [this](Platform::Json& j) {
+        Platform::JsonArrayWriter entries(j);
+        for (const auto& entry : _ownedStructures.Entries())
+            if (const auto& station = entry.second)
+                WriteCellEntry(entries.Next(), entry.first, [&station](Platform::Json& value) { WriteStation(value, *station); });
+    });
+    Platform::SaveSerializer::SaveJsonInPlace(Key("OwnedRugDecorations"), settings,
+                                              [this](Platform::Json& j) { WriteDecorationLayer(j, _ownedRugDecorations); });
+    Platform::SaveSerializer::SaveJsonInPlace(Key("OwnedStructureDecorations"), settings, [this](Platform::Json& j) {
+        WriteDecorationLayer(j, _ownedStructureDecorations);
+    });
     Platform::SaveSerializer::SaveJson(Key("CurrentBackground"), Definitions::SavedReference::Write(CurrentBackground.get()),
                                        settings);
     Platform::SaveSerializer::SaveJson(Key("CurrentTable"), Definitions::SavedReference::Write(CurrentTable.get()), settings);

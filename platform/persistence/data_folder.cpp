@@ -1,5 +1,6 @@
 #include "platform/persistence/data_folder.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 
@@ -14,6 +15,9 @@ namespace {
 struct DataFolderState {
     std::optional<std::string> Override;
     bool FailureLogged = false;
+    // The folder made last, and through which file layer, so that it is made only once.
+    std::optional<std::string> Made;
+    std::uint64_t MadeByLayer = 0;
 };
 
 DataFolderState& State() {
@@ -47,10 +51,14 @@ std::string DataFolder::Resolve() {
 }
 
 std::string DataFolder::Path() {
-    const std::string folder = Resolve();
+    std::string folder = Resolve();
     auto& files = FileLayer::Current();
-    if (!files.CreateFolders(folder)) {
-        auto& state = State();
+    auto& state = State();
+    if (state.Made == folder && state.MadeByLayer == FileLayer::Generation()) return folder;
+    if (files.CreateFolders(folder)) {
+        state.Made = folder;
+        state.MadeByLayer = FileLayer::Generation();
+    } else {
         if (!state.FailureLogged) {
             state.FailureLogged = true;
             Log::Write(LogLevel::Error, "Data folder could not be created: " + files.LastError());
@@ -76,6 +84,7 @@ void DataFolder::Reset() {
     auto& state = State();
     state.Override.reset();
     state.FailureLogged = false;
+    state.Made.reset();
 }
 
 }  // namespace Platform

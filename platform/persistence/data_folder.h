@@ -10,7 +10,9 @@ class DataFolder {
 public:
     static constexpr const char* FOLDER_NAME = "idle-workshop";
 
-    // The folder, created when missing (a failure to create it is logged once).
+    // The folder, created the first time it is asked for through the current file layer (a failure
+    // to create it is logged once). Every save asks for it key by key, so it is not looked at again;
+    // file writes make their folder themselves.
     static std::string Path();
     // The folder the environment points at, without creating it.
     static std::string Resolve();

@@ -174,10 +174,23 @@ std::shared_ptr<IFileLayer>& CurrentLayer() {
 
 IFileLayer& FileLayer::Current() { return *CurrentLayer(); }
 
+namespace {
+std::uint64_t& LayerGeneration() {
+    static std::uint64_t generation = 0;
+    return generation;
+}
+}  // namespace
+
 void FileLayer::Set(std::shared_ptr<IFileLayer> layer) {
     CurrentLayer() = layer ? std::move(layer) : std::make_shared<PosixFileLayer>();
+    ++LayerGeneration();
 }
 
-void FileLayer::Reset() { CurrentLayer() = std::make_shared<PosixFileLayer>(); }
+void FileLayer::Reset() {
+    CurrentLayer() = std::make_shared<PosixFileLayer>();
+    ++LayerGeneration();
+}
+
+std::uint64_t FileLayer::Generation() { return LayerGeneration(); }
 
 }  // namespace Platform

@@ -103,6 +103,8 @@ public:
     static IFileLayer& Current();
     static void Set(std::shared_ptr<IFileLayer> layer);
     static void Reset();
+    // Changes whenever another layer is put in place, for what remembers facts about the files.
+    static std::uint64_t Generation();
 };
 
 }  // namespace Platform

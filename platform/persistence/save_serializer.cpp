@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/core/json_input.h"
+#include "platform/core/json_text.h"
 #include "platform/core/static_resets.h"
 #include "platform/persistence/atomic_file.h"
 #include "platform/persistence/data_folder.h"
@@ -85,9 +86,7 @@ ReadResult ReadDocument(const std::string& path, Json& out, std::string& error) 
 }
 
 // Invalid UTF-8 in a text (a player's name) is replaced rather than failing every later save.
-std::vector<std::uint8_t> Serialise(const Json& document) {
-    return ToBytes(document.dump(-1, ' ', false, Json::error_handler_t::replace));
-}
+std::vector<std::uint8_t> Serialise(const Json& document) { return ToBytes(JsonText::Dump(document)); }
 
 // Whether the file about to be replaced may become the backup: the serializer read or wrote it
 // whole this run; any other file is checked by reading it.
@@ -189,6 +188,11 @@ const Json* SaveSerializer::FindJson(const std::string& key, const SaveFileSetti
     if (!document) return nullptr;
     auto it = document->find(key);
     return it == document->end() ? nullptr : &*it;
+}
+
+Json* SaveSerializer::CachedValueForWrite(const std::string& key, const SaveFileSettings& settings) {
+    if (!settings.UseCache) return nullptr;
+    return &DocumentForWrite(settings.FullPath())[key];
 }
 
 bool SaveSerializer::KeyExists(const std::string& key, const SaveFileSettings& settings) {

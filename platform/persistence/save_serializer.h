@@ -66,10 +66,25 @@ public:
     }
 
     static void SaveJson(const std::string& key, Json value, const SaveFileSettings& settings);
+    // Saves the key's value by letting `write` write it over the value the cache holds, so large
+    // records written at every save reuse their memory (see JsonRecordWriter). Settings without a
+    // cache get a value written from nothing.
+    template <class Write>
+    static void SaveJsonInPlace(const std::string& key, const SaveFileSettings& settings, Write&& write) {
+        if (Json* slot = CachedValueForWrite(key, settings)) {
+            write(*slot);
+            return;
+        }
+        Json value;
+        write(value);
+        SaveJson(key, std::move(value), settings);
+    }
     static std::optional<Json> LoadJson(const std::string& key, const SaveFileSettings& settings);
     // The stored value in place, without a copy, for large keys; valid until the cache changes.
     // Cached settings only (nothing otherwise).
     static const Json* FindJson(const std::string& key, const SaveFileSettings& settings);
+    // The cached value of the key to write over, made null when absent. Cached settings only.
+    static Json* CachedValueForWrite(const std::string& key, const SaveFileSettings& settings);
     static bool KeyExists(const std::string& key, const SaveFileSettings& settings);
     static void DeleteKey(const std::string& key, const SaveFileSettings& settings);
 

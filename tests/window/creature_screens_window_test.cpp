@@ -77,24 +77,7 @@ struct Case {
     std::function<void(const std::shared_ptr<Creatures::Creature>&)> Open;
 };
 
-class CreatureScreensWindowTest : public ::testing::TestWithParam<Case> {
-protected:
-    void SetUp() override {
-        Reset();
-        _folder = std::filesystem::temp_directory_path() / ("idle-creature-window-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(_folder);
-    }
-    void TearDown() override {
-        Reset();
-        std::filesystem::remove_all(_folder);
-    }
-    static void Reset() {
-        Platform::Runtime::Reset();
-        Platform::StaticResets::ResetAll();
-        Platform::Clock::Reset();
-    }
-    std::filesystem::path _folder;
-};
+class CreatureScreensWindowTest : public TestSupport::WindowRunFixtureOf<::testing::TestWithParam<Case>> {};
 
 TEST_P(CreatureScreensWindowTest, IsDrawnOpenInThePortraitWindow) {
     const Case& c = GetParam();

@@ -70,24 +70,7 @@ void SendMail() {
     Architecture::Engine::Interface()->GetSystem<Mailbox::MailboxManager>()->AddMail(mail);
 }
 
-class ProgressPopupsWindowTest : public ::testing::TestWithParam<PopupCase> {
-protected:
-    void SetUp() override {
-        Reset();
-        _folder = std::filesystem::temp_directory_path() / ("idle-progress-window-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(_folder);
-    }
-    void TearDown() override {
-        Reset();
-        std::filesystem::remove_all(_folder);
-    }
-    static void Reset() {
-        Platform::Runtime::Reset();
-        Platform::StaticResets::ResetAll();
-        Platform::Clock::Reset();
-    }
-    std::filesystem::path _folder;
-};
+class ProgressPopupsWindowTest : public TestSupport::WindowRunFixtureOf<::testing::TestWithParam<PopupCase>> {};
 
 TEST_P(ProgressPopupsWindowTest, ThePopupIsDrawnInThePortraitWindow) {
     const PopupCase& popup = GetParam();

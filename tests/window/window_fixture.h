@@ -87,7 +87,9 @@ inline std::string ReturningPlayerFolder(const std::filesystem::path& folder) {
 }
 
 // Each case starts from fresh static state and the real clock, with a temporary folder of its own.
-class WindowRunFixture : public ::testing::Test {
+// `Base` is ::testing::Test, or ::testing::TestWithParam<...> for a table of cases.
+template <class Base>
+class WindowRunFixtureOf : public Base {
 protected:
     void SetUp() override {
         Reset();
@@ -115,5 +117,7 @@ protected:
 
     std::filesystem::path _folder;
 };
+
+using WindowRunFixture = WindowRunFixtureOf<::testing::Test>;
 
 }  // namespace TestSupport

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
 #include <limits>
 
+#include "game/architecture/i_persistent.h"
 #include "game/creatures/creature_manager.h"
 #include "game/creatures/xp.h"
 #include "game/definitions/creature_definition.h"
 #include "game/definitions/daily_challenge_definition.h"
+#include "game/definitions/decoration_definition.h"
 #include "game/definitions/equipment_definition.h"
 #include "game/definitions/station_definition.h"
 #include "game/inventory/inventory_manager.h"
@@ -34,6 +37,7 @@ protected:
         Add<Definitions::EquipmentDefinition>(21, "Hat");
         Add<Definitions::DailyChallengeDefinition>(31, "SellThings");
         Add<Definitions::StationDefinition>(41, "EtherStation");
+        Add<Definitions::DecorationDefinition>(51, "Rug");
         Start();
     }
     void Store(const std::string& key, const char* json) {
@@ -128,6 +132,44 @@ TEST_F(SavedRecordsTest, ExperienceOutOfRangeSaturates) {
         Creatures::XpFromJson(Json::parse(c.Saved), xp);
         EXPECT_EQ(xp.TotalXp, c.Expected);
     }
+}
+
+// Saves write over the records of the save before them; what they leave must be what a save into
+// an empty file writes, whatever the records were before.
+TEST_F(SavedRecordsTest, ASaveOverTheLastOneWritesWhatASaveFromNothingWrites) {
+    Store("Creatures.CreatureManager_OwnedCreatures",
+          R"([{"CustomName":"Ada","Guid":"g1","Definition":11,"OwnedTraits":[],"CurrentLevel":2,"Equipment":[{"Slot":0,"Item":21}]},
+              {"CustomName":"Bo","Guid":"g2","Definition":11,"OwnedTraits":[],"CurrentLevel":1,"Equipment":[]},
+              {"CustomName":"Cy","Guid":"g3","Definition":11,"OwnedTraits":[],"CurrentLevel":1,"Equipment":[]}])");
+    Store("World.WorldManager_OwnedStructures",
+          R"([{"Key":{"x":0,"y":0,"z":0},"Value":{"TargetDefinition":41,"CurrentCreatureGuid":"g1","CurrentLevel":3}}])");
+    Store("World.WorldManager_OwnedRugDecorations",
+          R"([{"Key":{"x":1,"y":1,"z":0},"Value":51},{"Key":{"x":2,"y":1,"z":0},"Value":51}])");
+    Reload();
+
+    auto& creatures = System<Creatures::CreatureManager>();
+    ASSERT_EQ(creatures.AllCreatures().size(), 3u);
+    const auto second = creatures.AllCreatures()[1];
+    creatures.RemoveCreature(second);
+    creatures.AllCreatures()[0]->CustomName = "A name longer than any buffer kept for short texts";
+    creatures.AllCreatures()[0]->Equipment.clear();
+    auto& world = System<World::WorldManager>();
+    ASSERT_TRUE(world.RemoveRugOnSlot({1, 1, 0}));
+    world.GetStructureAtPosition({0, 0, 0})->CurrentCreatureGuid.clear();
+    const auto saveEverySystem = [this] {
+        for (auto* persistent : Architecture::Engine::Interface()->GetSystemsOfType<Architecture::IPersistent>())
+            persistent->Save(Settings());
+        std::map<std::string, std::string> written;
+        for (const char* key : {"Creatures.CreatureManager_OwnedCreatures", "World.WorldManager_OwnedStructures",
+                                "World.WorldManager_OwnedRugDecorations"})
+            written[key] = Platform::SaveSerializer::LoadJson(key, Settings()).value_or(Json()).dump();
+        return written;
+    };
+    const auto over = saveEverySystem();
+    Platform::SaveSerializer::CacheEmpty(Settings());
+    const auto fromNothing = saveEverySystem();
+    for (const auto& [key, text] : fromNothing) EXPECT_EQ(over.at(key), text) << key;
+    EXPECT_EQ(Json::parse(over.at("Creatures.CreatureManager_OwnedCreatures")).size(), 2u);
 }
 
 }  // namespace

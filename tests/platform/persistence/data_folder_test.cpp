@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/persistence/file_layer.h"
 #include "platform/persistence/temp_folder.h"
 
 using namespace Platform;
@@ -68,7 +69,22 @@ TEST_F(DataFolderTest, ResolvesFromTheEnvironment) {
         EXPECT_EQ(DataFolder::Path(), c.Expected);
         EXPECT_TRUE(std::filesystem::is_directory(c.Expected));
         std::filesystem::remove_all(c.Expected);
+        // A later run: the folder is made once per run.
+        DataFolder::Reset();
     }
+}
+
+TEST_F(DataFolderTest, TheFolderIsMadeAgainForAnotherFolderOrFileLayer) {
+    DataFolder::SetOverride(temp.File("first"));
+    DataFolder::Path();
+    DataFolder::SetOverride(temp.File("second"));
+    DataFolder::Path();
+    EXPECT_TRUE(std::filesystem::is_directory(temp.File("second")));
+    std::filesystem::remove_all(temp.File("second"));
+    Platform::FileLayer::Set(std::make_shared<Platform::PosixFileLayer>());
+    DataFolder::Path();
+    EXPECT_TRUE(std::filesystem::is_directory(temp.File("second")));
+    Platform::FileLayer::Reset();
 }
 
 TEST_F(DataFolderTest, TheOverrideWinsUntilCleared) {

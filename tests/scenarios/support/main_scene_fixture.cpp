@@ -144,7 +144,7 @@ void MainSceneFixture::CollectNewCreatureReveal() {
     constexpr const char* REVEAL = "Canvas/CreatureUnlockPopup/Root";
     if (!IsShown(REVEAL)) return;
     StepSeconds(3.1);
-    EXPECT_TRUE(TapButton(std::string(REVEAL) + "/Panel/CollectButton"));
+    EXPECT_TRUE(TapButton(std::string(REVEAL) + "/Panel/Buttons/CollectButton"));
 }
 
 bool MainSceneFixture::IsShown(const std::string& pathOrName) const { return Platform::UiDriver::IsVisible(pathOrName); }

@@ -301,12 +301,12 @@ TEST_F(CreatureScreenRules, BestiaryHidesUnknownSpeciesAndNotesAnEmptyRace) {
 
 TEST_F(CreatureScreenRules, RevealLightsUpThenOffersWorkAtTheStationItCameWith) {
     StartScreens();
-    const std::string reveal = "Canvas/CreatureUnlockPopup/Root/Panel/";
+    const std::string reveal = "Canvas/CreatureUnlockPopup/Root/Panel/Buttons/";
     auto station = Build(_stationDefinition, 4);
     auto creature = Creatures::CreatureFactory::CreateAddAndNotify(_species, _traits[0], station);
     ASSERT_NE(creature, nullptr);
     ASSERT_TRUE(Visible("Canvas/CreatureUnlockPopup/Root"));
-    EXPECT_EQ(Platform::UiDriver::Find(reveal + "TraitWindow/Traits")->ChildCount(), static_cast<int>(creature->OwnedTraits.size()));
+    EXPECT_EQ(Platform::UiDriver::Find("Canvas/CreatureUnlockPopup/Root/Panel/TraitWindow/Traits")->ChildCount(), static_cast<int>(creature->OwnedTraits.size()));
     StepSeconds(2.9);
     EXPECT_FALSE(Visible(reveal + "EquipButton"));
     StepSeconds(0.2);

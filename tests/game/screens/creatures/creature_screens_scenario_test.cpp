@@ -79,11 +79,11 @@ TEST_F(CreatureScreensScenario, GrowRevealRenameDressLevelRespecAndRelease) {
     EXPECT_FALSE(slot->IsActive());
     ASSERT_TRUE(Visible("Canvas/CreatureUnlockPopup/Root"));
     EXPECT_EQ(Text(P(REVEAL, "Name")), grown->Name());
-    EXPECT_FALSE(Visible(P(REVEAL, "CollectButton")));
+    EXPECT_FALSE(Visible(P(REVEAL, "Buttons/CollectButton")));
     StepSeconds(3.1);
-    EXPECT_TRUE(Visible(P(REVEAL, "CollectButton")));
-    EXPECT_FALSE(Visible(P(REVEAL, "EquipButton")));
-    ASSERT_TRUE(Tap(P(REVEAL, "CollectButton")));
+    EXPECT_TRUE(Visible(P(REVEAL, "Buttons/CollectButton")));
+    EXPECT_FALSE(Visible(P(REVEAL, "Buttons/EquipButton")));
+    ASSERT_TRUE(Tap(P(REVEAL, "Buttons/CollectButton")));
     EXPECT_FALSE(Visible("Canvas/CreatureUnlockPopup/Root"));
     ASSERT_TRUE(Tap(P(GROW, "CloseButton")));
 
