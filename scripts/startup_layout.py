@@ -8,6 +8,7 @@ program taken with --dump-instr=yes --compress-strings=no --compress-pos=no. Eve
 them side by side even after the code around them has changed.
 """
 import bisect
+import fnmatch
 import os
 import re
 import sys
@@ -19,6 +20,9 @@ HEADER = """\
 SECTIONS {
   .text.boot : {
 """
+# Every start runs main and the static initialisers, so they are listed by pattern: new ones join
+# without a new profile.
+ALWAYS_RUN = [".text.startup", ".text.startup.*", ".text.unlikely._GLOBAL__sub_I_*"]
 FOOTER = """\
   }
 }
@@ -58,16 +62,22 @@ def code_sections(map_path):
 
 
 def executed_addresses(profile_path, program_name):
-    """Instruction addresses the profile records inside the program itself (not its libraries)."""
+    """Instruction addresses the profile records inside the program itself (not its libraries),
+    and how many it could place in no object at all."""
     addresses = set()
-    in_program = False
+    unplaced = 0
+    owner = None
     with open(profile_path) as f:
         for line in f:
             if line.startswith("ob="):
-                in_program = os.path.basename(line[3:].strip()) == program_name
-            elif in_program and line.startswith("0x"):
-                addresses.add(int(line.split(None, 1)[0], 16))
-    return addresses
+                name = line[3:].strip()
+                owner = "program" if os.path.basename(name) == program_name else ("none" if name == "???" else "other")
+            elif line.startswith("0x"):
+                if owner == "program":
+                    addresses.add(int(line.split(None, 1)[0], 16))
+                elif owner == "none":
+                    unplaced += 1
+    return addresses, unplaced
 
 
 def executed_sections(sections, addresses):
@@ -79,7 +89,7 @@ def executed_sections(sections, addresses):
             names.add(sections[i][2])
     # A plain .text comes from objects built without a section per function; it cannot be moved.
     names.discard(".text")
-    return sorted(names)
+    return sorted(n for n in names if not any(fnmatch.fnmatchcase(n, p) for p in ALWAYS_RUN))
 
 
 def main():
@@ -92,12 +102,17 @@ def main():
         sys.exit(f"{map_path}: no code sections found; is it a link map?")
     addresses = set()
     for profile in sys.argv[3:]:
-        addresses |= executed_addresses(profile, program_name)
+        found, unplaced = executed_addresses(profile, program_name)
+        # Code the profiler could not place (outside the usual text section) would be lost.
+        if unplaced > len(found):
+            sys.exit(f"{profile}: most code lies in no known object; profile a program in the linker's own order")
+        addresses |= found
     names = executed_sections(sections, addresses)
     if not names:
         sys.exit(f"the profiles record no code of {program_name}")
     with open(output, "w") as out:
         out.write(HEADER)
+        out.write(f"    *({' '.join(ALWAYS_RUN)})\n")
         for name in names:
             out.write(f"    *({name})\n")
         out.write(FOOTER)

@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v valgrind >/dev/null || { echo "startup_layout.sh needs valgrind (scripts/setup.sh installs it)" >&2; exit 1; }
 cmake --preset release >/dev/null
-cmake --build --preset release --target idle-workshop >/dev/null
-program=build/release/app/idle-workshop
+cmake --build --preset release --target idle-workshop-profiled >/dev/null
+program=build/release/app/idle-workshop-profiled
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 for run in first returning; do
