@@ -32,8 +32,14 @@ const std::string& TimeHudController::SpriteForHour(int hour) const {
 
 void TimeHudController::TickTime() {
     const Platform::LocalDateTime now = Platform::Clock::LocalNow();
-    if (auto* label = TimeLabel.Get()) label->SetText(HudTimeFormat::ClockTime(now));
-    if (auto* image = TimeOfDayImage.Get()) {
+    auto* label = TimeLabel.Get();
+    auto* image = TimeOfDayImage.Get();
+    // A fixed step comes many times a minute, and what the clock shows changes only with the minute.
+    const Shown shown{now.Hour * 60 + now.Minute, label, image};
+    if (shown == _shown) return;
+    _shown = shown;
+    if (label) label->SetText(HudTimeFormat::ClockTime(now));
+    if (image) {
         const std::string& sprite = SpriteForHour(now.Hour);
         if (image->SpriteName() != sprite) image->SetSprite(sprite);
     }

@@ -39,7 +39,15 @@ protected:
     void FixedUpdate() override;
 
 private:
+    struct Shown {
+        int MinuteOfDay = -1;
+        const Platform::Label* Label = nullptr;
+        const Platform::Image* Image = nullptr;
+        bool operator==(const Shown&) const = default;
+    };
+
     Platform::SequencePtr _fadeSequence;
+    Shown _shown;
 };
 
 }  // namespace UI
