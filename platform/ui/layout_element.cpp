@@ -13,26 +13,27 @@ LayoutElement* ElementOf(RectTransform* rect) {
     return element && element->Enabled() ? element : nullptr;
 }
 
-}  // namespace
+// The components an object's layout sizes come from, looked up once for both axes.
+struct SizeSources {
+    LayoutGroup* Group = nullptr;
+    LayoutElement* Element = nullptr;
+};
 
-bool TakesPartInLayout(RectTransform* rect) {
-    if (!rect || !rect->IsAlive() || !rect->GetGameObject()->ActiveInHierarchy()) return false;
-    LayoutElement* element = ElementOf(rect);
-    return !(element && element->IgnoreLayout);
+SizeSources SourcesOf(RectTransform* rect) {
+    auto* group = rect->GetGameObject()->GetComponent<LayoutGroup>();
+    return {group && group->Enabled() ? group : nullptr, ElementOf(rect)};
 }
 
-LayoutSizes GetLayoutSizes(RectTransform* rect, int axis) {
+LayoutSizes SizesFrom(const SizeSources& sources, RectTransform* rect, int axis) {
     LayoutSizes sizes;
-    const float current = axis == 0 ? rect->Size().x : rect->Size().y;
-    auto* group = rect->GetGameObject()->GetComponent<LayoutGroup>();
-    if (group && group->Enabled()) {
-        sizes.Min = group->MinSize(axis);
-        sizes.Preferred = group->PreferredSize(axis);
+    if (sources.Group) {
+        sizes.Min = sources.Group->MinSize(axis);
+        sizes.Preferred = sources.Group->PreferredSize(axis);
     } else {
         sizes.Min = 0;
-        sizes.Preferred = current;
+        sizes.Preferred = axis == 0 ? rect->Size().x : rect->Size().y;
     }
-    if (LayoutElement* e = ElementOf(rect)) {
+    if (LayoutElement* e = sources.Element) {
         const float min = axis == 0 ? e->MinWidth : e->MinHeight;
         const float preferred = axis == 0 ? e->PreferredWidth : e->PreferredHeight;
         const float flexible = axis == 0 ? e->FlexibleWidth : e->FlexibleHeight;
@@ -42,6 +43,21 @@ LayoutSizes GetLayoutSizes(RectTransform* rect, int axis) {
     }
     if (sizes.Preferred < sizes.Min) sizes.Preferred = sizes.Min;
     return sizes;
+}
+
+}  // namespace
+
+bool TakesPartInLayout(RectTransform* rect) {
+    if (!rect || !rect->IsAlive() || !rect->GetGameObject()->ActiveInHierarchy()) return false;
+    LayoutElement* element = ElementOf(rect);
+    return !(element && element->IgnoreLayout);
+}
+
+LayoutSizes GetLayoutSizes(RectTransform* rect, int axis) { return SizesFrom(SourcesOf(rect), rect, axis); }
+
+std::array<LayoutSizes, 2> GetLayoutSizes(RectTransform* rect) {
+    const SizeSources sources = SourcesOf(rect);
+    return {SizesFrom(sources, rect, 0), SizesFrom(sources, rect, 1)};
 }
 
 }  // namespace Platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/runtime/component.h"
 
 namespace Platform {
@@ -28,6 +30,8 @@ struct LayoutSizes {
     float Flexible = 0;
 };
 LayoutSizes GetLayoutSizes(RectTransform* rect, int axis);
+// Both axes, width first.
+std::array<LayoutSizes, 2> GetLayoutSizes(RectTransform* rect);
 // Active, not ignoring layout, and carrying a rectangle.
 bool TakesPartInLayout(RectTransform* rect);
 

@@ -34,10 +34,8 @@ std::vector<float> LayoutGroup::Signature() const {
         // The child's identity: its index among all siblings and its address.
         s.push_back(static_cast<float>(child->GetGameObject()->SiblingIndex()));
         s.push_back(static_cast<float>(reinterpret_cast<std::uintptr_t>(child) % 1000003u));
-        for (int axis = 0; axis < 2; ++axis) {
-            const LayoutSizes sizes = GetLayoutSizes(child, axis);
+        for (const LayoutSizes& sizes : GetLayoutSizes(child))
             s.insert(s.end(), {sizes.Min, sizes.Preferred, sizes.Flexible});
-        }
     }
     AppendSignature(s);
     return s;
