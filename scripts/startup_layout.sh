@@ -4,7 +4,11 @@
 # start-up, then rebuild; scripts/bench.sh shows the effect on the peak memory row.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-command -v valgrind >/dev/null || { echo "startup_layout.sh needs valgrind (scripts/setup.sh installs it)" >&2; exit 1; }
+# Only this script needs the profiler, so the set-up of every build does not install it.
+if ! command -v valgrind >/dev/null; then
+  sudo_cmd=""; [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+  $sudo_cmd apt-get install -y -q valgrind
+fi
 cmake --preset release >/dev/null
 cmake --build --preset release --target idle-workshop-profiled >/dev/null
 program=build/release/app/idle-workshop-profiled
