@@ -89,6 +89,12 @@ public:
     // The system clipboard.
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual std::string ClipboardText() = 0;
+
+    // A message the player must read before the program goes on, shown without an open window.
+    virtual void ShowMessage(const std::string& title, const std::string& text) {
+        (void)title;
+        (void)text;
+    }
 };
 
 }  // namespace Platform

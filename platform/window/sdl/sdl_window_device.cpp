@@ -443,6 +443,10 @@ std::string SdlWindowDevice::ClipboardText() {
     return copy;
 }
 
+void SdlWindowDevice::ShowMessage(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), _window);
+}
+
 }  // namespace Platform
 
 extern "C" __attribute__((visibility("default"))) Platform::WindowDevice* IdleCreateWindowDevice() {
