@@ -21,6 +21,12 @@ void LoadReport::Warn(const std::string& line) {
     Note();
 }
 
+void LoadReport::Dropped(const std::string& key, const std::string& what) {
+    Warn("Save key '" + key + "': dropped " + what);
+}
+
+void LoadReport::NotAList(const std::string& key) { Warn("Save key '" + key + "' is not a list; it took its default"); }
+
 void LoadReport::Note() { ++Count(); }
 
 int LoadReport::Problems() { return Count(); }

@@ -164,6 +164,69 @@ TEST_F(SaveDamageTest, OddSaveFilesAreDamageThatIsKeptAsideAndToldAbout) {
     }
 }
 
+TEST_F(SaveDamageTest, ASaveTheReaderWouldRefuseIsNotWrittenAndThePlayerIsTold) {
+    SaveGold(650);
+    const std::string saved = _sandbox.Data().Read(MAIN);
+    TheWallet().Owner = std::string(Platform::SaveSerializer::MAX_FILE_BYTES, 'a');
+    Platform::LogCapture log;
+    SaveGold(700);
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Save failed! Reason :"));
+    EXPECT_FALSE(log.Contains("Local Save Complete!"));
+    EXPECT_TRUE(Told(SaveSystem::SAVE_TOO_LARGE_NOTICE));
+    EXPECT_EQ(_sandbox.Data().Read(MAIN), saved);
+    EXPECT_FALSE(_sandbox.Data().Exists(std::string(MAIN) + ".tmp"));
+
+    // The save that fits again is written.
+    TheWallet().Owner = "Ada";
+    SaveGold(710);
+    Restart();
+    EXPECT_TRUE(Await(Saves().Load()));
+    EXPECT_EQ(TheWallet().Gold, 710);
+}
+
+// What the player is told about a save that loaded only in part, or from its backup.
+TEST_F(SaveDamageTest, ALoadThatLostPartOfTheSaveTellsThePlayerOnce) {
+    struct Case {
+        const char* Name;
+        const char* Main;
+        const char* Backup;
+        std::vector<const char*> Notices;
+        int Gold;
+    };
+    const std::vector<Case> cases = {
+        {"a whole save", R"({"SaveTests.Wallet_Gold": 650})", nullptr, {}, 650},
+        {"two unreadable fields", R"({"SaveTests.Wallet_Gold": "lots", "SaveTests.Wallet_Owner": 5})", nullptr,
+         {SaveSystem::PART_UNREADABLE_NOTICE}, 200},
+        {"a damaged save with a whole backup", "{\"broken", R"({"SaveTests.Wallet_Gold": 640})",
+         {SaveSystem::BACKUP_LOADED_NOTICE}, 640},
+        {"a damaged save with a backup read in part", "{\"broken", R"({"SaveTests.Wallet_Gold": 640, "SaveTests.Shelf_Items": 3})",
+         {SaveSystem::BACKUP_LOADED_NOTICE, SaveSystem::PART_UNREADABLE_NOTICE}, 640},
+        {"no save and a whole backup", nullptr, R"({"SaveTests.Wallet_Gold": 630})", {}, 630},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove_all(_sandbox.Data().Path());
+        std::filesystem::create_directories(_sandbox.Data().Path());
+        if (c.Main) _sandbox.Data().Write(MAIN, c.Main);
+        if (c.Backup) _sandbox.Data().Write(BACKUP, c.Backup);
+        Restart();
+        _notices.clear();
+        Platform::LogCapture log;
+        EXPECT_TRUE(Await(Saves().Load()));
+        EXPECT_EQ(TheWallet().Gold, c.Gold);
+        EXPECT_FALSE(Saves().StartedFreshAfterDamage());
+        EXPECT_EQ(_notices, std::vector<std::string>(c.Notices.begin(), c.Notices.end()));
+        if (c.Notices.empty()) {
+            EXPECT_FALSE(log.Contains(Platform::LogLevel::Warning, "could not be read"));
+        }
+    }
+    // Each load tells afresh.
+    _notices.clear();
+    Restart();
+    EXPECT_TRUE(Await(Saves().Load()));
+    EXPECT_TRUE(_notices.empty());
+}
+
 TEST_F(SaveDamageTest, ASaveBeforeTheFileIsLoadedNeverWritesDefaultsOverIt) {
     SaveGold(650);
     const std::string saved = _sandbox.Data().Read(MAIN);
