@@ -1,6 +1,7 @@
 #include "game/creatures/creature.h"
 
 #include "game/creatures/creature_texture_manager.h"
+#include "game/creatures/player_name.h"
 
 #include <algorithm>
 
@@ -123,7 +124,12 @@ void to_json(Platform::Json& j, const Creature& creature) {
 
 void from_json(const Platform::Json& j, Creature& creature) {
     using Platform::RecordFields;
-    creature.CustomName = RecordFields::Value(j, "CustomName", std::string(), "Creature");
+    const std::string saved = RecordFields::Value(j, "CustomName", std::string(), "Creature");
+    // The save is outside input: its names follow the rule of a rename.
+    creature.CustomName = PlayerName::Clean(saved);
+    if (creature.CustomName != saved)
+        Platform::LoadReport::Warn("Saved field 'Creature.CustomName' was cleaned: " + std::to_string(saved.size()) +
+                                   " bytes kept as " + std::to_string(creature.CustomName.size()));
     creature.Guid = RecordFields::Value(j, "Guid", std::string(), "Creature");
     creature.Definition =
         Definitions::SavedReference::Read<Definitions::CreatureDefinition>(j.value("Definition", Platform::Json()), "Creature.Definition");

@@ -8,6 +8,7 @@
 
 #include "game/architecture/i_persistent.h"
 #include "game/creatures/creature_manager.h"
+#include "game/creatures/player_name.h"
 #include "game/creatures/xp.h"
 #include "game/definitions/creature_definition.h"
 #include "game/definitions/daily_challenge_definition.h"
@@ -188,6 +189,23 @@ TEST_F(SavedRecordsTest, ACreatureWithoutAReadableGuidGetsAFreshOneAndNoStationN
     ASSERT_NE(staffed, nullptr);
     EXPECT_EQ(staffed->CurrentCreatureGuid, "g2");
     EXPECT_EQ(staffed->GetCreature(), creatures[1]);
+}
+
+TEST_F(SavedRecordsTest, NamesFromTheSaveAreCleanedAsARenameIs) {
+    const std::string huge = "\xE2\x80\xAE  Pip\x07" + std::string(5000, 'p');
+    Store("Creatures.CreatureManager_OwnedCreatures",
+          Json::array({Json{{"CustomName", huge}, {"Guid", "g1"}, {"Definition", 11}},
+                       Json{{"CustomName", "Ada"}, {"Guid", "g2"}, {"Definition", 11}}})
+              .dump()
+              .c_str());
+    Platform::LogCapture log;
+    Reload();
+    const auto& creatures = System<Creatures::CreatureManager>().AllCreatures();
+    ASSERT_EQ(creatures.size(), 2u);
+    EXPECT_EQ(creatures[0]->CustomName, Creatures::PlayerName::Clean(huge));
+    EXPECT_EQ(creatures[0]->CustomName, "Pip" + std::string(21, 'p'));
+    EXPECT_EQ(creatures[1]->CustomName, "Ada");
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "Creature.CustomName"));
 }
 
 TEST_F(SavedRecordsTest, ExperienceOutOfRangeSaturates) {
