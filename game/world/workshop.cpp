@@ -155,9 +155,11 @@ float Workshop::GetRaceRelatedPriceIncreaseBoost(Definitions::CreatureRace race)
 }
 
 void Workshop::HandleTreasureChestRefresh() {
+    // Measured against the run's own reference, never the device clock: setting the clock back and
+    // forth during a run pays no extra day.
     const auto reference = Architecture::Core::TimeManager::LastValidatedServerTime();
     TreasureChestRefreshTime =
-        Architecture::Core::TimeManager::WithinOneInterval(TreasureChestRefreshTime, ONE_DAY);
+        Architecture::Core::TimeManager::WithinOneInterval(TreasureChestRefreshTime, reference, ONE_DAY, ONE_DAY);
     if (reference <= TreasureChestRefreshTime) return;
     AdTreasureChestsRemaining = Architecture::Core::RemoteConfig::Globals.MaxAmountOfAdChestsPerDay;
     TreasureChestRefreshTime = reference + ONE_DAY;
