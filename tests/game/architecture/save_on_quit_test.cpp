@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,7 @@ struct QuitUploadCase {
     const char* Name;
     std::function<void(Platform::FakeServices&)> Arrange;
     std::vector<const char*> Lines;
+    friend void PrintTo(const QuitUploadCase& c, std::ostream* out) { *out << c.Name; }
 };
 
 class QuitUploadTest : public SaveOnQuitTest, public ::testing::WithParamInterface<QuitUploadCase> {};
