@@ -90,8 +90,7 @@ bool Window::ShowMessage(const std::string& title, const std::string& text, std:
     Window window;
     std::unique_ptr<WindowDevice> device = window.LoadDevice(error);
     if (!device) return false;
-    device->ShowMessage(title, text);
-    return true;
+    return device->ShowMessage(title, text, error);
 }
 
 bool Window::Open(const WindowSettings& settings, std::string& error) {

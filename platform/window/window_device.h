@@ -90,10 +90,13 @@ public:
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual std::string ClipboardText() = 0;
 
-    // A message the player must read before the program goes on, shown without an open window.
-    virtual void ShowMessage(const std::string& title, const std::string& text) {
+    // A message the player must read before the program goes on, shown without an open window;
+    // false with the reason when it cannot be shown.
+    virtual bool ShowMessage(const std::string& title, const std::string& text, std::string& error) {
         (void)title;
         (void)text;
+        error = "this device shows no messages";
+        return false;
     }
 };
 
