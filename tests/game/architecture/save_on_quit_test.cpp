@@ -18,6 +18,7 @@
 #include "platform/persistence/player_prefs.h"
 #include "platform/persistence/save_serializer.h"
 #include "platform/persistence/temp_folder.h"
+#include "platform/runtime/main_thread_queue.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/fakes/fake_services.h"
 #include "platform/services/main_thread_completion.h"
@@ -100,6 +101,9 @@ TEST_P(QuitUploadTest, TheQuitSavesUploadIsAwaitedWithinTheQuitsBudgetAndItsEndL
     EXPECT_LT(std::chrono::steady_clock::now() - start, SaveOnQuit::QUIT_UPLOAD_BUDGET + std::chrono::milliseconds(500));
     EXPECT_TRUE(log.Contains("Local Save Complete!"));
     for (const char* line : GetParam().Lines) EXPECT_TRUE(log.Contains(line)) << line;
+    // An upload given up on still ends, so no routine is left waiting.
+    _services->CloudSave->SaveReplies.AnswerPending();
+    Platform::MainThreadQueue::Drain();
 }
 
 INSTANTIATE_TEST_SUITE_P(
