@@ -119,6 +119,11 @@ UI::StructureView* BuildStructureView(GameObject* canvas, UI::EnterBuildMode bui
     Text("Title", root, {0, 860}, {700, 100}, "Build", 64, LIGHT_INK);
     Button("CloseButton", root, {440, 860}, {140, 110}, "X", [] { ScreenManager::ViewManager::CloseView<UI::StructureView>(); },
            STOP, 48);
+    // The way to the decorations: the menu opens over the workshop, on the tab the player saw last.
+    Button("DecorateButton", root, {-370, 860}, {280, 110}, "Decorate", [] {
+        ScreenManager::ViewManager::CloseAll();
+        ScreenManager::ViewManager::OpenPopup<UI::DecorationBuildView>();
+    }, TAB, 42);
     view->PotionButton = Tab("PotionTab", root, {-390, 720}, {240, 120}, "Potion", [self] {
         if (self) self->FilterPotions();
     }, 38);
@@ -148,18 +153,18 @@ UI::DecorationBuildView* BuildDecorationBuildView(GameObject* canvas, UI::EnterB
     auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {1000, 1400});
     Backdrop(panel, PANEL);
     Text("Title", panel, {0, 620}, {800, 90}, "Decorate", 56);
-    popup->StructureButton = Tab("StructureTab", panel, {-360, 490}, {220, 110}, "Items", [self] {
-        if (self) self->FilterStructure();
-    }, 36);
-    popup->RugButton = Tab("RugTab", panel, {-120, 490}, {220, 110}, "Rugs", [self] {
-        if (self) self->FilterRugs();
-    }, 36);
-    popup->BackgroundButton = Tab("BackgroundTab", panel, {120, 490}, {220, 110}, "Walls", [self] {
-        if (self) self->FilterBackground();
-    }, 36);
-    popup->TableButton = Tab("TableTab", panel, {360, 490}, {220, 110}, "Tables", [self] {
-        if (self) self->FilterTable();
-    }, 36);
+    // Five tabs across the panel, the floor pieces first.
+    const auto tab = [&panel, self](const std::string& name, float x, const std::string& caption,
+                                    void (UI::DecorationBuildView::*filter)()) {
+        return Tab(name, panel, {x, 490}, {180, 110}, caption, [self, filter] {
+            if (auto* view = self.Get()) (view->*filter)();
+        }, 34);
+    };
+    popup->StructureButton = tab("StructureTab", -380, "Items", &UI::DecorationBuildView::FilterStructure);
+    popup->SurfaceButton = tab("SurfaceTab", -190, "Small", &UI::DecorationBuildView::FilterSurface);
+    popup->RugButton = tab("RugTab", 0, "Rugs", &UI::DecorationBuildView::FilterRugs);
+    popup->BackgroundButton = tab("BackgroundTab", 190, "Walls", &UI::DecorationBuildView::FilterBackground);
+    popup->TableButton = tab("TableTab", 380, "Tables", &UI::DecorationBuildView::FilterTable);
     auto* listArea = Placed("ListArea", panel, {0.5f, 0.5f}, {940, 900}, {0, -30});
     auto* view = Placed("ScrollView", listArea, {0.5f, 0.5f}, {940, 900});
     Backdrop(view, {0, 0, 0, 0.08f});

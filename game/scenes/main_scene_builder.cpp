@@ -3,6 +3,7 @@
 #include "game/architecture/definition_library.h"
 #include "game/definitions/decoration_definition.h"
 #include "game/definitions/station_definition.h"
+#include "game/scenes/floor_controls_builder.h"
 #include "game/scenes/main_scene_parts.h"
 #include "game/scenes/scene_widgets.h"
 #include "game/ui/dialog_templates.h"
@@ -126,6 +127,18 @@ void BuildFloorTiles(GameObject* grid, const Platform::TileGrid& tiles) {
         }
 }
 
+// A bright diamond on the cell edit mode has selected (cell positions are cell centres), above
+// rugs and under what stands.
+GameObject* BuildSelectionMarker(GameObject* world, const Platform::TileGrid& tiles) {
+    auto* marker = GameObject::Create("SelectionMarker", world);
+    auto* renderer = GameObject::Create("Sprite", marker)->AddComponent<Platform::SpriteRenderer>();
+    renderer->SetSprite("GridCell");
+    renderer->Size = tiles.CellSize();
+    renderer->SortingOrder = RUG_ORDER + 1;
+    renderer->Tint = {1, 0.85f, 0.3f, 0.75f};
+    return marker;
+}
+
 GameObject* BuildBackdrop(GameObject* world) {
     auto* background = GameObject::Create("Background", world);
     // Raised so that its picture hangs above the floor, like a window on the back wall.
@@ -197,50 +210,14 @@ MainSceneBuilder::Floor MainSceneBuilder::BuildWorld() {
     floor.Edit->TapHandler = floor.Tap;
     floor.Edit->DragHandler = floor.Drag;
     floor.Edit->BuildParticles = particles;
+    floor.Edit->SelectionMarker = BuildSelectionMarker(floor.Root, FloorGrid());
 
     GameObject::Create("OfflineManager", floor.Root)->AddComponent<World::OfflineManager>();
     return floor;
 }
 
 void MainSceneBuilder::BuildFloorControls(const Floor& floor, GameObject* canvas) {
-    Platform::Ref<World::BuildController> build(floor.Build);
-    auto* buildRoot = W::Placed("BuildControls", canvas, {0, 0}, {420, 140});
-    W::Button("ConfirmBuildButton", buildRoot, {0.25f, 0.5f}, {180, 120}, "Build")
-        ->onClick.AddPersistentListener([build] {
-            if (build) build->ConfirmBuild();
-        });
-    floor.Build->CancelButton = W::Button("CancelBuildButton", buildRoot, {0.75f, 0.5f}, {180, 120}, "Cancel");
-    floor.Build->CancelButton->onClick.AddPersistentListener([build] {
-        if (build) build->CancelBuild();
-    });
-    floor.Build->Root = buildRoot;
-    auto* tutorialRoot = W::Placed("TutorialBuildControls", canvas, {0.5f, 0.2f}, {360, 140});
-    W::Button("PlaceButton", tutorialRoot, {0.5f, 0.5f}, {320, 120}, "Place")
-        ->onClick.AddPersistentListener([build] {
-            if (build) build->ExitTutorialBuildMode();
-        });
-    floor.Build->TutorialCanvas = tutorialRoot;
-
-    Platform::Ref<World::BuildEditController> edit(floor.Edit);
-    auto bind = [edit](Platform::Button* button, void (World::BuildEditController::*action)()) {
-        button->onClick.AddPersistentListener([edit, action] {
-            if (auto* controller = edit.Get()) (controller->*action)();
-        });
-        return button;
-    };
-    auto* editRoot = W::Placed("EditControls", canvas, {0.5f, 0.06f}, {1000, 160});
-    floor.Edit->RugButton =
-        bind(W::Button("RugButton", editRoot, {0.14f, 0.5f}, {240, 120}, "Rugs"), &World::BuildEditController::SelectRugs);
-    floor.Edit->StructureButton = bind(W::Button("StructureButton", editRoot, {0.38f, 0.5f}, {240, 120}, "Decor"),
-                                       &World::BuildEditController::SelectStructures);
-    floor.Edit->StationButton = bind(W::Button("StationButton", editRoot, {0.62f, 0.5f}, {240, 120}, "Stations"),
-                                     &World::BuildEditController::SelectStations);
-    bind(W::Button("CloseEditButton", editRoot, {0.88f, 0.5f}, {200, 120}, "Done"), &World::BuildEditController::Close);
-    floor.Edit->UIRoot = editRoot;
-    auto* objectControls = W::Placed("EditObjectControls", canvas, {0, 0}, {160, 120});
-    bind(W::Button("DestroyButton", objectControls, {0.5f, 0.5f}, {140, 110}, "Remove"),
-         &World::BuildEditController::DestroyStructureOnSlot);
-    floor.Edit->ButtonUI = objectControls;
+    FloorControlsBuilder::Build(canvas, floor.Build, floor.Edit);
 }
 
 void MainSceneBuilder::AttachEditButton(const Floor& floor, GameObject* canvas) {

@@ -5,6 +5,7 @@
 
 #include "game/scenes/row_templates.h"
 #include "game/screens/progress/challenge_popup_ui.h"
+#include "game/ui/hud/hud_hider.h"
 #include "game/screens/progress/collect_reward_popup.h"
 #include "game/screens/progress/idle_gold_popup_ui.h"
 #include "game/screens/progress/mailbox_popup.h"
@@ -422,6 +423,8 @@ UI::RedeemPopup* BuildRedeemPopup(GameObject* canvas) {
 UI::WorkshopHUDButton* BuildWorkshopLevelBadge(GameObject* canvas) {
     auto* object = Placed("WorkshopLevel", canvas, {0, 1}, {330, 130}, {185, -215});
     auto* badge = object->AddComponent<UI::WorkshopHUDButton>();
+    // Part of the HUD, so it steps aside in build and edit modes with the rest.
+    object->AddComponent<UI::HudHider>();
     auto* button = Button("LevelButton", object, {0, 0}, {330, 130}, "", [] {
         ScreenManager::ViewManager::OpenPopup<UI::WorkshopRewardPopup>();
     }, PAGE);
