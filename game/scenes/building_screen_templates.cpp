@@ -116,7 +116,7 @@ UI::StructureView* BuildStructureView(GameObject* canvas, UI::EnterBuildMode bui
     auto* view = object->AddComponent<UI::StructureView>();
     view->BuildController = std::move(buildMode);
     Platform::Ref<UI::StructureView> self(view);
-    Text("Title", root, {0, 860}, {700, 100}, "Build", 64, LIGHT_INK);
+    Text("Title", root, {0, 860}, {380, 100}, "Build", 64, LIGHT_INK);
     Button("CloseButton", root, {440, 860}, {140, 110}, "X", [] { ScreenManager::ViewManager::CloseView<UI::StructureView>(); },
            STOP, 48);
     // The way to the decorations: the menu opens over the workshop, on the tab the player saw last.
