@@ -192,7 +192,7 @@ UI::DecorationBuildView* BuildDecorationBuildView(GameObject* canvas, UI::EnterB
         if (self) self->OpenDecorationShop();
     });
     popup->GetMoreButton = more;
-    Button("CloseButton", panel, {0, -620}, {340, 110}, "Close", [self] {
+    Button("CloseButton", panel, {220, -620}, {340, 110}, "Close", [self] {
         if (self) self->Close();
     }, CARD);
     return popup;

@@ -37,31 +37,41 @@ using W = SceneWidgets;
 // Stations sort above rugs, structure decorations with stations.
 constexpr int RUG_ORDER = 10;
 constexpr int STRUCTURE_ORDER = 20;
-constexpr Platform::Vector2 OBJECT_SIZE{3.2f, 3.2f};
+// Half a cell wide: the drawings of side-by-side neighbours (half a cell apart across) meet
+// without covering each other. Rugs lie flat on their whole cell.
+constexpr Platform::Vector2 OBJECT_SIZE{2, 2};
 constexpr Platform::Vector2 RUG_SIZE{4, 2};
 
+// How a station's or decoration's world object is drawn.
+struct ObjectLook {
+    int SortingOrder = STRUCTURE_ORDER;
+    Platform::Vector2 Size = OBJECT_SIZE;
+    // Standing things rise from the middle of their cell; a rug lies on it.
+    bool Flat = false;
+    bool Station = false;
+};
+
 GameObject* BuildObjectTemplate(GameObject* parent, const std::shared_ptr<const Platform::Sprite>& sprite,
-                                int sortingOrder, Platform::Vector2 size, bool station) {
+                                const ObjectLook& look) {
     auto* object = GameObject::Create("WorldObject", parent);
-    auto* renderer = GameObject::Create("Sprite", object)->AddComponent<Platform::SpriteRenderer>();
+    auto* renderer = GameObject::Create(World::WorldStation::SPRITE, object)->AddComponent<Platform::SpriteRenderer>();
     renderer->SetSprite(sprite);
-    renderer->SortingOrder = sortingOrder;
-    renderer->Size = size;
-    renderer->GetTransform().LocalPosition = {0, size.y * 0.35f, 0};
-    if (station) {
+    renderer->SortingOrder = look.SortingOrder;
+    renderer->Size = look.Size;
+    renderer->GetTransform().LocalPosition = {0, look.Flat ? 0 : look.Size.y * 0.35f, 0};
+    if (look.Station) {
+        // Beside the station's drawing, inside the cell.
         auto* spot = GameObject::Create(World::WorldStation::CREATURE_POSITION, object);
-        spot->GetTransform().LocalPosition = {-1.2f, 0.2f, 0};
+        spot->GetTransform().LocalPosition = {-1.3f, -0.1f, 0};
         spot->AddComponent<World::CharacterStationRoot>();
     }
     return object;
 }
 
-void RegisterObjectTemplate(const std::string& key, std::shared_ptr<const Platform::Sprite> sprite, int order,
-                            Platform::Vector2 size, bool station) {
+void RegisterObjectTemplate(const std::string& key, std::shared_ptr<const Platform::Sprite> sprite, const ObjectLook& look) {
     if (key.empty()) return;
-    Platform::AssetLoader::Current().RegisterTemplate(key, [sprite, order, size, station](GameObject* parent) {
-        return BuildObjectTemplate(parent, sprite, order, size, station);
-    });
+    Platform::AssetLoader::Current().RegisterTemplate(
+        key, [sprite, look](GameObject* parent) { return BuildObjectTemplate(parent, sprite, look); });
 }
 
 }  // namespace
@@ -72,11 +82,11 @@ void MainSceneBuilder::RegisterTemplates() {
     auto* library = Architecture::Core::DefinitionLibrary::instance();
     auto all = [](const auto&) { return true; };
     for (const auto& station : library->GetAll<Definitions::StationDefinition>(all))
-        RegisterObjectTemplate(station->WorldObject, station->DisplaySprite, STRUCTURE_ORDER, OBJECT_SIZE, true);
+        RegisterObjectTemplate(station->WorldObject, station->DisplaySprite, {.Station = true});
     for (const auto& decoration : library->GetAll<Definitions::DecorationDefinition>(all)) {
         const bool rug = decoration->Layer == Definitions::DecorationLayer::Rug;
-        RegisterObjectTemplate(decoration->WorldObject, decoration->DisplaySprite, rug ? RUG_ORDER : STRUCTURE_ORDER,
-                               rug ? RUG_SIZE : OBJECT_SIZE, false);
+        RegisterObjectTemplate(decoration->WorldObject, decoration->DisplaySprite,
+                               rug ? ObjectLook{RUG_ORDER, RUG_SIZE, true, false} : ObjectLook{});
     }
 }
 
@@ -127,15 +137,15 @@ void BuildFloorTiles(GameObject* grid, const Platform::TileGrid& tiles) {
         }
 }
 
-// A bright diamond on the cell edit mode has selected (cell positions are cell centres), above
-// rugs and under what stands.
+// A golden diamond a little larger than the cell edit mode has selected (cell positions are cell
+// centres): it lies under what stands there, so it shows as a rim around a rug or a station.
 GameObject* BuildSelectionMarker(GameObject* world, const Platform::TileGrid& tiles) {
     auto* marker = GameObject::Create("SelectionMarker", world);
     auto* renderer = GameObject::Create("Sprite", marker)->AddComponent<Platform::SpriteRenderer>();
     renderer->SetSprite("GridCell");
-    renderer->Size = tiles.CellSize();
-    renderer->SortingOrder = RUG_ORDER + 1;
-    renderer->Tint = {1, 0.85f, 0.3f, 0.75f};
+    renderer->Size = tiles.CellSize() * 1.25f;
+    renderer->SortingOrder = RUG_ORDER - 1;
+    renderer->Tint = {1, 0.8f, 0.2f, 1};
     return marker;
 }
 
@@ -224,8 +234,8 @@ void MainSceneBuilder::AttachEditButton(const Floor& floor, GameObject* canvas) 
     GameObject* panel = canvas->Find("DecorationBuildView/Root/Panel");
     if (!panel) return;
     Platform::Ref<World::BuildEditController> edit(floor.Edit);
-    auto* button = W::Button("EditButton", panel, {0.5f, 0.5f}, {260, 110}, "Arrange");
-    button->GetGameObject()->GetComponent<Platform::RectTransform>()->SetAnchoredPosition({-340, -620});
+    auto* button = W::Button("EditButton", panel, {0.5f, 0.5f}, {340, 110}, "Arrange");
+    button->GetGameObject()->GetComponent<Platform::RectTransform>()->SetAnchoredPosition({-220, -620});
     button->onClick.AddPersistentListener([edit] {
         ScreenManager::ViewManager::ClosePopup<UI::DecorationBuildView>();
         if (edit) edit->Open();

@@ -21,6 +21,8 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_driver.h"
+#include "platform/world/sprite_renderer.h"
+#include "game/world/station_menu.h"
 #include "scenarios/support/main_scene_fixture.h"
 
 namespace {
@@ -250,6 +252,27 @@ TEST_F(FloorModesScenario, BuyingADecorationOffersToPlaceItAndPlaceOpensTheMenuO
     ASSERT_TRUE(IsShown(MENU));
     EXPECT_EQ(Platform::UiDriver::Get<UI::DecorationBuildView>("DecorationBuildView")->Category(), bought->Category);
     EXPECT_FALSE(IsShown("Canvas/FurnitureShopView/Root"));
+}
+
+TEST_F(FloorModesScenario, AStationAnswersATapOnTheTopOfItsDrawingWhichReachesIntoTheCellBehind) {
+    auto* library = Architecture::Core::DefinitionLibrary::instance();
+    const GridCell front{0, -1, 0}, behind{1, 0, 0};
+    World().AddStructure(front, library->GetDefinitionByName<Definitions::StationDefinition>("EtherProductionStation"));
+    World().AddStructure(behind, library->GetDefinitionByName<Definitions::StationDefinition>("WaterWellStation"));
+    Step();
+    CollectNewCreatureReveal();
+    CollectNewCreatureReveal();
+    auto* drawing = Mirror().StationObjectAt(front)->Find(World::WorldStation::SPRITE)->GetComponent<Platform::SpriteRenderer>();
+    Platform::Vector2 min, max;
+    drawing->WorldBounds(min, max);
+    const Platform::Vector3 top{(min.x + max.x) / 2, max.y - 0.2f, 0};
+    ASSERT_EQ(World().WorldToGrid(top), behind) << "the drawing's top lies over the cell behind";
+    TapScreen(ScreenPointOf(top));
+    auto menuOpen = [this](const GridCell& cell) {
+        return Mirror().StationObjectAt(cell)->GetComponent<World::WorldStation>()->Menu()->IsMenuOpen();
+    };
+    EXPECT_TRUE(menuOpen(front));
+    EXPECT_FALSE(menuOpen(behind));
 }
 
 }  // namespace
