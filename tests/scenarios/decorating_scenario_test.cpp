@@ -160,6 +160,11 @@ TEST_F(DecoratingScenario, ALampAndARugAreBoughtPlacedRearrangedAndKeptAcrossARe
     ASSERT_TRUE(TapButton(std::string(MENU_PANEL) + "/BackgroundTab"));
     ChooseInMenu("ForestBackground");
     EXPECT_EQ(World().CurrentBackground, forest);
+    auto* background = Platform::UiDriver::Get<World::BackgroundController>("Background");
+    EXPECT_NE(background->CurrentParticleEffect(), nullptr);
+    ChooseInMenu("TwilightBackground");
+    EXPECT_EQ(background->CurrentParticleEffect(), nullptr) << "the fireflies leave with the forest";
+    ChooseInMenu("ForestBackground");
     ASSERT_TRUE(TapButton(std::string(MENU_PANEL) + "/TableTab"));
     ChooseInMenu("MarbleTable");
     EXPECT_EQ(World().CurrentTable, marble);
@@ -197,7 +202,7 @@ TEST_F(DecoratingScenario, ALampAndARugAreBoughtPlacedRearrangedAndKeptAcrossARe
     EXPECT_FALSE(World().HasStructureDecoration(Record("CrystalLamp").get()));
     EXPECT_EQ(World().CurrentBackground, Record("ForestBackground"));
     EXPECT_EQ(World().CurrentTable, Record("MarbleTable"));
-    auto* background = Platform::UiDriver::Get<World::BackgroundController>("Background");
+    background = Platform::UiDriver::Get<World::BackgroundController>("Background");
     ASSERT_NE(background, nullptr);
     EXPECT_NE(background->CurrentParticleEffect(), nullptr) << "the forest's fireflies are back";
     for (const char* asset : {"CrystalLamp", "StarRug", "ForestBackground", "MarbleTable"})
