@@ -9,8 +9,8 @@ class BuildEditController;
 
 namespace Scenes {
 
-// The controls of build mode and edit mode: solid bars along the bottom of the screen, so that
-// no tap meant for a cell of the floor can press one of them, whatever the camera shows.
+// The controls of build mode and edit mode: solid bars along the bottom of the screen, where the
+// hidden HUD's bar was, so that no tap meant for a cell of the floor can press one of them.
 class FloorControlsBuilder {
 public:
     static constexpr float BAR_HEIGHT = 210;
