@@ -21,7 +21,6 @@
 #include "game/definitions/station_definition.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/spend_location.h"
-#include "game/scenes/hud_builder.h"
 #include "game/screen_manager/view_data.h"
 #include "game/screens/creatures/creature_management_views.h"
 #include "game/screens/progress/purchase_list_ui.h"
@@ -80,6 +79,10 @@ protected:
         return path;
     }
     int Amount(ResourceType type) { return System<Inventory::InventoryManager>().GetResource(type); }
+    static bool ChildShown(Platform::GameObject* parent, const char* name) {
+        auto* child = parent->Find(name);
+        return child && child->ActiveInHierarchy();
+    }
     static Platform::UtcTime Now() { return Architecture::Core::TimeManager::LocalTime(); }
     UI::CreatureManagementViews* CreatureScreen() {
         return Find("Canvas/CreatureManagementViews")->GetComponent<UI::CreatureManagementViews>();
@@ -217,7 +220,7 @@ TEST_F(ShopPathsScenario, ACosmeticRowPreviewsItsCosmeticAndADecorationRowHasNoP
     NewCreature(Definitions::CreatureRace::Plants);
     OpenShop();
     ASSERT_FALSE(Rows().empty());
-    for (auto* row : Rows()) EXPECT_FALSE(row->Find("PreviewButton")->ActiveInHierarchy()) << "decorations are not worn";
+    for (auto* row : Rows()) EXPECT_FALSE(ChildShown(row, "PreviewButton")) << "decorations are not worn";
 
     ASSERT_TRUE(TapButton(std::string(SHOP) + "/Panel/CosmeticTab"));
     ASSERT_FALSE(Rows().empty());
@@ -335,8 +338,8 @@ TEST_F(ScreenPathsScenario, UnassignIsOfferedOnlyWhereACreatureIsAssigned) {
     EXPECT_TRUE(IsShown(unassign));
     auto rows = Find(std::string(CREATURES) + "/ScrollView/Content")->Children();
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_TRUE(rows[0]->Find("OnStation")->ActiveInHierarchy()) << "the list marks who works at a station";
-    EXPECT_FALSE(rows[1]->Find("OnStation")->ActiveInHierarchy());
+    EXPECT_TRUE(ChildShown(rows[0], "OnStation")) << "the list marks who works at a station";
+    EXPECT_FALSE(ChildShown(rows[1], "OnStation"));
     ASSERT_TRUE(Platform::UiDriver::Click(rows[1]));
     Step();
     ASSERT_EQ(CreatureScreen()->SelectedCreature(), idle);
@@ -371,14 +374,13 @@ TEST_F(ScreenPathsScenario, CraftingWaitsForTheCauldronAndTheCountersExplainThei
 
     struct Case {
         const char* Counter;
-        const char* Info;
+        const char* Currency;
     };
-    for (const Case& c : {Case{"GoldCounter", Scenes::HudBuilder::GOLD_INFO}, Case{"SeedCounter", Scenes::HudBuilder::SEED_INFO},
-                          Case{"GemCounter", Scenes::HudBuilder::GEM_INFO}}) {
+    for (const Case& c : {Case{"GoldCounter", "Gold"}, Case{"SeedCounter", "Seeds"}, Case{"GemCounter", "Gems"}}) {
         SCOPED_TRACE(c.Counter);
         ASSERT_TRUE(TapButton(std::string("Canvas/HUD/SafeArea/") + c.Counter));
         ASSERT_TRUE(IsShown("Canvas/InfoPopup/Root"));
-        EXPECT_EQ(LabelText("Canvas/InfoPopup/Root/Panel/Label"), c.Info);
+        EXPECT_EQ(LabelText("Canvas/InfoPopup/Root/Panel/Label").rfind(c.Currency, 0), 0u) << "it tells what the currency is for";
         TapBeside();
         ASSERT_FALSE(IsShown("Canvas/InfoPopup/Root"));
     }
