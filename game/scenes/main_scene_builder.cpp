@@ -46,7 +46,7 @@ constexpr const char* CREDITS =
     "Pictures\nNoto Color Emoji\nSIL Open Font License 1.1\n\n"
     "Text\nDejaVu fonts\n\n"
     "Sounds synthesized from tones and noise\n\n"
-    "Thank you for playing!";
+    "Thank you for playing!\n\n(Tap anywhere to close)";
 
 GameObject* BuildObjectTemplate(GameObject* parent, const std::shared_ptr<const Platform::Sprite>& sprite,
                                 int sortingOrder, Platform::Vector2 size, bool station) {

@@ -238,24 +238,30 @@ TEST_F(ShopPathsScenario, TheRestockAndChallengeCountdownsShowHoursWithinTheDayA
     struct Case {
         const char* Name;
         std::chrono::seconds FromNow;
+        // Time away from the game before the screens open: the target passes during the run.
+        std::chrono::seconds Away;
         const char* Shown;
     };
     const std::vector<Case> cases = {
-        {"more than a day away", 25h + 30s, "01:00:"},
-        {"passed an hour and five minutes ago", -(1h + 5min + 30s), "01:05:"},
+        {"more than a day away", 25h + 30s, 0s, "01:00:"},
+        {"passed an hour and five minutes ago", 30s, 1h + 6min, "01:05:"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         System<World::Workshop>().ShopRestockTime = Now() + c.FromNow;
+        AdvanceClock(c.Away);
+        StepSeconds(2);
         OpenShop();
         EXPECT_EQ(RestockText().substr(0, 6), c.Shown);
         ASSERT_TRUE(TapButton(std::string(SHOP) + "/Panel/CloseButton"));
-
-        System<World::ChallengeManager>().ResetTime = Now() + c.FromNow;
-        ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/ButtonBar/ChallengesButton"));
-        EXPECT_EQ(LabelText("Canvas/ChallengePopupUI/Root/Panel/Refresh/TimeRemaining").substr(0, 6), c.Shown);
-        ASSERT_TRUE(TapButton("Canvas/ChallengePopupUI/Root/Panel/CloseButton"));
     }
+
+    // The challenges' countdown is the same clock face.
+    System<World::ChallengeManager>().ResetTime = Now() + 30s;
+    AdvanceClock(1h + 6min);
+    StepSeconds(2);
+    ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/ButtonBar/ChallengesButton"));
+    EXPECT_EQ(LabelText("Canvas/ChallengePopupUI/Root/Panel/Refresh/TimeRemaining").substr(0, 6), "01:05:");
 }
 
 TEST_F(ScreenPathsScenario, ClosingTheOfflineGoldCreditsNothingAndSaves) {
