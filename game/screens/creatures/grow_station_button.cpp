@@ -9,8 +9,8 @@
 #include "game/creatures/creature_manager.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/screen_manager/view_manager.h"
-#include "game/screens/creatures/countdown_text.h"
 #include "game/ui/confirmation_popup.h"
+#include "game/ui/hud/hud_time_format.h"
 #include "game/ui/confirmation_window_data.h"
 #include "game/ui/screen_opener.h"
 #include "platform/runtime/game_object.h"
@@ -120,7 +120,7 @@ void GrowStationButton::Update() {
         return;
     }
     if (auto* label = TimerLabel.Get())
-        label->SetText(CountdownText(std::chrono::duration_cast<std::chrono::seconds>(_slot->CompletionTime - Now())));
+        label->SetText(HudTimeFormat::Until(_slot->CompletionTime));
     if (_slot->IsActive()) DrawFinishPrice();
     if (auto* button = WaterButton.Get()) button->SetInteractable(_slot->TotalMinutesUntilCompletion() > WATER_LIMIT_MINUTES);
 }
