@@ -172,6 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                   OpenCosmeticsWithRestockPassed},
         PopupCase{"GrowStationShortOfGems", "Canvas/ShopView/Root",
                   "Canvas/GrowStationPopup/Root/Panel/Slot0/InProgress/FinishImmediatelyButton", OpenGrowingSlot},
+        PopupCase{"GemInfo", "Canvas/InfoPopup/Root", "Canvas/HUD/SafeArea/GemCounter", {}},
         PopupCase{"CollectReward", "Canvas/CollectRewardPopup/Root", nullptr,
                   [] {
                       UI::ScreenOpener::Open("CollectRewardPopup",
