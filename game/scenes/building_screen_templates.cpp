@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/scenes/hud_ui_kit.h"
 #include "game/scenes/row_templates.h"
 #include "game/scenes/station_screen_widgets.h"
 #include "game/screen_manager/view_manager.h"
@@ -9,6 +10,7 @@
 #include "game/screens/building/structure_view.h"
 #include "game/screens/stations/level_up_flash.h"
 #include "game/ui/generic_display_list_ui.h"
+#include "game/ui/hud/tab_hud_notifier.h"
 #include "game/ui/resource_cost_display_label.h"
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/grid_layout_group.h"
@@ -26,6 +28,7 @@ using Platform::Vector2;
 
 constexpr Vector2 SLOT_SIZE{640, 1240};
 constexpr Platform::Color SERVICE_FRAME{0.95f, 0.78f, 0.3f, 1};
+constexpr float BADGE_ROOM = 48;
 
 UI::ResourceCostDisplayLabel* PriceLabel(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
                                          float fontSize) {
@@ -40,6 +43,16 @@ Platform::Button* CaptionedPriceButton(const std::string& name, GameObject* pare
     Text("Caption", button->GetGameObject(), {0, size.y * 0.2f}, {size.x - 20, 56}, caption, 42);
     price = PriceLabel("Cost", button->GetGameObject(), {0, -size.y * 0.22f}, {size.x - 20, 56}, 36);
     return button;
+}
+
+// Lit, each time the build menu shows, while a station of the tab's category can be built.
+void TabBadge(Platform::Button* tab, Definitions::StationCategory category) {
+    auto* object = tab->GetGameObject();
+    auto* notifier = object->AddComponent<UI::TabHudNotifier>();
+    notifier->Category = category;
+    notifier->Obj = HudUiKit::Badge(object);
+    // The caption keeps clear of the badge's corner.
+    if (auto* caption = object->Find("Label")) caption->GetComponent<Platform::RectTransform>()->SetOffsetMax({-BADGE_ROOM, 0});
 }
 
 Screens::LevelUpFlash* Flash(GameObject* host, GameObject* over, Vector2 position) {
@@ -136,6 +149,11 @@ UI::StructureView* BuildStructureView(GameObject* canvas, UI::EnterBuildMode bui
     view->OtherButton = Tab("OtherTab", root, {390, 720}, {240, 120}, "Other", [self] {
         if (self) self->FilterOther();
     }, 38);
+    using Definitions::StationCategory;
+    TabBadge(view->PotionButton.Get(), StationCategory::Potion);
+    TabBadge(view->ScrollButton.Get(), StationCategory::Scroll);
+    TabBadge(view->AmuletButton.Get(), StationCategory::Amulet);
+    TabBadge(view->OtherButton.Get(), StationCategory::Other);
     auto list = HorizontalList(root, {0, -60}, {1040, 1300}, 20);
     view->ScrollView = list.Scroll;
     view->StructureSlotParent = list.Content;

@@ -42,6 +42,15 @@ constexpr int STRUCTURE_ORDER = 20;
 constexpr Platform::Vector2 OBJECT_SIZE{2, 2};
 constexpr Platform::Vector2 RUG_SIZE{4, 2};
 
+constexpr const char* CREDITS =
+    "Credits\n\n"
+    "Idle Workshop\n"
+    "Design, programming and sound\nThe Idle Workshop team\n\n"
+    "Pictures\nNoto Color Emoji\nSIL Open Font License 1.1\n\n"
+    "Text\nDejaVu fonts\n\n"
+    "Sounds synthesized from tones and noise\n\n"
+    "Thank you for playing!\n\n(Tap anywhere to close)";
+
 // How a station's or decoration's world object is drawn.
 struct ObjectLook {
     int SortingOrder = STRUCTURE_ORDER;
@@ -254,6 +263,7 @@ void MainSceneBuilder::Build(Platform::Scene&) {
     // The shared dialogs draw above every screen.
     UI::DialogTemplates::BuildRewardUIPopup(canvas);
     UI::DialogTemplates::BuildInfoPopup(canvas);
+    UI::DialogTemplates::BuildCreditPopup(canvas, CREDITS);
     UI::DialogTemplates::BuildConfirmationPopup(canvas);
     UI::DialogTemplates::BuildSmallLoadingScreen(canvas);
     UI::DialogTemplates::BuildBigLoadingScreen(canvas);
