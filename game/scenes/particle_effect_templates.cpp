@@ -1,5 +1,6 @@
 #include "game/scenes/particle_effect_templates.h"
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -17,19 +18,31 @@ namespace {
 
 using Platform::Json;
 
+// Numbers past this are no effect anyone means, and would not fit the fields.
+constexpr double LARGEST = 1e6;
+
 std::optional<Platform::Vector2> Pair(const Json& fields, const char* name) {
     const auto it = fields.find(name);
     if (it == fields.end()) return Platform::Vector2{};
-    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) return std::nullopt;
+    if (!it->is_array() || it->size() != 2) return std::nullopt;
+    for (const auto& number : *it)
+        if (!number.is_number() || !(std::fabs(number.get<double>()) <= LARGEST)) return std::nullopt;
     return Platform::Vector2{(*it)[0].get<float>(), (*it)[1].get<float>()};
 }
 
-template <class T>
-bool Read(const Json& fields, const char* name, T& value) {
+bool Read(const Json& fields, const char* name, float& value) {
     const auto it = fields.find(name);
     if (it == fields.end()) return true;
-    if (!it->is_number()) return false;
-    value = it->get<T>();
+    if (!it->is_number() || !(std::fabs(it->get<double>()) <= LARGEST)) return false;
+    value = it->get<float>();
+    return true;
+}
+
+bool Read(const Json& fields, const char* name, int& value) {
+    const auto it = fields.find(name);
+    if (it == fields.end()) return true;
+    if (!it->is_number_integer() || std::fabs(it->get<double>()) > LARGEST) return false;
+    value = static_cast<int>(it->get<long long>());
     return true;
 }
 
