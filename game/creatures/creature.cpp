@@ -139,7 +139,10 @@ void from_json(const Platform::Json& j, Creature& creature) {
     creature.CurrentLevel = std::max(1, RecordFields::Value(j, "CurrentLevel", 1, "Creature"));
     creature.Equipment.clear();
     for (const auto& entry : RecordFields::Value(j, "Equipment", Platform::Json::array(), "Creature")) {
-        if (!entry.is_object()) continue;
+        if (!entry.is_object()) {
+            Platform::LoadReport::Warn("Saved field 'Creature.Equipment' dropped an entry that is not a record");
+            continue;
+        }
         auto cosmetic = Definitions::SavedReference::Read<Definitions::EquipmentDefinition>(
             entry.value("Item", Platform::Json()), "Creature.Equipment");
         // The slot comes from the record itself, so a tampered slot number cannot misfile it.

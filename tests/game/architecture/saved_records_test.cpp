@@ -140,6 +140,13 @@ TEST_F(SavedRecordsTest, EveryDroppedRecordOrDefaultedFieldIsAWarningNamingItsKe
          "Inventory.InventoryManager_OwnedDecorations"},
         {"a creature that is not a record", "Creatures.CreatureManager_OwnedCreatures", "[5]",
          "Creatures.CreatureManager_OwnedCreatures"},
+        {"mail that is not a list", "Mailbox.MailboxManager_CurrentMailBox", R"({"Header":"Hi"})",
+         "Mailbox.MailboxManager_CurrentMailBox"},
+        {"a challenge that is not a record", "World.ChallengeManager_DailyChallenges", "[31]",
+         "World.ChallengeManager_DailyChallenges"},
+        {"a recipe without a station kind", "Inventory.RecipeManager_ActiveRecipes", R"([{"Key":"ether","Value":{}}])",
+         "Inventory.RecipeManager_ActiveRecipes"},
+        {"boosts that are not a list", "World.Workshop_ActiveBoosts", "{}", "World.Workshop_ActiveBoosts"},
         {"a whole save", "World.WorldManager_CurrentTable", "null", nullptr},
     };
     for (const auto& c : cases) {
