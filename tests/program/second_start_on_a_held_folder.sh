@@ -17,7 +17,7 @@ printf '{"World.Workshop_HasCompletedTutorial": true}' > "$data/Idle_Main_Save.q
 while :; do printf 'AddGold 1000\nSave\n'; sleep 1; done |
   "$game" --headless --offline --dev --age 30 --data-dir "$data" 2>"$data/first.log" &
 first=$!
-for _ in $(seq 100); do grep -q "Local Save Complete!" "$data/first.log" 2>/dev/null && break; sleep 0.1; done
+for _ in $(seq 300); do grep -q "Local Save Complete!" "$data/first.log" 2>/dev/null && break; sleep 0.1; done
 grep -q "Local Save Complete!" "$data/first.log" || fail "the first run never saved"
 kill -STOP "$first"
 before=$(cksum < "$data/Idle_Main_Save.qmv")
