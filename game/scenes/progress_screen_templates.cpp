@@ -18,6 +18,7 @@
 #include "game/screens/progress/single_workshop_reward_ui.h"
 #include "game/screens/progress/treasure_chest_ui.h"
 #include "game/screens/progress/workshop_hud_button.h"
+#include "game/screens/progress/workshop_xp_slider_ui.h"
 #include "game/screens/progress/workshop_reward_popup.h"
 #include "game/screen_manager/view_manager.h"
 #include "platform/ui/horizontal_layout_group.h"
@@ -422,6 +423,10 @@ UI::RedeemPopup* BuildRedeemPopup(GameObject* canvas) {
 UI::WorkshopHUDButton* BuildWorkshopLevelBadge(GameObject* canvas) {
     auto* object = Placed("WorkshopLevel", canvas, {0, 1}, {330, 130}, {185, -215});
     auto* badge = object->AddComponent<UI::WorkshopHUDButton>();
+    // A halo behind the badge after a level-up.
+    auto* glow = Placed("LevelUpGlow", object, {0.5f, 0.5f}, {330, 130});
+    auto* glowImage = Backdrop(glow, {1, 0.85f, 0.35f, 1}, false);
+    glow->SetActive(false);
     auto* button = Button("LevelButton", object, {0, 0}, {330, 130}, "", [] {
         ScreenManager::ViewManager::OpenPopup<UI::WorkshopRewardPopup>();
     }, PAGE);
@@ -439,11 +444,7 @@ UI::WorkshopHUDButton* BuildWorkshopLevelBadge(GameObject* canvas) {
     auto* slider = bar->AddComponent<Platform::Slider>();
     slider->FillRect = fill->GetComponent<Platform::RectTransform>();
     slider->Interactable = false;
-    badge->ProgressBar = slider;
-    auto* glow = Placed("LevelUpGlow", face, {0.5f, 0.5f}, {330, 130});
-    Backdrop(glow, {1, 0.9f, 0.4f, 0.45f}, false);
-    glow->SetActive(false);
-    badge->GlowImage = glow;
+    bar->AddComponent<UI::WorkshopXpSliderUI>()->glowImage = glowImage;
     auto* notifier = Placed("Notifier", face, {1, 1}, {44, 44}, {-10, -10});
     Backdrop(notifier, STOP, false);
     Text("Mark", notifier, {0, 0}, {44, 44}, "!", 32, LIGHT_INK);

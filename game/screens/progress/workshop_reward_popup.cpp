@@ -50,11 +50,7 @@ void WorkshopRewardPopup::Open(const ScreenManager::ViewData& data) {
     auto* workshop = Engine()->GetSystem<World::Workshop>();
     if (!track || !workshop) return;
     for (const auto& [level, rewards] : track->LevelRewards) AddLevelRow(level, rewards);
-    const int current = workshop->CurrentLevel();
-    const int maxLevel = Architecture::Core::RemoteConfig::WorkshopSettings.WorkshopMaxLevel;
-    // A new track starts at the next level, which must still be below the cap.
-    if (auto* refresh = RefreshButton.Get())
-        refresh->SetInteractable(current + 1 <= maxLevel - 1 && current >= track->LastActiveLevel());
+    if (auto* refresh = RefreshButton.Get()) refresh->SetInteractable(CanRefresh());
     if (auto* scroll = ScrollRect.Get()) scroll->SetVerticalNormalizedPosition(1);
     if (auto* cost = CostText.Get()) cost->SetText(fmt::format(COST_TEXT, RefreshCost()));
 }
@@ -78,7 +74,19 @@ void WorkshopRewardPopup::Close() {
     Architecture::Signals::SignalRegistry::Get<Architecture::Signals::RequestInAppReview>().Dispatch();
 }
 
+bool WorkshopRewardPopup::CanRefresh() {
+    auto* track = Engine()->GetSystem<World::WorkshopRewardManager>();
+    auto* workshop = Engine()->GetSystem<World::Workshop>();
+    if (!track || !workshop) return false;
+    const int current = workshop->CurrentLevel();
+    const int maxLevel = Architecture::Core::RemoteConfig::WorkshopSettings.WorkshopMaxLevel;
+    // A new track starts at the next level, which must still be below the cap.
+    return current + 1 <= maxLevel - 1 && current >= track->LastActiveLevel();
+}
+
 void WorkshopRewardPopup::RefreshRewards() {
+    // The button's state is not the only guard: the level may have changed since it was drawn.
+    if (!CanRefresh()) return;
     auto* wallet = Engine()->GetSystem<Inventory::InventoryManager>();
     if (wallet && wallet->CanAfford(Inventory::ResourceType::PremiumCurrency, RefreshCost())) {
         ScreenManager::ViewManager::OpenPopup<ConfirmationPopup>(ScreenManager::ViewData(ConfirmationWindowData{
@@ -93,7 +101,7 @@ void WorkshopRewardPopup::OnConfirmation() {
     auto* wallet = Engine()->GetSystem<Inventory::InventoryManager>();
     auto* track = Engine()->GetSystem<World::WorkshopRewardManager>();
     auto* workshop = Engine()->GetSystem<World::Workshop>();
-    if (!wallet || !track || !workshop) return;
+    if (!wallet || !track || !workshop || !CanRefresh()) return;
     const int cost = RefreshCost();
     // The gems may have gone while the question was up.
     if (!wallet->CanAfford(Inventory::ResourceType::PremiumCurrency, cost)) {

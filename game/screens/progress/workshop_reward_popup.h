@@ -48,6 +48,8 @@ public:
     void ClearList();
 
 private:
+    // The track's last level is reached and a new track would still start below the cap.
+    static bool CanRefresh();
     void AddLevelRow(int level, const World::LevelRewardList& rewards);
 };
 
