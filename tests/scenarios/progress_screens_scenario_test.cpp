@@ -781,6 +781,22 @@ TEST_F(RedeemScenario, AFailingCloudCallSaysSoClosesTheSpinnerAndLeavesTheCodeUn
     EXPECT_EQ(Field()->Text(), "");
 }
 
+TEST_F(RedeemScenario, ASignInThatFailsSaysSoAndAsksTheCloudNothing) {
+    Services().CloudCode->For("FetchRedeem").AnswerAlways(std::optional<std::string>(GIFT));
+    OpenRedeem();
+    Services().Authentication->SignOut();
+    Services().Authentication->AnonymousReplies.FailAlways(
+        Platform::ServiceError(Platform::ServiceErrorKind::Authentication, 0, "no account"));
+    Field()->Type("GIFT123");
+    const int gems = Gems();
+    ASSERT_TRUE(TapButton(REDEEM_BUTTON));
+    ASSERT_TRUE(StepUntil([this] { return !IsShown("Canvas/SmallLoadingScreen/Root"); }, 1200));
+    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Error using redeem!");
+    EXPECT_EQ(RedeemCalls(), 0u);
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_FALSE(System<World::Workshop>().HasUsedRedeem("GIFT123"));
+}
+
 class FurnitureShopScenario : public ProgressScreensScenario {
 protected:
     static constexpr const char* SHOP = "Canvas/FurnitureShopView/Root";

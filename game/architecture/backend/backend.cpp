@@ -102,6 +102,11 @@ Platform::Task<void> Backend::LoginToCloud() {
     Info(fmt::format("Sign in Result : {0}", authentication.IsSignedIn() ? "True" : "False"));
 }
 
+Platform::Task<void> Backend::SignInAnonymously() {
+    if (!co_await TaskTimeout::Within(Platform::Services::Authentication().SignInAnonymously(), TaskTimeout::SERVICE_SECONDS))
+        throw std::runtime_error("the anonymous sign-in did not answer");
+}
+
 void Backend::Logout() {
     if (_currentService) _currentService->Logout();
     else Platform::Services::Authentication().SignOut();

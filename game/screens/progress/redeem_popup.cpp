@@ -120,7 +120,8 @@ Platform::Task<void> RedeemPopup::RequestRedeem(std::string code) {
     std::optional<Architecture::Core::Redeem> redeem;
     std::string failure;
     try {
-        if (!Backend::IsSignedIn()) co_await Backend::LoginToCloud();
+        // A sign-in that fails ends the request here, and says so.
+        if (!Backend::IsSignedIn()) co_await Backend::SignInAnonymously();
         redeem = co_await Backend::FetchRedeem(code);
     } catch (const std::exception& error) {
         failure = error.what();
