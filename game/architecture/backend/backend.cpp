@@ -103,8 +103,9 @@ Platform::Task<void> Backend::LoginToCloud() {
 }
 
 Platform::Task<void> Backend::SignInAnonymously() {
-    if (!co_await TaskTimeout::Within(Platform::Services::Authentication().SignInAnonymously(), TaskTimeout::SERVICE_SECONDS))
-        throw std::runtime_error("the anonymous sign-in did not answer");
+    auto signIn = TaskTimeout::Within(Platform::Services::Authentication().SignInAnonymously(), TaskTimeout::SERVICE_SECONDS);
+    const bool answered = co_await signIn;
+    if (!answered) throw std::runtime_error("the anonymous sign-in did not answer");
 }
 
 void Backend::Logout() {
