@@ -91,6 +91,8 @@ void Grant(const RewardPopupUIData& entry, Inventory::InventoryManager& wallet) 
 
 }  // namespace
 
+Architecture::IArchitecture* RedeemPopup::GetArchitecture() const { return Architecture::Engine::Interface(); }
+
 void RedeemPopup::ValidateText(const std::string& text) {
     if (auto* button = RedeemButton.Get()) button->SetInteractable(static_cast<int>(text.size()) == CODE_LENGTH);
 }
