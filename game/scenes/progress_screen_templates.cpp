@@ -363,6 +363,7 @@ GameObject* PackRow(GameObject* parent) {
     auto* row = object->AddComponent<UI::IAPPurchaseButton>();
     Platform::Ref<UI::IAPPurchaseButton> self(row);
     row->DisplayImage = Picture("Art", object, {-340, 0}, {150, 150});
+    row->CosmeticImage = Picture("CosmeticImage", object, {-300, -40}, {70, 70});
     row->NameLabel = Text("Name", object, {-70, 70}, {380, 56}, "", 36);
     row->PurchaseAmount = Text("Gives", object, {-70, -20}, {380, 120}, "", 30);
     row->CostLabel = Text("Price", object, {280, 50}, {260, 50}, "", 32);
