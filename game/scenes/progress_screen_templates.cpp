@@ -18,6 +18,7 @@
 #include "game/screens/progress/single_workshop_reward_ui.h"
 #include "game/screens/progress/treasure_chest_ui.h"
 #include "game/screens/progress/workshop_hud_button.h"
+#include "game/screens/progress/workshop_level_reward_ui.h"
 #include "game/screens/progress/workshop_xp_slider_ui.h"
 #include "game/screens/progress/workshop_reward_popup.h"
 #include "game/screen_manager/view_manager.h"
@@ -163,18 +164,21 @@ UI::SingleWorkshopRewardUI* RewardCell(GameObject* parent) {
     return cell;
 }
 
-GameObject* LevelRow(GameObject* parent, Platform::Label*& levelLabel, GameObject*& cells) {
+UI::WorkshopLevelRewardUI* LevelRow(GameObject* parent) {
     auto* row = Placed("LevelRow", parent, {0.5f, 0.5f}, {860, 220});
     Backdrop(row, PAGE, false);
     auto* element = row->AddComponent<Platform::LayoutElement>();
     element->PreferredHeight = 220;
     element->PreferredWidth = 860;
-    levelLabel = Text("Level", row, {-330, 0}, {190, 60}, "", 32, LIGHT_INK);
-    cells = Placed("Rewards", row, {0.5f, 0.5f}, {640, 200}, {100, 0});
+    auto* ui = row->AddComponent<UI::WorkshopLevelRewardUI>();
+    ui->LevelLabel = Text("Level", row, {-330, 0}, {190, 60}, "", 32, LIGHT_INK);
+    auto* cells = Placed("Rewards", row, {0.5f, 0.5f}, {640, 200}, {100, 0});
+    ui->SingleRewardParent = cells;
+    ui->SingleRewardUIPrefab = RewardCell;
     auto* layout = cells->AddComponent<Platform::HorizontalLayoutGroup>();
     layout->Spacing = 10;
     layout->ChildAlignment = Platform::TextAnchor::MiddleLeft;
-    return row;
+    return ui;
 }
 
 }  // namespace
@@ -188,7 +192,6 @@ UI::WorkshopRewardPopup* BuildWorkshopRewardPopup(GameObject* canvas) {
     popup->RewardParent = list.Content;
     popup->ScrollRect = list.Scroll;
     popup->RewardUI = LevelRow;
-    popup->SingleRewardUIPrefab = RewardCell;
     auto* refresh = Button("RefreshButton", panel, {-200, -620}, {420, 120}, "", [self] {
         if (self) self->RefreshRewards();
     }, GO);

@@ -395,6 +395,26 @@ TEST_F(ProgressScreensScenario, RefreshingTheTrackShortOfGemsSaysCannotAffordAnd
     EXPECT_EQ(track.LevelRewards.Size(), levels);
 }
 
+TEST_F(ProgressScreensScenario, ReopeningTheTrackReusesItsLevelRows) {
+    constexpr const char* CONTENT = "Canvas/WorkshopRewardPopup/Root/Panel/ScrollView/Content";
+    auto shownRows = [this] {
+        std::vector<Platform::GameObject*> rows;
+        for (auto* child : Find(CONTENT)->Children())
+            if (child->ActiveSelf()) rows.push_back(child);
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    ASSERT_TRUE(TapButton("Canvas/WorkshopLevel/LevelButton"));
+    const auto first = shownRows();
+    ASSERT_EQ(first.size(), System<World::WorkshopRewardManager>().LevelRewards.Size());
+    ASSERT_TRUE(TapButton("Canvas/WorkshopRewardPopup/Root/Panel/CloseButton"));
+    Step(2);
+    ASSERT_TRUE(TapButton("Canvas/WorkshopLevel/LevelButton"));
+    Step(2);
+    EXPECT_EQ(shownRows(), first);
+    EXPECT_EQ(Find(CONTENT)->ChildCount(), static_cast<int>(first.size()));
+}
+
 TEST_F(ProgressScreensScenario, BelowTheTracksLastLevelARefreshTakesNoGemsEvenWhenCalledPastTheButton) {
     auto& track = System<World::WorkshopRewardManager>();
     auto& workshop = System<World::Workshop>();
