@@ -7,6 +7,7 @@
 
 #include "game/architecture/i_system.h"
 #include "game/definitions/core_definition.h"
+#include "game/definitions/decoration_definition.h"
 #include "game/inventory/resource_type.h"
 #include "game/screen_manager/screen_view.h"
 #include "game/ui/i_require_confirmation.h"
@@ -27,11 +28,14 @@ public:
 
     Architecture::IArchitecture* GetArchitecture() const override;
 
-    enum class RequestState : int { RequestPurchase = 0, RequestRestock = 1 };
+    // RequestPlacement: a decoration was just bought and the player is asked to place it now.
+    enum class RequestState : int { RequestPurchase = 0, RequestRestock = 1, RequestPlacement = 2 };
 
     static constexpr const char* AD_PLACEMENT = "SHOPREFRESH";
     static constexpr const char* RESTOCK_MESSAGE = "Watch an ad to restock the shop immediately?";
     static constexpr const char* PACK_SHOP = "ShopView";
+    static constexpr const char* PLACE_MESSAGE = "Place the {0} now?";
+    static constexpr const char* DECORATION_MENU = "DecorationBuildView";
 
     using RowTemplate = std::function<PurchaseListUI*(Platform::GameObject* parent)>;
 
@@ -60,6 +64,8 @@ private:
     template <class List>
     void ShowTab(const List& items);
     void Buy();
+    void OfferToPlace(const std::shared_ptr<Definitions::DecorationDefinition>& decoration);
+    void PlaceBought();
     void RefreshRows();
 
     std::vector<Platform::Ref<PurchaseListUI>> _trackedUI;
@@ -68,6 +74,8 @@ private:
     Inventory::ResourceType _currencyType = Inventory::ResourceType::None;
     int _cost = INT_MAX;
     RequestState _currentRequestState = RequestState::RequestPurchase;
+    // The decoration the placement question is about.
+    std::shared_ptr<Definitions::DecorationDefinition> _toPlace;
 };
 
 }  // namespace UI
