@@ -326,7 +326,7 @@ TEST_F(ProgressScreensScenario, TheExperienceBarEasesTowardTheProgressThroughThe
     auto* bar = Find("Canvas/WorkshopLevel/LevelButton/XpBar")->GetComponent<Platform::Slider>();
     StepSeconds(2);
     const float before = bar->Value();
-    EXPECT_NEAR(before, workshop.Xp->GetTotalProgressForCurrentLevel(), 0.001f);
+    EXPECT_FLOAT_EQ(before, workshop.Xp->GetTotalProgressForCurrentLevel());
     // Half of what is left of the level, without reaching the next one.
     workshop.Xp->AddXp(workshop.Xp->GetXpToNextLevel() / 2);
     const float target = workshop.Xp->GetTotalProgressForCurrentLevel();
@@ -335,7 +335,7 @@ TEST_F(ProgressScreensScenario, TheExperienceBarEasesTowardTheProgressThroughThe
     EXPECT_GT(bar->Value(), before);
     EXPECT_LT(bar->Value(), target) << "no jump";
     StepSeconds(2);
-    EXPECT_NEAR(bar->Value(), target, 0.01f);
+    EXPECT_FLOAT_EQ(bar->Value(), target) << "it settles on the progress";
 }
 
 TEST_F(ProgressScreensScenario, TheLevelNumberGlowsWhileAReachedRewardWaits) {

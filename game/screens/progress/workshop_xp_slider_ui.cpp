@@ -1,5 +1,7 @@
 #include "game/screens/progress/workshop_xp_slider_ui.h"
 
+#include <cmath>
+
 #include "game/architecture/engine.h"
 #include "game/creatures/xp.h"
 #include "game/world/workshop.h"
@@ -77,10 +79,12 @@ void WorkshopXpSliderUI::StopGlowEffect() {
 
 void WorkshopXpSliderUI::Update() {
     if (const auto* xp = WorkshopXp(); xp && xp->TotalXp != _shownXp) OnXPChanged(xp->TotalXp);
-    // A fresh half-second tween toward the target each frame eases the bar in.
+    // A fresh half-second tween toward the target each frame eases the bar in; the last hair is
+    // snapped, so an idle bar starts no tweens.
     if (_slider && _slider->Value() != _target) {
         if (_fill) _fill->Kill();
-        _fill = Platform::Tweens::SliderValue(_slider, _target, EASE_SECONDS);
+        if (std::abs(_slider->Value() - _target) < SNAP_DISTANCE) _slider->SetValue(_target);
+        else _fill = Platform::Tweens::SliderValue(_slider, _target, EASE_SECONDS);
     }
     if (_isGlowing && Platform::Runtime::Current().Time() >= _glowEndTime) StopGlowEffect();
 }

@@ -16,6 +16,7 @@ public:
     Platform::Ref<Platform::Image> glowImage;
 
     static constexpr float EASE_SECONDS = 0.5f;
+    static constexpr float SNAP_DISTANCE = 0.0005f;
     static constexpr double GLOW_SECONDS = 3;
     static constexpr const char* LEVEL_UP_SOUND = "WorkshopLevelUp";
 
