@@ -1,3 +1,5 @@
+#include "game/creatures/creature.h"
+#include "game/world/station.h"
 #include "game/inventory/inventory_manager.h"
 
 #include <algorithm>
@@ -287,6 +289,13 @@ std::vector<std::shared_ptr<Statistics::StatAdjuster>> InventoryManager::GetRela
             if (holds) Merge(result, bonus, entry->CurrentLevel);
     }
     return result;
+}
+
+std::vector<std::shared_ptr<Statistics::StatAdjuster>> InventoryManager::GetRelatedCosmeticEffects(
+    const Creatures::Creature& creature) const {
+    if (!creature.Definition) return {};
+    const auto station = creature.GetCurrentStation();
+    return GetRelatedCosmeticEffects(creature.Definition->Race, station ? station->TargetDefinition.get() : nullptr);
 }
 
 std::string InventoryManager::Key(const char* name) const { return Architecture::Core::Helper::GetSaveKey(*this, name); }

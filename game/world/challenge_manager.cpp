@@ -70,7 +70,9 @@ ChallengeList ChallengesFromJson(const Platform::Json& json, const std::string& 
             entry.value("Definition", Platform::Json()), key);
         if (!definition) continue;
         auto challenge = std::make_shared<Challenge>(std::move(definition));
-        challenge->Progress = std::max(0, Platform::RecordFields::Value(entry, "Progress", 0, "Challenge"));
+        // Progress never exceeds the target, which may have been lowered since the save.
+        const int stored = Platform::RecordFields::Value(entry, "Progress", 0, "Challenge");
+        challenge->Progress = std::clamp(stored, 0, std::max(0, challenge->Target()));
         challenge->Collected = Platform::RecordFields::Value(entry, "Collected", false, "Challenge");
         list.push_back(std::move(challenge));
     }

@@ -32,6 +32,13 @@ bool IsSet(const char* name) {
     return value && *value;
 }
 
+// The system's one low-memory warning reaches the components and the memory-usage listeners, which
+// take it as high usage (there is no finer level on the desktop).
+void NotifyLowMemory() {
+    Runtime::Current().NotifyLowMemory();
+    Runtime::Current().NotifyMemoryUsage(MemoryUsage::High);
+}
+
 }  // namespace
 
 bool Window::DisplayAvailable() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"); }
@@ -150,6 +157,7 @@ void Window::Apply(const WindowEvent& event) {
         case Kind::Resized: FollowSize(); break;
         case Kind::FocusLost: Runtime::Current().SetFocus(false); break;
         case Kind::FocusGained: Runtime::Current().SetFocus(true); break;
+        case Kind::LowMemory: NotifyLowMemory(); break;
         case Kind::PointerDown:
             FlushMove();
             Input::SetPointerPosition(screen);

@@ -36,6 +36,8 @@ struct WindowEvent {
         Submit,
         // The developer console's key.
         ToggleConsole,
+        // The operating system says memory is running low.
+        LowMemory,
     };
     Kind Type = Kind::Close;
     Vector2 Position;

@@ -150,6 +150,7 @@ void SdlWindowDevice::PollEvents(std::vector<WindowEvent>& out) {
         WindowEvent event;
         switch (e.type) {
             case SDL_QUIT: event.Type = Kind::Close; break;
+            case SDL_APP_LOWMEMORY: event.Type = Kind::LowMemory; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) event.Type = Kind::Resized;
                 else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) event.Type = Kind::FocusLost;

@@ -77,7 +77,7 @@ TEST_F(SavedRecordsTest, AWrongTypedNullOrHugeFieldKeepsTheRecordWithItsDefault)
     EXPECT_FALSE(creatures[0]->Guid.empty());
     EXPECT_NE(creatures[0]->Guid, creatures[1]->Guid);
     EXPECT_EQ(creatures[0]->CurrentLevel, 1);
-    EXPECT_TRUE(creatures[0]->Equipment.empty());
+    EXPECT_TRUE(creatures[0]->Equipment.Empty());
     EXPECT_EQ(creatures[1]->CustomName, "Ada");
     EXPECT_EQ(creatures[1]->CurrentLevel, std::numeric_limits<int>::max());
 
@@ -222,7 +222,8 @@ TEST_F(SavedRecordsTest, ExperienceOutOfRangeSaturates) {
     };
     const Case cases[] = {
         {R"({"_totalXp":4294967597,"TotalXp":4294967597})", std::numeric_limits<int>::max()},
-        {R"({"_totalXp":-5000,"TotalXp":-5000})", 0},
+        // A negative total keeps the total of the counter it is read into.
+        {R"({"_totalXp":-5000,"TotalXp":-5000})", Creatures::Xp().TotalXp},
         {R"({"_totalXp":12.5,"TotalXp":12.5})", 12},
     };
     for (const auto& c : cases) {
@@ -251,7 +252,7 @@ TEST_F(SavedRecordsTest, ASaveOverTheLastOneWritesWhatASaveFromNothingWrites) {
     const auto second = creatures.AllCreatures()[1];
     creatures.RemoveCreature(second);
     creatures.AllCreatures()[0]->CustomName = "A name longer than any buffer kept for short texts";
-    creatures.AllCreatures()[0]->Equipment.clear();
+    creatures.AllCreatures()[0]->Equipment.Clear();
     auto& world = System<World::WorldManager>();
     ASSERT_TRUE(world.RemoveRugOnSlot({1, 1, 0}));
     world.GetStructureAtPosition({0, 0, 0})->CurrentCreatureGuid.clear();

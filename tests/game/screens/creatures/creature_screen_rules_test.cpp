@@ -2,6 +2,8 @@
 // slot rules, re-checked level-ups and cleaned player names.
 #include <gtest/gtest.h>
 
+#include "game/architecture/signals/signal_registry.h"
+#include "game/architecture/signals/challenge_signals.h"
 #include "game/architecture/remote_config/remote_config.h"
 #include "game/creatures/creature_factory.h"
 #include "game/creatures/creature_manager.h"
@@ -303,8 +305,16 @@ TEST_F(CreatureScreenRules, RevealLightsUpThenOffersWorkAtTheStationItCameWith) 
     StartScreens();
     const std::string reveal = "Canvas/CreatureUnlockPopup/Root/Panel/Buttons/";
     auto station = Build(_stationDefinition, 4);
+    // The challenge hears of the new creature once the reveal is up.
+    std::vector<bool> revealOpenAtEvent;
+    auto heard = Architecture::Signals::SignalRegistry::Get<Architecture::Signals::SendChallengeStatistic>().AddListener(
+        [&](World::TrackedGameStat stat) {
+            if (stat == World::TrackedGameStat::CreaturesUnlocked)
+                revealOpenAtEvent.push_back(Visible("Canvas/CreatureUnlockPopup/Root"));
+        });
     auto creature = Creatures::CreatureFactory::CreateAddAndNotify(_species, _traits[0], station);
     ASSERT_NE(creature, nullptr);
+    EXPECT_EQ(revealOpenAtEvent, std::vector<bool>{true});
     ASSERT_TRUE(Visible("Canvas/CreatureUnlockPopup/Root"));
     EXPECT_EQ(Platform::UiDriver::Find("Canvas/CreatureUnlockPopup/Root/Panel/TraitWindow/Traits")->ChildCount(), static_cast<int>(creature->OwnedTraits.size()));
     StepSeconds(2.9);
