@@ -55,7 +55,7 @@ public:
         T* view = ListedOrFoundView<T>();
         if (!view) return;
         if (IsOnStack(view)) return PopTo(view, data);
-        for (auto* stacked : StackTopFirst()) stacked->Close();
+        HideStacked();
         view->Open(data);
         AddViewToStack(view);
     }
@@ -176,6 +176,10 @@ public:
     static std::vector<Popup*> ListedPopups();
     static std::vector<ScreenView*> Stack();
 
+    // A view closed for good (not hidden under another) leaves the stack, so that the closing of
+    // another view never brings it back.
+    static void OnViewClosed(ScreenView* view);
+
     static void ResetForTests();
 
 private:
@@ -209,6 +213,9 @@ private:
     static void AddPopupToList(Popup* popup);
     static bool IsOnStack(const ScreenView* view);
     static std::vector<ScreenView*> StackTopFirst();
+    // Hides every stacked view under the one about to open; they stay on the stack.
+    static void HideStacked();
+    static void Hide(ScreenView* view);
     // A view already on the stack: the views above it close and it opens with the data.
     static void PopTo(ScreenView* view, const ViewData& data);
     // Opens a view and puts it on top, or pops to it when it is already stacked.
