@@ -1,9 +1,11 @@
-// A returning player's start whose save lost its tutorial flag: the workshop's own progress tells a
-// veteran from a new player.
+// A returning player's start: a save that lost its tutorial flag, where the workshop's own progress
+// tells a veteran from a new player, and a first start left at the age question.
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "game/architecture/bootstrap.h"
 #include "game/architecture/definition_library.h"
 #include "game/architecture/save_system.h"
 #include "game/creatures/creature_factory.h"
@@ -12,7 +14,9 @@
 #include "game/ui/tutorial/tutorial_manager.h"
 #include "game/world/workshop.h"
 #include "game/world/world_manager.h"
+#include "game/common/game_constants.h"
 #include "platform/core/log.h"
+#include "platform/persistence/player_prefs.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
 #include "scenarios/support/main_scene_fixture.h"
@@ -86,5 +90,26 @@ INSTANTIATE_TEST_SUITE_P(Flags, ReturningPlayerScenario,
                                            Case{"MissingWithProgress", "", true},
                                            Case{"MissingWithNothingBuilt", "", false}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+
+namespace {
+
+class QuitAtTheAgeGate : public TestSupport::MainSceneFixture {
+protected:
+    bool AutoBoot() const override { return false; }
+    std::optional<int> Age() const override { return _age; }
+    std::optional<int> _age;
+};
+
+TEST_F(QuitAtTheAgeGate, IsNoAnswerSoNothingIsKeptAndTheNextStartAsksAgain) {
+    StartBoot(120);
+    ASSERT_EQ(Architecture::Core::Bootstrap::Stage(), Architecture::Core::StartupStage::AtAgeGate);
+    // The player quits at the question; the next time they answer 30.
+    _age = 30;
+    ASSERT_TRUE(Restart());
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt(Architecture::Core::GameConstants::HASKASKEDFORAGE, 0), 1);
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt(Architecture::Core::GameConstants::ISUNDERAGE, -1), 0) << "the age was asked and kept";
+}
 
 }  // namespace
