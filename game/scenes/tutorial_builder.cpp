@@ -154,6 +154,10 @@ GameObject* TutorialBuilder::Build(GameObject& canvas) {
     auto* root = W::Stretched(ROOT, &canvas);
     auto* manager = root->AddComponent<UI::TutorialManager>();
     manager->Parent = root;
+    auto* blocker = W::Stretched("InputBlocker", root);
+    blocker->AddComponent<Platform::Image>()->Color = {0, 0, 0, 0};
+    blocker->SetActive(false);
+    manager->InputBlocker = blocker;
     Platform::Ref<UI::TutorialManager> self(manager);
     if (auto* build = Platform::Runtime::Current().Scenes().FindObjectOfType<World::BuildController>())
         build->TutorialManager = root;
