@@ -214,7 +214,8 @@ void MainSceneBuilder::BuildFloorControls(const Floor& floor, GameObject* canvas
         if (build) build->CancelBuild();
     });
     floor.Build->Root = buildRoot;
-    auto* tutorialRoot = W::Placed("TutorialBuildControls", canvas, {0.5f, 0.2f}, {360, 140});
+    // Between the sell tray and the floor, clear of both.
+    auto* tutorialRoot = W::Placed("TutorialBuildControls", canvas, {0.5f, 0.245f}, {360, 140});
     W::Button("PlaceButton", tutorialRoot, {0.5f, 0.5f}, {320, 120}, "Place")
         ->onClick.AddPersistentListener([build] {
             if (build) build->ExitTutorialBuildMode();

@@ -120,6 +120,8 @@ TEST_P(TutorialPointersWindowTest, TheStepsArrowIsDrawnOverItsTarget) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, TutorialPointersWindowTest,
                          ::testing::Values(PointerCase{"PlaceTheFirstStation", 1, "Canvas/TutorialBuildControls/PlaceButton"},
+                                           PointerCase{"PutTheNewCritterToWork", 2,
+                                                       "Canvas/CreatureUnlockPopup/Root/Panel/Buttons/EquipButton"},
                                            PointerCase{"OpenTheBuildMenu", 4, "Canvas/HUD/SafeArea/ButtonBar/BuildButton"},
                                            PointerCase{"OpenTheRewardTrack", 9, "Canvas/WorkshopLevel/LevelButton"}),
                          [](const auto& info) { return std::string(info.param.Name); });
