@@ -55,8 +55,7 @@ TEST_F(ConfirmationTapGuardScenario, QuickTapsAfterAnAnswerThatSpendsReachNothin
         const char* Close;
     };
     const Case cases[] = {
-        {"releasing a critter", {"Canvas/HUD/SafeArea/ButtonBar/CreaturesButton", "Canvas/CreatureManagementViews/Root/ScrollView/Content/CharacterListRow",
-          "Canvas/CreatureManagementViews/Root/Selected/DestroyButton"}, "Canvas/CreatureManagementViews/Root/CloseButton"},
+        {"releasing a critter", {"Canvas/HUD/SafeArea/ButtonBar/CreaturesButton", "Canvas/CreatureManagementViews/Root/Selected/DestroyButton"}, "Canvas/CreatureManagementViews/Root/CloseButton"},
         {"buying in the furniture shop",
          {"Canvas/HUD/SafeArea/ButtonBar/ShopButton", "Canvas/FurnitureShopView/Root/Panel/ShopList/ScrollView/Content/PurchaseRow"},
          "Canvas/FurnitureShopView/Root/Panel/CloseButton"},
@@ -70,12 +69,17 @@ TEST_F(ConfirmationTapGuardScenario, QuickTapsAfterAnAnswerThatSpendsReachNothin
         const auto yes = Platform::UiDriver::CenterOf(Find(YES));
         const auto before = State();
         TapScreen(yes);
-        EXPECT_FALSE(IsShown(YES));
         const auto answered = State();
         EXPECT_NE(answered, before) << "the answer spent or paid";
+        // A question that follows the answer (placing what was bought) is not answered either.
+        const bool followUp = IsShown(YES);
         for (int i = 0; i < 4; ++i) TapScreen(yes);
         StepSeconds(0.5);
         EXPECT_EQ(State(), answered) << "the later taps went nowhere";
+        EXPECT_EQ(IsShown(YES), followUp);
+        if (followUp) {
+            EXPECT_TRUE(TapButton("Canvas/ConfirmationPopup/Root/Panel/CancelButton"));
+        }
         // The guard lifts: the screen takes taps again and is put away for the next case.
         if (IsShown("Canvas/RewardUIPopup/Root")) {
             EXPECT_TRUE(TapButton("Canvas/RewardUIPopup/Root/Shade"));

@@ -125,8 +125,11 @@ bool MainSceneFixture::StepUntil(const std::function<bool()>& condition, int max
 }
 
 bool MainSceneFixture::TapButton(const std::string& pathOrName) {
+    return TapButton(Platform::UiDriver::Resolve(pathOrName));
+}
+
+bool MainSceneFixture::TapButton(Platform::GameObject* object) {
     TestSupport::WaitOutTapGuard(FRAME);
-    Platform::GameObject* object = Platform::UiDriver::Resolve(pathOrName);
     if (!object || !object->ActiveInHierarchy()) {
         Step();
         return false;
