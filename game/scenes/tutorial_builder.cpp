@@ -253,7 +253,8 @@ GameObject* TutorialBuilder::Build(GameObject& canvas) {
     auto levelButton = RectOf(canvas, "WorkshopLevel/LevelButton");
     steps[9].Helper = "Open the reward track";
     steps[9].ToggleObjects = {track};
-    PointAt(steps[9], levelButton, {0, -150});
+    // From below and to the right, clear of the level number.
+    PointAt(steps[9], levelButton, {220, -110});
     PressOnFinish(steps[9], self, levelButton);
 
     steps[10].Helper = "Collect the first rewards";
