@@ -1,6 +1,7 @@
 #include "game/creatures/creature.h"
 
 #include "game/creatures/creature_texture_manager.h"
+#include "game/creatures/player_name.h"
 
 #include <algorithm>
 
@@ -123,7 +124,12 @@ void to_json(Platform::Json& j, const Creature& creature) {
 
 void from_json(const Platform::Json& j, Creature& creature) {
     using Platform::RecordFields;
-    creature.CustomName = RecordFields::Value(j, "CustomName", std::string(), "Creature");
+    const std::string saved = RecordFields::Value(j, "CustomName", std::string(), "Creature");
+    // The save is outside input: its names follow the rule of a rename.
+    creature.CustomName = PlayerName::Clean(saved);
+    if (creature.CustomName != saved)
+        Platform::LoadReport::Warn("Saved field 'Creature.CustomName' was cleaned: " + std::to_string(saved.size()) +
+                                   " bytes kept as " + std::to_string(creature.CustomName.size()));
     creature.Guid = RecordFields::Value(j, "Guid", std::string(), "Creature");
     creature.Definition =
         Definitions::SavedReference::Read<Definitions::CreatureDefinition>(j.value("Definition", Platform::Json()), "Creature.Definition");
@@ -133,7 +139,10 @@ void from_json(const Platform::Json& j, Creature& creature) {
     creature.CurrentLevel = std::max(1, RecordFields::Value(j, "CurrentLevel", 1, "Creature"));
     creature.Equipment.clear();
     for (const auto& entry : RecordFields::Value(j, "Equipment", Platform::Json::array(), "Creature")) {
-        if (!entry.is_object()) continue;
+        if (!entry.is_object()) {
+            Platform::LoadReport::Warn("Saved field 'Creature.Equipment' dropped an entry that is not a record");
+            continue;
+        }
         auto cosmetic = Definitions::SavedReference::Read<Definitions::EquipmentDefinition>(
             entry.value("Item", Platform::Json()), "Creature.Equipment");
         // The slot comes from the record itself, so a tampered slot number cannot misfile it.

@@ -20,7 +20,7 @@
 #include "platform/ui/slider.h"
 #include "game/screens/creatures/grow_station_button.h"
 #include "game/screens/creatures/grow_station_popup.h"
-#include "game/screens/creatures/player_name.h"
+#include "game/creatures/player_name.h"
 #include "game/screens/creatures/reroll_trait_popup.h"
 #include "game/screens/creatures/trait_reroll_view.h"
 #include "game/screens/creatures/stage_preview_image.h"
@@ -346,7 +346,7 @@ void BuildManagement(GameObject& canvas) {
     Backdrop(nameObject, PANEL);
     auto* field = nameObject->AddComponent<Platform::InputField>();
     field->TextComponent = Text("Text", nameObject, {0, 0}, {480, 90}, "", TEXT);
-    field->SetCharacterLimit(UI::PlayerName::MAX_LENGTH);
+    field->SetCharacterLimit(Creatures::PlayerName::MAX_LENGTH);
     view->NameInputField = field;
     view->DestroyButton = Button("DestroyButton", area, {250, 170}, {500, 100}, "Release", [self] {
         if (auto* v = self.Get()) v->DestroyCreature();

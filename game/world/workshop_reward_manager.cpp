@@ -54,17 +54,25 @@ Platform::Json LevelRewardsToJson(const LevelRewardMap& map) {
 // Entries whose reward cannot be read are dropped (the reader logs them).
 LevelRewardMap LevelRewardsFromJson(const Platform::Json& json) {
     LevelRewardMap map;
-    if (!json.is_array()) return map;
+    if (!json.is_array()) {
+        Platform::LoadReport::NotAList(std::string(WorkshopRewardManager::TypeFullName) + "_WorkshopRewards");
+        return map;
+    }
     for (const auto& pair : json) {
         int level = 0;
         if (!pair.is_object() || !Platform::RecordFields::Read(pair, "Key", level, "LevelRewards")) {
             Architecture::Extensions::DebugLog::LogWarning<WorkshopRewardManager>("Dropped a reward-track level that cannot be read");
+            Platform::LoadReport::Note();
             continue;
         }
         LevelRewardList rewards;
         if (auto it = pair.find("Value"); it != pair.end() && it->is_array())
             for (const auto& item : *it) {
-                if (!item.is_object()) continue;
+                if (!item.is_object()) {
+                    Platform::LoadReport::Dropped(std::string(WorkshopRewardManager::TypeFullName) + "_WorkshopRewards",
+                                                  "a reward that is not a record");
+                    continue;
+                }
                 auto entry = std::make_shared<WorkshopLevelReward>(item.get<WorkshopLevelReward>());
                 if (entry->Reward) rewards.push_back(std::move(entry));
             }

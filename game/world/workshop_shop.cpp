@@ -109,11 +109,13 @@ void Workshop::SafeRefreshShop() {
 void Workshop::HandleShopRefresh() { HandleShopRefresh(false); }
 
 void Workshop::HandleShopRefresh(bool atLoad) {
+    // Measured against the run's own reference, never the device clock: setting the clock back and
+    // forth during a run restocks nothing extra.
     const auto reference = Architecture::Core::TimeManager::LastValidatedServerTime();
+    const auto interval = std::chrono::hours(Architecture::Core::RemoteConfig::Globals.ShopRefreshIntervalInHours);
     // A new game's first restock is a day away, which may be longer than the restock interval.
-    const auto interval = std::max<std::chrono::hours>(
-        std::chrono::hours(24), std::chrono::hours(Architecture::Core::RemoteConfig::Globals.ShopRefreshIntervalInHours));
-    ShopRestockTime = Architecture::Core::TimeManager::WithinOneInterval(ShopRestockTime, interval);
+    const auto longest = std::max<std::chrono::hours>(std::chrono::hours(24), interval);
+    ShopRestockTime = Architecture::Core::TimeManager::WithinOneInterval(ShopRestockTime, reference, interval, longest);
     if (reference <= ShopRestockTime) return;
     RefreshShop();
     ShopRestockTime = reference + std::chrono::hours(Architecture::Core::RemoteConfig::Globals.ShopRefreshIntervalInHours);

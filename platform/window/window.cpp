@@ -68,27 +68,37 @@ Window::~Window() {
     if (_module) dlclose(_module);
 }
 
-bool Window::Open(const WindowSettings& settings, std::string& error) {
+std::unique_ptr<WindowDevice> Window::LoadDevice(std::string& error) {
     const std::string path = ModulePath();
     _module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!_module) {
         const char* why = dlerror();
         error = "cannot load the window module '" + path + "': " + (why ? why : "unknown error");
-        return false;
+        return nullptr;
     }
     auto create = reinterpret_cast<IdleCreateWindowDeviceFn>(dlsym(_module, IDLE_CREATE_WINDOW_DEVICE_SYMBOL));
     if (!create) {
         error = "the window module '" + path + "' has no entry point";
-        return false;
+        return nullptr;
     }
+    std::unique_ptr<WindowDevice> device(create());
+    if (!device) error = "the window module '" + path + "' made no device";
+    return device;
+}
+
+bool Window::ShowMessage(const std::string& title, const std::string& text, std::string& error) {
+    Window window;
+    std::unique_ptr<WindowDevice> device = window.LoadDevice(error);
+    if (!device) return false;
+    return device->ShowMessage(title, text, error);
+}
+
+bool Window::Open(const WindowSettings& settings, std::string& error) {
+    std::unique_ptr<WindowDevice> device = LoadDevice(error);
+    if (!device) return false;
     // Pictures drawn in memory (the creature stage) get their emoji from the module too.
     std::string painterError;
     if (!RecipePainter::LoadModule(painterError)) Log::Write(LogLevel::Warning, painterError);
-    std::unique_ptr<WindowDevice> device(create());
-    if (!device) {
-        error = "the window module '" + path + "' made no device";
-        return false;
-    }
     return Attach(std::move(device), settings, error);
 }
 

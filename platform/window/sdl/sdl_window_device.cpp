@@ -443,6 +443,15 @@ std::string SdlWindowDevice::ClipboardText() {
     return copy;
 }
 
+bool SdlWindowDevice::ShowMessage(const std::string& title, const std::string& text, std::string& error) {
+    // With the video driver started the box comes from the display server itself, not a helper program.
+    const bool started = _videoStarted || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), _window) == 0;
+    if (!shown) error = SDL_GetError();
+    if (started && !_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return shown;
+}
+
 }  // namespace Platform
 
 extern "C" __attribute__((visibility("default"))) Platform::WindowDevice* IdleCreateWindowDevice() {
