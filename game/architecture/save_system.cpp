@@ -234,6 +234,7 @@ SaveSystem::LoadOutcome SaveSystem::TryLoadFrom(const Platform::SaveFileSettings
     }
     try {
         for (IPersistent* persistent : Persistents()) persistent->Load(settings);
+        for (IPersistent* persistent : Persistents()) persistent->AfterLoad();
     } catch (const std::exception& e) {
         Error(fmt::format("The save file {0} could not be loaded: {1}", settings.Path, e.what()));
         return LoadOutcome::Damaged;

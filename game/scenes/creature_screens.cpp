@@ -222,7 +222,7 @@ void BuildReveal(GameObject& canvas) {
     }, GO, TEXT)->GetGameObject();
     popup->EquipButton = Button("EquipButton", buttons, {0, 0}, {400, 120}, "Put to work", [self] {
         if (auto* p = self.Get()) p->Equip();
-    }, TAB, TEXT)->GetGameObject();
+    }, GO, TEXT)->GetGameObject();
 }
 
 // ---- Picker ----

@@ -69,6 +69,7 @@ void ConfirmationPopup::CentreLoneButton() {
 IRequireConfirmation* ConfirmationPopup::TakeNotifier() {
     ConfirmationNotifier notifier = _data.Notifier;
     _data.Notifier = nullptr;
+    if (auto* guard = Guard.Get()) guard->Raise();
     // Checked again after closing: an onClose listener may have destroyed the requester.
     Close();
     return notifier.Get();

@@ -5,6 +5,7 @@
 
 #include "game/screen_manager/popup.h"
 #include "game/ui/confirmation_window_data.h"
+#include "game/ui/tap_guard.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -25,6 +26,8 @@ public:
     Platform::Ref<Platform::Image> Image;
     Platform::Ref<Platform::Button> ConfirmButton;
     Platform::Ref<Platform::Button> CancelButton;
+    // Raised as an answer closes the dialog.
+    Platform::Ref<TapGuard> Guard;
 
     // Opens the dialog with a "Yes" and a "No" button that answer the requester.
     static void AskYesNo(const std::string& header, const std::string& message, ConfirmationNotifier notifier);

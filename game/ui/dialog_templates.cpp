@@ -11,6 +11,7 @@
 #include "game/ui/reward_ui_popup.h"
 #include "game/ui/reward_ui_slot.h"
 #include "game/ui/small_loading_screen.h"
+#include "game/ui/tap_guard.h"
 #include "game/ui/ui_particle_manager.h"
 #include "game/ui/ui_particle_spawner.h"
 #include "game/ui/ui_particle_system.h"
@@ -103,6 +104,16 @@ T* TextPopup(const std::string& name, GameObject* canvas, const std::string& tex
 
 }  // namespace
 
+TapGuard* DialogTemplates::BuildTapGuard(GameObject* canvas) {
+    auto* object = Stretched("TapGuard", canvas);
+    auto* sheet = object->AddComponent<Platform::Image>();
+    sheet->Color = {0, 0, 0, 0};
+    auto* guard = object->AddComponent<TapGuard>();
+    guard->Sheet = sheet;
+    sheet->SetEnabled(false);
+    return guard;
+}
+
 ConfirmationPopup* DialogTemplates::BuildConfirmationPopup(GameObject* canvas) {
     GameObject* root = nullptr;
     auto* popup = Element<ConfirmationPopup>("ConfirmationPopup", canvas, root);
@@ -126,6 +137,7 @@ ConfirmationPopup* DialogTemplates::BuildConfirmationPopup(GameObject* canvas) {
     popup->CancelButton->onClick.AddPersistentListener([self] {
         if (auto* p = self.Get()) p->Cancel();
     });
+    popup->Guard = BuildTapGuard(canvas);
     return popup;
 }
 

@@ -154,6 +154,7 @@ std::shared_ptr<Station> WorldManager::AddStructure(const GridCell& cell,
         DebugLog::LogError<WorldManager>("A station already stands on " + cell.ToString());
         return nullptr;
     }
+
     auto station = std::make_shared<Station>(definition);
     _ownedStructures.TryAdd(cell, station);
     SignalRegistry::Get<Signals::OnGridSlotStationChanged>().Dispatch(cell, station);
@@ -222,6 +223,16 @@ bool WorldManager::CanBuildAt(const GridCell& cell, const Definitions::Structure
     }
 }
 
+std::shared_ptr<Station> WorldManager::BuildStation(const GridCell& cell,
+                                                    const std::shared_ptr<Definitions::StationDefinition>& definition) {
+    // Every station is one of a kind, whichever way the player builds it.
+    if (definition && GetStructureWithDefinition(definition.get())) {
+        DebugLog::LogWarning<WorldManager>("The workshop already has a " + definition->DisplayName);
+        return nullptr;
+    }
+    return AddStructure(cell, definition);
+}
+
 bool WorldManager::TryBuild(const GridCell& cell, const std::shared_ptr<Definitions::StructureDefinition>& definition,
                             Inventory::InventoryManager& inventory) {
     if (!CanBuildAt(cell, definition.get())) return false;
@@ -230,7 +241,7 @@ bool WorldManager::TryBuild(const GridCell& cell, const std::shared_ptr<Definiti
     if (!inventory.CanAfford(price)) return false;
     bool placed = false;
     if (auto station = std::dynamic_pointer_cast<Definitions::StationDefinition>(definition)) {
-        placed = AddStructure(cell, station) != nullptr;
+        placed = BuildStation(cell, station) != nullptr;
     } else if (auto decoration = std::dynamic_pointer_cast<Definitions::DecorationDefinition>(definition)) {
         placed = decoration->Layer == Definitions::DecorationLayer::Rug ? AddRug(cell, decoration)
                                                                           : AddDecorationStructure(cell, decoration);

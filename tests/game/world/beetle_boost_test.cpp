@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/architecture/remote_config/remote_config.h"
+#include "game/support/tap_pace.h"
 #include "game/definitions/global_boost_definition.h"
 #include "game/definitions/stat_modifier.h"
 #include "game/definitions/station_definition.h"
@@ -59,6 +60,7 @@ protected:
         return count;
     }
     WorldGlobalBoost* PlaceAndTap() {
+        TestSupport::WaitOutTapGuard();
         auto* beetle = Controller->GenerateNewBoost();
         beetle->Click();
         return beetle;
@@ -214,6 +216,7 @@ TEST_F(BeetleBoostTest, OnlyTheNewestAdRequestOfABeetleCanGrant) {
     Platform::Ref<WorldGlobalBoost> beetle(PlaceAndTap());
     UiDriver::Click("ConfirmButton");
     Step(3);
+    TestSupport::WaitOutTapGuard();
     beetle->Click();
     UiDriver::Click("ConfirmButton");
     Step(3);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/inventory/definition_reward.h"
+#include "game/support/tap_pace.h"
 #include "game/inventory/mail_factory.h"
 #include "game/inventory/resource_reward.h"
 #include "game/scenes/hud_ui_kit.h"
@@ -78,6 +79,7 @@ protected:
     }
     void Answer(const char* button) {
         Platform::UiDriver::Click(Object(std::string("ConfirmationPopup/Root/Panel/") + button));
+        TestSupport::WaitOutTapGuard();
     }
 
     std::shared_ptr<Definitions::EquipmentDefinition> _cosmetic;
