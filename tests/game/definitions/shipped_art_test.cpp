@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "game/architecture/definition_library.h"
@@ -42,4 +47,24 @@ TEST_F(ShippedArtTest, EverySpriteTheContentNamesHasArt) {
         EXPECT_EQ(inline_[i], icon->Name);
         EXPECT_FALSE(icon->IsPlaceholder) << icon->Name;
     }
+}
+
+// The scene builders and templates name their art in the code: every sprite name written there
+// (given to a sprite setter or look-up, or kept in a sprite constant) has a file or a recipe.
+TEST_F(ShippedArtTest, EverySpriteTheCodeNamesHasArt) {
+    namespace fs = std::filesystem;
+    const fs::path sources = fs::path(IDLE_CONTENT_DIR).parent_path() / "game";
+    const std::regex named(R"re(\w*(Sprite|SPRITE)\w*\s*(\(|=|\{)\s*"([A-Za-z0-9_ .-]+)")re");
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(sources)) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string code = text.str();
+        for (std::sregex_iterator it(code.begin(), code.end(), named), end; it != end; ++it) names.insert((*it)[3]);
+    }
+    EXPECT_TRUE(names.count("Currency_Coin"));
+    auto& loader = Platform::AssetLoader::Current();
+    for (const auto& name : names) EXPECT_TRUE(loader.HasSpriteArt(name)) << name;
 }
