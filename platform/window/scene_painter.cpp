@@ -383,11 +383,11 @@ ScenePainter::LaidLabel ScenePainter::Lay(const Label& label, const RectTransfor
     const Rect local = rect.GetRect();
     laid.Box = rect.WorldRect();
     if (local.Width <= 0 || laid.Box.Width <= 0) return laid;
-    laid.PixelSize = std::max(1, static_cast<int>(std::lround(label.FontSize * laid.Box.Width / local.Width)));
-    const int pixelSize = laid.PixelSize;
-    laid.Pieces = TextLayout::Lay(label.Runs(), static_cast<float>(pixelSize), {laid.Box.Width, laid.Box.Height},
-                                  label.Alignment,
-                                  [&](const std::string& text, bool bold) { return _device.TextWidth(text, pixelSize, bold); });
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(label.FontSize * laid.Box.Width / local.Width)));
+    auto fitted = TextLayout::Fit(label.Runs(), pixelSize, {laid.Box.Width, laid.Box.Height}, label.Alignment,
+                                  [&](const std::string& text, bool bold, int size) { return _device.TextWidth(text, size, bold); });
+    laid.Pieces = std::move(fitted.Pieces);
+    laid.PixelSize = fitted.PixelSize;
     laid.Origin = ToWindow({laid.Box.X, laid.Box.YMax()});
     return laid;
 }
