@@ -403,7 +403,7 @@ UI::RedeemPopup* BuildRedeemPopup(GameObject* canvas) {
     field->UpperCase = true;
     field->SetCharacterLimit(UI::RedeemPopup::CODE_LENGTH);
     auto* placeholder = Text("Placeholder", fieldObject, {0, 0}, {540, 110}, "7 letters or digits", 40);
-    placeholder->Color = {0.55f, 0.5f, 0.45f, 1};
+    placeholder->Color = {0.4f, 0.36f, 0.32f, 1};
     field->Placeholder = placeholder->GetGameObject();
     field->TextComponent = Text("Text", fieldObject, {0, 0}, {540, 110}, "", 56);
     field->onValueChanged.AddPersistentListener([self](const std::string& text) {

@@ -44,6 +44,13 @@ GameObject* SelectedFrame(GameObject* row) {
     return frame;
 }
 
+// Dark ink on the green: light letters on it are too faint to read.
+Platform::Button* CollectButton(GameObject* row) {
+    auto* button = Kit::Button("CollectButton", row, {0.87f, 0.24f}, {180, 64}, {0, 0}, Kit::GOOD);
+    Kit::Text("Label", button->GetGameObject(), {0.5f, 0.5f}, {180, 60}, 28, Kit::INK, "Collect");
+    return button;
+}
+
 GameObject* Marker(const std::string& name, GameObject* row, Vector2 anchor, Vector2 size, Platform::Color color,
                    const std::string& text) {
     auto* marker = Kit::Placed(name, row, anchor, size);
@@ -84,8 +91,7 @@ GameObject* RowTemplates::ChallengeRow(GameObject* parent) {
     row->ProgressLabel = Kit::Text("ProgressText", object, {0.4f, 0.18f}, {600, 40}, 26, Kit::INK);
     row->DisplayImage = Kit::Icon("RewardIcon", object, {0.82f, 0.66f}, {70, 70});
     row->RewardAmountLabel = Kit::Text("RewardAmount", object, {0.93f, 0.66f}, {110, 50}, 28, Kit::INK);
-    row->CollectButton = Kit::Button("CollectButton", object, {0.87f, 0.24f}, {180, 64}, {0, 0}, Kit::GOOD);
-    Kit::Text("Label", row->CollectButton->GetGameObject(), {0.5f, 0.5f}, {180, 60}, 28, Kit::CREAM, "Collect");
+    row->CollectButton = CollectButton(object);
     Platform::Ref<UI::ChallengeListDisplayUI> self(row);
     row->CollectButton->onClick.AddPersistentListener([self] {
         if (auto* r = self.Get()) r->Collect();
@@ -102,8 +108,7 @@ GameObject* RowTemplates::MailRow(GameObject* parent) {
     row->ExpiryLabel = Kit::Text("Expiry", object, {0.4f, 0.14f}, {640, 36}, 22, Kit::INK);
     row->DisplayImage = Kit::Icon("RewardIcon", object, {0.82f, 0.7f}, {80, 80});
     row->AmountLabel = Kit::Text("Amount", object, {0.93f, 0.7f}, {110, 50}, 28, Kit::INK);
-    auto* collect = Kit::Button("CollectButton", object, {0.87f, 0.24f}, {180, 64}, {0, 0}, Kit::GOOD);
-    Kit::Text("Label", collect->GetGameObject(), {0.5f, 0.5f}, {180, 60}, 28, Kit::CREAM, "Collect");
+    auto* collect = CollectButton(object);
     Platform::Ref<UI::MailboxListUI> self(row);
     collect->onClick.AddPersistentListener([self] {
         if (auto* r = self.Get()) r->CollectMail();

@@ -182,15 +182,20 @@ RewardUIPopup* DialogTemplates::BuildRewardUIPopup(GameObject* canvas) {
     GameObject* root = nullptr;
     auto* popup = Element<RewardUIPopup>("RewardUIPopup", canvas, root);
     Shade(root, popup, true);
-    auto* slots = Placed("Slots", root, {0.5f, 0.55f}, {1000, 300});
+    // An opaque card of its own: the rewards never mix with the screen that paid them out.
+    auto* panel = Panel(root, {980, 640});
+    Platform::Ref<RewardUIPopup> self(popup);
+    panel->AddComponent<Platform::Button>()->onClick.AddPersistentListener([self] {
+        if (auto* p = self.Get()) p->Close();
+    });
+    Text("Header", panel, {0.5f, 0.88f}, {900, 80}, "Rewards", 52);
+    auto* slots = Placed("Slots", panel, {0.5f, 0.5f}, {940, 300});
     auto* layout = slots->AddComponent<Platform::HorizontalLayoutGroup>();
     layout->Spacing = 20;
     layout->ChildAlignment = Platform::TextAnchor::MiddleCenter;
     popup->Parent = slots;
     popup->RewardUISlot = BuildRewardUISlot;
-    auto* tap = Text("TapLabel", root, {0.5f, 0.2f}, {800, 80}, TAP_HINT);
-    tap->Color = Platform::Color::White();
-    popup->TapLabel = tap;
+    popup->TapLabel = Text("TapLabel", panel, {0.5f, 0.1f}, {800, 70}, TAP_HINT, 36);
     return popup;
 }
 

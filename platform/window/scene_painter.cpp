@@ -32,10 +32,14 @@ constexpr float PI = 3.14159265358979f;
 
 Color Faded(Color c, float alpha) { return {c.r, c.g, c.b, Clamp01(c.a * alpha)}; }
 
-// A button the player cannot press shows greyed and darker, so it does not look pressable.
+// A button the player cannot press shows greyed and a little paler, so it does not look pressable
+// while its dark caption stays readable.
 Color Greyed(Color c) {
     const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-    auto mix = [grey](float v) { return (v + (grey - v) * 0.6f) * 0.8f; };
+    auto mix = [grey](float v) {
+        const float toGrey = v + (grey - v) * 0.6f;
+        return toGrey + (1 - toGrey) * 0.15f;
+    };
     return {mix(c.r), mix(c.g), mix(c.b), c.a};
 }
 
