@@ -36,6 +36,7 @@
 #include "game/world/world_station.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/local_ad_overlay.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_driver.h"
 #include "window/screen_checks.h"
 #include "window/window_fixture.h"
@@ -52,7 +53,7 @@ using ScreenManager::ViewManager;
 constexpr int CLOSE_FRAME = 0;
 constexpr int OPEN_FRAME = 10;
 constexpr int THEN_FRAME = 45;
-constexpr int SHOT_FRAME = 100;
+constexpr int SHOT_FRAME = 180;
 constexpr const char* START_TIME = "2026-05-04T10:00:00Z";
 
 Architecture::IArchitecture* Game() { return Architecture::Engine::Interface(); }
@@ -133,6 +134,10 @@ struct Screen {
     std::vector<std::string> Roots;
     std::function<void()> Open;
     std::function<void()> Then = {};
+    // The frame of the picture, when a screen shows what matters only for a moment.
+    int ShotFrame = SHOT_FRAME - 1;
+    // Shot while a flash lies over the screen for a moment.
+    bool Effects = false;
 };
 
 std::vector<GameObject*> RootsOf(const Screen& screen) {
@@ -149,12 +154,14 @@ const std::vector<Screen>& Screens() {
          [] { Open("BuildingInformationPopup", ViewData(StationOn("CauldronStation")->GetWorldStation())); }},
         {"StationLevelUp", {"Canvas/BuildingInformationPopup/Root"},
          [] { Open("BuildingInformationPopup", ViewData(StationOn("CauldronStation")->GetWorldStation())); },
-         [] { UiDriver::Click("Canvas/BuildingInformationPopup/Root/Panel/UpgradeButton"); }},
+         [] { UiDriver::Click("Canvas/BuildingInformationPopup/Root/Panel/UpgradeButton"); }, THEN_FRAME + 20, true},
         {"Crafting", {"Canvas/RecipeView/Root"}, [] { Open("RecipeView", ViewData(Definitions::StationCategory::Potion)); }},
         {"IngredientPicker", {"Canvas/DefinitionPopupView/Root"},
          [] { Open("RecipeView", ViewData(Definitions::StationCategory::Potion)); },
          [] { UiDriver::Click("Canvas/RecipeView/Root/PotionPanel/BrewParent/Slot0/Pick"); }},
         {"BuildMenu", {"Canvas/StructureView/Root"}, [] { Open("StructureView"); }},
+        {"BuildMenuOther", {"Canvas/StructureView/Root"}, [] { Open("StructureView"); },
+         [] { UiDriver::Click("Canvas/StructureView/Root/OtherTab"); }},
         {"DecorationMenu", {"Canvas/DecorationBuildView/Root"}, [] { Open("DecorationBuildView"); }},
         {"GrowStation", {"Canvas/GrowStationPopup/Root"}, [] { Open("GrowStationPopup"); }},
         {"CreatureReveal", {"Canvas/CreatureUnlockPopup/Root"},
@@ -167,6 +174,8 @@ const std::vector<Screen>& Screens() {
          [] { Open("EquipmentInfoPopup", ViewData(Game()->GetSystem<Inventory::InventoryManager>()->GetUnlockedEquipment().front())); }},
         {"Challenges", {"Canvas/ChallengePopupUI/Root"}, [] { Open("ChallengePopupUI"); }},
         {"RewardTrack", {"Canvas/WorkshopRewardPopup/Root"}, [] { Open("WorkshopRewardPopup"); }},
+        {"RewardTrackFurther", {"Canvas/WorkshopRewardPopup/Root"}, [] { Open("WorkshopRewardPopup"); },
+         [] { UiDriver::Get<Platform::ScrollRect>("Canvas/WorkshopRewardPopup/Root/Panel/ScrollView")->SetVerticalNormalizedPosition(0.5f); }},
         {"TreasureChest", {"Canvas/TreasureChestUI/Root"}, [] { Open("TreasureChestUI"); }},
         {"TreasureChestReward", {"Canvas/TreasureChestUI/Root", "Canvas/RewardUIPopup/Root"}, [] { Open("TreasureChestUI"); },
          [] { Open("RewardUIPopup", ViewData(ChestRewards())); }},
@@ -184,6 +193,11 @@ const std::vector<Screen>& Screens() {
              Open("RewardUIPopup", ViewData(std::vector<UI::RewardPopupUIData>{gold, seeds}));
          }},
         {"FurnitureShop", {"Canvas/FurnitureShopView/Root"}, [] { Open("FurnitureShopView"); }},
+        {"FurniturePurchase", {"Canvas/FurnitureShopView/Root", "Canvas/ConfirmationPopup/Root"}, [] { Open("FurnitureShopView"); },
+         [] {
+             auto* list = UiDriver::Find("Canvas/FurnitureShopView/Root/Panel/ShopList/ScrollView/Content");
+             UiDriver::Click(list->GetChild(0));
+         }},
         {"PackShop", {"Canvas/ShopView/Root"}, [] { Open("ShopView"); }},
         {"Mailbox", {"Canvas/MailboxPopup/Root"}, [] { Open("MailboxPopup"); }},
         {"OfflineEarnings", {"Canvas/IdleGoldPopupUI/Root"}, [] { Open("IdleGoldPopupUI", ViewData(12345)); }},
@@ -226,10 +240,10 @@ protected:
     }
     // The faults of the roots on the screen, or why it did not show.
     std::vector<std::string> Look(const std::string& name, const std::vector<GameObject*>& roots,
-                                  const std::vector<std::string>& paths) {
+                                  const std::vector<std::string>& paths, bool effects = false) {
         for (std::size_t i = 0; i < roots.size(); ++i)
             if (!roots[i] || !roots[i]->ActiveInHierarchy()) return {paths[i] + " is not shown"};
-        return TestSupport::ScreenFaults(TestSupport::ReadPicture(Shoot(name)), roots);
+        return TestSupport::ScreenFaults(TestSupport::ReadPicture(Shoot(name)), roots, effects);
     }
     void ExpectNoFaults(const std::map<std::string, std::vector<std::string>>& looked, std::size_t screens) {
         EXPECT_EQ(looked.size(), screens) << "every screen was looked at";
@@ -263,7 +277,7 @@ TEST_F(GalleryWindowTest, EveryScreenShowsItsArtAndReadableTextThatFitsAndOverla
         if (frame == CLOSE_FRAME) CloseEverything();
         if (frame == OPEN_FRAME) screen.Open();
         if (frame == THEN_FRAME && screen.Then) screen.Then();
-        if (frame == SHOT_FRAME - 1) looked[screen.Name] = Look(screen.Name, RootsOf(screen), screen.Roots);
+        if (frame == screen.ShotFrame) looked[screen.Name] = Look(screen.Name, RootsOf(screen), screen.Roots, screen.Effects);
     });
     const auto frames = std::to_string(60 + (screens.size() + 1) * SHOT_FRAME);
     ASSERT_EQ(HeadlessRunner::Run(Options({"--frames", frames, "--seed", "7", "--start-time", START_TIME, "--age", "30",

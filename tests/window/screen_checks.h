@@ -128,6 +128,18 @@ inline bool CoveredBy(Platform::GameObject* tree, const Platform::Rect& box) {
     return false;
 }
 
+// Pictures (images with art other than the plain interface shapes), in drawing order.
+inline void CollectPictures(Platform::GameObject* object, std::vector<const Platform::GameObject*>& order,
+                            std::vector<const Platform::Image*>& pictures) {
+    if (!object->ActiveInHierarchy()) return;
+    order.push_back(object);
+    if (auto* image = object->GetComponent<Platform::Image>(); image && image->Enabled() && image->HasSprite() &&
+                                                              !image->SpriteName().starts_with("UI_") &&
+                                                              image->Color.a * Platform::CanvasGroup::EffectiveAlpha(object) > 0.5f)
+        pictures.push_back(image);
+    for (auto* child : object->Children()) CollectPictures(child, order, pictures);
+}
+
 inline bool WhollyShown(const ShownPiece& piece) {
     const auto* object = piece.Label->GetGameObject();
     const auto& b = piece.Box;
@@ -138,7 +150,9 @@ inline bool WhollyShown(const ShownPiece& piece) {
 
 // The faults a screen shows, one line each. The last root is the screen looked at; the roots
 // before it lie under it, and their texts count only where they show through it.
-inline std::vector<std::string> ScreenFaults(const Picture& picture, const std::vector<Platform::GameObject*>& roots) {
+// A passing effect (a flash) may lie over text for its moment: `effects` skips the pictures-over-text check.
+inline std::vector<std::string> ScreenFaults(const Picture& picture, const std::vector<Platform::GameObject*>& roots,
+                                             bool effects = false) {
     std::vector<std::string> faults;
     int placeholder = 0;
     for (std::size_t i = 0; i + 3 < picture.Rgba.size(); i += 4)
@@ -167,6 +181,18 @@ inline std::vector<std::string> ScreenFaults(const Picture& picture, const std::
         if (ratio < needed)
             faults.push_back(what + " has contrast " + std::to_string(ratio).substr(0, 4) + " on its ground");
     }
+    std::vector<const Platform::GameObject*> order;
+    std::vector<const Platform::Image*> pictures;
+    if (!effects) CollectPictures(top, order, pictures);
+    auto drawnAt = [&order](const Platform::GameObject* o) { return std::find(order.begin(), order.end(), o) - order.begin(); };
+    for (const auto& piece : pieces)
+        for (const auto* picture : pictures) {
+            const auto* object = picture->GetGameObject();
+            const Platform::Rect r = object->GetComponent<Platform::RectTransform>()->WorldRect();
+            if (drawnAt(object) > drawnAt(piece.Label->GetGameObject()) && Overlap(r, piece.Box, 2) &&
+                Platform::RectMask2D::PassesMasks(object, r.Center()))
+                faults.push_back(piece.Path + " \"" + piece.Text + "\" is covered by the picture " + PathOf(object));
+        }
     auto over = [&faults](const ShownPiece& a, const ShownPiece& b) {
         if (a.Label != b.Label && Overlap(a.Box, b.Box, 2))
             faults.push_back(a.Path + " \"" + a.Text + "\" is drawn over " + b.Path + " \"" + b.Text + "\"");
