@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/scenes/hud_ui_kit.h"
+#include "game/ui/level_pips.h"
 #include "game/ui/rows/bestiary_slot_ui.h"
 #include "game/ui/rows/challenge_list_display_ui.h"
 #include "game/ui/rows/character_list_ui.h"
@@ -135,7 +136,7 @@ GameObject* RowTemplates::FullCreatureSlot(GameObject* parent) {
     row->DisplayNameLabel = Kit::Text("Name", object, {0.45f, 0.68f}, {480, 50}, 32, Kit::INK);
     for (int i = 0; i < LEVEL_ICONS; ++i) {
         auto* icon = Kit::Icon("Level" + std::to_string(i), object, {0.27f, 0.3f}, {36, 36}, {i * 44.0f, 0});
-        icon->SetSprite("Hud_LevelStar");
+        icon->SetSprite(UI::LevelPips::SPRITE);
         row->LevelIcons.emplace_back(icon);
     }
     auto* inspect = Kit::Button("InspectButton", object, {0.9f, 0.5f}, {120, 70});

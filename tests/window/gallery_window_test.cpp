@@ -175,7 +175,7 @@ const std::vector<Screen>& Screens() {
         {"Challenges", {"Canvas/ChallengePopupUI/Root"}, [] { Open("ChallengePopupUI"); }},
         {"RewardTrack", {"Canvas/WorkshopRewardPopup/Root"}, [] { Open("WorkshopRewardPopup"); }},
         {"RewardTrackFurther", {"Canvas/WorkshopRewardPopup/Root"}, [] { Open("WorkshopRewardPopup"); },
-         [] { UiDriver::Get<Platform::ScrollRect>("Canvas/WorkshopRewardPopup/Root/Panel/ScrollView")->SetVerticalNormalizedPosition(0.5f); }},
+         [] { UiDriver::Get<Platform::ScrollRect>("Canvas/WorkshopRewardPopup/Root/Panel/ScrollView")->SetVerticalNormalizedPosition(0.2f); }},
         {"TreasureChest", {"Canvas/TreasureChestUI/Root"}, [] { Open("TreasureChestUI"); }},
         {"TreasureChestReward", {"Canvas/TreasureChestUI/Root", "Canvas/RewardUIPopup/Root"}, [] { Open("TreasureChestUI"); },
          [] { Open("RewardUIPopup", ViewData(ChestRewards())); }},

@@ -9,11 +9,13 @@
 
 #include "game/architecture/definition_library.h"
 #include "game/architecture/sprite_library.h"
+#include "game/definitions/equipment_definition.h"
 #include "game/inventory/resource_type.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/core/log.h"
 #include "platform/core/static_resets.h"
 #include "platform/runtime/runtime.h"
+#include "tests/game/definitions/shipped_content.h"
 
 namespace {
 
@@ -67,4 +69,22 @@ TEST_F(ShippedArtTest, EverySpriteTheCodeNamesHasArt) {
     EXPECT_TRUE(names.count("Currency_Coin"));
     auto& loader = Platform::AssetLoader::Current();
     for (const auto& name : names) EXPECT_TRUE(loader.HasSpriteArt(name)) << name;
+}
+
+// A worn cosmetic is the item itself on the creature, never its shop tile: its art is another
+// sprite than the tile's, with no backdrop or one of its own making.
+TEST_F(ShippedArtTest, EveryCosmeticIsWornAsTheItemNotItsTile) {
+    const RecordTests::ShippedContent content;
+    const auto& manifest = Platform::AssetLoader::Current().Manifest();
+    const auto cosmetics = content.All<Definitions::EquipmentDefinition>();
+    ASSERT_FALSE(cosmetics.empty());
+    for (const auto& cosmetic : cosmetics) {
+        SCOPED_TRACE(cosmetic->AssetName);
+        ASSERT_TRUE(cosmetic->DisplaySprite);
+        const auto* tile = manifest.Find(cosmetic->DisplaySprite->Name);
+        const auto* worn = manifest.Find(cosmetic->WorldDisplay);
+        ASSERT_TRUE(tile && worn) << cosmetic->WorldDisplay;
+        EXPECT_NE(cosmetic->WorldDisplay, cosmetic->DisplaySprite->Name);
+        EXPECT_TRUE(worn->Recipe.Shape == Platform::SpriteShape::None || worn->Recipe.Fill != tile->Recipe.Fill);
+    }
 }
