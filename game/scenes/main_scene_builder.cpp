@@ -126,6 +126,9 @@ void BuildFloorTiles(GameObject* grid, const Platform::TileGrid& tiles) {
         }
 }
 
+// Wider and taller than the widest view from any point the camera may pan to.
+constexpr float BACK_WALL_SIZE = 400;
+
 GameObject* BuildBackdrop(GameObject* world) {
     auto* background = GameObject::Create("Background", world);
     // Raised so that its picture hangs above the floor, like a window on the back wall.
@@ -136,8 +139,13 @@ GameObject* BuildBackdrop(GameObject* world) {
     renderer->SortingOrder = -100;
     auto* volume = GameObject::Create("PostProcessVolume", world)->AddComponent<Platform::PostProcessVolume>();
     volume->Profile = MainSceneBuilder::FALLBACK_PROFILE;
+    auto* wall = GameObject::Create("Wall", background)->AddComponent<Platform::SpriteRenderer>();
+    wall->SetSprite("UI_Panel");
+    wall->Size = {BACK_WALL_SIZE, BACK_WALL_SIZE};
+    wall->SortingOrder = -101;
     auto* controller = background->AddComponent<World::BackgroundController>();
     controller->Renderer = renderer;
+    controller->Wall = wall;
     controller->Default = Decoration(MainSceneBuilder::DEFAULT_BACKGROUND);
     controller->Fallback = MainSceneBuilder::FALLBACK_PROFILE;
     controller->PostProcessVolume = volume;

@@ -34,6 +34,7 @@
 #include "game/world/station.h"
 #include "game/world/world_manager.h"
 #include "game/world/world_station.h"
+#include "platform/input/input.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/local_ad_overlay.h"
 #include "platform/ui/scroll_rect.h"
@@ -218,6 +219,7 @@ const std::vector<Screen>& Screens() {
          [] {
              Architecture::Signals::SignalRegistry::Get<Architecture::Signals::SpawnXpBoost>().Dispatch(Platform::Vector3{1, 0, 0}, 10);
          }},
+        {"WorkshopZoomedOut", {"Canvas/HUD"}, [] { Platform::Input::AddZoom(-1000); }},
         // Last: the overlay stays until its countdown ends.
         {"RewardedAd", {Platform::LocalAdOverlay::OBJECT_NAME},
          [] { Architecture::Core::Helper::RequestRewardedAd("BEETLEBOOST", [](bool) {}); }},
