@@ -181,6 +181,8 @@ const std::vector<Screen>& Screens() {
         {"TreasureChestReward", {"Canvas/TreasureChestUI/Root", "Canvas/RewardUIPopup/Root"}, [] { Open("TreasureChestUI"); },
          [] { Open("RewardUIPopup", ViewData(ChestRewards())); }},
         {"Settings", {"Canvas/SettingsPopupUI/Root"}, [] { Open("SettingsPopupUI"); }},
+        {"SettingsCopied", {"Canvas/SettingsPopupUI/Root"}, [] { Open("SettingsPopupUI"); },
+         [] { UiDriver::Click("Canvas/SettingsPopupUI/Root/Panel/PlayerRow/CopyButton"); }, THEN_FRAME + 6},
         {"PrivacyChoices", {"Canvas/ConsentScreen/Root"}, [] { Open("SettingsPopupUI"); },
          [] { UiDriver::Click("Canvas/SettingsPopupUI/Root/Panel/PrivacyChoicesButton"); }},
         {"UnlinkQuestion", {"Canvas/ConfirmationPopup/Root"}, [] { Open("SettingsPopupUI"); },
