@@ -226,7 +226,8 @@ void CraftingPartView::Update() {
     auto* status = StatusLabel.Get();
     switch (CurrentRecipe->RecipeState) {
         case RecipeState::Building:
-            if (time) time->SetText(CraftTimeText());
+            // No craft time for a craft with nothing in it yet.
+            if (time) time->SetText(CurrentRecipe->RequiredItems.empty() ? std::string() : CraftTimeText());
             break;
         case RecipeState::CollectingResources:
             if (status) status->SetText(AWAITING_TEXT);

@@ -97,6 +97,7 @@ TEST_F(RecipeViewTest, ComposingBrewingAndSellingFollowTheRecipeFormulas) {
     ASSERT_TRUE(Visible(POTION));
     EXPECT_FALSE(Interactable(In(POTION, "BrewButton"))) << "nothing to brew yet";
     EXPECT_FALSE(Visible(In(POTION, "Outcome"))) << "no price or duration of a craft not yet composed";
+    EXPECT_EQ(Text(In(POTION, "Time")), "") << "nor a craft time";
 
     PickFirst(0);
     EXPECT_FALSE(Visible(PICKER)) << "a pick closes the picker";
@@ -154,6 +155,7 @@ TEST_F(RecipeViewTest, ComposingBrewingAndSellingFollowTheRecipeFormulas) {
     for (int slot : {0, 1, 2}) EXPECT_FALSE(Visible(Slot(slot, "Filled"))) << "the sold craft's ingredients leave the slots";
     EXPECT_EQ(Text(In(POTION, "CraftableName")), "Potion");
     EXPECT_FALSE(Visible(In(POTION, "Outcome"))) << "no duration left over from the sold craft";
+    EXPECT_EQ(Text(In(POTION, "Time")), "");
     ASSERT_FALSE(Platform::AudioManager::Played().empty());
     EXPECT_EQ(Platform::AudioManager::Played().back().Name, "coins");
 }
