@@ -101,7 +101,7 @@ UI::CreatureStatisticsPartPanel* StatisticsPanel(GameObject* parent, Vector2 pos
     auto* panel = object->AddComponent<UI::CreatureStatisticsPartPanel>();
     for (int i = 0; i < UI::CreatureStatisticsPartPanel::MAX_CREATURE_LEVEL; ++i) {
         auto* icon = Picture("LevelIcon" + std::to_string(i), object, {-405.0f + 70.0f * i, 320}, {60, 60});
-        icon->SetSprite(UI::LevelPips::SPRITE);
+        icon->SetSprite(UI::LevelPips::STAR_SPRITE);
         panel->LevelIcons.emplace_back(icon);
     }
     panel->CurrentStationIcon = Picture("StationIcon", object, {400, 320}, {90, 90});

@@ -56,7 +56,9 @@ GameObject* Marker(const std::string& name, GameObject* row, Vector2 anchor, Vec
                    const std::string& text) {
     auto* marker = Kit::Placed(name, row, anchor, size);
     Kit::Plate(marker, color)->RaycastTarget = false;
-    Kit::Text("Label", marker, {0.5f, 0.5f}, size, 24, Kit::CREAM, text);
+    // Dark letters on a light plate, light ones on a dark plate.
+    const float lightness = 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b;
+    Kit::Text("Label", marker, {0.5f, 0.5f}, size, 24, lightness > 0.35f ? Kit::INK : Kit::CREAM, text);
     marker->SetActive(false);
     return marker;
 }
@@ -136,7 +138,7 @@ GameObject* RowTemplates::FullCreatureSlot(GameObject* parent) {
     row->DisplayNameLabel = Kit::Text("Name", object, {0.45f, 0.68f}, {480, 50}, 32, Kit::INK);
     for (int i = 0; i < LEVEL_ICONS; ++i) {
         auto* icon = Kit::Icon("Level" + std::to_string(i), object, {0.27f, 0.3f}, {36, 36}, {i * 44.0f, 0});
-        icon->SetSprite(UI::LevelPips::SPRITE);
+        icon->SetSprite(UI::LevelPips::STAR_SPRITE);
         row->LevelIcons.emplace_back(icon);
     }
     auto* inspect = Kit::Button("InspectButton", object, {0.9f, 0.5f}, {120, 70});

@@ -11,7 +11,7 @@ namespace UI {
 struct LevelPips {
     static constexpr Platform::Color LIT = Platform::Color::White();
     static constexpr Platform::Color UNLIT{0.3f, 0.25f, 0.2f, 0.35f};
-    static constexpr const char* SPRITE = "Hud_LevelStar";
+    static constexpr const char* STAR_SPRITE = "Hud_LevelStar";
 
     static void Show(const std::vector<Platform::Ref<Platform::Image>>& pips, int level) {
         for (std::size_t i = 0; i < pips.size(); ++i)

@@ -56,7 +56,8 @@ TEST_F(ShippedArtTest, EverySpriteTheContentNamesHasArt) {
 TEST_F(ShippedArtTest, EverySpriteTheCodeNamesHasArt) {
     namespace fs = std::filesystem;
     const fs::path sources = fs::path(IDLE_CONTENT_DIR).parent_path() / "game";
-    const std::regex named(R"re(\w*(Sprite|SPRITE)\w*\s*(\(|=|\{)\s*"([A-Za-z0-9_ .-]+)")re");
+    // SetSprite("X"), GetSprite("X"), LoadSprite("X"), MorningSprite = "X", XP_SPRITE = "X".
+    const std::regex named(R"re(((Set|Get|Load)Sprite\s*\(|\w+Sprite\s*=|\w+_SPRITE\w*\s*=)\s*"([A-Za-z0-9_ .-]+)")re");
     std::set<std::string> names;
     for (const auto& entry : fs::recursive_directory_iterator(sources)) {
         if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
@@ -66,7 +67,7 @@ TEST_F(ShippedArtTest, EverySpriteTheCodeNamesHasArt) {
         const std::string code = text.str();
         for (std::sregex_iterator it(code.begin(), code.end(), named), end; it != end; ++it) names.insert((*it)[3]);
     }
-    EXPECT_TRUE(names.count("Currency_Coin"));
+    for (const char* used : {"Currency_Coin", "Currency_XP", "LevelUpGlow", "Beetle"}) EXPECT_TRUE(names.count(used)) << used;
     auto& loader = Platform::AssetLoader::Current();
     for (const auto& name : names) EXPECT_TRUE(loader.HasSpriteArt(name)) << name;
 }
