@@ -33,6 +33,11 @@ inline std::string PathOf(const Platform::GameObject* object) {
     return path;
 }
 
+// Magenta with no green, as the placeholder draws, also when tinted warmer or faded a little.
+inline bool PlaceholderPixel(const std::uint8_t* p) {
+    return p[0] > 180 && p[1] < 25 && p[2] > 120 && std::abs(p[0] - p[2]) < 100;
+}
+
 // One laid piece of a shown label, in screen coordinates (origin bottom-left).
 struct ShownPiece {
     const Platform::Label* Label = nullptr;
@@ -156,7 +161,7 @@ inline std::vector<std::string> ScreenFaults(const Picture& picture, const std::
     std::vector<std::string> faults;
     int placeholder = 0;
     for (std::size_t i = 0; i + 3 < picture.Rgba.size(); i += 4)
-        if (picture.Rgba[i] > 245 && picture.Rgba[i + 1] < 10 && picture.Rgba[i + 2] > 245) ++placeholder;
+        if (PlaceholderPixel(&picture.Rgba[i])) ++placeholder;
     if (placeholder > 0) faults.push_back(std::to_string(placeholder) + " pixels of the missing-sprite placeholder");
     if (roots.empty()) return faults;
 
