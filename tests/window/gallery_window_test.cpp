@@ -29,6 +29,7 @@
 #include "game/inventory/resource_reward.h"
 #include "game/screen_manager/view_data.h"
 #include "game/screen_manager/view_manager.h"
+#include "game/screens/creatures/creature_management_views.h"
 #include "game/ui/reward_popup_ui_data.h"
 #include "game/ui/screen_opener.h"
 #include "game/world/station.h"
@@ -169,6 +170,8 @@ const std::vector<Screen>& Screens() {
          [] { Creatures::CreatureFactory::CreateAddAndNotify(nullptr, Library()->GetAll<Definitions::TraitDefinition>().front(), nullptr); }},
         {"CreaturePicker", {"Canvas/CreatureSelectPopup/Root"}, [] { Open("CreatureSelectPopup"); }},
         {"CreatureManagement", {"Canvas/CreatureManagementViews/Root"}, [] { Open("CreatureManagementViews", ViewData(FirstCreature())); }},
+        {"Dressing", {"Canvas/CreatureManagementViews/Root"}, [] { Open("CreatureManagementViews", ViewData(FirstCreature())); },
+         [] { ViewManager::AccessView<UI::CreatureManagementViews>()->OpenEquipmentPanel(); }},
         {"TraitRespec", {"Canvas/RespecView/Root"}, [] { Open("RespecView", ViewData(FirstCreature())); }},
         {"Bestiary", {"Canvas/BestiaryView/Root"}, [] { Open("BestiaryView"); }},
         {"CosmeticInformation", {"Canvas/EquipmentInfoPopup/Root"},
