@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "game/architecture/a_system.h"
@@ -36,6 +37,10 @@ public:
 
 private:
     std::string Key(const char* name) const;
+    // A creature without a readable or unique Guid gets a fresh one; answers every Guid of the roster.
+    std::unordered_set<std::string> GiveEveryCreatureAGuid();
+    // Stations (loaded before the roster) that name a creature the roster lacks are left unstaffed.
+    void ReleaseUnknownStaff(const std::unordered_set<std::string>& roster) const;
 
     std::vector<std::shared_ptr<Creature>> _ownedCreatures;
     std::vector<std::shared_ptr<GrowthSlot>> _growthSlots;
