@@ -29,6 +29,10 @@ public:
     // Safe from a signal handler: the loop ends after the current frame.
     static void RequestStop();
     static std::int64_t FramesRun() { return _framesRun; }
+    // The open window of the current run; nothing in a headless run.
+    static Platform::Window* CurrentWindow() { return _window; }
+    // Writes the last frame drawn to FILE as PNG; false (logged) without a window or when it fails.
+    static bool SaveScreenshot(const std::string& file);
 
     // Creates the folder when missing; false (logged) when it cannot be a folder.
     static bool PrepareDataFolder(const std::string& folder);
@@ -43,7 +47,6 @@ private:
     static bool ShouldStop();
     static void RunInRealTime();
     static std::unique_ptr<Platform::Window> OpenWindow(const ProgramOptions& options);
-    static bool SaveScreenshot(const std::string& file);
 
     static inline Platform::Window* _window = nullptr;
     static inline std::int64_t _framesRun = 0;

@@ -17,6 +17,7 @@
 #include "game/screens/creatures/equipment_info_popup.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/architecture/engine.h"
+#include "game/ui/level_pips.h"
 #include "platform/ui/slider.h"
 #include "game/screens/creatures/grow_station_button.h"
 #include "game/screens/creatures/grow_station_popup.h"
@@ -100,7 +101,8 @@ UI::CreatureStatisticsPartPanel* StatisticsPanel(GameObject* parent, Vector2 pos
     Backdrop(object, CARD, false);
     auto* panel = object->AddComponent<UI::CreatureStatisticsPartPanel>();
     for (int i = 0; i < UI::CreatureStatisticsPartPanel::MAX_CREATURE_LEVEL; ++i) {
-        auto* icon = Backdrop(Placed("LevelIcon" + std::to_string(i), object, {0.5f, 0.5f}, {60, 60}, {-405.0f + 70.0f * i, 320}), MARK, false);
+        auto* icon = Picture("LevelIcon" + std::to_string(i), object, {-405.0f + 70.0f * i, 320}, {60, 60});
+        icon->SetSprite(UI::LevelPips::STAR_SPRITE);
         panel->LevelIcons.emplace_back(icon);
     }
     panel->CurrentStationIcon = Picture("StationIcon", object, {400, 320}, {90, 90});

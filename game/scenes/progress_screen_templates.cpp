@@ -261,10 +261,12 @@ void PlayerIdRow(GameObject* panel, float y, UI::SettingsPopupUI* popup, const P
     auto* row = Placed("PlayerRow", panel, {0.5f, 0.5f}, {860, 150}, {0, y});
     Text("IdCaption", row, {-110, 40}, {640, 44}, "Player", 30);
     popup->IDLabel = Text("PlayerId", row, {-110, -10}, {640, 50}, "", 30);
-    Button("CopyButton", row, {330, 15}, {180, 90}, "Copy", [self] {
+    auto* copy = Button("CopyButton", row, {330, 15}, {180, 90}, UI::SettingsPopupUI::COPY_CAPTION, [self] {
         if (self) self->CopyIDToClipboard();
     }, TAB, 34);
-    auto* copied = Text("Copied", row, {-110, -55}, {640, 40}, "Copied to the clipboard", 26);
+    popup->CopyButtonLabel = copy->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
+    auto* copied = Text("Copied", row, {-110, -55}, {640, 40}, "Copied to the clipboard", 30);
+    copied->Color = {0.15f, 0.42f, 0.12f, 1};
     copied->SetAlpha(0);
     popup->CopyLabel = copied;
 }
@@ -413,7 +415,7 @@ UI::RedeemPopup* BuildRedeemPopup(GameObject* canvas) {
     field->UpperCase = true;
     field->SetCharacterLimit(UI::RedeemPopup::CODE_LENGTH);
     auto* placeholder = Text("Placeholder", fieldObject, {0, 0}, {540, 110}, "7 letters or digits", 40);
-    placeholder->Color = {0.55f, 0.5f, 0.45f, 1};
+    placeholder->Color = {0.4f, 0.36f, 0.32f, 1};
     field->Placeholder = placeholder->GetGameObject();
     field->TextComponent = Text("Text", fieldObject, {0, 0}, {540, 110}, "", 56);
     field->onValueChanged.AddPersistentListener([self](const std::string& text) {

@@ -21,6 +21,14 @@ public:
 
     Platform::Ref<Platform::Label> HeaderLabel;
     Platform::Ref<Platform::Label> MessageLabel;
+    // Where the message sits in the panel (anchor and size): under the picture when there is one,
+    // else in the room the picture would take.
+    struct MessagePlace {
+        Platform::Vector2 Anchor;
+        Platform::Vector2 Size;
+    };
+    MessagePlace UnderPicture{{0.5f, 0.43f}, {820, 240}};
+    MessagePlace WithoutPicture{{0.5f, 0.6f}, {820, 340}};
     Platform::Ref<Platform::Label> ConfirmationButtonLabel;
     Platform::Ref<Platform::Label> CancelButtonLabel;
     Platform::Ref<Platform::Image> Image;

@@ -44,6 +44,8 @@ public:
     bool HasVSync() const;
     std::string RendererName() const;
     WindowDevice* Device() { return _device.get(); }
+    // Nothing before the window opens.
+    ScenePainter* Painter() { return _painter.get(); }
 
     // The usual window of the game: a phone-shaped portrait window, DejaVu text, Noto emoji.
     static WindowSettings DefaultSettings(const std::string& title);

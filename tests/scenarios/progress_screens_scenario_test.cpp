@@ -585,11 +585,16 @@ TEST_F(SettingsScenario, CopyingPutsTheShownIdentifierOnTheClipboardAndFlashesTh
     EXPECT_EQ(Platform::Services::Clipboard().Text(), Architecture::Core::Backend::PlayerId());
     EXPECT_FALSE(Platform::Services::Clipboard().Text().empty());
     EXPECT_GT(noteAlpha(), 0.9f);
-    StepSeconds(0.5);
+    const auto caption = [] { return Platform::UiDriver::LabelText("Canvas/SettingsPopupUI/Root/Panel/PlayerRow/CopyButton/Label"); };
+    EXPECT_EQ(caption(), "Copied!") << "the button itself says the copy was made";
+    constexpr float fade = UI::SettingsPopupUI::COPY_FADE_SECONDS;
+    StepSeconds(fade / 2);
     EXPECT_GT(noteAlpha(), 0.05f);
     EXPECT_LT(noteAlpha(), 0.95f);
-    StepSeconds(0.6);
+    EXPECT_EQ(caption(), "Copied!");
+    StepSeconds(fade / 2 + 0.1f);
     EXPECT_FLOAT_EQ(noteAlpha(), 0.0f);
+    EXPECT_EQ(caption(), "Copy");
 
     // Signed out, the identifier shown is empty, and so is what is copied.
     ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/LogoutButton"));

@@ -260,13 +260,13 @@ TEST_F(UiCatalogueScene, BrowsingAndBuyingChangesWhatTheLabelsShow) {
 
     // The purchase is shown in the reward popup; its slot fades in, then a tap anywhere closes it.
     EXPECT_TRUE(UiDriver::IsVisible("Canvas/RewardUIPopup/Root"));
-    GameObject* slot = UiDriver::Find("Canvas/RewardUIPopup/Root/Slots/RewardSlot");
+    GameObject* slot = UiDriver::Find("Canvas/RewardUIPopup/Root/Panel/Slots/RewardSlot");
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(UiDriver::LabelText(slot->Find("Label")), "Lamp");
     EXPECT_FALSE(UiDriver::IsVisible(slot));
     Platform::Runtime::Current().StepSeconds(1.1);
     EXPECT_TRUE(UiDriver::IsVisible(slot));
-    Tap("Canvas/RewardUIPopup/Root/Slots");
+    Tap("Canvas/RewardUIPopup/Root/Panel/Slots");
     EXPECT_FALSE(UiDriver::IsVisible("Canvas/RewardUIPopup/Root"));
 
     Tap("Canvas/CatalogueView/Root/CloseButton");
