@@ -82,7 +82,7 @@ TEST_F(ConfirmationTapGuardScenario, QuickTapsAfterAnAnswerThatSpendsReachNothin
         }
         // The guard lifts: the screen takes taps again and is put away for the next case.
         if (IsShown("Canvas/RewardUIPopup/Root")) {
-            EXPECT_TRUE(TapButton("Canvas/RewardUIPopup/Root/Shade"));
+            EXPECT_TRUE(TapButton("Canvas/RewardUIPopup/Root/Panel"));
         }
         EXPECT_TRUE(TapButton(c.Close));
     }

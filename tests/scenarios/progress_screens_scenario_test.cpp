@@ -782,7 +782,7 @@ TEST_F(RedeemScenario, ACodeIsRedeemedOnceAndNeitherASecondPressNorTheSameCodeAg
 
     EXPECT_TRUE(IsShown("Canvas/RewardUIPopup/Root"));
     StepSeconds(2);
-    TapButton("Canvas/RewardUIPopup/Root/Shade");
+    EXPECT_TRUE(TapButton("Canvas/RewardUIPopup/Root/Panel"));
     Services().CloudCode->For("FetchRedeem").AnswerAlways(std::optional<std::string>(GIFT));
     ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/RedeemButton"));
     Field()->Type("Gift123");
