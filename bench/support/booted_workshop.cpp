@@ -88,7 +88,9 @@ void BootedWorkshop::FillFloor(int stations) {
     const auto species = library.GetAll<Definitions::CreatureDefinition>();
     if (producing.empty() || species.empty()) return;
 
-    const int side = 21;  // room for 441 stations
+    // The smallest odd square floor around the origin with room for every station.
+    int side = 1;
+    while (side * side < stations) side += 2;
     world.InitialiseBuildableArea(Platform::TileGrid({{-side / 2, -side / 2, 0}, {side / 2, side / 2, 1}}, {4, 2}));
     for (int i = 0; i < stations; ++i) {
         const World::GridCell cell{i % side - side / 2, i / side - side / 2, 0};
