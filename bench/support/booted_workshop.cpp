@@ -42,7 +42,8 @@ T& System() {
 
 }  // namespace
 
-BootedWorkshop::BootedWorkshop(int stations) : _folder(NewFolder()) {
+BootedWorkshop::BootedWorkshop(int stations, std::string keptFolder)
+    : _folder(keptFolder.empty() ? NewFolder() : keptFolder), _keepFolder(!keptFolder.empty()) {
     Platform::Runtime::Reset();
     Platform::StaticResets::ResetAll();
     Platform::DataFolder::SetOverride(_folder);
@@ -63,7 +64,7 @@ BootedWorkshop::~BootedWorkshop() {
     Platform::StaticResets::ResetAll();
     Platform::Clock::Reset();
     std::error_code ignored;
-    if (!_folder.empty()) std::filesystem::remove_all(_folder, ignored);
+    if (!_folder.empty() && !_keepFolder) std::filesystem::remove_all(_folder, ignored);
 }
 
 void BootedWorkshop::StepFrame() { Platform::Runtime::Current().StepFrame(FRAME); }
