@@ -105,8 +105,11 @@ void BootedWorkshop::FillFloor(int stations) {
     }
     StepFrame();
     // Each new station brings its critter with a reveal, one after another; a player puts them away.
+    // The reveal screen is found once: a search of the whole floor per station would dwarf the rest.
+    Platform::Ref<UI::CreatureUnlockPopup> reveal;
     for (int i = 0; i <= stations; ++i) {
-        if (auto* reveal = Platform::Runtime::Current().Scenes().FindObjectOfType<UI::CreatureUnlockPopup>()) reveal->Close();
+        if (!reveal) reveal = Platform::Runtime::Current().Scenes().FindObjectOfType<UI::CreatureUnlockPopup>();
+        if (auto* shown = reveal.Get(); shown && shown->GetGameObject()->ActiveInHierarchy()) shown->Close();
         StepFrame();
     }
 }
