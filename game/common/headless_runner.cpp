@@ -54,15 +54,15 @@ void HeadlessRunner::NoteFirstRunningFrame() {
     if (_firstRunningFrameNoted) return;
     _firstRunningFrameNoted = true;
     // The end of the start-up, which the start-up measures wait for.
-    Platform::Log::Write(Platform::LogLevel::Info, fmt::format("The workshop ran its first frame, frame {}.", _framesRun));
+    Platform::Log::Write(Platform::LogLevel::Info, fmt::format("The workshop ran its first frame by frame {}.", _framesRun));
 }
 
 void HeadlessRunner::StepFastForward(int frames) {
     Platform::DevConsole::Instance().Poll();
-    const bool wasRunning = Bootstrap::Stage() == StartupStage::Running;
     Platform::Runtime::Current().StepFrames(frames, FRAME_SECONDS);
     _framesRun += frames;
-    if (wasRunning) NoteFirstRunningFrame();
+    // The start-up may end within the step; its frames after that ran with the workshop.
+    if (Bootstrap::Stage() == StartupStage::Running) NoteFirstRunningFrame();
 }
 
 void HeadlessRunner::RunSeconds(double seconds) {
