@@ -64,9 +64,11 @@ void AddSlot(Platform::GameObject& figure, const SlotLayout& layout) {
     renderer->Size = {0.5f, 0.5f};
     visual->SetActive(false);
     slot->VisibleSprite = renderer;
-    auto* offsets = Platform::GameObject::Create("Offsets", slotObject);
+    // A slot without placements of its own has no parent for them: its cosmetics sit at its point.
+    Platform::GameObject* offsets = nullptr;
     for (const auto& offset : OFFSETS) {
         if (offset.Slot != layout.Type) continue;
+        if (!offsets) offsets = Platform::GameObject::Create("Offsets", slotObject);
         auto* placement = Platform::GameObject::Create(offset.Asset, offsets);
         placement->GetTransform().LocalPosition = offset.Position;
         placement->GetTransform().LocalScale = offset.Scale;
