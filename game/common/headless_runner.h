@@ -7,6 +7,7 @@
 #include "game/common/program_options.h"
 
 namespace Platform {
+class DataFolderLock;
 class Window;
 }
 
@@ -20,6 +21,8 @@ public:
     // A headless --seconds run steps this many frames at once: every routine still wakes at its own
     // frame, while the callbacks, layout and tweens run once a step.
     static constexpr int FAST_FORWARD_FRAMES = 60;
+    // Another run holds the data folder.
+    static constexpr int ALREADY_RUNNING_EXIT_CODE = 7;
 
     // The program's exit code.
     static int Run(const ProgramOptions& options);
@@ -31,6 +34,9 @@ public:
     static bool PrepareDataFolder(const std::string& folder);
 
 private:
+    // False (said in one line, and in a message box when there is a display) when another run holds
+    // the folder.
+    static bool LockDataFolder(const ProgramOptions& options, Platform::DataFolderLock& lock);
     static void Step(float dt);
     static void StepFastForward(int frames);
     static void RunSeconds(double seconds);

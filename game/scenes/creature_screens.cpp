@@ -20,11 +20,11 @@
 #include "platform/ui/slider.h"
 #include "game/screens/creatures/grow_station_button.h"
 #include "game/screens/creatures/grow_station_popup.h"
-#include "game/screens/creatures/player_name.h"
+#include "game/creatures/player_name.h"
 #include "game/screens/creatures/reroll_trait_popup.h"
 #include "game/screens/creatures/trait_reroll_view.h"
 #include "game/screens/creatures/stage_preview_image.h"
-#include "game/screens/creatures/trait_reroll_row.h"
+#include "game/screens/creatures/respec_trait_ui.h"
 #include "game/scenes/row_templates.h"
 #include "game/ui/generic_display_list_ui.h"
 #include "game/ui/resource_cost_display_label.h"
@@ -72,8 +72,9 @@ GameObject* RespecTraitRow(GameObject* parent) {
     auto* row = Placed("RespecTraitRow", parent, {0, 1}, size);
     Backdrop(row, CARD, false);
     auto* ui = row->AddComponent<UI::RespecTraitUI>();
-    ui->DisplayImage = Picture("Icon", row, {-390, 0}, {70, 70});
-    ui->DisplayNameLabel = Text("Label", row, {40, 0}, {760, 80}, "", SMALL_TEXT);
+    ui->Trans = row->GetComponent<Platform::RectTransform>();
+    ui->DisplaySprite = Picture("Icon", row, {-390, 0}, {70, 70});
+    ui->DisplayLabel = Text("Label", row, {40, 0}, {760, 80}, "", SMALL_TEXT);
     return row;
 }
 
@@ -346,7 +347,7 @@ void BuildManagement(GameObject& canvas) {
     Backdrop(nameObject, PANEL);
     auto* field = nameObject->AddComponent<Platform::InputField>();
     field->TextComponent = Text("Text", nameObject, {0, 0}, {480, 90}, "", TEXT);
-    field->SetCharacterLimit(UI::PlayerName::MAX_LENGTH);
+    field->SetCharacterLimit(Creatures::PlayerName::MAX_LENGTH);
     view->NameInputField = field;
     view->DestroyButton = Button("DestroyButton", area, {250, 170}, {500, 100}, "Release", [self] {
         if (auto* v = self.Get()) v->DestroyCreature();

@@ -6,7 +6,6 @@
 #include "game/scenes/scene_widgets.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/creatures/creature_unlock_popup.h"
-#include "game/screens/progress/single_workshop_reward_ui.h"
 #include "game/screens/progress/workshop_reward_popup.h"
 #include "game/ui/tutorial/tutorial_arrow.h"
 #include "game/ui/tutorial/tutorial_button.h"
@@ -108,10 +107,8 @@ World::BuildController& FloorBuilder() {
 // Every reward of the track's first row that can be collected now, as if each were tapped.
 void CollectFirstTrackRow() {
     auto* popup = ScreenManager::ViewManager::AccessPopup<UI::WorkshopRewardPopup>();
-    auto* row = popup ? UI::TutorialWorkshopRewardButton::GetFirstRewardRect(*popup) : nullptr;
-    if (!row) throw std::runtime_error("The reward track shows no row");
-    for (auto* cell : row->GetGameObject()->GetComponentsInChildren<UI::SingleWorkshopRewardUI>())
-        if (auto* collect = cell->CollectButton.Get()) collect->Click();
+    if (!popup || !popup->GetFirstRewardRect()) throw std::runtime_error("The reward track shows no row");
+    popup->CollectFirstRewardInFull();
 }
 
 // The next step waits for the reveal's button: without a reveal it would wait for ever.

@@ -155,9 +155,11 @@ float Workshop::GetRaceRelatedPriceIncreaseBoost(Definitions::CreatureRace race)
 }
 
 void Workshop::HandleTreasureChestRefresh() {
+    // Measured against the run's own reference, never the device clock: setting the clock back and
+    // forth during a run pays no extra day.
     const auto reference = Architecture::Core::TimeManager::LastValidatedServerTime();
     TreasureChestRefreshTime =
-        Architecture::Core::TimeManager::WithinOneInterval(TreasureChestRefreshTime, ONE_DAY);
+        Architecture::Core::TimeManager::WithinOneInterval(TreasureChestRefreshTime, reference, ONE_DAY, ONE_DAY);
     if (reference <= TreasureChestRefreshTime) return;
     AdTreasureChestsRemaining = Architecture::Core::RemoteConfig::Globals.MaxAmountOfAdChestsPerDay;
     TreasureChestRefreshTime = reference + ONE_DAY;
@@ -244,13 +246,13 @@ void Workshop::Load(const Platform::SaveFileSettings& settings) {
     // Each list's default is a fresh roll made just before its read.
     RefreshSaleItems();
     if (auto json = SaveSerializer::LoadJson(Key("ShopSaleItems"), settings))
-        _shopSaleItems = FromIds<Definitions::DecorationDefinition, Definitions::CoreDefinition>(*json, TypeFullName);
+        _shopSaleItems = FromIds<Definitions::DecorationDefinition, Definitions::CoreDefinition>(*json, Key("ShopSaleItems"));
     RefreshEquipmentShop();
     if (auto json = SaveSerializer::LoadJson(Key("EquipmentSaleItems"), settings))
-        _equipmentSaleItems = FromIds<Definitions::EquipmentDefinition>(*json, TypeFullName);
+        _equipmentSaleItems = FromIds<Definitions::EquipmentDefinition>(*json, Key("EquipmentSaleItems"));
     RefreshDecorationShop();
     if (auto json = SaveSerializer::LoadJson(Key("DecorationSaleItems"), settings))
-        _decorationSaleItems = FromIds<Definitions::DecorationDefinition>(*json, TypeFullName);
+        _decorationSaleItems = FromIds<Definitions::DecorationDefinition>(*json, Key("DecorationSaleItems"));
 
     HasRefreshedShopToday = SaveSerializer::Load(Key("HasRefreshedShopToday"), false, settings);
     HasRefreshedChallengesToday = SaveSerializer::Load(Key("HasRefreshedChallengesToday"), false, settings);

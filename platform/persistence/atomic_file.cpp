@@ -36,8 +36,7 @@ enum class Kept { Linked, MovedAway, No };
 // Gives the previous file the name `previousAs`: a new link renamed over the old one, so the
 // previous backup is replaced in one step. Without links, the file itself is moved; the load
 // takes the backup should the sequence stop before the new file is in place.
-Kept KeepPrevious(IFileLayer& files, const std::string& path, const std::string& previousAs) {
-    if (!files.Exists(path)) return Kept::No;
+Kept TryKeepPrevious(IFileLayer& files, const std::string& path, const std::string& previousAs) {
     const std::string link = AtomicFile::TemporaryPath(previousAs);
     if (files.IsPresent(link)) files.Remove(link);
     if (files.Link(path, link)) {
@@ -46,7 +45,18 @@ Kept KeepPrevious(IFileLayer& files, const std::string& path, const std::string&
     } else if (files.Rename(path, previousAs)) {
         return Kept::MovedAway;
     }
-    Log::Write(LogLevel::Warning, "The previous file could not be kept as '" + previousAs + "': " + files.LastError());
+    return Kept::No;
+}
+
+// A failed attempt is tried once more; a backup one save behind is worth a line, never the save.
+Kept KeepPrevious(IFileLayer& files, const std::string& path, const std::string& previousAs) {
+    if (!files.Exists(path)) return Kept::No;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const Kept kept = TryKeepPrevious(files, path, previousAs);
+        if (kept != Kept::No) return kept;
+    }
+    Log::Write(LogLevel::Warning, "The previous file could not be kept as '" + previousAs +
+                                      "', which stays one save older: " + files.LastError());
     return Kept::No;
 }
 
@@ -72,9 +82,10 @@ bool ReplaceWith(IFileLayer& files, const std::string& path, const std::vector<s
         return fail(true);
     }
     // One folder sync makes the backup link and the new file durable together. A failed one
-    // leaves the new content in place but only risks the rename on power loss; it still counts
-    // as a failure.
-    if (durability == Durability::Synced && !files.SyncFolder(folder)) return fail(false);
+    // leaves the new content in place and readable: only a power loss could still undo the rename.
+    if (durability == Durability::Synced && !files.SyncFolder(folder))
+        Log::Write(LogLevel::Warning, "The folder of '" + path + "' could not be synced, so the save may not survive a "
+                                      "power loss: " + files.LastError());
     return true;
 }
 

@@ -71,9 +71,7 @@ void CreatureStatisticsPartPanel::SetTraits(const Creatures::Creature& creature)
 void CreatureStatisticsPartPanel::SetActiveEffects(const Creatures::Creature& creature) {
     ClearActiveEffects();
     if (!ActiveEffectPrefab || !ActiveEffectParent || !InventoryManager() || !creature.Definition) return;
-    auto station = creature.GetCurrentStation();
-    for (const auto& bonus : InventoryManager()->GetRelatedCosmeticEffects(
-             creature.Definition->Race, station ? station->TargetDefinition.get() : nullptr)) {
+    for (const auto& bonus : InventoryManager()->GetRelatedCosmeticEffects(creature)) {
         if (!bonus) continue;
         if (auto* row = ActiveEffectPrefab(ActiveEffectParent.Get()))
             if (auto* ui = row->GetComponent<ActiveEffectUI>()) ui->SetUI(bonus->DisplaySprite, bonus->GetDisplayString());

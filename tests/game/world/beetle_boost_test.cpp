@@ -20,6 +20,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/runtime/game_object.h"
+#include "platform/runtime/runtime.h"
 #include "platform/ui/ui_driver.h"
 
 using Architecture::Core::RemoteConfig;
@@ -147,6 +148,27 @@ TEST_F(BeetleBoostTest, AWatchedAdGrantsTheBoostOnceAndTheBeetleLeaves) {
     EXPECT_FLOAT_EQ(Speed->StatAdjuster->Value, before) << "the definition keeps its own value";
     const auto expiry = System<World::Workshop>().ActiveBoosts().back()->ExpiryTime;
     EXPECT_EQ(expiry, Platform::Clock::UtcNow() + std::chrono::seconds(600));
+}
+
+TEST_F(BeetleBoostTest, AGrantedBoostCarriesItsDurationSoTheClockSetBackNeverLengthensIt) {
+    Build();
+    PlaceAndTap();
+    UiDriver::Click("ConfirmButton");
+    Step(4);
+    ASSERT_EQ(TableBoosts(), 1u);
+    EXPECT_EQ(System<World::Workshop>().ActiveBoosts().back()->Duration, Platform::Milliseconds{std::chrono::seconds(600)});
+
+    SaveAll();
+    Restart();
+    _clock->Advance(-std::chrono::hours(72));
+    LoadAll();
+    auto& workshop = System<World::Workshop>();
+    ASSERT_EQ(TableBoosts(), 1u);
+    EXPECT_LE(workshop.ActiveBoosts().back()->Remaining(_clock->Now(), Platform::Runtime::Current().Time()),
+              Platform::Milliseconds{std::chrono::seconds(600)});
+    Platform::Runtime::Current().StepFrame(601.0f);
+    workshop.OnSecondTick();
+    EXPECT_EQ(TableBoosts(), 0u);
 }
 
 TEST_F(BeetleBoostTest, ASkippedOrFailedAdGrantsNothingAndTheBeetleCanBeTappedAgain) {

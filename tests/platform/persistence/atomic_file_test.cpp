@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "platform/persistence/save_serializer.h"
 #include "platform/persistence/temp_folder.h"
 
@@ -131,9 +132,16 @@ TEST_F(AtomicReplaceTest, AfterAnyFailureTheFileIsThePreviousSaveOrTheNewOne) {
     for (const auto& c : CASES) {
         SCOPED_TRACE(c.Name);
         SaveSerializer::DeleteFile(settings);
+        Platform::LogCapture log;
         const bool stored = SaveThrough(c, true);
-        EXPECT_FALSE(stored);
-        EXPECT_FALSE(SaveSerializer::LastError().empty());
+        // A failed folder sync leaves the new file in place and readable: a warning, not a failure.
+        const bool syncOnly = c.How == Mode::Fail && c.At == Step::SyncFolder;
+        EXPECT_EQ(stored, syncOnly);
+        if (syncOnly) {
+            EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "may not survive a power loss"));
+        } else {
+            EXPECT_FALSE(SaveSerializer::LastError().empty());
+        }
         ASSERT_TRUE(SaveSerializer::CacheFile(settings)) << "a mixture was left behind";
         EXPECT_EQ(SaveSerializer::Load("Gold", 0, settings), c.HoldsNew ? 250 : 100);
         EXPECT_EQ(SaveSerializer::KeyExists("Stations", settings), c.HoldsNew);

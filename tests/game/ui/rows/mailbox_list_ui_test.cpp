@@ -101,9 +101,8 @@ TEST_F(MailRowTest, ShowsTheMailAndAReusedRowKeepsNoRewardOfTheMailBefore) {
     _row->SetUI(plain);
     EXPECT_EQ(_row->AmountLabel->Text(), "");
     EXPECT_FALSE(_row->DisplayImage->HasSprite());
-    // Never set: the time type's own start.
-    EXPECT_EQ(_row->ExpiryLabel->Text(), MailboxListUI::ShortDate(Platform::UtcTime{}));
-    EXPECT_EQ(MailboxListUI::ShortDate(Platform::UtcTime{}), "1/1/1970");
+    // Never set: the earliest date.
+    EXPECT_EQ(_row->ExpiryLabel->Text(), "1/1/0001");
     _row->CollectMail();
     EXPECT_FALSE(_confirmation->IsOpen());
     EXPECT_FALSE(_collect->IsOpen());
