@@ -45,11 +45,13 @@ private:
     static void StepFastForward(int frames);
     static void RunSeconds(double seconds);
     static bool ShouldStop();
+    static void NoteFirstRunningFrame();
     static void RunInRealTime();
     static std::unique_ptr<Platform::Window> OpenWindow(const ProgramOptions& options);
 
     static inline Platform::Window* _window = nullptr;
     static inline std::int64_t _framesRun = 0;
+    static inline bool _firstRunningFrameNoted = false;
 };
 
 }  // namespace Architecture::Core

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -37,12 +38,16 @@ public:
 
 private:
     std::string Key(const char* name) const;
+    void IndexGuids();
     // A creature without a readable or unique Guid gets a fresh one; answers every Guid of the roster.
     std::unordered_set<std::string> GiveEveryCreatureAGuid();
     // Stations (loaded before the roster) that name a creature the roster lacks are left unstaffed.
     void ReleaseUnknownStaff(const std::unordered_set<std::string>& roster) const;
 
     std::vector<std::shared_ptr<Creature>> _ownedCreatures;
+    // The first owned creature of each guid: every station looks its worker up as it is linked.
+    // A creature's guid is set before it joins the roster and never changes there.
+    std::unordered_map<std::string, std::shared_ptr<Creature>> _byGuid;
     std::vector<std::shared_ptr<GrowthSlot>> _growthSlots;
 };
 

@@ -34,19 +34,21 @@ constexpr std::array<SlotLayout, 6> SLOT_LAYOUTS{{
     {EquipSlotType::Mouth, "Slot_Mouth", {0, -0.02f, 0}, {0.3f, 0.3f}, 12},
 }};
 
-// Per-cosmetic placements where a worn item does not fill its slot's box as it is.
+// Per-cosmetic placements where a worn item does not fill its slot's box as it is, kept only in the
+// slot the cosmetic is worn in: every figure of a large workshop carries them.
 struct OffsetLayout {
+    EquipSlotType Slot;
     const char* Asset;
     Platform::Vector3 Position;
     Platform::Vector3 Scale;
 };
 constexpr std::array<OffsetLayout, 6> OFFSETS{{
-    {"Worn_FlowerCrown", {0, 0.05f, 0}, {1.1f, 1.1f, 1}},
-    {"Worn_WizardHat", {0, 0.08f, 0}, {1, 1.25f, 1}},
-    {"Worn_LanternPack", {0.1f, 0, 0}, {0.9f, 0.9f, 1}},
-    {"Worn_Monocle", {0.12f, 0, 0}, {0.5f, 0.5f, 1}},
-    {"Worn_BushyBrows", {0, 0, 0}, {1, 1.7f, 1}},
-    {"Worn_GoldenGrin", {0, 0, 0}, {1, 0.36f, 1}},
+    {EquipSlotType::Top, "Worn_FlowerCrown", {0, 0.05f, 0}, {1.1f, 1.1f, 1}},
+    {EquipSlotType::Top, "Worn_WizardHat", {0, 0.08f, 0}, {1, 1.25f, 1}},
+    {EquipSlotType::Back, "Worn_LanternPack", {0.1f, 0, 0}, {0.9f, 0.9f, 1}},
+    {EquipSlotType::Eye, "Worn_Monocle", {0.12f, 0, 0}, {0.5f, 0.5f, 1}},
+    {EquipSlotType::Brow, "Worn_BushyBrows", {0, 0, 0}, {1, 1.7f, 1}},
+    {EquipSlotType::Mouth, "Worn_GoldenGrin", {0, 0, 0}, {1, 0.36f, 1}},
 }};
 
 // Work poses first, then the rest poses; a station's animation index picks the rest length from here.
@@ -67,8 +69,11 @@ void AddSlot(Platform::GameObject& figure, const SlotLayout& layout) {
     renderer->Size = layout.Size;
     visual->SetActive(false);
     slot->VisibleSprite = renderer;
-    auto* offsets = Platform::GameObject::Create("Offsets", slotObject);
+    // A slot without placements of its own has no parent for them: its cosmetics sit at its point.
+    Platform::GameObject* offsets = nullptr;
     for (const auto& offset : OFFSETS) {
+        if (offset.Slot != layout.Type) continue;
+        if (!offsets) offsets = Platform::GameObject::Create("Offsets", slotObject);
         auto* placement = Platform::GameObject::Create(offset.Asset, offsets);
         placement->GetTransform().LocalPosition = offset.Position;
         placement->GetTransform().LocalScale = offset.Scale;

@@ -81,7 +81,6 @@ void WorldStation::LinkStructure(const std::shared_ptr<Station>& station) {
                                                                                 " for the station's figure");
         }
     }
-    SpawnCanvas();
 }
 
 void WorldStation::OnCreatureChanged(const std::shared_ptr<Creatures::Creature>& creature) {
@@ -118,6 +117,8 @@ IStationMenu* WorldStation::Menu() const { return MenuOn(_spawnedCanvas.Get()); 
 
 void WorldStation::OpenCanvas() {
     Platform::AudioManager::Play("click");
+    // The menu is made at the first tap: a large workshop would start with thousands of them.
+    SpawnCanvas();
     if (auto* menu = Menu()) {
         menu->LinkStructure(this);
         menu->OpenMenu();

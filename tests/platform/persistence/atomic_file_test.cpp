@@ -183,3 +183,30 @@ TEST_F(AtomicReplaceTest, MakesTheFolderOfANewFile) {
     EXPECT_EQ(sandbox.Data().Read("deep/er/file.bin"), std::string("\x01\x02\x03", 3));
     EXPECT_EQ(sandbox.Data().Names("deep/er"), (std::vector<std::string>{"file.bin"}));
 }
+
+// The real files, counting the syncs asked for.
+class CountingFileLayer : public PosixFileLayer {
+public:
+    bool Sync(Handle handle) override {
+        ++Syncs;
+        return PosixFileLayer::Sync(handle);
+    }
+    bool SyncFolder(const std::string& folder) override {
+        ++Syncs;
+        return PosixFileLayer::SyncFolder(folder);
+    }
+    int Syncs = 0;
+};
+
+TEST(AtomicReplaceUnsynced, ReplacesTheFileWholeWithoutASyncAndLeavesNoTemporary) {
+    TestSupport::TempFolder folder;
+    const std::string path = folder.File("notes.json");
+    folder.Write("notes.json", "old");
+    CountingFileLayer files;
+    ASSERT_TRUE(AtomicFile::ReplaceUnsynced(files, path, {'n', 'e', 'w'}));
+    EXPECT_EQ(folder.Read("notes.json"), "new");
+    EXPECT_FALSE(folder.Exists(AtomicFile::TemporaryPath("notes.json")));
+    EXPECT_EQ(files.Syncs, 0);
+    ASSERT_TRUE(AtomicFile::Replace(files, path, {'s'}));
+    EXPECT_EQ(files.Syncs, 2) << "the durable replace still syncs the file and its folder";
+}
