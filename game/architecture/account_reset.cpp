@@ -46,8 +46,9 @@ Platform::Task<bool> UploadsEnded() {
 
 Platform::Task<bool> AccountReset::DeleteCloudCopy() {
     try {
-        co_return co_await TaskTimeout::Within(Platform::Services::CloudSave().DeleteFile(SaveSystem::SAVE_FILE_NAME),
-                                               TaskTimeout::SERVICE_SECONDS);
+        auto deletion = TaskTimeout::Within(Platform::Services::CloudSave().DeleteFile(SaveSystem::SAVE_FILE_NAME),
+                                            TaskTimeout::SERVICE_SECONDS);
+        co_return co_await deletion;
     } catch (...) {
         Log::LogError<AccountReset>("The cloud save could not be deleted: " + Platform::ErrorText(std::current_exception()));
         co_return false;

@@ -50,7 +50,8 @@ void InAppReviewManager::DirectlyOpen() {
 
 Platform::Routine InAppReviewManager::InitReview(bool force) {
     _reviewManager = true;
-    const auto result = co_await Platform::WaitForTask(Platform::Services::Review().RequestReviewFlow());
+    Platform::WaitForTask request(Platform::Services::Review().RequestReviewFlow());
+    const auto result = co_await request;
     if (result.Error == Platform::ReviewError::NoError && result.Info) {
         _playReviewInfo = result.Info;
     } else if (force) {
@@ -66,7 +67,8 @@ Platform::Routine InAppReviewManager::LaunchReview() {
         if (!_playReviewInfo) co_return;
     }
     const auto info = *_playReviewInfo;
-    const auto error = co_await Platform::WaitForTask(Platform::Services::Review().LaunchReviewFlow(info));
+    Platform::WaitForTask launch(Platform::Services::Review().LaunchReviewFlow(info));
+    const auto error = co_await launch;
     _playReviewInfo.reset();
     if (error != Platform::ReviewError::NoError) DirectlyOpen();
 }

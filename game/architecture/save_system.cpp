@@ -178,8 +178,8 @@ Platform::Task<SaveSystem::CloudCheck> SaveSystem::CheckCloud(std::string path) 
     std::exception_ptr failure;
     try {
         auto& cloud = Platform::Services::CloudSave();
-        const std::optional<std::vector<std::string>> listed =
-            co_await TaskTimeout::Within(cloud.ListFiles(), TaskTimeout::SERVICE_SECONDS);
+        auto listing = TaskTimeout::Within(cloud.ListFiles(), TaskTimeout::SERVICE_SECONDS);
+        const std::optional<std::vector<std::string>> listed = co_await listing;
         if (!listed) throw std::runtime_error("the cloud did not answer the file listing");
         const std::vector<std::string>& keys = *listed;
         bool found = false;
@@ -188,7 +188,8 @@ Platform::Task<SaveSystem::CloudCheck> SaveSystem::CheckCloud(std::string path) 
             Info("No Cloud Save found on server!");
             co_return CloudCheck::NotNewer;
         }
-        const auto answer = co_await TaskTimeout::Within(cloud.GetMetadata(SAVE_FILE_NAME), TaskTimeout::SERVICE_SECONDS);
+        auto asking = TaskTimeout::Within(cloud.GetMetadata(SAVE_FILE_NAME), TaskTimeout::SERVICE_SECONDS);
+        const auto answer = co_await asking;
         if (!answer) throw std::runtime_error("the cloud did not answer the file's metadata");
         const std::optional<Platform::CloudFileMetadata>& metadata = *answer;
         if (!metadata) co_return CloudCheck::NotNewer;
@@ -207,8 +208,9 @@ Platform::Task<SaveSystem::CloudCheck> SaveSystem::CheckCloud(std::string path) 
 Platform::Task<bool> SaveSystem::TakeOverCloudCopy() {
     std::exception_ptr failure;
     try {
-        std::optional<std::vector<std::uint8_t>> downloaded = co_await TaskTimeout::Within(
-            Platform::Services::CloudSave().LoadBytes(SAVE_FILE_NAME), TaskTimeout::SERVICE_SECONDS);
+        auto download = TaskTimeout::Within(Platform::Services::CloudSave().LoadBytes(SAVE_FILE_NAME),
+                                            TaskTimeout::SERVICE_SECONDS);
+        std::optional<std::vector<std::uint8_t>> downloaded = co_await download;
         if (!downloaded) throw std::runtime_error("the cloud did not answer the download");
         const std::vector<std::uint8_t>& bytes = *downloaded;
         // Written by atomic replace over the local file, never deleting it first.

@@ -53,7 +53,8 @@ Platform::Task<void> Backend::Initialise() {
     _currentService = std::make_unique<PlayGamesService>();
     std::exception_ptr failure;
     try {
-        if (!co_await TaskTimeout::Within(_currentService->Initialise(), TaskTimeout::SERVICE_SECONDS))
+        auto start = TaskTimeout::Within(_currentService->Initialise(), TaskTimeout::SERVICE_SECONDS);
+        if (!co_await start)
             throw std::runtime_error("the services did not answer");
     } catch (...) {
         failure = std::current_exception();
@@ -77,7 +78,8 @@ Platform::Task<void> Backend::LoginToCloud() {
     std::exception_ptr failure;
     try {
         // The result is not used; a sign-in that does not answer counts as failed.
-        if (!co_await TaskTimeout::Within(_currentService->Login(), TaskTimeout::SERVICE_SECONDS)) {
+        auto login = TaskTimeout::Within(_currentService->Login(), TaskTimeout::SERVICE_SECONDS);
+        if (!co_await login) {
             // The fallback below decides the account; a late answer must not switch it mid-run.
             if (_currentService) _currentService->AbandonLogin();
             throw std::runtime_error("the games service sign-in did not answer");
@@ -93,7 +95,8 @@ Platform::Task<void> Backend::LoginToCloud() {
     Info("Sign in failed, signing in anonymously.");
     failure = nullptr;
     try {
-        if (!co_await TaskTimeout::Within(authentication.SignInAnonymously(), TaskTimeout::SERVICE_SECONDS))
+        auto signIn = TaskTimeout::Within(authentication.SignInAnonymously(), TaskTimeout::SERVICE_SECONDS);
+        if (!co_await signIn)
             throw std::runtime_error("the anonymous sign-in did not answer");
     } catch (...) {
         failure = std::current_exception();

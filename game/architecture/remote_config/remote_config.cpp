@@ -64,9 +64,10 @@ Platform::Task<void> RemoteConfig::LoadConfigs() {
     std::string failure;
     try {
         // The user, app and filter attribute records carry nothing, so they go out as empty objects.
-        const auto answered = co_await TaskTimeout::Within(
+        auto fetch = TaskTimeout::Within(
             service.Fetch(Platform::Json::object(), Platform::Json::object(), Platform::Json::object()),
             TaskTimeout::SERVICE_SECONDS);
+        const auto answered = co_await fetch;
         if (!answered) {
             // A late answer must not change the settings once the systems have read them.
             FetchSubscription().Release();

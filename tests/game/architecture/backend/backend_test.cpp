@@ -83,6 +83,8 @@ TEST_P(SignInTest, FallsBackToAnonymousAndNeverFailsTheStart) {
     if (c.ExpectAnonymousTried) {
         EXPECT_TRUE(log.Contains(std::string("Sign in Result : ") + (c.ExpectSignedIn ? "True" : "False")));
     }
+    // A failed anonymous sign-in is reported with its reason, and the start goes on.
+    EXPECT_EQ(log.Contains(Platform::LogLevel::Error, "network dropped"), !c.AnonymousWorks);
     if (*c.ExpectPopup) {
         EXPECT_EQ(_popups, (std::vector<std::string>{c.ExpectPopup}));
     } else {
