@@ -44,7 +44,7 @@ void HeadlessRunner::Step(float dt) {
         RequestStop();
         return;
     }
-    Platform::DevConsole::Instance().Poll();
+    PollConsoleOnceRunning();
     const bool wasRunning = Bootstrap::Stage() == StartupStage::Running;
     Platform::Runtime::Current().StepFrame(dt);
     ++_framesRun;
@@ -59,8 +59,13 @@ void HeadlessRunner::NoteFirstRunningFrame() {
     Platform::Log::Write(Platform::LogLevel::Info, fmt::format("The workshop ran its first frame by frame {}.", _framesRun));
 }
 
+void HeadlessRunner::PollConsoleOnceRunning() {
+    // Lines wait in their pipe until the workshop is loaded: the save's load would undo them.
+    if (Bootstrap::Stage() == StartupStage::Running) Platform::DevConsole::Instance().Poll();
+}
+
 void HeadlessRunner::StepFastForward(int frames) {
-    Platform::DevConsole::Instance().Poll();
+    PollConsoleOnceRunning();
     Platform::Runtime::Current().StepFrames(frames, FRAME_SECONDS);
     _framesRun += frames;
     // The start-up may end within the step; its frames after that ran with the workshop.

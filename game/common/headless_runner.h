@@ -46,6 +46,7 @@ private:
     static void RunSeconds(double seconds);
     static bool ShouldStop();
     static void NoteFirstRunningFrame();
+    static void PollConsoleOnceRunning();
     static void RunInRealTime();
     static std::unique_ptr<Platform::Window> OpenWindow(const ProgramOptions& options);
 

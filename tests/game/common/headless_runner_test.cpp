@@ -15,6 +15,7 @@
 #include "game/common/coroutine_runner.h"
 #include "game/common/tick_manager.h"
 #include "game/common/time_manager.h"
+#include "game/inventory/inventory_manager.h"
 #include "platform/assets/content_folder.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
@@ -243,17 +244,20 @@ TEST_F(HeadlessRunnerTest, AParticleEffectMissingFromTheContentStopsTheStartWith
     std::filesystem::remove_all(content);
 }
 
-TEST_F(HeadlessRunnerTest, ConsoleLinesRunOnlyWithTheDeveloperFlag) {
+TEST_F(HeadlessRunnerTest, ConsoleLinesRunOnlyWithTheDeveloperFlagAndOnceTheWorkshopIsLoaded) {
     struct Case {
         std::vector<std::string> Args;
         bool Runs;
     };
     const std::vector<Case> cases = {
-        {{"--headless", "--frames", "3", "--dev"}, true},
-        {{"--headless", "--frames", "3"}, false},
+        {{"--headless", "--frames", "30", "--dev"}, true},
+        {{"--headless", "--frames", "30"}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.Args));
+        // A new player each time, who starts with the same gold.
+        auto args = c.Args;
+        args.insert(args.end(), {"--age", "30", "--data-dir", (_dataHome / (c.Runs ? "dev" : "player")).string()});
         Platform::Runtime::Reset();
         Platform::StaticResets::ResetAll();
         int pipeEnds[2];
@@ -264,10 +268,15 @@ TEST_F(HeadlessRunnerTest, ConsoleLinesRunOnlyWithTheDeveloperFlag) {
         Platform::DevConsole::Instance().SetInput(pipeEnds[0]);
         ProgramOptions options;
         std::string error;
-        ASSERT_TRUE(ProgramOptions::TryParse(c.Args, options, error));
+        ASSERT_TRUE(ProgramOptions::TryParse(args, options, error));
         Platform::LogCapture capture;
         EXPECT_EQ(HeadlessRunner::Run(options), 0);
         EXPECT_EQ(capture.Contains("Ran AddGold 5."), c.Runs);
+        // A line that arrives during the start-up waits for it: the save's load would undo it.
+        ASSERT_TRUE(Architecture::Engine::Exists());
+        const int gold = Architecture::Engine::Interface()->GetSystem<Inventory::InventoryManager>()->GetResource(
+            Inventory::ResourceType::Currency);
+        EXPECT_EQ(gold, c.Runs ? 205 : 200);
         EXPECT_FALSE(Platform::DevConsole::Instance().IsOpen()) << "closed again when the run ends";
         ::close(pipeEnds[0]);
     }
