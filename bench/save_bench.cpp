@@ -16,7 +16,8 @@
 #include "game/creatures/creature_factory.h"
 #include "game/definitions/station_definition.h"
 #include "game/world/world_manager.h"
-#include "platform/core/json.h"
+#include <nlohmann/json.hpp>
+
 #include "platform/core/static_resets.h"
 #include "platform/persistence/data_folder.h"
 #include "platform/persistence/save_serializer.h"
@@ -104,9 +105,10 @@ void BM_FullSaveAgainstBareAtomicWrite(benchmark::State& state) {
     state.counters["GoalAtMost"] = 2;
     state.counters["bytes"] = benchmark::Counter(static_cast<double>(bytes.size()));
 }
-BENCHMARK(BM_FullSaveAgainstBareAtomicWrite)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullSaveAgainstBareAtomicWrite)->Arg(25)->Arg(200)->Arg(3200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The full load (the file read and every system's Load) against reading the same file and parsing it.
+// The full load (the file read and every system's Load) against reading the same file and parsing it
+// with the plain JSON reader, which keeps no member order.
 void BM_FullLoadAgainstBareReadAndParse(benchmark::State& state) {
     BenchFolder folder;
     BuildWorkshop(static_cast<int>(state.range(0)));
@@ -123,7 +125,7 @@ void BM_FullLoadAgainstBareReadAndParse(benchmark::State& state) {
         const auto b = Clock::now();
         std::ifstream in(path, std::ios::binary);
         const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        benchmark::DoNotOptimize(Platform::Json::parse(text));
+        benchmark::DoNotOptimize(nlohmann::json::parse(text));
         const auto c = Clock::now();
         load += Seconds(b - a);
         bare += Seconds(c - b);
@@ -134,6 +136,6 @@ void BM_FullLoadAgainstBareReadAndParse(benchmark::State& state) {
     state.counters["Ratio"] = benchmark::Counter(bare > 0 ? load / bare : 0);
     state.counters["GoalAtMost"] = 2;
 }
-BENCHMARK(BM_FullLoadAgainstBareReadAndParse)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullLoadAgainstBareReadAndParse)->Arg(25)->Arg(200)->Arg(3200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,7 +18,7 @@ void BM_FrameOfLinkedWorkshop(benchmark::State& state) {
         static_cast<double>(state.iterations()) * BenchSupport::BootedWorkshop::FRAME,
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FrameOfLinkedWorkshop)->Arg(25)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOfLinkedWorkshop)->Arg(25)->Arg(200)->Arg(400)->Arg(3200)->Unit(benchmark::kMicrosecond);
 
 // Game time a headless --seconds run gets through per second of real time, stepped as that run steps.
 void BM_FastForwardOfProducingWorkshop(benchmark::State& state) {
@@ -34,6 +34,6 @@ void BM_FastForwardOfProducingWorkshop(benchmark::State& state) {
     state.counters["Ratio"] = real > 0 ? game / real : 0;
     state.counters["GoalAtLeast"] = 10000;
 }
-BENCHMARK(BM_FastForwardOfProducingWorkshop)->Arg(200)->MinTime(2.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FastForwardOfProducingWorkshop)->Arg(25)->Arg(200)->Arg(3200)->MinTime(2.0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -42,7 +42,8 @@ T& System() {
 
 }  // namespace
 
-BootedWorkshop::BootedWorkshop(int stations) : _folder(NewFolder()) {
+BootedWorkshop::BootedWorkshop(int stations, std::string keptFolder)
+    : _folder(keptFolder.empty() ? NewFolder() : keptFolder), _keepFolder(!keptFolder.empty()) {
     Platform::Runtime::Reset();
     Platform::StaticResets::ResetAll();
     Platform::DataFolder::SetOverride(_folder);
@@ -63,7 +64,7 @@ BootedWorkshop::~BootedWorkshop() {
     Platform::StaticResets::ResetAll();
     Platform::Clock::Reset();
     std::error_code ignored;
-    if (!_folder.empty()) std::filesystem::remove_all(_folder, ignored);
+    if (!_folder.empty() && !_keepFolder) std::filesystem::remove_all(_folder, ignored);
 }
 
 void BootedWorkshop::StepFrame() { Platform::Runtime::Current().StepFrame(FRAME); }
@@ -88,7 +89,9 @@ void BootedWorkshop::FillFloor(int stations) {
     const auto species = library.GetAll<Definitions::CreatureDefinition>();
     if (producing.empty() || species.empty()) return;
 
-    const int side = 21;  // room for 441 stations
+    // The smallest odd square floor around the origin with room for every station.
+    int side = 1;
+    while (side * side < stations) side += 2;
     world.InitialiseBuildableArea(Platform::TileGrid({{-side / 2, -side / 2, 0}, {side / 2, side / 2, 1}}, {4, 2}));
     for (int i = 0; i < stations; ++i) {
         const World::GridCell cell{i % side - side / 2, i / side - side / 2, 0};
@@ -102,8 +105,11 @@ void BootedWorkshop::FillFloor(int stations) {
     }
     StepFrame();
     // Each new station brings its critter with a reveal, one after another; a player puts them away.
+    // The reveal screen is found once: a search of the whole floor per station would dwarf the rest.
+    Platform::Ref<UI::CreatureUnlockPopup> reveal;
     for (int i = 0; i <= stations; ++i) {
-        if (auto* reveal = Platform::Runtime::Current().Scenes().FindObjectOfType<UI::CreatureUnlockPopup>()) reveal->Close();
+        if (!reveal) reveal = Platform::Runtime::Current().Scenes().FindObjectOfType<UI::CreatureUnlockPopup>();
+        if (auto* shown = reveal.Get(); shown && shown->GetGameObject()->ActiveInHierarchy()) shown->Close();
         StepFrame();
     }
 }

@@ -8,7 +8,8 @@ namespace BenchSupport {
 // folder, and a floor of staffed stations that produce from the first frame.
 class BootedWorkshop {
 public:
-    explicit BootedWorkshop(int stations);
+    // In a temporary data folder, removed afterwards, unless a folder to keep is given.
+    explicit BootedWorkshop(int stations, std::string keptFolder = {});
     ~BootedWorkshop();
     BootedWorkshop(const BootedWorkshop&) = delete;
     BootedWorkshop& operator=(const BootedWorkshop&) = delete;
@@ -24,6 +25,7 @@ private:
     void FillFloor(int stations);
 
     std::string _folder;
+    bool _keepFolder = false;
     bool _ready = false;
 };
 

@@ -59,17 +59,17 @@ void SaveSystem::StoreFile() {
                                              Platform::SaveSerializer::LastError()));
 }
 
-void SaveSystem::Save() {
-    if (_state != SaveState::Idle) return;
+bool SaveSystem::Save() {
+    if (_state != SaveState::Idle) return false;
     // A save before the file was loaded would write the systems' defaults over the player's progress.
     if (!_fileIsOurs && Platform::SaveSerializer::IsPresent(_settings)) {
         Error("Save failed! Reason : the save file has not been loaded yet, so it is not written over.");
-        return;
+        return false;
     }
     if (_refuseSaving) {
         Error("Save failed! Reason : a damaged save file could not be kept aside, so it is never written over.");
         Notify(SAVING_OFF_NOTICE);
-        return;
+        return false;
     }
     _state = SaveState::Saving;
     Info("Beginning Save!");
@@ -85,12 +85,13 @@ void SaveSystem::Save() {
         Error(fmt::format("Save failed! Reason : {0}", e.what()));
         _state = SaveState::Idle;
         Notify(SAVE_FAILED_NOTICE);
-        return;
+        return false;
     }
     _state = SaveState::Idle;
     _fileIsOurs = true;
     Info("Local Save Complete!");
     CloudSave();
+    return true;
 }
 
 void SaveSystem::CloudSave() {

@@ -45,7 +45,8 @@ public:
 
     void Initialise() override;
 
-    void Save();
+    // True when the file was written; false when saving is off or the write failed (logged).
+    bool Save();
     Platform::Task<bool> Load();
     void BlockSaving();
     void UnblockSaving();

@@ -43,15 +43,26 @@ void HeadlessRunner::Step(float dt) {
         return;
     }
     Platform::DevConsole::Instance().Poll();
+    const bool wasRunning = Bootstrap::Stage() == StartupStage::Running;
     Platform::Runtime::Current().StepFrame(dt);
     ++_framesRun;
     if (_window) _window->Draw();
+    if (wasRunning) NoteFirstRunningFrame();
+}
+
+void HeadlessRunner::NoteFirstRunningFrame() {
+    if (_firstRunningFrameNoted) return;
+    _firstRunningFrameNoted = true;
+    // The end of the start-up, which the start-up measures wait for.
+    Platform::Log::Write(Platform::LogLevel::Info, fmt::format("The workshop ran its first frame, frame {}.", _framesRun));
 }
 
 void HeadlessRunner::StepFastForward(int frames) {
     Platform::DevConsole::Instance().Poll();
+    const bool wasRunning = Bootstrap::Stage() == StartupStage::Running;
     Platform::Runtime::Current().StepFrames(frames, FRAME_SECONDS);
     _framesRun += frames;
+    if (wasRunning) NoteFirstRunningFrame();
 }
 
 void HeadlessRunner::RunSeconds(double seconds) {
@@ -129,6 +140,7 @@ int HeadlessRunner::Run(const ProgramOptions& options) {
     using Platform::LogLevel;
     stopRequested.store(false);
     _framesRun = 0;
+    _firstRunningFrameNoted = false;
     if (options.DataDir && !PrepareDataFolder(*options.DataDir)) return 2;
     if (!options.Headless && !Platform::Window::DisplayAvailable()) {
         Platform::Log::Write(LogLevel::Error,

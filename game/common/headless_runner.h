@@ -35,12 +35,14 @@ private:
     static void StepFastForward(int frames);
     static void RunSeconds(double seconds);
     static bool ShouldStop();
+    static void NoteFirstRunningFrame();
     static void RunInRealTime();
     static std::unique_ptr<Platform::Window> OpenWindow(const ProgramOptions& options);
     static bool SaveScreenshot(const std::string& file);
 
     static inline Platform::Window* _window = nullptr;
     static inline std::int64_t _framesRun = 0;
+    static inline bool _firstRunningFrameNoted = false;
 };
 
 }  // namespace Architecture::Core

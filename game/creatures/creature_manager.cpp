@@ -24,6 +24,7 @@ std::string SpeciesName(const Creature& creature) {
 
 void CreatureManager::Initialise() {
     _ownedCreatures.clear();
+    _byGuid.clear();
     _growthSlots = GrowthSlot::DefaultSlots();
 }
 
@@ -41,6 +42,7 @@ void CreatureManager::Save(const Platform::SaveFileSettings& settings) {
 
 void CreatureManager::Load(const Platform::SaveFileSettings& settings) {
     _ownedCreatures.clear();
+    _byGuid.clear();
     // Read in place: the roster is among the largest keys of the file.
     const Platform::Json* stored = Platform::SaveSerializer::FindJson(Key("OwnedCreatures"), settings);
     std::optional<Platform::Json> copy;
@@ -63,6 +65,7 @@ void CreatureManager::Load(const Platform::SaveFileSettings& settings) {
             _ownedCreatures.push_back(std::move(creature));
         }
     }
+    IndexGuids();
     _growthSlots.clear();
     auto storedSlots = Platform::SaveSerializer::LoadJson(Key("NewGrowthSlots"), settings);
     if (storedSlots && storedSlots->is_array()) {
@@ -88,6 +91,7 @@ void CreatureManager::Load(const Platform::SaveFileSettings& settings) {
 void CreatureManager::AddCreature(const std::shared_ptr<Creature>& creature) {
     if (!creature) return;
     _ownedCreatures.push_back(creature);
+    _byGuid.try_emplace(creature->Guid, creature);
     SignalRegistry::Get<::Architecture::Signals::OnCreatureCountChanged>().Dispatch(TotalCreatureCount());
     DebugLog::Log<CreatureManager>("Added creature " + SpeciesName(*creature) + "!");
 }
@@ -95,7 +99,10 @@ void CreatureManager::AddCreature(const std::shared_ptr<Creature>& creature) {
 void CreatureManager::RemoveCreature(const std::shared_ptr<Creature>& creature) {
     if (!creature) return;
     auto it = std::find(_ownedCreatures.begin(), _ownedCreatures.end(), creature);
-    if (it != _ownedCreatures.end()) _ownedCreatures.erase(it);
+    if (it != _ownedCreatures.end()) {
+        _ownedCreatures.erase(it);
+        IndexGuids();
+    }
     SignalRegistry::Get<::Architecture::Signals::OnCreatureCountChanged>().Dispatch(TotalCreatureCount());
     DebugLog::Log<CreatureManager>("Removed creature " + SpeciesName(*creature) + "!");
 }
@@ -123,9 +130,13 @@ bool CreatureManager::DoesAnyCreatureHaveCosmeticEquipped(const Definitions::Equ
 }
 
 std::shared_ptr<Creature> CreatureManager::GetCreatureFromGuid(const std::string& guid) const {
-    for (const auto& creature : _ownedCreatures)
-        if (creature->Guid == guid) return creature;
-    return nullptr;
+    const auto found = _byGuid.find(guid);
+    return found == _byGuid.end() ? nullptr : found->second;
+}
+
+void CreatureManager::IndexGuids() {
+    _byGuid.clear();
+    for (const auto& creature : _ownedCreatures) _byGuid.try_emplace(creature->Guid, creature);
 }
 
 std::shared_ptr<GrowthSlot> CreatureManager::GetGrowthSlot(int index) const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "game/architecture/a_system.h"
@@ -36,8 +37,12 @@ public:
 
 private:
     std::string Key(const char* name) const;
+    void IndexGuids();
 
     std::vector<std::shared_ptr<Creature>> _ownedCreatures;
+    // The first owned creature of each guid: every station looks its worker up as it is linked.
+    // A creature's guid is set before it joins the roster and never changes there.
+    std::unordered_map<std::string, std::shared_ptr<Creature>> _byGuid;
     std::vector<std::shared_ptr<GrowthSlot>> _growthSlots;
 };
 

@@ -6,6 +6,9 @@
 #include "game/architecture/low_memory_management.h"
 #include "game/architecture/notification_manager.h"
 #include "game/scenes/age_gate_builder.h"
+#include "game/scenes/creature_figure_templates.h"
+#include "game/scenes/particle_effect_templates.h"
+#include "game/scenes/station_screen_templates.h"
 #include "game/scenes/main_scene_builder.h"
 #include "game/scenes/scene_widgets.h"
 #include "game/ui/dialog_templates.h"
@@ -35,7 +38,14 @@ void BootScene::RegisterScenes() {
     auto& loader = Platform::AssetLoader::Current();
     loader.RegisterScene(KEY, &BootScene::Build);
     loader.RegisterScene(MainSceneBuilder::KEY, &MainSceneBuilder::Build);
+    RegisterTemplates();
+}
+
+void BootScene::RegisterTemplates() {
     MainSceneBuilder::RegisterTemplates();
+    StationScreenTemplates::RegisterStationMenuTemplates();
+    RegisterCreatureFigureTemplates();
+    ParticleEffectTemplates::Register();
 }
 
 Platform::Scene* BootScene::Start() {

@@ -6,6 +6,7 @@
 #include "game/definitions/content_check.h"
 #include "game/world/floor_pickup_templates.h"
 #include "game/scenes/boot_scene.h"
+#include "platform/assets/asset_loader.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/persistence/data_folder.h"
@@ -27,7 +28,10 @@ int BootSequence::Begin(const Architecture::Core::ProgramOptions& options) {
     }
     // Fail fast on content the game cannot run without.
     BootScene::PrepareDefinitions();
-    auto check = Definitions::ContentCheck::Run(Architecture::Core::DefinitionLibrary::instance()->Definitions());
+    BootScene::RegisterTemplates();
+    auto& loader = Platform::AssetLoader::Current();
+    auto check = Definitions::ContentCheck::Run(Architecture::Core::DefinitionLibrary::instance()->Definitions(),
+                                                [&loader](const std::string& key) { return loader.HasTemplate(key); });
     for (auto& problem : World::WorkshopBoosts::FloorPickupTemplates::Check()) check.Missing.push_back(std::move(problem));
     if (!check.Passed()) {
         Platform::Log::Write(Platform::LogLevel::Error, check.Message());

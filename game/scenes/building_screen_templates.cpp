@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/scenes/hud_ui_kit.h"
 #include "game/scenes/row_templates.h"
 #include "game/scenes/station_screen_widgets.h"
 #include "game/screen_manager/view_manager.h"
@@ -9,6 +10,7 @@
 #include "game/screens/building/structure_view.h"
 #include "game/screens/stations/level_up_flash.h"
 #include "game/ui/generic_display_list_ui.h"
+#include "game/ui/hud/tab_hud_notifier.h"
 #include "game/ui/resource_cost_display_label.h"
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/grid_layout_group.h"
@@ -26,6 +28,7 @@ using Platform::Vector2;
 
 constexpr Vector2 SLOT_SIZE{640, 1240};
 constexpr Platform::Color SERVICE_FRAME{0.95f, 0.78f, 0.3f, 1};
+constexpr float BADGE_ROOM = 48;
 
 UI::ResourceCostDisplayLabel* PriceLabel(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
                                          float fontSize) {
@@ -40,6 +43,16 @@ Platform::Button* CaptionedPriceButton(const std::string& name, GameObject* pare
     Text("Caption", button->GetGameObject(), {0, size.y * 0.2f}, {size.x - 20, 56}, caption, 42);
     price = PriceLabel("Cost", button->GetGameObject(), {0, -size.y * 0.22f}, {size.x - 20, 56}, 36);
     return button;
+}
+
+// Lit, each time the build menu shows, while a station of the tab's category can be built.
+void TabBadge(Platform::Button* tab, Definitions::StationCategory category) {
+    auto* object = tab->GetGameObject();
+    auto* notifier = object->AddComponent<UI::TabHudNotifier>();
+    notifier->Category = category;
+    notifier->Obj = HudUiKit::Badge(object);
+    // The caption keeps clear of the badge's corner.
+    if (auto* caption = object->Find("Label")) caption->GetComponent<Platform::RectTransform>()->SetOffsetMax({-BADGE_ROOM, 0});
 }
 
 Screens::LevelUpFlash* Flash(GameObject* host, GameObject* over, Vector2 position) {
@@ -116,9 +129,14 @@ UI::StructureView* BuildStructureView(GameObject* canvas, UI::EnterBuildMode bui
     auto* view = object->AddComponent<UI::StructureView>();
     view->BuildController = std::move(buildMode);
     Platform::Ref<UI::StructureView> self(view);
-    Text("Title", root, {0, 860}, {700, 100}, "Build", 64, LIGHT_INK);
+    Text("Title", root, {0, 860}, {380, 100}, "Build", 64, LIGHT_INK);
     Button("CloseButton", root, {440, 860}, {140, 110}, "X", [] { ScreenManager::ViewManager::CloseView<UI::StructureView>(); },
            STOP, 48);
+    // The way to the decorations: the menu opens over the workshop, on the tab the player saw last.
+    Button("DecorateButton", root, {-370, 860}, {280, 110}, "Decorate", [] {
+        ScreenManager::ViewManager::CloseAll();
+        ScreenManager::ViewManager::OpenPopup<UI::DecorationBuildView>();
+    }, TAB, 42);
     view->PotionButton = Tab("PotionTab", root, {-390, 720}, {240, 120}, "Potion", [self] {
         if (self) self->FilterPotions();
     }, 38);
@@ -131,6 +149,11 @@ UI::StructureView* BuildStructureView(GameObject* canvas, UI::EnterBuildMode bui
     view->OtherButton = Tab("OtherTab", root, {390, 720}, {240, 120}, "Other", [self] {
         if (self) self->FilterOther();
     }, 38);
+    using Definitions::StationCategory;
+    TabBadge(view->PotionButton.Get(), StationCategory::Potion);
+    TabBadge(view->ScrollButton.Get(), StationCategory::Scroll);
+    TabBadge(view->AmuletButton.Get(), StationCategory::Amulet);
+    TabBadge(view->OtherButton.Get(), StationCategory::Other);
     auto list = HorizontalList(root, {0, -60}, {1040, 1300}, 20);
     view->ScrollView = list.Scroll;
     view->StructureSlotParent = list.Content;
@@ -148,18 +171,18 @@ UI::DecorationBuildView* BuildDecorationBuildView(GameObject* canvas, UI::EnterB
     auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {1000, 1400});
     Backdrop(panel, PANEL);
     Text("Title", panel, {0, 620}, {800, 90}, "Decorate", 56);
-    popup->StructureButton = Tab("StructureTab", panel, {-360, 490}, {220, 110}, "Items", [self] {
-        if (self) self->FilterStructure();
-    }, 36);
-    popup->RugButton = Tab("RugTab", panel, {-120, 490}, {220, 110}, "Rugs", [self] {
-        if (self) self->FilterRugs();
-    }, 36);
-    popup->BackgroundButton = Tab("BackgroundTab", panel, {120, 490}, {220, 110}, "Walls", [self] {
-        if (self) self->FilterBackground();
-    }, 36);
-    popup->TableButton = Tab("TableTab", panel, {360, 490}, {220, 110}, "Tables", [self] {
-        if (self) self->FilterTable();
-    }, 36);
+    // Five tabs across the panel, the floor pieces first.
+    const auto tab = [&panel, self](const std::string& name, float x, const std::string& caption,
+                                    void (UI::DecorationBuildView::*filter)()) {
+        return Tab(name, panel, {x, 490}, {180, 110}, caption, [self, filter] {
+            if (auto* view = self.Get()) (view->*filter)();
+        }, 34);
+    };
+    popup->StructureButton = tab("StructureTab", -380, "Items", &UI::DecorationBuildView::FilterStructure);
+    popup->SurfaceButton = tab("SurfaceTab", -190, "Small", &UI::DecorationBuildView::FilterSurface);
+    popup->RugButton = tab("RugTab", 0, "Rugs", &UI::DecorationBuildView::FilterRugs);
+    popup->BackgroundButton = tab("BackgroundTab", 190, "Walls", &UI::DecorationBuildView::FilterBackground);
+    popup->TableButton = tab("TableTab", 380, "Tables", &UI::DecorationBuildView::FilterTable);
     auto* listArea = Placed("ListArea", panel, {0.5f, 0.5f}, {940, 900}, {0, -30});
     auto* view = Placed("ScrollView", listArea, {0.5f, 0.5f}, {940, 900});
     Backdrop(view, {0, 0, 0, 0.08f});
@@ -187,7 +210,7 @@ UI::DecorationBuildView* BuildDecorationBuildView(GameObject* canvas, UI::EnterB
         if (self) self->OpenDecorationShop();
     });
     popup->GetMoreButton = more;
-    Button("CloseButton", panel, {0, -620}, {340, 110}, "Close", [self] {
+    Button("CloseButton", panel, {220, -620}, {340, 110}, "Close", [self] {
         if (self) self->Close();
     }, CARD);
     return popup;

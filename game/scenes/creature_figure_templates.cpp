@@ -32,16 +32,18 @@ constexpr std::array<SlotLayout, 6> SLOT_LAYOUTS{{
     {EquipSlotType::Mouth, "Slot_Mouth", {0, -0.02f, 0}, 12},
 }};
 
-// Per-cosmetic placements where a cosmetic does not sit at its slot's point.
+// Per-cosmetic placements where a cosmetic does not sit at its slot's point, kept only in the slot
+// the cosmetic is worn in: every figure of a large workshop carries them.
 struct OffsetLayout {
+    EquipSlotType Slot;
     const char* Asset;
     Platform::Vector3 Position;
     Platform::Vector3 Scale;
 };
 constexpr std::array<OffsetLayout, 3> OFFSETS{{
-    {"Cosmetic_FlowerCrown", {0, 0.05f, 0}, {1.1f, 1.1f, 1}},
-    {"Cosmetic_LanternPack", {0.1f, 0, 0}, {0.9f, 0.9f, 1}},
-    {"Cosmetic_Monocle", {0.12f, 0, 0}, {0.6f, 0.6f, 1}},
+    {EquipSlotType::Top, "Cosmetic_FlowerCrown", {0, 0.05f, 0}, {1.1f, 1.1f, 1}},
+    {EquipSlotType::Back, "Cosmetic_LanternPack", {0.1f, 0, 0}, {0.9f, 0.9f, 1}},
+    {EquipSlotType::Eye, "Cosmetic_Monocle", {0.12f, 0, 0}, {0.6f, 0.6f, 1}},
 }};
 
 // Work poses first, then the rest poses; a station's animation index picks the rest length from here.
@@ -64,6 +66,7 @@ void AddSlot(Platform::GameObject& figure, const SlotLayout& layout) {
     slot->VisibleSprite = renderer;
     auto* offsets = Platform::GameObject::Create("Offsets", slotObject);
     for (const auto& offset : OFFSETS) {
+        if (offset.Slot != layout.Type) continue;
         auto* placement = Platform::GameObject::Create(offset.Asset, offsets);
         placement->GetTransform().LocalPosition = offset.Position;
         placement->GetTransform().LocalScale = offset.Scale;

@@ -117,9 +117,9 @@ UI::CreatureStatisticsPartPanel* StatisticsPanel(GameObject* parent, Vector2 pos
     upgrade->onClick.AddPersistentListener([self] {
         if (auto* p = self.Get()) p->Upgrade();
     });
-    Button("UnassignButton", object, {0, -350}, {420, 80}, "Unassign", [self] {
+    panel->UnassignControl = Button("UnassignButton", object, {0, -350}, {420, 80}, "Unassign", [self] {
         if (auto* p = self.Get()) p->DeAssignCreatureFromSlot();
-    }, STOP, SMALL_TEXT);
+    }, STOP, SMALL_TEXT)->GetGameObject();
     return panel;
 }
 
@@ -333,7 +333,8 @@ void BuildManagement(GameObject& canvas) {
     auto* widget = root->AddComponent<UI::GenericDisplayListUI>();
     widget->ItemParent = list.Content->GetComponent<Platform::RectTransform>();
     widget->ScrollRect = list.Scroll;
-    widget->GenericListItemUIPrefab = [](GameObject* p) { return RowTemplates::CharacterListRow(p); };
+    // The creature tile with its "Busy" marker, so the player sees who already works at a station.
+    widget->GenericListItemUIPrefab = [](GameObject* p) { return RowTemplates::CharacterSlotListRow(p); };
     view->CharacterListUI = widget;
     view->NoCreaturesLabel = Text("NoCreatures", root, {0, 100}, {900, 80}, "No creatures of this kind yet", TEXT, LIGHT_INK);
 

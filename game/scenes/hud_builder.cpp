@@ -17,8 +17,10 @@
 #include "game/ui/hud/hud_station_button.h"
 #include "game/ui/hud/mailbox_hud_button.h"
 #include "game/ui/hud/recipe_hud_button.h"
+#include "game/ui/hud/station_activated_button.h"
 #include "game/ui/hud/time_hud_controller.h"
 #include "game/ui/hud/ui_resource_display.h"
+#include "game/ui/hud/view_info_button.h"
 #include "game/ui/resource_cost_display_label.h"
 #include "game/ui/safe_area_canvas.h"
 #include "game/ui/screen_opener.h"
@@ -45,12 +47,20 @@ void OpensScreen(Platform::Button* button, const char* screen) {
     button->onClick.AddPersistentListener([screen] { UI::ScreenOpener::Open(screen); });
 }
 
-void Counter(const std::string& name, GameObject* bar, Inventory::ResourceType type, float x, float width) {
+// A currency total; a tap on it tells what the currency is for.
+void Counter(const std::string& name, GameObject* bar, Inventory::ResourceType type, float x, float width,
+             const char* info) {
     auto* pill = Kit::Placed(name, bar, {0, 1}, {width, 96}, {x, TOP_ROW_Y});
     Kit::Plate(pill, Kit::PLATE);
     auto* counter = pill->AddComponent<UI::UIResourceDisplay>();
     counter->TargetType = type;
     counter->Label = Kit::Text("Amount", pill, {0.5f, 0.5f}, {width - 20, 80}, 40, Kit::CREAM);
+    auto* explains = pill->AddComponent<UI::ViewInfoButton>();
+    explains->_infoText = info;
+    Platform::Ref<UI::ViewInfoButton> self(explains);
+    pill->AddComponent<Platform::Button>()->onClick.AddPersistentListener([self] {
+        if (auto* button = self.Get()) button->Pressed();
+    });
 }
 
 void Clock(GameObject* safe) {
@@ -72,9 +82,9 @@ void Clock(GameObject* safe) {
 }
 
 void TopBar(GameObject* safe) {
-    Counter("GoldCounter", safe, Inventory::ResourceType::Currency, 165, 290);
-    Counter("SeedCounter", safe, Inventory::ResourceType::UnlockCurrency, 440, 220);
-    Counter("GemCounter", safe, Inventory::ResourceType::PremiumCurrency, 675, 220);
+    Counter("GoldCounter", safe, Inventory::ResourceType::Currency, 165, 290, HudBuilder::GOLD_INFO);
+    Counter("SeedCounter", safe, Inventory::ResourceType::UnlockCurrency, 440, 220, HudBuilder::SEED_INFO);
+    Counter("GemCounter", safe, Inventory::ResourceType::PremiumCurrency, 675, 220, HudBuilder::GEM_INFO);
     Clock(safe);
 }
 
@@ -170,6 +180,15 @@ Platform::Button* BarButton(const std::string& name, GameObject* bar, const std:
     return button;
 }
 
+// Crafting starts at the cauldron: the button waits for one to stand, and stays usable after.
+void CraftingGate(Platform::Button* craft) {
+    auto cauldron = Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
+        HudBuilder::CRAFTING_STATION);
+    if (!cauldron) return;
+    craft->SetInteractable(false);
+    craft->GetGameObject()->AddComponent<UI::StationActivatedButton>()->RequiredStation = cauldron;
+}
+
 void ButtonBar(GameObject* safe) {
     auto* bar = Kit::Placed("ButtonBar", safe, {0.5f, 0}, {1080, BAR_HEIGHT}, {0, BAR_HEIGHT / 2});
     Kit::Plate(bar, Kit::PLATE);
@@ -183,6 +202,7 @@ void ButtonBar(GameObject* safe) {
 
     auto* craft = BarButton("CraftButton", bar, "Hud_Craft", "Craft");
     OpensScreen(craft, HudBuilder::CRAFTING_SCREEN);
+    CraftingGate(craft);
     auto* recipes = craft->GetGameObject()->AddComponent<UI::RecipeHudButton>();
     recipes->NotifierIcon = Kit::Badge(craft->GetGameObject());
     CraftingTimers(safe, recipes);

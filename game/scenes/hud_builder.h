@@ -23,6 +23,13 @@ public:
     static constexpr const char* SETTINGS_SCREEN = "SettingsPopupUI";
     // The station whose building shows the grow button.
     static constexpr const char* GROW_STATION = "GrowStation";
+    static constexpr const char* CRAFTING_STATION = "CauldronStation";
+    static constexpr const char* GOLD_INFO =
+        "Gold buys stations, upgrades and furniture. Your stations earn it: tap their goods on the tray to sell them.";
+    static constexpr const char* SEED_INFO =
+        "Seeds unlock stations and grow new critters at the grow station. Releasing a critter gives seeds back.";
+    static constexpr const char* GEM_INFO =
+        "Gems finish a growing critter at once, open more grow slots and buy the finest furniture.";
     // The boost row's picture when the boost brings none.
     static constexpr const char* BOOST_ICON = "Item_CraftedPotion";
 

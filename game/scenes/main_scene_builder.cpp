@@ -3,6 +3,7 @@
 #include "game/architecture/definition_library.h"
 #include "game/definitions/decoration_definition.h"
 #include "game/definitions/station_definition.h"
+#include "game/scenes/floor_controls_builder.h"
 #include "game/scenes/main_scene_parts.h"
 #include "game/scenes/scene_widgets.h"
 #include "game/ui/dialog_templates.h"
@@ -36,31 +37,50 @@ using W = SceneWidgets;
 // Stations sort above rugs, structure decorations with stations.
 constexpr int RUG_ORDER = 10;
 constexpr int STRUCTURE_ORDER = 20;
-constexpr Platform::Vector2 OBJECT_SIZE{3.2f, 3.2f};
+// Half a cell wide: the drawings of side-by-side neighbours (half a cell apart across) meet
+// without covering each other. Rugs lie flat on their whole cell.
+constexpr Platform::Vector2 OBJECT_SIZE{2, 2};
 constexpr Platform::Vector2 RUG_SIZE{4, 2};
 
+constexpr const char* CREDITS =
+    "Credits\n\n"
+    "Idle Workshop\n"
+    "Design, programming and sound\nThe Idle Workshop team\n\n"
+    "Pictures\nNoto Color Emoji\nSIL Open Font License 1.1\n\n"
+    "Text\nDejaVu fonts\n\n"
+    "Sounds synthesized from tones and noise\n\n"
+    "Thank you for playing!\n\n(Tap anywhere to close)";
+
+// How a station's or decoration's world object is drawn.
+struct ObjectLook {
+    int SortingOrder = STRUCTURE_ORDER;
+    Platform::Vector2 Size = OBJECT_SIZE;
+    // Standing things rise from the middle of their cell; a rug lies on it.
+    bool Flat = false;
+    bool Station = false;
+};
+
 GameObject* BuildObjectTemplate(GameObject* parent, const std::shared_ptr<const Platform::Sprite>& sprite,
-                                int sortingOrder, Platform::Vector2 size, bool station) {
+                                const ObjectLook& look) {
     auto* object = GameObject::Create("WorldObject", parent);
-    auto* renderer = GameObject::Create("Sprite", object)->AddComponent<Platform::SpriteRenderer>();
+    auto* renderer = GameObject::Create(World::WorldStation::SPRITE, object)->AddComponent<Platform::SpriteRenderer>();
     renderer->SetSprite(sprite);
-    renderer->SortingOrder = sortingOrder;
-    renderer->Size = size;
-    renderer->GetTransform().LocalPosition = {0, size.y * 0.35f, 0};
-    if (station) {
+    renderer->SortingOrder = look.SortingOrder;
+    renderer->Size = look.Size;
+    renderer->GetTransform().LocalPosition = {0, look.Flat ? 0 : look.Size.y * 0.35f, 0};
+    if (look.Station) {
+        // Beside the station's drawing, inside the cell.
         auto* spot = GameObject::Create(World::WorldStation::CREATURE_POSITION, object);
-        spot->GetTransform().LocalPosition = {-1.2f, 0.2f, 0};
+        spot->GetTransform().LocalPosition = {-1.3f, -0.1f, 0};
         spot->AddComponent<World::CharacterStationRoot>();
     }
     return object;
 }
 
-void RegisterObjectTemplate(const std::string& key, std::shared_ptr<const Platform::Sprite> sprite, int order,
-                            Platform::Vector2 size, bool station) {
+void RegisterObjectTemplate(const std::string& key, std::shared_ptr<const Platform::Sprite> sprite, const ObjectLook& look) {
     if (key.empty()) return;
-    Platform::AssetLoader::Current().RegisterTemplate(key, [sprite, order, size, station](GameObject* parent) {
-        return BuildObjectTemplate(parent, sprite, order, size, station);
-    });
+    Platform::AssetLoader::Current().RegisterTemplate(
+        key, [sprite, look](GameObject* parent) { return BuildObjectTemplate(parent, sprite, look); });
 }
 
 }  // namespace
@@ -71,11 +91,11 @@ void MainSceneBuilder::RegisterTemplates() {
     auto* library = Architecture::Core::DefinitionLibrary::instance();
     auto all = [](const auto&) { return true; };
     for (const auto& station : library->GetAll<Definitions::StationDefinition>(all))
-        RegisterObjectTemplate(station->WorldObject, station->DisplaySprite, STRUCTURE_ORDER, OBJECT_SIZE, true);
+        RegisterObjectTemplate(station->WorldObject, station->DisplaySprite, {.Station = true});
     for (const auto& decoration : library->GetAll<Definitions::DecorationDefinition>(all)) {
         const bool rug = decoration->Layer == Definitions::DecorationLayer::Rug;
-        RegisterObjectTemplate(decoration->WorldObject, decoration->DisplaySprite, rug ? RUG_ORDER : STRUCTURE_ORDER,
-                               rug ? RUG_SIZE : OBJECT_SIZE, false);
+        RegisterObjectTemplate(decoration->WorldObject, decoration->DisplaySprite,
+                               rug ? ObjectLook{RUG_ORDER, RUG_SIZE, true, false} : ObjectLook{});
     }
 }
 
@@ -124,6 +144,18 @@ void BuildFloorTiles(GameObject* grid, const Platform::TileGrid& tiles) {
             renderer->SortingOrder = RUG_ORDER - 2;
             renderer->GetTransform().SetPosition(tiles.CellToWorld({x, y, 0}) + Platform::Vector3(0, tiles.CellSize().y / 2, 0));
         }
+}
+
+// A golden diamond a little larger than the cell edit mode has selected (cell positions are cell
+// centres): it lies under what stands there, so it shows as a rim around a rug or a station.
+GameObject* BuildSelectionMarker(GameObject* world, const Platform::TileGrid& tiles) {
+    auto* marker = GameObject::Create("SelectionMarker", world);
+    auto* renderer = GameObject::Create("Sprite", marker)->AddComponent<Platform::SpriteRenderer>();
+    renderer->SetSprite("GridCell");
+    renderer->Size = tiles.CellSize() * 1.25f;
+    renderer->SortingOrder = RUG_ORDER - 1;
+    renderer->Tint = {1, 0.8f, 0.2f, 1};
+    return marker;
 }
 
 GameObject* BuildBackdrop(GameObject* world) {
@@ -197,58 +229,22 @@ MainSceneBuilder::Floor MainSceneBuilder::BuildWorld() {
     floor.Edit->TapHandler = floor.Tap;
     floor.Edit->DragHandler = floor.Drag;
     floor.Edit->BuildParticles = particles;
+    floor.Edit->SelectionMarker = BuildSelectionMarker(floor.Root, FloorGrid());
 
     GameObject::Create("OfflineManager", floor.Root)->AddComponent<World::OfflineManager>();
     return floor;
 }
 
 void MainSceneBuilder::BuildFloorControls(const Floor& floor, GameObject* canvas) {
-    Platform::Ref<World::BuildController> build(floor.Build);
-    auto* buildRoot = W::Placed("BuildControls", canvas, {0, 0}, {420, 140});
-    W::Button("ConfirmBuildButton", buildRoot, {0.25f, 0.5f}, {180, 120}, "Build")
-        ->onClick.AddPersistentListener([build] {
-            if (build) build->ConfirmBuild();
-        });
-    floor.Build->CancelButton = W::Button("CancelBuildButton", buildRoot, {0.75f, 0.5f}, {180, 120}, "Cancel");
-    floor.Build->CancelButton->onClick.AddPersistentListener([build] {
-        if (build) build->CancelBuild();
-    });
-    floor.Build->Root = buildRoot;
-    auto* tutorialRoot = W::Placed("TutorialBuildControls", canvas, {0.5f, 0.2f}, {360, 140});
-    W::Button("PlaceButton", tutorialRoot, {0.5f, 0.5f}, {320, 120}, "Place")
-        ->onClick.AddPersistentListener([build] {
-            if (build) build->ExitTutorialBuildMode();
-        });
-    floor.Build->TutorialCanvas = tutorialRoot;
-
-    Platform::Ref<World::BuildEditController> edit(floor.Edit);
-    auto bind = [edit](Platform::Button* button, void (World::BuildEditController::*action)()) {
-        button->onClick.AddPersistentListener([edit, action] {
-            if (auto* controller = edit.Get()) (controller->*action)();
-        });
-        return button;
-    };
-    auto* editRoot = W::Placed("EditControls", canvas, {0.5f, 0.06f}, {1000, 160});
-    floor.Edit->RugButton =
-        bind(W::Button("RugButton", editRoot, {0.14f, 0.5f}, {240, 120}, "Rugs"), &World::BuildEditController::SelectRugs);
-    floor.Edit->StructureButton = bind(W::Button("StructureButton", editRoot, {0.38f, 0.5f}, {240, 120}, "Decor"),
-                                       &World::BuildEditController::SelectStructures);
-    floor.Edit->StationButton = bind(W::Button("StationButton", editRoot, {0.62f, 0.5f}, {240, 120}, "Stations"),
-                                     &World::BuildEditController::SelectStations);
-    bind(W::Button("CloseEditButton", editRoot, {0.88f, 0.5f}, {200, 120}, "Done"), &World::BuildEditController::Close);
-    floor.Edit->UIRoot = editRoot;
-    auto* objectControls = W::Placed("EditObjectControls", canvas, {0, 0}, {160, 120});
-    bind(W::Button("DestroyButton", objectControls, {0.5f, 0.5f}, {140, 110}, "Remove"),
-         &World::BuildEditController::DestroyStructureOnSlot);
-    floor.Edit->ButtonUI = objectControls;
+    FloorControlsBuilder::Build(canvas, floor.Build, floor.Edit);
 }
 
 void MainSceneBuilder::AttachEditButton(const Floor& floor, GameObject* canvas) {
     GameObject* panel = canvas->Find("DecorationBuildView/Root/Panel");
     if (!panel) return;
     Platform::Ref<World::BuildEditController> edit(floor.Edit);
-    auto* button = W::Button("EditButton", panel, {0.5f, 0.5f}, {260, 110}, "Arrange");
-    button->GetGameObject()->GetComponent<Platform::RectTransform>()->SetAnchoredPosition({-340, -620});
+    auto* button = W::Button("EditButton", panel, {0.5f, 0.5f}, {340, 110}, "Arrange");
+    button->GetGameObject()->GetComponent<Platform::RectTransform>()->SetAnchoredPosition({-220, -620});
     button->onClick.AddPersistentListener([edit] {
         ScreenManager::ViewManager::ClosePopup<UI::DecorationBuildView>();
         if (edit) edit->Open();
@@ -267,6 +263,7 @@ void MainSceneBuilder::Build(Platform::Scene&) {
     // The shared dialogs draw above every screen.
     UI::DialogTemplates::BuildRewardUIPopup(canvas);
     UI::DialogTemplates::BuildInfoPopup(canvas);
+    UI::DialogTemplates::BuildCreditPopup(canvas, CREDITS);
     UI::DialogTemplates::BuildConfirmationPopup(canvas);
     UI::DialogTemplates::BuildSmallLoadingScreen(canvas);
     UI::DialogTemplates::BuildBigLoadingScreen(canvas);

@@ -5,6 +5,7 @@
 
 #include "game/scenes/row_templates.h"
 #include "game/screens/progress/challenge_popup_ui.h"
+#include "game/ui/hud/hud_hider.h"
 #include "game/screens/progress/collect_reward_popup.h"
 #include "game/screens/progress/idle_gold_popup_ui.h"
 #include "game/screens/progress/mailbox_popup.h"
@@ -316,6 +317,10 @@ UI::PurchaseListUI* PurchaseRow(GameObject* parent) {
     row->SaleCostLabel = PriceLabel("RegularPrice", object, {270, -36}, {280, 44}, 28);
     auto* owned = Marker("Owned", object, {200, 56}, {-80, -36}, "Owned", 30);
     row->OrderedImage = owned;
+    Platform::Ref<UI::PurchaseListUI> self(row);
+    row->PreviewButton = Button("PreviewButton", object, {80, -36}, {150, 48}, "Preview", [self] {
+        if (self) self->RequestPreview();
+    }, TAB, 24)->GetGameObject();
     return row;
 }
 
@@ -422,6 +427,8 @@ UI::RedeemPopup* BuildRedeemPopup(GameObject* canvas) {
 UI::WorkshopHUDButton* BuildWorkshopLevelBadge(GameObject* canvas) {
     auto* object = Placed("WorkshopLevel", canvas, {0, 1}, {330, 130}, {185, -215});
     auto* badge = object->AddComponent<UI::WorkshopHUDButton>();
+    // Part of the HUD, so it steps aside in build and edit modes with the rest.
+    object->AddComponent<UI::HudHider>();
     auto* button = Button("LevelButton", object, {0, 0}, {330, 130}, "", [] {
         ScreenManager::ViewManager::OpenPopup<UI::WorkshopRewardPopup>();
     }, PAGE);
@@ -453,20 +460,22 @@ UI::WorkshopHUDButton* BuildWorkshopLevelBadge(GameObject* canvas) {
 }
 
 UI::IdleGoldPopupUI* BuildIdleGoldPopup(GameObject* canvas) {
-    const auto frame = ShadedPopup<UI::IdleGoldPopupUI>("IdleGoldPopupUI", canvas, {900, 860}, "Welcome back!", 60);
+    const auto frame = ShadedPopup<UI::IdleGoldPopupUI>("IdleGoldPopupUI", canvas, {900, 1000}, "Welcome back!", 60);
     auto* popup = frame.Popup;
     const auto self = frame.Self;
     auto* panel = frame.Panel;
-    Text("Message", panel, {0, 220}, {820, 110}, "Your workshop earned while you were away:", 38);
-    auto* card = Placed("Earnings", panel, {0.5f, 0.5f}, {600, 150}, {0, 70});
+    Text("Message", panel, {0, 290}, {820, 110}, "Your workshop earned while you were away:", 38);
+    auto* card = Placed("Earnings", panel, {0.5f, 0.5f}, {600, 150}, {0, 130});
     Backdrop(card, CARD, false);
     popup->GoldLabel = PriceLabel("Gold", card, {0, 0}, {560, 120}, 64);
-    Button("AdButton", panel, {0, -120}, {640, 150}, "Watch ad: double it", [self] {
+    Button("AdButton", panel, {0, -50}, {640, 150}, "Watch ad: double it", [self] {
         if (self) self->WatchAd();
     }, GO, 44);
-    Button("CollectButton", panel, {0, -300}, {460, 120}, "Collect", [self] {
+    Button("CollectButton", panel, {0, -210}, {460, 120}, "Collect", [self] {
         if (self) self->Collect();
     }, CARD, 42);
+    // Closing forfeits the gold; the popup still saves as it closes.
+    CloseButton(panel, {0, -380}, self, {340, 100});
     return popup;
 }
 

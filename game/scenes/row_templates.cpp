@@ -153,8 +153,9 @@ GameObject* RowTemplates::CharacterListRow(GameObject* parent) {
 GameObject* RowTemplates::CharacterSlotListRow(GameObject* parent) {
     auto* row = CreatureTile<UI::CharacterSlotListUI>("CharacterSlotListRow", parent, {200, 260});
     auto* object = row->GetGameObject();
-    row->DisplayNameLabel = Kit::Text("Name", object, {0.5f, 0.17f}, {190, 36}, 24, Kit::INK);
-    row->RaceLabel = Kit::Text("Race", object, {0.5f, 0.06f}, {190, 30}, 20, Kit::INK);
+    // Two lines for a long name, the race in one line beneath.
+    row->DisplayNameLabel = Kit::Text("Name", object, {0.5f, 0.19f}, {190, 52}, 20, Kit::INK);
+    row->RaceLabel = Kit::Text("Race", object, {0.5f, 0.045f}, {190, 24}, 18, Kit::INK);
     row->IsOnStationImage = Marker("OnStation", object, {0.8f, 0.92f}, {70, 34}, Kit::GOOD, "Busy");
     return object;
 }

@@ -73,16 +73,29 @@ public:
             if (T* t = it->template As<T>()) return t;
         return nullptr;
     }
-    // The last shared record that is a T, sharing its ownership.
+    // The first or last shared record that is a T, sharing its ownership.
+    template <class T>
+    std::shared_ptr<T> FirstShared() const {
+        for (auto it = _entries.begin(); it != _entries.end(); ++it)
+            if (auto shared = SharedAs<T>(*it)) return shared;
+        return nullptr;
+    }
     template <class T>
     std::shared_ptr<T> LastShared() const {
         for (auto it = _entries.rbegin(); it != _entries.rend(); ++it)
-            if (it->Owner)
-                if (T* t = it->template As<T>()) return std::shared_ptr<T>(it->Owner, t);
+            if (auto shared = SharedAs<T>(*it)) return shared;
         return nullptr;
     }
 
 private:
+    struct Entry;
+    template <class T>
+    static std::shared_ptr<T> SharedAs(const Entry& entry) {
+        if (!entry.Owner) return nullptr;
+        T* t = entry.template As<T>();
+        return t ? std::shared_ptr<T>(entry.Owner, t) : nullptr;
+    }
+
     template <class X>
     struct IsSharedPtr : std::false_type {};
     template <class X>

@@ -118,8 +118,19 @@ void ViewManager::Show(ScreenView* view, const ViewData& data) {
     AddViewToStack(view);
 }
 
+void ViewManager::OpenOnStack(ScreenView* view, const ViewData& data) {
+    if (IsOnStack(view)) return PopTo(view, data);
+    for (auto* stacked : StackTopFirst()) stacked->Close();
+    view->Open(data);
+    AddViewToStack(view);
+}
+
 void ViewManager::OpenView(std::string_view viewName) {
     if (ScreenView* view = AccessView(viewName)) Show(view, ViewData());
+}
+
+void ViewManager::OpenNamedView(std::string_view viewName, const ViewData& data) {
+    if (ScreenView* view = AccessView(viewName)) OpenOnStack(view, data);
 }
 
 void ViewManager::CloseStackedView(ScreenView* view) {

@@ -52,18 +52,15 @@ public:
     // Views.
     template <class T>
     static void OpenView(const ViewData& data) {
-        T* view = ListedOrFoundView<T>();
-        if (!view) return;
-        if (IsOnStack(view)) return PopTo(view, data);
-        for (auto* stacked : StackTopFirst()) stacked->Close();
-        view->Open(data);
-        AddViewToStack(view);
+        if (T* view = ListedOrFoundView<T>()) OpenOnStack(view, data);
     }
     template <class T>
     static void OpenView() {
         OpenView<T>(ViewData());
     }
     static void OpenView(std::string_view viewName);
+    // By full type name as the typed form opens: the stacked views closed, the data given at open.
+    static void OpenNamedView(std::string_view viewName, const ViewData& data);
     template <class T>
     static void OverlayView() {
         OverlayView<T>(ViewData());
@@ -211,6 +208,8 @@ private:
     static std::vector<ScreenView*> StackTopFirst();
     // A view already on the stack: the views above it close and it opens with the data.
     static void PopTo(ScreenView* view, const ViewData& data);
+    // Closes the stacked views and opens this one on top with the data, or pops to it.
+    static void OpenOnStack(ScreenView* view, const ViewData& data);
     // Opens a view and puts it on top, or pops to it when it is already stacked.
     static void Show(ScreenView* view, const ViewData& data);
     static void CloseStackedView(ScreenView* view);

@@ -16,6 +16,11 @@ void ConfirmationPopup::AskYesNo(const std::string& header, const std::string& m
     ScreenManager::ViewManager::OpenPopup<ConfirmationPopup>(ScreenManager::ViewData(question));
 }
 
+void ConfirmationPopup::Tell(const std::string& message) {
+    ScreenManager::ViewManager::OpenPopup<ConfirmationPopup>(
+        ScreenManager::ViewData(ConfirmationWindowData{"", message, nullptr, DISMISS_TEXT, "", nullptr}));
+}
+
 void ConfirmationPopup::Open(const ScreenManager::ViewData& data) {
     Popup::Open(data);
     if (const auto* request = data.Last<ConfirmationWindowData>()) _data = *request;

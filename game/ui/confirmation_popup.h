@@ -28,6 +28,8 @@ public:
 
     // Opens the dialog with a "Yes" and a "No" button that answer the requester.
     static void AskYesNo(const std::string& header, const std::string& message, ConfirmationNotifier notifier);
+    // Opens the dialog as a plain message with one "Ok" button.
+    static void Tell(const std::string& message);
 
     void Open(const ScreenManager::ViewData& data) override;
     void UpdateUI(const ConfirmationWindowData& data);

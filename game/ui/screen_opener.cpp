@@ -45,8 +45,7 @@ bool ScreenOpener::Open(std::string_view typeName, const ScreenManager::ViewData
         return false;
     }
     if (auto* view = dynamic_cast<ScreenManager::ScreenView*>(element)) {
-        ViewManager::OpenView(view->GetTypeFullName());
-        if (!data.Empty()) view->RefreshUI(data);
+        ViewManager::OpenNamedView(view->GetTypeFullName(), data);
         return true;
     }
     element->Open(data);

@@ -16,7 +16,8 @@ namespace UI {
 // nothing opens.
 class ScreenOpener {
 public:
-    // Views go on the view stack; popups open over what is shown, with the data.
+    // Views open as a typed opening does, the stacked views closed and the data given at open;
+    // popups open over what is shown, with the data.
     static bool Open(std::string_view typeName, const ScreenManager::ViewData& data = ScreenManager::ViewData());
     // The view or popup of that type name; none when the scene has none.
     static ScreenManager::UIElement* Find(std::string_view typeName);

@@ -38,11 +38,8 @@ Platform::GameObject* BackgroundController::SpawnEffect(const std::string& key) 
 void BackgroundController::ChangeBackground(const std::shared_ptr<Definitions::DecorationDefinition>& background) {
     if (!background) return;
     if (Renderer) Renderer->SetSprite(background->DisplaySprite);
-    if (background->ProcessProfile.empty()) {
-        if (PostProcessVolume) PostProcessVolume->Profile = Fallback;
-        return;
-    }
-    if (PostProcessVolume) PostProcessVolume->Profile = background->ProcessProfile;
+    if (PostProcessVolume) PostProcessVolume->Profile = background->ProcessProfile.empty() ? Fallback : background->ProcessProfile;
+    // The effect always follows the background: fireflies do not stay behind on a plain one.
     if (auto* current = _currentParticleEffect.Get()) Platform::Destroy(current);
     _currentParticleEffect = nullptr;
     if (!background->ParticleEffectPrefab.empty()) _currentParticleEffect = SpawnEffect(background->ParticleEffectPrefab);

@@ -10,13 +10,13 @@
 #include "game/definitions/station_definition.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/screen_manager/view_manager.h"
+#include "game/ui/confirmation_popup.h"
 #include "game/world/drag_handler.h"
 #include "game/world/grid_link.h"
 #include "game/world/tap_handler.h"
 #include "game/world/world_manager.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/audio/audio_manager.h"
-#include "platform/ui/rect_transform.h"
 
 namespace World {
 
@@ -69,13 +69,6 @@ void BuildController::Start() {
 void BuildController::Update() {
     if (!IsActive) return;
     if (auto tap = _recogniser.Update(MaxTapTime, MaxTapMovement)) TapTile(*tap);
-}
-
-void BuildController::LateUpdate() {
-    if (!GhostParent || !GhostParent->ActiveInHierarchy() || !Root || !_cam) return;
-    const Platform::Vector2 screen = _cam->WorldToScreenPoint(GhostParent->GetTransform().Position());
-    if (auto* rect = Root->GetComponent<Platform::RectTransform>())
-        rect->SetWorldPosition({screen.x, screen.y, 0});
 }
 
 GridCell BuildController::ProposedCell(const Definitions::StructureDefinition& definition) {
@@ -149,9 +142,12 @@ void BuildController::TapTile(Platform::Vector2 screenPosition) {
 void BuildController::ConfirmBuild() {
     if (!_definition || !IsActive) return;
     // The cell and the price are checked again now; nothing is taken unless the object was placed.
+    // The player is told why, and stays in build mode to pick another cell or cancel.
+    const bool cellFree = Manager().CanBuildAt(_targetTile, _definition.get());
     if (!Manager().TryBuild(_targetTile, _definition, Wallet())) {
         ::Architecture::Extensions::DebugLog::LogWarning<BuildController>(
             "Cannot build " + _definition->DisplayName + " on " + _targetTile.ToString());
+        UI::ConfirmationPopup::Tell(cellFree ? CANNOT_AFFORD : CELL_TAKEN);
         return;
     }
     Platform::AudioManager::Play("stomp");

@@ -31,9 +31,12 @@ public:
     static constexpr std::string_view TypeFullName = "World.BuildController";
     static constexpr const char* TUTORIAL_STATION = "EtherProductionStation";
     static constexpr GridCell TUTORIAL_CELL{0, -1, 0};
+    static constexpr const char* CELL_TAKEN = "Something already stands there. Pick another spot.";
+    static constexpr const char* CANNOT_AFFORD = "Cannot Afford!";
 
     float MaxTapTime = 0.3f;
     float MaxTapMovement = 50;
+    // The confirm and cancel controls; they stand clear of the floor, never over the ghost.
     Platform::Ref<Platform::GameObject> Root;
     Platform::Ref<Platform::GameObject> TutorialCanvas;
     Platform::Ref<Platform::GameObject> GhostParent;
@@ -74,7 +77,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void LateUpdate() override;
 
 private:
     WorldManager& Manager();

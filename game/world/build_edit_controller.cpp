@@ -11,7 +11,6 @@
 #include "game/world/tap_handler.h"
 #include "game/world/world_manager.h"
 #include "platform/audio/audio_manager.h"
-#include "platform/ui/rect_transform.h"
 
 namespace World {
 
@@ -35,6 +34,7 @@ void BuildEditController::Start() {
     _cam = Platform::Camera::Main();
     if (UIRoot) UIRoot->SetActive(false);
     if (ButtonUI) ButtonUI->SetActive(false);
+    if (SelectionMarker) SelectionMarker->SetActive(false);
 }
 
 void BuildEditController::Update() {
@@ -44,13 +44,6 @@ void BuildEditController::Update() {
     Platform::Vector3 world = _cam->ScreenToWorldPoint(*tap);
     world.z = 0;
     HandleClick(Manager().WorldToGrid(world));
-}
-
-void BuildEditController::LateUpdate() {
-    if (!_selectedTile || !ButtonUI || !_cam) return;
-    const Platform::Vector2 screen = _cam->WorldToScreenPoint(_worldPosition);
-    if (auto* rect = ButtonUI->GetComponent<Platform::RectTransform>())
-        rect->SetWorldPosition({screen.x, screen.y, 0});
 }
 
 void BuildEditController::Open() {
@@ -89,12 +82,21 @@ void BuildEditController::ClearSelection() {
     _selectedTile.reset();
     if (VisibleGrid) VisibleGrid->HideGrid();
     if (ButtonUI) ButtonUI->SetActive(false);
+    if (SelectionMarker) SelectionMarker->SetActive(false);
 }
 
 void BuildEditController::Select(const GridCell& cell, bool showDestroy) {
+    MarkSelection(cell);
+    if (ButtonUI) ButtonUI->SetActive(showDestroy);
+}
+
+void BuildEditController::MarkSelection(const GridCell& cell) {
     _selectedTile = cell;
     _worldPosition = Manager().GridToWorld(cell);
-    if (ButtonUI) ButtonUI->SetActive(showDestroy);
+    if (auto* marker = SelectionMarker.Get()) {
+        marker->GetTransform().SetPosition(_worldPosition);
+        marker->SetActive(true);
+    }
 }
 
 bool BuildEditController::TryMoveSelected(const GridCell& to) {
@@ -131,8 +133,7 @@ void BuildEditController::HandleClick(const GridCell& cell) {
         ClearSelection();
         return;
     }
-    _selectedTile = cell;
-    _worldPosition = manager.GridToWorld(cell);
+    MarkSelection(cell);
 }
 
 void BuildEditController::DestroyStructureOnSlot() {

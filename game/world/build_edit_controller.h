@@ -26,7 +26,11 @@ public:
     static constexpr std::string_view TypeFullName = "World.BuildEditController";
 
     Platform::Ref<Platform::GameObject> UIRoot;
+    // The destroy control, shown while a rug or structure decoration is selected; it stands
+    // clear of the floor, so a tap on the selection always reaches the cell.
     Platform::Ref<Platform::GameObject> ButtonUI;
+    // Marks the selected cell on the floor.
+    Platform::Ref<Platform::GameObject> SelectionMarker;
     Platform::Ref<World::DragHandler> DragHandler;
     Platform::Ref<Platform::Button> StationButton;
     Platform::Ref<Platform::Button> StructureButton;
@@ -56,13 +60,13 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void LateUpdate() override;
 
 private:
     WorldManager& Manager();
     void SelectLayer(Definitions::DecorationLayer layer);
     void Select(const GridCell& cell, bool showDestroy);
     void ClearSelection();
+    void MarkSelection(const GridCell& cell);
     bool TryMoveSelected(const GridCell& to);
 
     TapRecogniser _recogniser;

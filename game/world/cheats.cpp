@@ -22,6 +22,8 @@
 #include "game/definitions/trait_definition.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/recipe_manager.h"
+#include "game/screen_manager/view_data.h"
+#include "game/ui/screen_opener.h"
 #include "game/world/global_boost_incentive_controller.h"
 #include "game/world/workshop.h"
 #include "platform/assets/asset_loader.h"
@@ -38,6 +40,7 @@ using ::Architecture::Extensions::DebugLog;
 
 constexpr const char* MAIN_SCENE = "MainScene";
 constexpr const char* TEST_CREATURE = "LilyPlant";
+constexpr const char* CREATURE_REVEAL = "UI.CreatureUnlockPopup";
 
 ::Architecture::Core::DefinitionLibrary& Library() { return *::Architecture::Core::DefinitionLibrary::instance(); }
 
@@ -151,7 +154,8 @@ void Cheats::UnlockAllCreatures() {
 void Cheats::UnlockRandomCreature() {
     const auto creature = Creatures::CreatureFactory::CreateNew(nullptr, nullptr);
     AddToRoster(creature);
-    DebugLog::LogWarning("No creature reveal popup to show the new creature.");
+    if (!UI::ScreenOpener::Open(CREATURE_REVEAL, ScreenManager::ViewData(creature)))
+        DebugLog::LogWarning("No creature reveal popup to show the new creature.");
 }
 
 void Cheats::SetWorkshopLevel(int level) {
@@ -178,7 +182,9 @@ void Cheats::AddPremium(int amount) {
 }
 
 void Cheats::ForceSave() {
-    SystemOf<::Architecture::Core::SaveSystem>().Save();
+    auto& saves = SystemOf<::Architecture::Core::SaveSystem>();
+    if (saves.State() == ::Architecture::Core::SaveSystem::SaveState::Blocked) Fail("saving is blocked");
+    if (!saves.Save()) Fail("the save system refused the save");
 }
 
 void Cheats::ForceLoad() {

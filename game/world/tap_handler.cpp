@@ -48,6 +48,22 @@ void TapHandler::CheckForClickables(Platform::Vector2 screenPosition) {
     }
 }
 
+std::shared_ptr<Station> TapHandler::StationDrawnAt(Platform::Vector2 point) {
+    std::shared_ptr<Station> front;
+    float frontBottom = 0;
+    for (const auto& station : Manager()->OwnedStations()) {
+        auto* drawn = station ? station->GetWorldStation() : nullptr;
+        float bottom = 0;
+        if (!drawn || !drawn->IsDrawnAt(point, bottom)) continue;
+        // Lower drawings are drawn over higher ones.
+        if (!front || bottom < frontBottom) {
+            front = station;
+            frontBottom = bottom;
+        }
+    }
+    return front;
+}
+
 void TapHandler::OnTap(Platform::Vector2 screenPosition) {
     ClearSelectable();
     CheckForClickables(screenPosition);
@@ -55,7 +71,9 @@ void TapHandler::OnTap(Platform::Vector2 screenPosition) {
     Platform::Vector3 world = _cam->ScreenToWorldPoint(Platform::Input::PointerPosition());
     world.z = 0;
     auto* manager = Manager();
-    auto station = manager->GetStructureAtPosition(manager->WorldToGrid(world));
+    // A station answers a tap anywhere on its drawing, which reaches up into the cell behind it.
+    auto station = StationDrawnAt(world.XY());
+    if (!station) station = manager->GetStructureAtPosition(manager->WorldToGrid(world));
     _lastSelectedStation = station;
     if (!station) return;
     if (auto* worldStation = station->GetWorldStation()) worldStation->OpenCanvas();

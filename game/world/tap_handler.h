@@ -41,6 +41,8 @@ protected:
 
 private:
     WorldManager* Manager();
+    // The station whose drawing covers the world point, the front one where drawings overlap.
+    std::shared_ptr<Station> StationDrawnAt(Platform::Vector2 point);
 
     TapRecogniser _recogniser;
     std::weak_ptr<Station> _lastSelectedStation;

@@ -42,7 +42,7 @@ WorldManager::~WorldManager() {
 }
 
 void WorldManager::Initialise() {
-    _ownedStructures.Clear();
+    ClearStations();
     _ownedRugDecorations.Clear();
     _ownedStructureDecorations.Clear();
     SignalRegistry::Get<Signals::OnChangedTable>().AddListener(this, &WorldManager::OnTableChanged);
@@ -93,7 +93,26 @@ std::shared_ptr<Station> WorldManager::GetStructureWithDefinition(const Definiti
 }
 
 bool WorldManager::HasStructureWithDefinition(const Definitions::StructureDefinition* definition) const {
-    return GetStructureWithDefinition(definition) != nullptr;
+    // The same test as SameDefinition, against every built station at once.
+    if (!definition) return false;
+    return _builtIdentifiers.contains(definition->InternalIdentifier) ||
+           (!definition->AssetName.empty() && _builtAssetNames.contains(definition->AssetName));
+}
+
+bool WorldManager::AddStation(const GridCell& cell, std::shared_ptr<Station> station) {
+    const auto* definition = station ? station->TargetDefinition.get() : nullptr;
+    if (!_ownedStructures.TryAdd(cell, std::move(station))) return false;
+    if (definition) {
+        _builtIdentifiers.insert(definition->InternalIdentifier);
+        if (!definition->AssetName.empty()) _builtAssetNames.insert(definition->AssetName);
+    }
+    return true;
+}
+
+void WorldManager::ClearStations() {
+    _ownedStructures.Clear();
+    _builtIdentifiers.clear();
+    _builtAssetNames.clear();
 }
 
 bool WorldManager::DoesOwnStructureThatCreatesItem(const Definitions::ItemDefinition* item) const {
@@ -155,7 +174,7 @@ std::shared_ptr<Station> WorldManager::AddStructure(const GridCell& cell,
         return nullptr;
     }
     auto station = std::make_shared<Station>(definition);
-    _ownedStructures.TryAdd(cell, station);
+    AddStation(cell, station);
     SignalRegistry::Get<Signals::OnGridSlotStationChanged>().Dispatch(cell, station);
     if (definition->BuildingUnlocksCreature)
         Creatures::CreatureFactory::CreateAddAndNotify(definition->UnlockSpecificCreature, definition->TraitDefinition,
@@ -329,7 +348,7 @@ void WorldManager::Save(const Platform::SaveFileSettings& settings) {
 }
 
 void WorldManager::Load(const Platform::SaveFileSettings& settings) {
-    _ownedStructures.Clear();
+    ClearStations();
     // Read in place: the largest key of the file is not copied.
     const Platform::Json* stored = Platform::SaveSerializer::FindJson(Key("OwnedStructures"), settings);
     std::optional<Platform::Json> copy;
@@ -348,7 +367,7 @@ void WorldManager::Load(const Platform::SaveFileSettings& settings) {
             auto station = std::make_shared<Station>(definition);
             Platform::RecordFields::Read(value, "CurrentCreatureGuid", station->CurrentCreatureGuid, "Station");
             station->CurrentLevel = std::max(1, Platform::RecordFields::Value(value, "CurrentLevel", 1, "Station"));
-            _ownedStructures.TryAdd(*cell, std::move(station));
+            AddStation(*cell, std::move(station));
         }
     }
     ReadDecorationLayer(Platform::SaveSerializer::LoadJson(Key("OwnedRugDecorations"), settings), _ownedRugDecorations,

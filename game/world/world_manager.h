@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "game/architecture/a_system.h"
@@ -97,8 +98,14 @@ private:
     std::vector<GridCell> CellsInScanOrder() const;
     std::string Key(const char* name) const;
     bool AddDecoration(GridLayer<Decoration>& layer, const GridCell& cell, const Decoration& decoration);
+    bool AddStation(const GridCell& cell, std::shared_ptr<Station> station);
+    void ClearStations();
 
     GridLayer<std::shared_ptr<Station>> _ownedStructures;
+    // The saved identifiers and asset names of the built stations' definitions: the HUD asks
+    // whether one is built at every station change, a walk of the floor each time otherwise.
+    std::unordered_set<std::int64_t> _builtIdentifiers;
+    std::unordered_set<std::string> _builtAssetNames;
     GridLayer<Decoration> _ownedRugDecorations;
     GridLayer<Decoration> _ownedStructureDecorations;
     std::optional<Platform::TileGrid> _targetMap;

@@ -13,6 +13,7 @@
 #include "game/world/station_menu.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/runtime/game_object.h"
+#include "platform/world/sprite_renderer.h"
 
 namespace World {
 
@@ -21,6 +22,13 @@ namespace {
 Platform::GameObject* FindCharacterRoot(Platform::GameObject* object) {
     if (auto* marker = object->GetComponentInChildren<CharacterStationRoot>(true)) return marker->GetGameObject();
     return object->Find(WorldStation::CREATURE_POSITION);
+}
+
+bool Covers(const Platform::SpriteRenderer& renderer, Platform::Vector2 point, float& bottom) {
+    Platform::Vector2 min, max;
+    renderer.WorldBounds(min, max);
+    bottom = min.y;
+    return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
 }
 
 IStationMenu* MenuOn(Platform::GameObject* object) {
@@ -73,7 +81,6 @@ void WorldStation::LinkStructure(const std::shared_ptr<Station>& station) {
                                                                                 " for the station's figure");
         }
     }
-    SpawnCanvas();
 }
 
 void WorldStation::OnCreatureChanged(const std::shared_ptr<Creatures::Creature>& creature) {
@@ -110,6 +117,8 @@ IStationMenu* WorldStation::Menu() const { return MenuOn(_spawnedCanvas.Get()); 
 
 void WorldStation::OpenCanvas() {
     Platform::AudioManager::Play("click");
+    // The menu is made at the first tap: a large workshop would start with thousands of them.
+    SpawnCanvas();
     if (auto* menu = Menu()) {
         menu->LinkStructure(this);
         menu->OpenMenu();
@@ -130,6 +139,12 @@ void WorldStation::Moved() {
 Platform::Vector3 WorldStation::CreatureRestingPosition() const {
     if (auto* root = _characterRoot.Get()) return root->GetTransform().Position();
     return GetTransform().Position();
+}
+
+bool WorldStation::IsDrawnAt(Platform::Vector2 point, float& bottom) const {
+    auto* sprite = GetGameObject()->Find(SPRITE);
+    auto* renderer = sprite ? sprite->GetComponent<Platform::SpriteRenderer>() : nullptr;
+    return renderer && sprite->ActiveInHierarchy() && Covers(*renderer, point, bottom);
 }
 
 }  // namespace World

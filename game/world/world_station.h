@@ -34,6 +34,8 @@ public:
 class WorldStation : public Platform::Component {
 public:
     static constexpr const char* CREATURE_POSITION = "CREATUREPOSITION";
+    // The child that draws the station.
+    static constexpr const char* SPRITE = "Sprite";
 
     void LinkStructure(const std::shared_ptr<Station>& station);
     std::shared_ptr<Station> GetStation() const { return _station.lock(); }
@@ -47,6 +49,9 @@ public:
     void OpenCanvas();
     void CloseCanvas();
     IStationMenu* Menu() const;
+    // Whether the station's drawing covers the world point; `bottom` is then the drawing's lowest
+    // edge, so that of two drawings the one in front (lower) can be told apart.
+    bool IsDrawnAt(Platform::Vector2 point, float& bottom) const;
 
     // The station stands somewhere else now: its creature walks to the new spot.
     void Moved();

@@ -80,6 +80,9 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
 
 void PlayerPrefs::SetInt(const std::string& key, int value) {
     auto& document = Document();
+    // Setting what is already there changes nothing to write: every start sets some flags again.
+    const auto& ints = document["Ints"];
+    if (const auto it = ints.find(key); it != ints.end() && it->get<int>() == value) return;
     document["Floats"].erase(key);
     document["Ints"][key] = value;
     State().Changed = true;

@@ -82,7 +82,12 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     _live.emplace(state->Id, state);
     if (owner) {
         auto& owned = _byOwner[owner];
-        std::erase_if(owned, [](const std::weak_ptr<RoutineState>& w) { return w.expired(); });
+        // Ended routines leave only when the list is full, and a list still over half full then
+        // grows: one owner starting thousands of routines (a station's each) stays linear.
+        if (owned.size() == owned.capacity()) {
+            std::erase_if(owned, [](const std::weak_ptr<RoutineState>& w) { return w.expired(); });
+            if (owned.size() * 2 > owned.capacity()) owned.reserve(std::max<std::size_t>(8, owned.capacity() * 2));
+        }
         owned.push_back(state);
     }
     Resume(state);

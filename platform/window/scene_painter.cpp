@@ -20,6 +20,7 @@
 #include "platform/ui/screen.h"
 #include "platform/window/text_layout.h"
 #include "platform/world/camera.h"
+#include "platform/world/particle_system.h"
 #include "platform/world/sorting_group.h"
 #include "platform/world/sprite_renderer.h"
 #include "platform/world/tile_grid_renderer.h"
@@ -58,6 +59,7 @@ struct WorldItem {
     std::size_t TreeIndex = 0;
     const SpriteRenderer* Sprite = nullptr;
     const TileGridRenderer* Grid = nullptr;
+    const ParticleSystem* Particles = nullptr;
     bool operator<(const WorldItem& o) const {
         return std::tie(Outer, o.OuterDepth, GroupIndex, Inner, o.InnerDepth, TreeIndex) <
                std::tie(o.Outer, OuterDepth, o.GroupIndex, o.Inner, InnerDepth, o.TreeIndex);
@@ -156,13 +158,16 @@ void ScenePainter::PaintWorld() {
         for (const auto& component : object->AllComponents()) {
             auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get());
             auto* grid = dynamic_cast<const TileGridRenderer*>(component.get());
-            if (!sprite && !grid) continue;
+            auto* particles = dynamic_cast<const ParticleSystem*>(component.get());
+            if (particles && (particles->Size <= 0 || particles->LiveCount() == 0)) particles = nullptr;
+            if (!sprite && !grid && !particles) continue;
             if (!component->IsAlive() || !component->IsActiveAndEnabled()) continue;
             WorldItem item;
             item.TreeIndex = i;
             item.Sprite = sprite;
             item.Grid = grid;
-            const int order = sprite ? sprite->SortingOrder : grid->SortingOrder;
+            item.Particles = particles;
+            const int order = sprite ? sprite->SortingOrder : grid ? grid->SortingOrder : particles->SortingOrder;
             const float height = object->GetTransform().Position().y;
             item.Outer = order;
             item.OuterDepth = height;
@@ -183,7 +188,8 @@ void ScenePainter::PaintWorld() {
     std::stable_sort(items.begin(), items.end());
     for (const WorldItem& item : items) {
         if (item.Sprite) PaintSprite(*item.Sprite);
-        else PaintGrid(*item.Grid);
+        else if (item.Grid) PaintGrid(*item.Grid);
+        else PaintWorldParticles(*item.Particles);
     }
 }
 
@@ -201,6 +207,28 @@ void ScenePainter::PaintSprite(const SpriteRenderer& renderer) {
     // Texture rows run downwards.
     const Vector2 uv[4] = {{u0, 1}, {u0, 0}, {u1, 0}, {u1, 1}};
     Quad(sprite, corners, uv, renderer.Tint);
+}
+
+void ScenePainter::PaintWorldParticles(const ParticleSystem& particles) {
+    std::shared_ptr<const Sprite> sprite;
+    if (!particles.SpriteName.empty()) sprite = AssetLoader::Current().GetSprite(particles.SpriteName);
+    const float half = particles.Size * 0.5f;
+    _scratch.clear();
+    for (const auto& p : particles.Particles()) {
+        // Each particle fades in as it is born and out as it dies.
+        const float life = particles.LifeLeft(p);
+        const Color tint = Faded(particles.Tint, Clamp01(std::min(life, 1 - life) * 5));
+        if (tint.a <= 0) continue;
+        const Vector3 at = p.Position;
+        const Vector2 c[4] = {_camera->WorldToScreenPoint({at.x - half, at.y - half, at.z}),
+                              _camera->WorldToScreenPoint({at.x - half, at.y + half, at.z}),
+                              _camera->WorldToScreenPoint({at.x + half, at.y + half, at.z}),
+                              _camera->WorldToScreenPoint({at.x + half, at.y - half, at.z})};
+        if (!Visible(c)) continue;
+        const Vector2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+        for (int i : {0, 1, 2, 0, 2, 3}) _scratch.push_back({ToWindow(c[i]), uv[i], tint});
+    }
+    Triangles(sprite, _scratch);
 }
 
 void ScenePainter::PaintGrid(const TileGridRenderer& renderer) {

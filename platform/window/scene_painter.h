@@ -19,6 +19,7 @@ class Image;
 class InputField;
 class Label;
 class ParticleGraphic;
+class ParticleSystem;
 class RectTransform;
 class SpriteRenderer;
 class TileGridRenderer;
@@ -39,6 +40,7 @@ private:
     void PaintWorld();
     void PaintSprite(const SpriteRenderer& renderer);
     void PaintGrid(const TileGridRenderer& renderer);
+    void PaintWorldParticles(const ParticleSystem& particles);
     void PaintCanvas(GameObject& root);
     void PaintNode(GameObject& object, float alpha, std::optional<Rect> clip);
     void PaintImage(const Image& image, const RectTransform& rect, float alpha, bool greyed);

@@ -8,6 +8,7 @@
 #include "platform/world/sprite_renderer.h"
 
 #include "platform/runtime/game_object.h"
+#include "platform/runtime/live_set.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/screen.h"
 #include "platform/window/recipe_painter.h"
@@ -19,7 +20,22 @@ float ScreenWidth() { return static_cast<float>(Screen::Width() > 0 ? Screen::Wi
 float ScreenHeight() { return static_cast<float>(Screen::Height() > 0 ? Screen::Height() : 1); }
 }  // namespace
 
+// Enabled cameras keep themselves in a list, so finding the main one does not walk the scene: every
+// station's handlers ask for it as they start.
+void Camera::OnEnable() { LiveSet<Camera>::Add(this); }
+void Camera::OnDisable() { LiveSet<Camera>::Remove(this); }
+
 Camera* Camera::Main() {
+    Camera* found = nullptr;
+    for (Camera* camera : LiveSet<Camera>::Snapshot()) {
+        if (!camera->IsMain || !camera->IsActiveAndEnabled()) continue;
+        if (found) return FirstMainInScene();
+        found = camera;
+    }
+    return found;
+}
+
+Camera* Camera::FirstMainInScene() {
     for (Camera* camera : Runtime::Current().Scenes().FindObjectsOfType<Camera>())
         if (camera->IsMain && camera->IsActiveAndEnabled()) return camera;
     return nullptr;

@@ -44,6 +44,14 @@ public:
     void Render();
 
     std::string TypeName() const override { return "Camera"; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // With several main cameras, the first in the scene's order wins.
+    static Camera* FirstMainInScene();
 };
 
 }  // namespace Platform

@@ -34,19 +34,24 @@ namespace {
 using Platform::Vector2;
 using World::GridCell;
 
-// Stands in for the station action menu: counts how often the world tap opened it.
-class RecordingMenu : public Platform::Component, public World::IStationMenu {
-public:
-    void LinkStructure(World::WorldStation* station) override { Linked = station; }
-    void OpenMenu() override {
-        Open = true;
-        ++Opened;
-    }
-    void CloseMenu() override { Open = false; }
-    bool IsMenuOpen() const override { return Open; }
+// What the stand-in station menus were told; the menu itself is made at the station's first tap.
+struct MenuRecord {
     World::WorldStation* Linked = nullptr;
     bool Open = false;
     int Opened = 0;
+};
+
+// Stands in for the station action menu: counts how often the world tap opened it.
+class RecordingMenu : public Platform::Component, public World::IStationMenu {
+public:
+    void LinkStructure(World::WorldStation* station) override { Record->Linked = station; }
+    void OpenMenu() override {
+        Record->Open = true;
+        ++Record->Opened;
+    }
+    void CloseMenu() override { Record->Open = false; }
+    bool IsMenuOpen() const override { return Record->Open; }
+    MenuRecord* Record = nullptr;
 };
 
 class Pickup : public Platform::Component, public World::IAmClickable {
@@ -59,9 +64,9 @@ class FloorInputScenario : public TestSupport::MainSceneFixture {
 protected:
     void SetUp() override {
         MainSceneFixture::SetUp();
-        Platform::AssetLoader::Current().RegisterTemplate("StationActionMenu", [](Platform::GameObject* parent) {
+        Platform::AssetLoader::Current().RegisterTemplate("StationActionMenu", [this](Platform::GameObject* parent) {
             auto* menu = Platform::GameObject::Create("StationActionMenu", parent);
-            menu->AddComponent<RecordingMenu>();
+            menu->AddComponent<RecordingMenu>()->Record = &_menus;
             return menu;
         });
         _definition = Architecture::Core::DefinitionLibrary::instance()
@@ -76,10 +81,12 @@ protected:
     static World::DragHandler& Drag() { return *Platform::UiDriver::Get<World::DragHandler>("Input"); }
     static Platform::Camera& Camera() { return *Platform::Camera::Main(); }
     static World::ZoomController& Zoom() { return *Platform::UiDriver::Get<World::ZoomController>("Main Camera"); }
-    RecordingMenu* Menu(const GridCell& cell) {
+    MenuRecord* Menus() { return &_menus; }
+    // The stand-in menus made under the station's object.
+    int MenusUnder(const GridCell& cell) {
         auto station = World().GetStructureAtPosition(cell);
-        if (!station || !station->GetWorldStation()) return nullptr;
-        return station->GetWorldStation()->GetGameObject()->GetComponentInChildren<RecordingMenu>(true);
+        if (!station || !station->GetWorldStation()) return 0;
+        return static_cast<int>(station->GetWorldStation()->GetGameObject()->GetComponentsInChildren<RecordingMenu>(true).size());
     }
     // Leaves the camera where the scene put it and every menu closed.
     void Settle() {
@@ -89,6 +96,7 @@ protected:
 
     static constexpr GridCell StationCell{0, -1, 0};
     std::shared_ptr<Definitions::StationDefinition> _definition;
+    MenuRecord _menus;
 };
 
 TEST_F(FloorInputScenario, AWorldTapOpensTheStationMenuOnlyWithinTheTapLimits) {
@@ -108,8 +116,7 @@ TEST_F(FloorInputScenario, AWorldTapOpensTheStationMenuOnlyWithinTheTapLimits) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
         Settle();
-        auto* menu = Menu(StationCell);
-        ASSERT_NE(menu, nullptr);
+        auto* menu = Menus();
         const int before = menu->Opened;
         const Vector2 at = ScreenPointOfCell(StationCell);
         TapScreen(at, c.HeldFrames, c.Moved > 0 ? std::optional<Vector2>(at + Vector2{c.Moved, 0}) : std::nullopt);
@@ -119,8 +126,8 @@ TEST_F(FloorInputScenario, AWorldTapOpensTheStationMenuOnlyWithinTheTapLimits) {
 }
 
 TEST_F(FloorInputScenario, AnEmptyCellClosesTheOpenMenuAndATappableObjectIsClickedBeforeTheMenuOpens) {
-    auto* menu = Menu(StationCell);
-    ASSERT_NE(menu, nullptr);
+    auto* menu = Menus();
+    EXPECT_EQ(MenusUnder(StationCell), 0) << "no menu before the first tap";
     TapCell(StationCell);
     ASSERT_TRUE(menu->Open);
     EXPECT_NE(menu->Linked, nullptr);
@@ -141,6 +148,7 @@ TEST_F(FloorInputScenario, AnEmptyCellClosesTheOpenMenuAndATappableObjectIsClick
     TapCell(StationCell);
     EXPECT_EQ(pickup->Clicks, 1);
     EXPECT_TRUE(menu->Open);
+    EXPECT_EQ(MenusUnder(StationCell), 1) << "the station keeps the menu its first tap made";
 
     // Off the world tap, nothing happens.
     Tap().IsActive = false;
@@ -258,8 +266,7 @@ TEST_F(FloorInputScenario, BuildModeTakesLongerTapsRefusesTakenCellsAndIgnoresCe
     TapScreen(ScreenPointOfCell({9, 9, 0}), 1);
     EXPECT_EQ(build.TargetTile(), free) << "off the grid";
 
-    auto* menu = Menu(StationCell);
-    ASSERT_NE(menu, nullptr);
+    auto* menu = Menus();
     EXPECT_EQ(menu->Opened, 0) << "no world tap while building";
     ASSERT_TRUE(TapButton("Canvas/BuildControls/CancelBuildButton"));
     EXPECT_FALSE(World().DoesStructureExistAtPosition(free));

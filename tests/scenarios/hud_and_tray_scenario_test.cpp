@@ -1,5 +1,6 @@
 // The workshop through the real start-up: a staffed station's items reach the sell tray, a tap on
-// one sells it into the gold counter, and a full tray sells its oldest item at half price.
+// one sells it into the gold counter, a full tray sells its oldest item at half price, and a workshop
+// producing faster than the tray can show still earns for everything it makes.
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "game/architecture/definition_library.h"
 #include "game/architecture/signals/inventory_signals.h"
 #include "game/architecture/signals/signal_registry.h"
+#include "game/common/headless_runner.h"
 #include "game/common/string_extensions.h"
 #include "game/creatures/creature_manager.h"
 #include "game/definitions/station_definition.h"
@@ -16,6 +18,7 @@
 #include "game/ui/sell_tray/sell_track_manager.h"
 #include "game/world/workshop.h"
 #include "game/world/world_manager.h"
+#include "platform/runtime/runtime.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_driver.h"
@@ -39,6 +42,32 @@ protected:
     }
     // The tray's widgets settle: every one has slid in and shows its price.
     void Settle() { StepSeconds(1.5); }
+    // A producing station on every free cell of the floor, each with a creature at work.
+    int StaffEveryFreeCell() {
+        auto& world = System<World::WorldManager>();
+        auto& roster = System<Creatures::CreatureManager>();
+        System<World::Workshop>().HasCompletedTutorial = true;
+        std::vector<std::shared_ptr<Definitions::StationDefinition>> producing;
+        for (const auto& definition : Architecture::Core::DefinitionLibrary::instance()->GetAll<Definitions::StationDefinition>())
+            if (definition->ItemProduct) producing.push_back(definition);
+        int built = 0;
+        for (int x = -4; x <= 4; ++x)
+            for (int y = -5; y <= 3; ++y) {
+                const World::GridCell cell{x, y, 0};
+                const auto& definition = producing[static_cast<std::size_t>(built) % producing.size()];
+                if (!world.CanBuildAt(cell, definition.get())) continue;
+                auto station = world.AddStructure(cell, definition);
+                if (!station) continue;
+                ++built;
+                CollectNewCreatureReveal();
+                if (station->HasCreature()) continue;
+                auto creature = std::make_shared<Creatures::Creature>();
+                creature->Guid = "worker-" + std::to_string(built);
+                roster.AddCreature(creature);
+                station->AssignCreature(creature);
+            }
+        return built;
+    }
 };
 
 TEST_F(HudAndTrayScenario, AStaffedStationsItemsSellFromTheTrayIntoTheGoldCounter) {
@@ -98,6 +127,37 @@ TEST_F(HudAndTrayScenario, AFullTraySellsItsOldestItemAtHalfPriceOnceAndThatItem
     EXPECT_EQ(Tray()->Widgets().back()->SellCost(), 99);
     EXPECT_EQ(Gold(), gold + 11 / 2);
     EXPECT_EQ(Platform::UiDriver::Get<Platform::Label>(GOLD)->Text(), Shown(gold + 11 / 2));
+}
+
+TEST_F(HudAndTrayScenario, AWorkshopFarFasterThanTheTrayEarnsForAllItMakesWhileTheQueueStaysWithinTheTray) {
+    std::int64_t made = 0, halfPrices = 0;
+    int dearest = 0;
+    auto producing = Architecture::Signals::SignalRegistry::Get<Architecture::Signals::AddItemToTray>().AddListener(
+        [&](const auto&, std::int32_t price) {
+            ++made;
+            halfPrices += price / 2;
+            dearest = std::max(dearest, static_cast<int>(price));
+        });
+    const int gold = Gold();
+    ASSERT_GT(StaffEveryFreeCell(), 20);
+    const int xp = System<World::Workshop>().Xp->TotalXp;
+
+    // Ten minutes as a headless --seconds run steps them.
+    using Runner = Architecture::Core::HeadlessRunner;
+    constexpr int STEPS = 600;
+    for (int step = 0; step < STEPS; ++step) {
+        Platform::Runtime::Current().StepFrames(Runner::FAST_FORWARD_FRAMES, Runner::FRAME_SECONDS);
+        ASSERT_LE(static_cast<int>(Tray()->QueuedCount()), Tray()->Capacity()) << "after " << step + 1 << " s";
+    }
+
+    // A full tray alone sells one item a round of a second and a quarter.
+    const double traySells = STEPS / 1.25;
+    ASSERT_GT(static_cast<double>(made), 2.5 * traySells);
+    // Every item but those still queued or shown was sold at half price, and nothing else paid.
+    const std::int64_t waiting = 2 * Tray()->Capacity();
+    EXPECT_LE(Gold() - gold, halfPrices);
+    EXPECT_GE(Gold() - gold, halfPrices - waiting * (dearest / 2));
+    EXPECT_EQ(System<World::Workshop>().Xp->TotalXp, xp);
 }
 
 }  // namespace

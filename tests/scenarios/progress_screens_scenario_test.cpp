@@ -222,7 +222,7 @@ TEST_F(ProgressScreensScenario, TheAdRefreshReplacesTheDailySetOnceADay) {
 TEST_F(ProgressScreensScenario, TheCountdownShowsTwoDigitsForHoursMinutesAndSeconds) {
     using namespace std::chrono;
     EXPECT_EQ(UI::ChallengePopupUI::FormatRemaining(hours(7) + minutes(5) + seconds(9)), "07:05:09");
-    EXPECT_EQ(UI::ChallengePopupUI::FormatRemaining(-seconds(3)), "00:00:00");
+    EXPECT_EQ(UI::ChallengePopupUI::FormatRemaining(-seconds(3)), "00:00:03") << "a passed time counts up again";
 }
 
 TEST_F(ProgressScreensScenario, AMailCollectedDoubledByAdCreditsTwiceItsSeedsOnceAndLeavesTheList) {

@@ -85,8 +85,7 @@ TEST_F(FloorClickWindowTest, AClickOnAStationOpensItsMenuInTheWindow) {
     ASSERT_NE(menu, nullptr) << "the station has its action menu";
     EXPECT_TRUE(menu->IsMenuOpen()) << "the click reached the world tap";
     auto* other = link->StationObjectAt({1, -1, 0})->GetComponent<World::WorldStation>();
-    ASSERT_NE(other->Menu(), nullptr);
-    EXPECT_FALSE(other->Menu()->IsMenuOpen());
+    EXPECT_EQ(other->Menu(), nullptr) << "a station never tapped has made no menu";
 
     // The frame shows the open menu: its first button in its own colour, where the label leaves it.
     const Shot shot = TestSupport::ReadPicture(file);

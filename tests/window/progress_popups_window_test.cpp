@@ -13,7 +13,15 @@
 #include "game/architecture/engine.h"
 #include "game/architecture/signals/boost_signals.h"
 #include "game/architecture/signals/signal_registry.h"
+#include "game/architecture/definition_library.h"
+#include "game/common/time_manager.h"
+#include "game/creatures/creature_factory.h"
+#include "game/creatures/creature_manager.h"
+#include "game/creatures/growth_slot.h"
 #include "game/creatures/xp.h"
+#include "game/definitions/station_definition.h"
+#include "game/screens/progress/furniture_shop_view.h"
+#include "game/world/world_manager.h"
 #include "game/world/workshop.h"
 #include "game/common/headless_runner.h"
 #include "game/inventory/mail.h"
@@ -68,6 +76,28 @@ void SendMail() {
     mail->Message = "Seeds for the garden beds";
     mail->Reward = std::make_shared<Inventory::ResourceReward>(Inventory::ResourceType::UnlockCurrency, 300);
     Architecture::Engine::Interface()->GetSystem<Mailbox::MailboxManager>()->AddMail(mail);
+}
+
+// The cosmetics on offer, the restock time passed during this run (the timed restock waits for
+// the next start), so the countdown counts up.
+void OpenCosmeticsWithRestockPassed() {
+    auto* architecture = Architecture::Engine::Interface();
+    architecture->GetSystem<World::Workshop>()->ShopRestockTime = Architecture::Core::TimeManager::LastValidatedServerTime();
+    // A creature to wear the preview.
+    architecture->GetSystem<Creatures::CreatureManager>()->AddCreature(Creatures::CreatureFactory::CreateNew(nullptr, nullptr));
+    UI::ScreenOpener::Open("FurnitureShopView");
+    if (auto* shop = dynamic_cast<UI::FurnitureShopView*>(UI::ScreenOpener::Find("FurnitureShopView"))) shop->FilterCosmetics();
+}
+
+// A grow station growing a creature, opened with too few gems to finish it.
+void OpenGrowingSlot() {
+    auto* architecture = Architecture::Engine::Interface();
+    auto station = Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
+        "GrowStation");
+    architecture->GetSystem<World::WorldManager>()->AddStructure({0, -1, 0}, station);
+    if (auto* reveal = UI::ScreenOpener::Find("CreatureUnlockPopup")) reveal->Close();
+    architecture->GetSystem<Creatures::CreatureManager>()->GetGrowthSlot(0)->BeginGrowth(1440);
+    UI::ScreenOpener::Open("GrowStationPopup");
 }
 
 class ProgressPopupsWindowTest : public TestSupport::WindowRunFixtureOf<::testing::TestWithParam<PopupCase>> {};
@@ -134,6 +164,15 @@ INSTANTIATE_TEST_SUITE_P(
         PopupCase{"Mailbox", "Canvas/MailboxPopup/Root", "Canvas/HUD/SafeArea/ButtonBar/MailButton", SendMail},
         PopupCase{"OfflineEarnings", "Canvas/IdleGoldPopupUI/Root", nullptr,
                   [] { UI::ScreenOpener::Open("IdleGoldPopupUI", ScreenManager::ViewData(12345)); }},
+        PopupCase{"Credits", "Canvas/CreditPopup/Root", "Canvas/SettingsPopupUI/Root/Panel/CreditsButton",
+                  [] { UI::ScreenOpener::Open("SettingsPopupUI"); }},
+        PopupCase{"FurnitureShopCosmetics", "Canvas/FurnitureShopView/Root", nullptr, OpenCosmeticsWithRestockPassed},
+        PopupCase{"FurnitureShopPreview", "Canvas/CosmeticsPreviewPopup/Root",
+                  "Canvas/FurnitureShopView/Root/Panel/ShopList/ScrollView/Content/PurchaseRow/PreviewButton",
+                  OpenCosmeticsWithRestockPassed},
+        PopupCase{"GrowStationShortOfGems", "Canvas/ShopView/Root",
+                  "Canvas/GrowStationPopup/Root/Panel/Slot0/InProgress/FinishImmediatelyButton", OpenGrowingSlot},
+        PopupCase{"GemInfo", "Canvas/InfoPopup/Root", "Canvas/HUD/SafeArea/GemCounter", {}},
         PopupCase{"CollectReward", "Canvas/CollectRewardPopup/Root", nullptr,
                   [] {
                       UI::ScreenOpener::Open("CollectRewardPopup",

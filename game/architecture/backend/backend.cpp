@@ -132,8 +132,11 @@ Platform::Task<std::optional<Redeem>> Backend::FetchRedeem(const std::string& re
     Platform::Json arguments = Platform::Json::object();
     arguments["redeemCode"] = upper;
     const std::optional<std::string> reply = co_await CallFunction(FETCH_REDEEM_FUNCTION, arguments);
+    // No reply means the code is not valid; a reply that cannot be read is a fault of the server.
     if (!reply) co_return std::nullopt;
-    co_return Redeem::FromJson(*reply);
+    std::optional<Redeem> redeem = Redeem::FromJson(*reply);
+    if (!redeem) throw std::runtime_error("the redeem reply cannot be read");
+    co_return redeem;
 }
 
 Platform::UtcTime Backend::ReadTimeReply(const std::string& text) {

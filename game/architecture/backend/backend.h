@@ -40,7 +40,8 @@ public:
     // A cloud function's JSON reply text; nothing for a null reply. Fails as the service does.
     static Platform::Task<std::optional<std::string>> CallFunction(const std::string& name,
                                                                    const Platform::Json& arguments);
-    // "FetchRedeem" with the code upper-cased; nothing when the code is not valid.
+    // "FetchRedeem" with the code upper-cased; nothing when the code is not valid. Throws when the
+    // reply cannot be read.
     static Platform::Task<std::optional<Redeem>> FetchRedeem(const std::string& redeemCode);
     // "GetTime": the server's current time.
     static Platform::Task<Platform::UtcTime> GetServerTime();

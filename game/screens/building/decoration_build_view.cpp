@@ -34,6 +34,7 @@ void DecorationBuildView::MarkTab(StructureCategory category) {
         {RugButton.Get(), StructureCategory::Rugs},
         {BackgroundButton.Get(), StructureCategory::Background},
         {TableButton.Get(), StructureCategory::Table},
+        {SurfaceButton.Get(), StructureCategory::Surface},
     };
     for (const auto& [button, shows] : tabs)
         if (button) button->SetInteractable(shows != category);
@@ -72,8 +73,7 @@ void DecorationBuildView::Choose(const std::shared_ptr<Definitions::DecorationDe
             Inventory::ResourceMap price;
             for (const auto& [type, amount] : decoration->UnlockCosts()) price[type] = amount;
             if (!Inventory() || !Inventory()->CanAfford(price)) {
-                ScreenManager::ViewManager::OpenPopup<ConfirmationPopup>(
-                    ScreenManager::ViewData(ConfirmationWindowData{CANNOT_AFFORD, "", nullptr, "Ok", "", nullptr}));
+                ConfirmationPopup::Tell(CANNOT_AFFORD);
                 return;
             }
             if (BuildController) BuildController(decoration);

@@ -32,12 +32,15 @@ public:
     Platform::Ref<Platform::Button> RugButton;
     Platform::Ref<Platform::Button> BackgroundButton;
     Platform::Ref<Platform::Button> TableButton;
+    // Surface pieces have a tab of their own, or nothing would ever list them.
+    Platform::Ref<Platform::Button> SurfaceButton;
 
     void Open(const ScreenManager::ViewData& data) override;
 
     // The tab buttons.
     void FilterStructure() { Filter(Definitions::StructureCategory::Structure); }
     void FilterRugs() { Filter(Definitions::StructureCategory::Rugs); }
+    void FilterSurface() { Filter(Definitions::StructureCategory::Surface); }
     void FilterTable() { Filter(Definitions::StructureCategory::Table); }
     void FilterBackground() { Filter(Definitions::StructureCategory::Background); }
     void Filter(Definitions::StructureCategory category);

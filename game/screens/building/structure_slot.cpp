@@ -71,6 +71,7 @@ void StructureSlot::SetFromDefinition(const std::shared_ptr<Definitions::Station
     Show(BottomStructure, false);
     Show(BottomDefinition, true);
     Show(CharacterSlotButton, false);
+    Show(DeselectButton, false);
     if (!definition) return;
     if (auto* name = NameLabel.Get()) name->SetText(definition->DisplayName);
     if (auto* image = DisplayImage.Get()) image->SetSprite(definition->DisplaySprite);
@@ -166,7 +167,8 @@ void StructureSlot::SetCreatureUI(const std::shared_ptr<Creatures::Creature>& cr
         sprite->GetGameObject()->SetActive(creature != nullptr);
     }
     Show(AssignLabel, creature == nullptr);
-    Show(DeselectButton, creature != nullptr);
+    // Only a built station that holds a creature has one to unassign.
+    Show(DeselectButton, creature != nullptr && _targetStation);
 }
 
 void StructureSlot::Refresh() {

@@ -50,7 +50,7 @@ void CreatureManagementViews::OnDisable() {
 
 void CreatureManagementViews::Open(const ScreenManager::ViewData& data) {
     ScreenView::Open(ScreenManager::ViewData());
-    if (auto creature = data.LastShared<Creatures::Creature>()) OpenToSpecificCreature(creature);
+    if (auto creature = data.FirstShared<Creatures::Creature>()) OpenToSpecificCreature(creature);
     else FilterListPlants();
 }
 

@@ -45,6 +45,7 @@ void CreatureStatisticsPartPanel::SetFromCreature(const std::shared_ptr<Creature
         if (station && station->TargetDefinition && station->TargetDefinition->DisplaySprite)
             icon->SetSprite(station->TargetDefinition->DisplaySprite);
     }
+    if (auto* unassign = UnassignControl.Get()) unassign->SetActive(creature->IsOnStation());
     SetLevel();
     SetTraits(*creature);
     SetActiveEffects(*creature);

@@ -34,6 +34,8 @@ public:
     Platform::Ref<Platform::Button> UpgradeButton;
     std::vector<Platform::Ref<Platform::Image>> LevelIcons;
     Platform::Ref<Platform::Image> CurrentStationIcon;
+    // The unassign control, shown only while the creature works at a station.
+    Platform::Ref<Platform::GameObject> UnassignControl;
 
     Architecture::IArchitecture* GetArchitecture() const override;
     Inventory::InventoryManager* InventoryManager();

@@ -9,9 +9,10 @@
 #include "game/creatures/creature_manager.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/screen_manager/view_manager.h"
-#include "game/screens/creatures/countdown_text.h"
 #include "game/ui/confirmation_popup.h"
+#include "game/ui/hud/hud_time_format.h"
 #include "game/ui/confirmation_window_data.h"
+#include "game/ui/screen_opener.h"
 #include "platform/runtime/game_object.h"
 
 namespace UI {
@@ -101,8 +102,15 @@ void GrowStationButton::Refresh(int currentLevel, int baseGrowTimeInMinutes) {
     if (auto* image = picture.Get()) image->GetGameObject()->SetActive(true);
     Show(InProgressParent, true);
     if (auto* button = CancelButton.Get()) button->GetGameObject()->SetActive(true);
-    if (auto* label = FinishImmediatelyLabel.Get())
-        label->SetText(fmt::format("Finish Immediately <sprite index=[2]>{0}", _slot->FinishImmediatelyCost()));
+    DrawFinishPrice();
+}
+
+void GrowStationButton::DrawFinishPrice() {
+    auto* label = FinishImmediatelyLabel.Get();
+    if (!label || !_slot) return;
+    // The price falls as the growth goes on; the button always shows the price a press asks.
+    std::string text = fmt::format("Finish Immediately <sprite index=[2]>{0}", _slot->FinishImmediatelyCost());
+    if (label->Text() != text) label->SetText(std::move(text));
 }
 
 void GrowStationButton::Update() {
@@ -112,7 +120,8 @@ void GrowStationButton::Update() {
         return;
     }
     if (auto* label = TimerLabel.Get())
-        label->SetText(CountdownText(std::chrono::duration_cast<std::chrono::seconds>(_slot->CompletionTime - Now())));
+        label->SetText(HudTimeFormat::Until(_slot->CompletionTime));
+    if (_slot->IsActive()) DrawFinishPrice();
     if (auto* button = WaterButton.Get()) button->SetInteractable(_slot->TotalMinutesUntilCompletion() > WATER_LIMIT_MINUTES);
 }
 
@@ -133,9 +142,10 @@ void GrowStationButton::RequestFinishImmediately() {
     if (!_slot) return;
     const int cost = _slot->FinishImmediatelyCost();
     if (!InventoryManager() || !InventoryManager()->CanAfford(ResourceType::PremiumCurrency, cost)) {
-        ScreenManager::ViewManager::OpenView("ShopView");
+        ScreenOpener::Open(PACK_SHOP);
         return;
     }
+    _askedFinishCost = cost;
     Ask(RequestType::FinishImmediately, fmt::format("Use <sprite index=[2]>{0} to finish immediately?", cost));
 }
 
@@ -146,7 +156,7 @@ void GrowStationButton::RequestWater() {
 void GrowStationButton::RequestUnlock() {
     if (!_slot) return;
     if (_slot->PremiumUnlockCost > 0 && (!InventoryManager() || !InventoryManager()->CanAfford(_slot->UnlockCost()))) {
-        ScreenManager::ViewManager::OpenView("ShopView");
+        ScreenOpener::Open(PACK_SHOP);
         return;
     }
     Ask(RequestType::UnlockSlot, _slot->PremiumUnlockCost > 0
@@ -167,7 +177,8 @@ void GrowStationButton::OnConfirmation() {
     // Each answer checks again what it relies on: the wallet or the slot may have changed meanwhile.
     switch (request) {
         case RequestType::FinishImmediately: {
-            const int cost = _slot->FinishImmediatelyCost();
+            // The price the question named, not the lower one a minute later.
+            const int cost = _askedFinishCost;
             if (!_slot->IsActive() || !wallet->CanAfford(ResourceType::PremiumCurrency, cost)) break;
             wallet->DeductResource(ResourceType::PremiumCurrency, cost, Inventory::SpendLocation::None);
             _slot->CompletionTime = Now() - std::chrono::minutes(1);

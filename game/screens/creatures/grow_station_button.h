@@ -33,6 +33,7 @@ public:
     Platform::Ref<Platform::GameObject> InProgressParent, FinishedParent, LockedParent, InActiveParent;
     Platform::Ref<Platform::Button> CancelButton, WaterButton, FinishImmediatelyButton, UnlockPremiumButton, GrowButton;
     static constexpr const char* WATER_PLACEMENT = "SKIP_GROWTH";
+    static constexpr const char* PACK_SHOP = "UI.ShopView";
     Platform::Ref<Platform::Label> GrowCostLabel, UnlockCostLabel, RequiredLevelLabel, TimerLabel, FinishImmediatelyLabel;
     Platform::Ref<Platform::Image> GrowImage_01, GrowImage_02, GrowImage_03;
 
@@ -62,12 +63,14 @@ private:
     Inventory::InventoryManager* InventoryManager();
     void Ask(RequestType type, const std::string& message);
     void HideAll();
+    void DrawFinishPrice();
     static void Show(const Platform::Ref<Platform::GameObject>& object, bool shown);
 
     int _totalGrowTimeInMinutes = 60;
     int _currentLevel = 1;
     std::shared_ptr<Creatures::GrowthSlot> _slot;
     RequestType _requestType = RequestType::None;
+    int _askedFinishCost = 0;
     Creatures::CreatureManager* _creatureManager = nullptr;
     Inventory::InventoryManager* _inventoryManager = nullptr;
 };

@@ -5,11 +5,11 @@
 #include "game/architecture/engine.h"
 #include "game/architecture/remote_config/remote_config.h"
 #include "game/common/number_extensions.h"
-#include "game/screens/creatures/countdown_text.h"
 #include "game/screens/creatures/grow_station_button.h"
 #include "game/world/station.h"
 #include "game/world/workshop.h"
 #include "game/world/world_manager.h"
+#include "game/ui/hud/hud_time_format.h"
 #include "platform/runtime/game_object.h"
 
 namespace UI {
@@ -32,7 +32,7 @@ void GrowStationPopup::Open(const ScreenManager::ViewData& data) {
     if (auto* label = GrowthTimeLabel.Get()) label->SetText("");
     if (!_linkedStation) return;
     const int seconds = GrowSeconds();
-    if (auto* label = GrowthTimeLabel.Get()) label->SetText("Growth Time : " + CountdownText(std::chrono::seconds(seconds)));
+    if (auto* label = GrowthTimeLabel.Get()) label->SetText("Growth Time : " + HudTimeFormat::Countdown(std::chrono::seconds(seconds)));
     auto* workshop = GetArchitecture()->GetSystem<World::Workshop>();
     const int level = workshop ? workshop->CurrentLevel() : 1;
     for (auto* button : GetGameObject()->GetComponentsInChildren<GrowStationButton>()) button->Refresh(level, seconds / 60);

@@ -10,6 +10,7 @@
 #include "game/common/time_manager.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/ui/confirmation_popup.h"
+#include "game/ui/hud/hud_time_format.h"
 #include "game/ui/rows/challenge_list_display_ui.h"
 #include "game/world/challenge_manager.h"
 #include "game/world/workshop.h"
@@ -105,9 +106,7 @@ void ChallengePopupUI::OnRefreshAd(bool completed) {
 }
 
 std::string ChallengePopupUI::FormatRemaining(Platform::UtcTime::duration remaining) {
-    using namespace std::chrono;
-    const long long total = std::max<long long>(0, duration_cast<seconds>(remaining).count());
-    return fmt::format("{:02}:{:02}:{:02}", total / 3600, (total / 60) % 60, total % 60);
+    return HudTimeFormat::Countdown(std::chrono::duration_cast<Platform::Milliseconds>(remaining));
 }
 
 void ChallengePopupUI::Update() {

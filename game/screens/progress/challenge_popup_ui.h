@@ -43,7 +43,7 @@ public:
     void OnConfirmation() override;
     void OnCancellation() override {}
 
-    // "hh:mm:ss", clamped at zero.
+    // "hh:mm:ss" with the hours within the day; a passed time counts up again.
     static std::string FormatRemaining(Platform::UtcTime::duration remaining);
 
 protected:

@@ -135,6 +135,7 @@ void FurnitureShopView::OnConfirmation() {
         });
         return;
     }
+    if (_currentRequestState == RequestState::RequestPlacement) return PlaceBought();
     if (_tryingToBuy) Buy();
 }
 
@@ -149,11 +150,31 @@ void FurnitureShopView::Buy() {
     if (!wallet || !PurchaseListUI::IsPurchasable(definition.get()) || PurchaseListUI::IsOwned(definition.get())) return;
     if (!wallet->CanAfford(currency, cost)) return Tell("Cannot Afford!");
     wallet->DeductResource({{currency, cost}}, Inventory::SpendLocation::BUY_COSMETIC);
-    if (auto decoration = std::dynamic_pointer_cast<Definitions::DecorationDefinition>(definition))
+    auto decoration = std::dynamic_pointer_cast<Definitions::DecorationDefinition>(definition);
+    if (decoration)
         wallet->AddDecoration(decoration);
     else if (auto cosmetic = std::dynamic_pointer_cast<Definitions::EquipmentDefinition>(definition))
         wallet->AddEquipment(cosmetic);
     RefreshRows();
+    if (decoration) OfferToPlace(decoration);
+}
+
+void FurnitureShopView::OfferToPlace(const std::shared_ptr<Definitions::DecorationDefinition>& decoration) {
+    _toPlace = decoration;
+    _currentRequestState = RequestState::RequestPlacement;
+    ScreenManager::ViewManager::OpenPopup<ConfirmationPopup>(ScreenManager::ViewData(ConfirmationWindowData{
+        "", fmt::format(fmt::runtime(PLACE_MESSAGE), decoration->DisplayName), decoration->DisplaySprite, "Place",
+        "Later", this}));
+}
+
+void FurnitureShopView::PlaceBought() {
+    const auto decoration = std::move(_toPlace);
+    _toPlace = nullptr;
+    _currentRequestState = RequestState::RequestPurchase;
+    if (!decoration) return;
+    // The decoration menu opens over the workshop, on the tab of what was bought.
+    ScreenManager::ViewManager::CloseAll();
+    ScreenOpener::Open(DECORATION_MENU, ScreenManager::ViewData(decoration->Category));
 }
 
 void FurnitureShopView::RefreshRows() {
@@ -163,6 +184,8 @@ void FurnitureShopView::RefreshRows() {
 }
 
 void FurnitureShopView::OnCancellation() {
+    _toPlace = nullptr;
+    _currentRequestState = RequestState::RequestPurchase;
     _tryingToBuy = nullptr;
     _cost = INT_MAX;
 }

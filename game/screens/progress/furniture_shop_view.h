@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/definitions/core_definition.h"
+#include "game/definitions/decoration_definition.h"
 #include "game/inventory/resource_type.h"
 #include "game/screen_manager/screen_view.h"
 #include "game/ui/i_require_confirmation.h"
@@ -24,11 +25,14 @@ class FurnitureShopView : public ScreenManager::ScreenView, public IRequireConfi
 public:
     IDLE_TYPE_NAME("UI.FurnitureShopView")
 
-    enum class RequestState : int { RequestPurchase = 0, RequestRestock = 1 };
+    // RequestPlacement: a decoration was just bought and the player is asked to place it now.
+    enum class RequestState : int { RequestPurchase = 0, RequestRestock = 1, RequestPlacement = 2 };
 
     static constexpr const char* AD_PLACEMENT = "SHOPREFRESH";
     static constexpr const char* RESTOCK_MESSAGE = "Watch an ad to restock the shop immediately?";
     static constexpr const char* PACK_SHOP = "ShopView";
+    static constexpr const char* PLACE_MESSAGE = "Place the {0} now?";
+    static constexpr const char* DECORATION_MENU = "DecorationBuildView";
 
     using RowTemplate = std::function<PurchaseListUI*(Platform::GameObject* parent)>;
 
@@ -57,6 +61,8 @@ private:
     template <class List>
     void ShowTab(const List& items);
     void Buy();
+    void OfferToPlace(const std::shared_ptr<Definitions::DecorationDefinition>& decoration);
+    void PlaceBought();
     void RefreshRows();
 
     std::vector<Platform::Ref<PurchaseListUI>> _trackedUI;
@@ -65,6 +71,8 @@ private:
     Inventory::ResourceType _currencyType = Inventory::ResourceType::None;
     int _cost = INT_MAX;
     RequestState _currentRequestState = RequestState::RequestPurchase;
+    // The decoration the placement question is about.
+    std::shared_ptr<Definitions::DecorationDefinition> _toPlace;
 };
 
 }  // namespace UI

@@ -4,6 +4,7 @@
 #include "game/definitions/decoration_definition.h"
 #include "game/definitions/equipment_definition.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/ui/screen_opener.h"
 
 namespace UI {
 
@@ -40,6 +41,7 @@ void PurchaseListUI::SetUI(const std::shared_ptr<Definitions::CoreDefinition>& t
     Definition = target;
     if (auto* sale = SaleCostLabel.Get()) sale->GetGameObject()->SetActive(false);
     if (auto* name = DisplayNameLabel.Get()) name->SetText(target ? target->DisplayName : std::string());
+    if (auto* preview = PreviewButton.Get()) preview->SetActive(false);
     SaleCost = 8000;
     Type = Inventory::ResourceType::PremiumCurrency;
     Cost = 10000;
@@ -47,6 +49,7 @@ void PurchaseListUI::SetUI(const std::shared_ptr<Definitions::CoreDefinition>& t
         Cost = cosmetic->Cost;
         SaleCost = cosmetic->SaleCost;
         Type = CurrencyOf(cosmetic);
+        if (auto* preview = PreviewButton.Get()) preview->SetActive(true);
     } else if (const auto* decoration = dynamic_cast<const Definitions::DecorationDefinition*>(target.get())) {
         Cost = decoration->Cost;
         SaleCost = decoration->SaleCost;
@@ -72,6 +75,10 @@ void PurchaseListUI::SetSaleCost() {
 
 void PurchaseListUI::Refresh() {
     if (IsOwned(Definition.get())) SetPurchased();
+}
+
+void PurchaseListUI::RequestPreview() {
+    ScreenOpener::Open(PREVIEW_POPUP, ScreenManager::ViewData(Definition));
 }
 
 void PurchaseListUI::SetPurchased() {

@@ -24,6 +24,8 @@ public:
     Platform::Ref<ResourceCostDisplayLabel> SaleCostLabel;
     Platform::Ref<Platform::GameObject> OrderedImage;
     Platform::Ref<Platform::Button> Button;
+    // Shown on cosmetic rows, so a cosmetic is seen worn before it is bought.
+    Platform::Ref<Platform::GameObject> PreviewButton;
 
     Inventory::ResourceType Type = Inventory::ResourceType::PremiumCurrency;
     int Cost = 10000;
@@ -36,6 +38,9 @@ public:
     // Marks the row owned once its thing is owned; never clears the marker.
     void Refresh();
     void SetPurchased();
+    void RequestPreview();
+
+    static constexpr const char* PREVIEW_POPUP = "UI.CosmeticsPreviewPopup";
 
     // A decoration or a cosmetic; nothing else is sold here.
     static bool IsPurchasable(const Definitions::CoreDefinition* definition);

@@ -6,6 +6,7 @@
 #include "game/architecture/remote_config/remote_config.h"
 #include "game/architecture/signals/inventory_signals.h"
 #include "game/architecture/signals/signal_registry.h"
+#include "game/inventory/inventory_manager.h"
 
 namespace UI {
 
@@ -55,8 +56,18 @@ void SellTrackManager::UpdateCapacity() {
     _maxTrayItems = CapacityForWidth(rect->Size().x, Architecture::Core::RemoteConfig::Globals.MaxTrayItems);
 }
 
+Inventory::InventoryManager* SellTrackManager::InventoryManager() {
+    return CachedSystem(_inventoryManager);
+}
+
 void SellTrackManager::AddItemToTray(const std::shared_ptr<Definitions::ItemDefinition>& item, int sellCost) {
-    _itemsellQueue.push_back(SellItem{item, sellCost});
+    if (static_cast<int>(_itemsellQueue.size()) < _maxTrayItems) {
+        _itemsellQueue.push_back(SellItem{item, sellCost});
+        return;
+    }
+    // The price a full tray would give it on its way through, without the wait.
+    if (auto* wallet = InventoryManager())
+        wallet->AddResource(Inventory::ResourceType::Currency, sellCost / 2, ItemSellUI::HALF_PRICE_SOURCE);
 }
 
 void SellTrackManager::PruneDeadWidgets() {

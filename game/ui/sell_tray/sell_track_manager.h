@@ -8,6 +8,7 @@
 
 #include "game/architecture/signals/signal.h"
 #include "game/definitions/item_definition.h"
+#include "game/ui/engine_system_user.h"
 #include "game/ui/sell_tray/item_sell_ui.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
@@ -15,11 +16,17 @@
 #include "platform/runtime/routine.h"
 #include "platform/ui/rect_transform.h"
 
+namespace Inventory {
+class InventoryManager;
+}
+
 namespace UI {
 
 // The row of produced items at the edge of the main screen. Items queue as they arrive and get a
-// widget one per round; a full tray sells its oldest widget at half price to make room.
-class SellTrackManager : public Platform::Component {
+// widget one per round; a full tray sells its oldest widget at half price to make room. The queue
+// holds no more than the tray does: an item arriving at a full queue is sold at half price at once,
+// so a workshop producing faster than the tray shows earns as it produces and memory stays flat.
+class SellTrackManager : public Platform::Component, public EngineSystemUser {
 public:
     struct SellItem {
         std::shared_ptr<Definitions::ItemDefinition> Definition;
@@ -65,6 +72,7 @@ private:
     void UpdateCapacity();
     void PruneDeadWidgets();
     Platform::RectTransform* OwnRect();
+    Inventory::InventoryManager* InventoryManager();
 
     std::deque<SellItem> _itemsellQueue;
     std::vector<Platform::Ref<ItemSellUI>> _sellItemUIs;
@@ -72,6 +80,7 @@ private:
     Platform::Ref<Platform::RectTransform> _transform;
     int _sizeListener = 0;
     Platform::RoutineHandle _trackRoutine;
+    Inventory::InventoryManager* _inventoryManager = nullptr;
 };
 
 }  // namespace UI

@@ -15,6 +15,7 @@
 #include "game/common/tick_manager.h"
 #include "game/common/time_manager.h"
 #include "platform/assets/content_folder.h"
+#include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/static_resets.h"
@@ -204,6 +205,33 @@ TEST_F(HeadlessRunnerTest, ContentWithoutARequiredRecordStopsTheStartWithItsName
     Platform::LogCapture capture;
     EXPECT_EQ(HeadlessRunner::Run(options), 3);
     EXPECT_TRUE(capture.Contains(Platform::LogLevel::Error, "missing WorkshopDefinition \"WorkshopSettings\""));
+    EXPECT_FALSE(Architecture::Engine::Exists());
+    Platform::ContentFolder::Reset();
+    std::filesystem::remove_all(content);
+}
+
+TEST_F(HeadlessRunnerTest, AParticleEffectMissingFromTheContentStopsTheStartWithItsName) {
+    const auto content =
+        std::filesystem::temp_directory_path() / ("idle-runner-content-" + std::to_string(std::random_device{}()));
+    std::filesystem::copy(Platform::ContentFolder::Path(), content, std::filesystem::copy_options::recursive);
+    {
+        const auto file = content / "particle_effects.json";
+        std::ifstream in(file);
+        auto effects = Platform::Json::parse(in);
+        in.close();
+        ASSERT_EQ(effects.erase("Particles_Starfall"), 1u);
+        std::ofstream(file) << effects.dump();
+    }
+    Platform::ContentFolder::SetOverride(content.string());
+    ProgramOptions options;
+    options.Headless = true;
+    options.Frames = 1;
+    Platform::LogCapture capture;
+    EXPECT_EQ(HeadlessRunner::Run(options), 3);
+    EXPECT_TRUE(capture.Contains(
+        Platform::LogLevel::Error,
+        "missing template \"Particles_Starfall\" (particle effect of DecorationDefinition \"StarfallBackground\")"));
+    EXPECT_FALSE(capture.Contains(Platform::LogLevel::Error, "Particles_Fireflies"));
     EXPECT_FALSE(Architecture::Engine::Exists());
     Platform::ContentFolder::Reset();
     std::filesystem::remove_all(content);

@@ -205,6 +205,27 @@ TEST_F(CreatureTest, ACreatureCreatedAndAnnouncedCountsAsUnlocked) {
     EXPECT_EQ(stats, (std::vector{World::TrackedGameStat::CreaturesUnlocked}));
 }
 
+TEST_F(CreatureTest, AGuidFindsItsFirstOwnerThroughArrivalsReleasesAndALoad) {
+    Start();
+    auto first = OwnedCreature({});
+    auto twin = std::make_shared<Creatures::Creature>();
+    twin->Guid = first->Guid;
+    twin->Definition = _species;
+    Roster().AddCreature(twin);
+    EXPECT_EQ(Roster().GetCreatureFromGuid(first->Guid), first);
+    Roster().RemoveCreature(first);
+    EXPECT_EQ(Roster().GetCreatureFromGuid(first->Guid), twin);
+
+    auto other = OwnedCreature({});
+    SaveAll();
+    Restart();
+    EXPECT_EQ(Roster().GetCreatureFromGuid(other->Guid), nullptr) << "a new start owns no one";
+    LoadAll();
+    ASSERT_EQ(Roster().TotalCreatureCount(), 2);
+    EXPECT_EQ(Roster().GetCreatureFromGuid(other->Guid), Roster().AllCreatures().back());
+    EXPECT_EQ(Roster().GetCreatureFromGuid(twin->Guid), Roster().AllCreatures().front());
+}
+
 TEST_F(CreatureTest, RemovingTheCreatureOfALoadedStationClearsItsLink) {
     auto trait = Trait(500, Statistic::EtherProductionDecrease, 20);
     auto hat = Add<Definitions::EquipmentDefinition>(600, "TopKittenHat");

@@ -315,8 +315,13 @@ TEST_F(WorldManagerTest, SaveAndLoadKeepTheLayersInOrderAndDropUnknownRecords) {
     Platform::SaveSerializer::SaveJson("World.WorldManager_OwnedStructures", *stored, Settings());
     Platform::SaveSerializer::StoreCachedFile(Settings());
     Restart();
+    EXPECT_FALSE(World().HasStructureWithDefinition(_stationDefinition.get())) << "a new start has built nothing";
     LoadAll();
     ASSERT_EQ(World().StructureCount(), 2);
+    EXPECT_TRUE(World().HasStructureWithDefinition(_stationDefinition.get()));
+    Definitions::StationDefinition dropped;
+    dropped.InternalIdentifier = 9999;
+    EXPECT_FALSE(World().HasStructureWithDefinition(&dropped)) << "a dropped record was never built";
     const auto stations = World().OwnedStations();
     EXPECT_EQ(stations[0]->CurrentLevel, 12);
     EXPECT_EQ(stations[0]->CurrentCreatureGuid, creature->Guid);

@@ -117,3 +117,18 @@ TEST_F(PlayerPrefsTest, SaveWritesOnlyWhatChanged) {
     ASSERT_TRUE(PlayerPrefs::Save());  // nothing changed: the file is left alone
     EXPECT_EQ(sandbox.Data().Read(PlayerPrefs::FILE_NAME), "{\"Ints\":{\"A\":2}}");
 }
+
+TEST_F(PlayerPrefsTest, SettingAnIntToWhatItHoldsLeavesTheFileUnwritten) {
+    PlayerPrefs::SetInt("Asked", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    // Rewritten on disk behind the prefs' back: a save that writes would put it back.
+    sandbox.Data().Write(PlayerPrefs::FILE_NAME, "untouched");
+    PlayerPrefs::SetInt("Asked", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(sandbox.Data().Read(PlayerPrefs::FILE_NAME), "untouched");
+
+    PlayerPrefs::SetInt("Asked", 2);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("Asked"), 2);
+}

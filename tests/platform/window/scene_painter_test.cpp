@@ -24,6 +24,7 @@
 #include "platform/ui/screen.h"
 #include "platform/world/camera.h"
 #include "platform/world/sorting_group.h"
+#include "platform/world/particle_system.h"
 #include "platform/world/sprite_renderer.h"
 #include "tests/platform/window/recording_device.h"
 
@@ -265,6 +266,35 @@ TEST_F(ScenePainterTest, InterfaceParticlesDrawOneQuadEachAndFadeAtTheEnd) {
     EXPECT_NEAR(vertices[0].Position.x, 90, 0.01);
     EXPECT_NEAR(vertices[0].Tint.a, 1, 1e-6);
     EXPECT_NEAR(vertices[6].Tint.a, 0.3f, 1e-6);
+}
+
+TEST_F(ScenePainterTest, WorldParticlesDrawInTheirSortingOrderAndFadeInAndOut) {
+    GameObject::Create("Camera")->AddComponent<Camera>();
+    WorldSprite("Behind", nullptr, -5);
+    WorldSprite("Front", nullptr, 5);
+    auto* effect = GameObject::Create("Effect")->AddComponent<ParticleSystem>();
+    effect->SortingOrder = 0;
+    effect->Size = 1;
+    effect->Lifetime = 1;
+    effect->BurstCount = 1;
+    effect->SpriteName = "Spark";
+    auto* unsized = GameObject::Create("Unsized")->AddComponent<ParticleSystem>();
+    unsized->Play();
+    effect->Play();
+    Runtime::Current().StepFrame(0.5f);
+    Paint();
+    std::vector<std::string> order;
+    for (const auto& t : device.Drawn) order.push_back(t.Sprite);
+    EXPECT_EQ(order, (std::vector<std::string>{"Behind", "Spark", "Front"})) << "an effect without a size draws nothing";
+    const auto* spark = DrawnOf("Spark");
+    ASSERT_NE(spark, nullptr);
+    ASSERT_EQ(spark->Vertices.size(), 6u);
+    EXPECT_NEAR(spark->Vertices[0].Tint.a, 1, 1e-5) << "at full strength mid-life";
+    device.Drawn.clear();
+    Runtime::Current().StepFrame(0.45f);
+    Paint();
+    ASSERT_NE(DrawnOf("Spark"), nullptr);
+    EXPECT_NEAR(DrawnOf("Spark")->Vertices[0].Tint.a, 0.25f, 1e-3) << "fading as it dies";
 }
 
 TEST_F(ScenePainterTest, AButtonThePlayerCannotPressDrawsGreyedAndComesBackWhenItCan) {

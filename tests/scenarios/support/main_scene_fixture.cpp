@@ -124,7 +124,10 @@ bool MainSceneFixture::StepUntil(const std::function<bool()>& condition, int max
 }
 
 bool MainSceneFixture::TapButton(const std::string& pathOrName) {
-    Platform::GameObject* object = Platform::UiDriver::Resolve(pathOrName);
+    return TapButton(Platform::UiDriver::Resolve(pathOrName));
+}
+
+bool MainSceneFixture::TapButton(Platform::GameObject* object) {
     if (!object || !object->ActiveInHierarchy()) {
         Step();
         return false;

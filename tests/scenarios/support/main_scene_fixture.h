@@ -69,6 +69,8 @@ protected:
     // hit testing, then one frame. False when the button is hidden or not interactable, or
     // something covering it took the click.
     bool TapButton(const std::string& pathOrName);
+    // The same on an object found some other way (one row of a list of rows of one name).
+    bool TapButton(Platform::GameObject* object);
     // A tap through the touch input at the centre of the object's rectangle.
     bool TouchButton(const std::string& pathOrName);
     bool IsShown(const std::string& pathOrName) const;

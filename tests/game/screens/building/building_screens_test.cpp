@@ -251,6 +251,33 @@ TEST_F(BuildingScreensTest, ChoosingADecorationPlacesItOrSwapsTheTable) {
     EXPECT_FALSE(Visible(DECOR)) << "build mode takes over";
 }
 
+TEST_F(BuildingScreensTest, EachTabListsItsOwnKindSurfacePiecesTooAndOnlyItsTabIsMarked) {
+    StartScreens();
+    auto candles = Add<Definitions::DecorationDefinition>(403, "Candles");
+    candles->Category = StructureCategory::Surface;
+    candles->Layer = Definitions::DecorationLayer::Structure;
+    _rug->Category = StructureCategory::Rugs;
+    for (const auto& owned : {_plant, _rug, _table, candles}) Wallet().AddDecoration(owned);
+    OpenDecorations();
+    struct Case {
+        const char* Tab;
+        const char* Lists;
+    };
+    const char* tabs[] = {"StructureTab", "SurfaceTab", "RugTab", "BackgroundTab", "TableTab"};
+    for (const Case c : {Case{"SurfaceTab", "Candles"}, Case{"RugTab", "BlueRug"}, Case{"TableTab", "OakTable"},
+                         Case{"StructureTab", "PottedPlant"}}) {
+        SCOPED_TRACE(c.Tab);
+        ASSERT_TRUE(Tap(In(DECOR, c.Tab)));
+        EXPECT_EQ(DecorationNames(), std::vector<std::string>{c.Lists});
+        for (const char* tab : tabs) EXPECT_EQ(Interactable(In(DECOR, tab)), std::string(tab) != c.Tab) << tab;
+    }
+    ASSERT_TRUE(Tap(In(DECOR, "SurfaceTab")));
+    UiDriver::Click(UiDriver::Find(In(DECOR, "ListArea/ScrollView/Content"))->GetChild(0));
+    Step();
+    ASSERT_EQ(BuildModeEntries.size(), 1u);
+    EXPECT_EQ(BuildModeEntries[0], candles) << "a surface piece goes to build mode";
+}
+
 TEST_F(BuildingScreensTest, APlacedStructureDecorationCannotBeChosenAgain) {
     StartScreens();
     Wallet().AddDecoration(_plant);

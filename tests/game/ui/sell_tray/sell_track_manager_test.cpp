@@ -158,6 +158,23 @@ TEST_F(SellTrayTest, EveryOverflowSellsExactlyOneOldWidget) {
     EXPECT_EQ(Gold(), gold + 1 + 2);
 }
 
+TEST_F(SellTrayTest, AnItemArrivingAtAFullQueueSellsAtOnceForHalfAndTheQueuedOnesStillShowInOrder) {
+    Architecture::Core::RemoteConfig::Globals.MaxTrayItems = 3;
+    auto* tray = LoadTray(1000);
+    const int gold = Gold();
+    const int xp = TotalXp();
+    for (int price : {10, 20, 30, 41, 51}) Produce(_item, price);
+    EXPECT_EQ(tray->QueuedCount(), 3u);
+    EXPECT_EQ(Gold(), gold + 20 + 25);
+    EXPECT_EQ(TotalXp(), xp);
+    EXPECT_EQ(SoundsPlayed(ItemSellUI::COLLECT_SOUND), 0);
+
+    StepSeconds(2.5);
+    EXPECT_EQ(Prices(tray), (std::vector<int>{10, 20, 30}));
+    EXPECT_EQ(tray->QueuedCount(), 0u);
+    EXPECT_EQ(Gold(), gold + 20 + 25);
+}
+
 TEST_F(SellTrayTest, TheTutorialCollectsTheFirstItemAndAnEmptyTrayIgnoresIt) {
     auto* tray = LoadTray(1000);
     auto& collect = Signals::SignalRegistry::Get<Signals::TutorialCollectFirstItemInTray>();
