@@ -28,7 +28,9 @@ def benchmarks(bench_jsons):
 
 
 def short_name(name):
-    return name.removeprefix("BM_").removesuffix("/manual_time").split("/iterations:")[0]
+    """The bench and its size, without the run settings the library appends."""
+    parts = name.removeprefix("BM_").split("/")
+    return "/".join(p for p in parts if p != "manual_time" and ":" not in p)
 
 
 def ratio_row(b):

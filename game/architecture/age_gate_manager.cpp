@@ -26,6 +26,8 @@ std::optional<int> AgeGateManager::ParseAge(const std::string& text) {
 
 Platform::Routine AgeGateManager::OpenAndAwaitClose() {
     if (Root) Root->SetActive(true);
+    // Typing goes straight into the field, and its caret shows where.
+    if (InputField) InputField->ActivateInputField();
     while (Root && Root->ActiveSelf()) co_await Platform::NextFrame();
 }
 

@@ -1,6 +1,7 @@
 #include "game/architecture/bootstrap.h"
 
 #include <exception>
+#include <memory>
 
 #include "game/architecture/ads_privacy.h"
 #include "game/architecture/backend/backend.h"
@@ -88,13 +89,18 @@ Platform::Routine Bootstrap::PerformLegislationAndStart() {
         }
         _stage = StartupStage::AtAgeGate;
         Platform::Ref<Ads::AgeGateManager> gate = AgeManager;
-        const int listener = gate->OnConfirmed.AddListener([self](int age) {
+        auto answered = std::make_shared<bool>(false);
+        const int listener = gate->OnConfirmed.AddListener([self, answered](int age) {
+            *answered = true;
             if (self) self->SetAdsAge(age);
         });
         const Platform::RoutineHandle open = gate->StartCoroutine(gate->OpenAndAwaitClose());
         AskAge();
         co_await Platform::WaitForRoutine(open);
         if (gate) gate->OnConfirmed.RemoveListener(listener);
+        // Quitting or closing the window also ends the wait: that is no answer, so nothing is kept
+        // and the next start asks again.
+        if (!*answered) co_return;
         Platform::PlayerPrefs::SetInt(GameConstants::HASKASKEDFORAGE, 1);
         Platform::PlayerPrefs::Save();
         _stage = StartupStage::Booting;

@@ -10,6 +10,8 @@ public:
     virtual ~IPersistent() = default;
     virtual void Save(const Platform::SaveFileSettings& settings) = 0;
     virtual void Load(const Platform::SaveFileSettings& settings) = 0;
+    // Once every system has loaded the same file: for reads that depend on other systems' state.
+    virtual void AfterLoad() {}
 };
 
 }  // namespace Architecture

@@ -29,7 +29,7 @@ void InAppReviewManager::RequestReview() {
     data.Header = "Hi Brewkin!";
     data.Message =
         "Thank you for being a part of the magic. A kind review would help us brew even more enchantment <3\n"
-        "You can do it directly here without leaving!";
+        "Yes opens the game's page in the store.";
     data.ConfirmationText = "Yes!";
     data.CancellationText = "No";
     data.Notifier = this;

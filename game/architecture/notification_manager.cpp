@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/architecture/android_notifications.h"
 #include "game/architecture/game_analytics/game_events.h"
 #include "game/architecture/game_analytics/notification_returned.h"
 #include "platform/core/log.h"
@@ -16,37 +17,28 @@ NotificationManager::Texts NotificationManager::TextsOf(NotificationID id) {
     constexpr const char* MISS_TITLE = "We Miss You!";
     constexpr const char* MISS_TEXT = "Your critters have been hard at work, come back to see what they've done!";
     switch (id) {
-        case NotificationID::General: return {"General", MISS_TITLE, MISS_TEXT, GENERAL_CHANNEL, "notif_general"};
-        case NotificationID::PotionCrafted:
-            return {"Crafting", "Potion Crafted!", "Your potion has finished crafting!", CRAFTING_CHANNEL, "notif_potion"};
-        case NotificationID::ScrollCrafted:
-            return {"Crafting", "Scroll Crafted!", "Your scroll has finished crafting!", CRAFTING_CHANNEL, "notif_scroll"};
+        case NotificationID::General: return {"General", MISS_TITLE, MISS_TEXT};
+        case NotificationID::PotionCrafted: return {"Crafting", "Potion Crafted!", "Your potion has finished crafting!"};
+        case NotificationID::ScrollCrafted: return {"Crafting", "Scroll Crafted!", "Your scroll has finished crafting!"};
         case NotificationID::TalismanCrafted:
-            return {"Crafting", "Talisman Crafted!", "Your talisman has finished crafting!", CRAFTING_CHANNEL,
-                    "notif_talisman"};
+            return {"Crafting", "Talisman Crafted!", "Your talisman has finished crafting!"};
         case NotificationID::ChallengeRefresh:
-            return {"Offers", "New Challenges!", "There are new challenges available to complete!", OFFERS_CHANNEL,
-                    "notif_challenge"};
-        case NotificationID::ShopRefresh:
-            return {"Offers", "New Furniture!", "There are new items in the shop! Check them out!", OFFERS_CHANNEL,
-                    "notif_shop"};
-        case NotificationID::IdlePlayer: return {"General", MISS_TITLE, MISS_TEXT, GENERAL_CHANNEL, "notif_idle"};
+            return {"Offers", "New Challenges!", "There are new challenges available to complete!"};
+        case NotificationID::ShopRefresh: return {"Offers", "New Furniture!", "There are new items in the shop! Check them out!"};
+        case NotificationID::IdlePlayer: return {"General", MISS_TITLE, MISS_TEXT};
     }
-    return {"General", MISS_TITLE, MISS_TEXT, GENERAL_CHANNEL, "notif_general"};
+    return {"General", MISS_TITLE, MISS_TEXT};
 }
 
-void NotificationManager::RegisterChannels() {
-    auto& service = Platform::Services::Notifications();
-    service.RegisterChannelGroup({"General", "General Notifications", ""});
-    service.RegisterChannel({GENERAL_CHANNEL, "General Notifications", "General Notifications", 3, "General"});
-    service.RegisterChannel(
-        {OFFERS_CHANNEL, "Special Offers Notifications", "Special Offers Notifications", 3, "General"});
-    service.RegisterChannel({CRAFTING_CHANNEL, "Crafting Notifications", "Crafting Notifications", 4, "General"});
-    service.Start({"notifications", "Notifications", "Game Notifications", 3, ""});
+IAmNotificationManager& NotificationManager::Notifier() {
+    // Made at the start-up's Initialise; a notification asked for before it still reaches the device.
+    if (!_notificationManager) _notificationManager = std::make_unique<AndroidNotifications>();
+    return *_notificationManager;
 }
 
 void NotificationManager::Initialise() {
-    RegisterChannels();
+    _notificationManager = std::make_unique<AndroidNotifications>();
+    _notificationManager->Initialise();
     // Before clearing, or the opening notification is gone.
     CheckNotificationReturned();
     auto& service = Platform::Services::Notifications();
@@ -57,8 +49,7 @@ void NotificationManager::Initialise() {
 }
 
 Platform::Routine NotificationManager::RequestPermission() {
-    auto request = Platform::Services::Notifications().RequestPermission();
-    while (!request.IsCompleted()) co_await Platform::NextFrame();
+    co_await Notifier().RequestPermission();
     Platform::PlayerPrefs::SetInt(ASKED_KEY, 1);
     Platform::PlayerPrefs::Save();
 }
@@ -76,15 +67,7 @@ void NotificationManager::ScheduleNotification(NotificationID id, Platform::UtcT
     const auto texts = TextsOf(id);
     Platform::Log::Write(Platform::LogLevel::Info, std::string("Scheduling Notification ") + ToString(id) + " for " +
                                                        FormatFireTime(deliveryTime));
-    Platform::ScheduledNotification notification;
-    notification.Identifier = static_cast<int>(id);
-    notification.Channel = texts.Channel;
-    notification.Title = texts.Title;
-    notification.Text = texts.Text;
-    notification.SmallIcon = SMALL_ICON;
-    notification.LargeIcon = texts.LargeIcon;
-    notification.FireTime = deliveryTime;
-    Platform::Services::Notifications().Send(notification);
+    Notifier().ScheduleNotification(texts.Title, texts.Text, texts.Category, id, deliveryTime);
 }
 
 void NotificationManager::CheckNotificationReturned() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "game/architecture/i_am_notification_manager.h"
 #include "game/architecture/notification_id.h"
 #include "game/common/mono_singleton.h"
 #include "platform/core/clock.h"
@@ -10,14 +12,10 @@
 
 namespace Architecture::Core {
 
-// Picks the texts, channel and icons of each game notification and hands it to the device's service.
+// Picks the texts of each game notification and hands it to the device's notifier.
 class NotificationManager : public MonoSingleton<NotificationManager> {
 public:
     static constexpr std::string_view TypeFullName = "Architecture.Core.NotificationManager";
-    static constexpr const char* GENERAL_CHANNEL = "general_channel";
-    static constexpr const char* OFFERS_CHANNEL = "offers_channel";
-    static constexpr const char* CRAFTING_CHANNEL = "crafting_channel";
-    static constexpr const char* SMALL_ICON = "tiny_default";
     static constexpr const char* ASKED_KEY = "HASASKEDFORNOTIFS";
     static constexpr int IDLE_REMINDER_HOURS = 48;
 
@@ -25,12 +23,10 @@ public:
         const char* Category;
         const char* Title;
         const char* Text;
-        const char* Channel;
-        const char* LargeIcon;
     };
     static Texts TextsOf(NotificationID id);
 
-    // Sets up the channels, reports the opening notification, clears everything and schedules the idle reminder.
+    // Makes the notifier, which sets up the channels; reports the opening notification, clears everything and schedules the idle reminder.
     void Initialise();
     Platform::Routine RequestPermission();
     void ScheduleNotification(NotificationID id, Platform::UtcTime deliveryTime);
@@ -40,7 +36,9 @@ public:
     static std::string FormatFireTime(Platform::UtcTime time);
 
 private:
-    void RegisterChannels();
+    IAmNotificationManager& Notifier();
+
+    std::unique_ptr<IAmNotificationManager> _notificationManager;
 };
 
 }  // namespace Architecture::Core

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "platform/runtime/component.h"
 #include "platform/runtime/task.h"
 
@@ -11,6 +13,8 @@ namespace Architecture::Core {
 class SaveOnQuit : public Platform::Component {
 public:
     static constexpr int MAX_LOAD_FRAMES = 600;
+    // How long closing the game waits for the quit save's upload.
+    static constexpr std::chrono::milliseconds QUIT_UPLOAD_BUDGET{1500};
 
     // Awaits the save system's load by stepping frames (at most MAX_LOAD_FRAMES), then keeps an
     // object alive that saves on focus loss and quit. False when the load failed or never ended.

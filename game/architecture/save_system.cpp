@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include <fmt/format.h>
@@ -15,6 +16,8 @@
 #include "game/common/task_timeout.h"
 #include "platform/core/log.h"
 #include "platform/persistence/file_layer.h"
+#include "platform/persistence/load_report.h"
+#include "platform/runtime/main_thread_queue.h"
 #include "platform/services/services.h"
 
 namespace Architecture::Core {
@@ -29,6 +32,16 @@ void Error(const std::string& line) { DebugLog::LogError<SaveSystem>(line); }
 using Platform::ErrorText;
 
 bool SignedIn() { return Platform::Services::Authentication().IsSignedIn(); }
+
+// The save would be above what the reader accepts.
+struct SaveTooLarge : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void LogUploadFailure(const std::string& reason) {
+    Platform::Log::Write(Platform::LogLevel::Error, "Error Cloud Saving!");
+    Platform::Log::Write(Platform::LogLevel::Error, reason);
+}
 
 }  // namespace
 
@@ -54,13 +67,14 @@ std::vector<IPersistent*> SaveSystem::Persistents() const {
 }
 
 void SaveSystem::StoreFile() {
-    if (!Platform::SaveSerializer::StoreCachedFile(_settings))
-        throw std::runtime_error(fmt::format("the save file could not be written: {0}",
-                                             Platform::SaveSerializer::LastError()));
+    if (Platform::SaveSerializer::StoreCachedFile(_settings)) return;
+    if (Platform::SaveSerializer::LastWriteTooLarge()) throw SaveTooLarge(Platform::SaveSerializer::LastError());
+    throw std::runtime_error(fmt::format("the save file could not be written: {0}",
+                             Platform::SaveSerializer::LastError()));
 }
 
 bool SaveSystem::Save() {
-    if (_state != SaveState::Idle) return false;
+    if (_state != SaveState::Idle || _loadRunning) return false;
     // A save before the file was loaded would write the systems' defaults over the player's progress.
     if (!_fileIsOurs && Platform::SaveSerializer::IsPresent(_settings)) {
         Error("Save failed! Reason : the save file has not been loaded yet, so it is not written over.");
@@ -81,6 +95,11 @@ bool SaveSystem::Save() {
                                                  Platform::SaveSerializer::LastError()));
         for (IPersistent* persistent : Persistents()) persistent->Save(_settings);
         StoreFile();
+    } catch (const SaveTooLarge& e) {
+        Error(fmt::format("Save failed! Reason : {0}", e.what()));
+        _state = SaveState::Idle;
+        Notify(SAVE_TOO_LARGE_NOTICE);
+        return false;
     } catch (const std::exception& e) {
         Error(fmt::format("Save failed! Reason : {0}", e.what()));
         _state = SaveState::Idle;
@@ -126,10 +145,7 @@ Platform::Task<void> SaveSystem::RunUploads(std::shared_ptr<UploadState> uploads
         } catch (...) {
             failure = std::current_exception();
         }
-        if (failure) {
-            Platform::Log::Write(Platform::LogLevel::Error, "Error Cloud Saving!");
-            Platform::Log::Write(Platform::LogLevel::Error, ErrorText(failure));
-        }
+        if (failure) LogUploadFailure(ErrorText(failure));
         // An upload given up on may still land: the next one waits for it, so an older copy
         // never lands after a newer one.
         if (abandoned) {
@@ -141,6 +157,16 @@ Platform::Task<void> SaveSystem::RunUploads(std::shared_ptr<UploadState> uploads
     } while (uploads->Pending && SignedIn());
     uploads->Running = false;
     uploads->Pending = false;
+}
+
+void SaveSystem::FinishUploads(std::chrono::milliseconds budget) {
+    const auto deadline = std::chrono::steady_clock::now() + budget;
+    // Answers arrive through the main-thread queue, and so does the upload of a save made meanwhile.
+    while (_uploads->Running && std::chrono::steady_clock::now() < deadline) {
+        Platform::MainThreadQueue::Drain();
+        if (_uploads->Running) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (_uploads->Running) LogUploadFailure("The cloud did not answer the upload before the game closed.");
 }
 
 Platform::Task<bool> SaveSystem::IsCloudNewer(std::string path) {
@@ -200,6 +226,7 @@ Platform::Task<bool> SaveSystem::TakeOverCloudCopy() {
 SaveSystem::LoadOutcome SaveSystem::TryLoadFrom(const Platform::SaveFileSettings& settings) {
     // Anything at the path counts: a folder where the save belongs is damage, not a new player.
     if (!Platform::SaveSerializer::IsPresent(settings)) return LoadOutcome::NoFile;
+    Platform::LoadReport::Reset();
     if (!Platform::SaveSerializer::CacheFile(settings)) {
         Error(fmt::format("The save file {0} could not be read: {1}", settings.Path,
                           Platform::SaveSerializer::LastError()));
@@ -207,6 +234,7 @@ SaveSystem::LoadOutcome SaveSystem::TryLoadFrom(const Platform::SaveFileSettings
     }
     try {
         for (IPersistent* persistent : Persistents()) persistent->Load(settings);
+        for (IPersistent* persistent : Persistents()) persistent->AfterLoad();
     } catch (const std::exception& e) {
         Error(fmt::format("The save file {0} could not be loaded: {1}", settings.Path, e.what()));
         return LoadOutcome::Damaged;
@@ -226,6 +254,14 @@ bool SaveSystem::KeepAside(const Platform::SaveFileSettings& settings) {
     return true;
 }
 
+void SaveSystem::NotifyUnreadableParts() {
+    const int problems = Platform::LoadReport::Problems();
+    if (problems == 0) return;
+    Platform::Log::Write(Platform::LogLevel::Warning,
+                         fmt::format("{0} part(s) of the save could not be read and took their defaults.", problems));
+    Notify(PART_UNREADABLE_NOTICE);
+}
+
 void SaveSystem::LoadDefaults() {
     // An empty document, never the file again: a file that failed half-way must leave nothing behind.
     Platform::SaveSerializer::ClearCache();
@@ -237,6 +273,10 @@ void SaveSystem::LoadDefaults() {
             Error(fmt::format("A system could not take its defaults: {0}", e.what()));
         }
     }
+    // What the systems stored while taking their defaults is theirs to save again; the new game's
+    // file starts as after a first save, in the systems' own order.
+    Platform::SaveSerializer::ClearCache();
+    Platform::SaveSerializer::CacheEmpty(_settings);
 }
 
 void SaveSystem::MarkCloudUnreadable() {
@@ -269,7 +309,7 @@ void SaveSystem::NotifyStartedFresh() {
 Platform::Task<bool> SaveSystem::Load() {
     const std::shared_ptr<Platform::LifeToken> life = _life;
     // While the file is being read, a save would write the systems' defaults over it.
-    _state = SaveState::Loading;
+    _loadRunning = true;
     _startedFreshAfterDamage = false;
     bool damaged = false;
     const CloudCheck cloud = co_await CheckCloud(_settings.FullPath());
@@ -295,6 +335,7 @@ Platform::Task<bool> SaveSystem::Load() {
 
     Info("Local save found, loading!");
     LoadOutcome outcome = TryLoadFrom(_settings);
+    if (outcome == LoadOutcome::Loaded) NotifyUnreadableParts();
     if (outcome == LoadOutcome::Damaged) {
         damaged = true;
         if (!KeepAside(_settings)) _refuseSaving = true;
@@ -304,6 +345,8 @@ Platform::Task<bool> SaveSystem::Load() {
         if (backup == LoadOutcome::Loaded) {
             Info("Loaded the backup save.");
             outcome = LoadOutcome::Loaded;
+            if (damaged) Notify(BACKUP_LOADED_NOTICE);
+            NotifyUnreadableParts();
         } else if (backup == LoadOutcome::Damaged) {
             damaged = true;
             if (!KeepAside(_backupSettings)) _refuseSaving = true;
@@ -317,6 +360,7 @@ Platform::Task<bool> SaveSystem::Load() {
             if (fromCloud == LoadOutcome::Loaded) {
                 Info("Loaded the cloud save.");
                 outcome = LoadOutcome::Loaded;
+                NotifyUnreadableParts();
             } else if (fromCloud == LoadOutcome::Damaged && !KeepAside(_settings)) {
                 _refuseSaving = true;
             }
@@ -334,6 +378,7 @@ Platform::Task<bool> SaveSystem::Load() {
 
     Info("Load Finished!");
     _fileIsOurs = true;
+    _loadRunning = false;
     _state = SaveState::Idle;
     co_return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,7 +24,6 @@ class SaveSystem : public ::Architecture::ASystem {
 public:
     IDLE_TYPE_NAME("Architecture.Core.SaveSystem")
 
-    // Loading lasts from the start of Load to its end, so no save runs over a file not yet read.
     enum class SaveState { Idle = 0, Saving = 1, Loading = 2, Error = 3, Blocked = 4 };
 
     static constexpr const char* SAVE_FILE_NAME = "Idle_Main_Save.qmv";
@@ -32,6 +32,12 @@ public:
     // What the player is told; {0} names where the damaged file was kept.
     static constexpr const char* STARTED_FRESH_NOTICE =
         "Your saved progress could not be read, so a new game has started. The damaged save was kept as {0}.";
+    static constexpr const char* SAVE_TOO_LARGE_NOTICE =
+        "Your progress could not be saved: the save has grown too large to be read back. The last good save is kept.";
+    static constexpr const char* PART_UNREADABLE_NOTICE =
+        "Part of your saved progress could not be read; the rest was loaded.";
+    static constexpr const char* BACKUP_LOADED_NOTICE =
+        "Your last save could not be read, so the save before it was loaded.";
     static constexpr const char* SAVE_FAILED_NOTICE =
         "Your progress could not be saved. The last good save is kept; check the free space on this device.";
     static constexpr const char* SAVING_OFF_NOTICE =
@@ -56,6 +62,9 @@ public:
     // An upload of the save to the cloud copy has not ended yet.
     bool IsUploading() const { return _uploads->Running; }
     void CloudSave();
+    // Lets a running upload finish, for at most `budget` of real time (the game is closing, so no
+    // frame runs meanwhile); one that does not end in time is logged as a failed upload.
+    void FinishUploads(std::chrono::milliseconds budget);
     Platform::Task<bool> IsCloudNewer(std::string path);
 
     SaveState State() const { return _state; }
@@ -86,6 +95,8 @@ private:
     void StoreFile();
     // Reads `settings` into the cache and runs every saved system's Load on it.
     LoadOutcome TryLoadFrom(const Platform::SaveFileSettings& settings);
+    // Tells the player once when the load just done dropped part of the save.
+    void NotifyUnreadableParts();
     // Moves a damaged file aside under a time-stamped name; false when it could not be moved.
     bool KeepAside(const Platform::SaveFileSettings& settings);
     void LoadDefaults();
@@ -107,6 +118,8 @@ private:
     bool _cloudUnreadable = false;
     // This run loaded the save file or wrote it: what the systems hold may replace it.
     bool _fileIsOurs = false;
+    // A load is under way: a save now would write what the systems hold over a file not yet read.
+    bool _loadRunning = false;
     std::vector<std::string> _notices;
     std::vector<std::string> _keptAside;
     std::shared_ptr<UploadState> _uploads = std::make_shared<UploadState>();

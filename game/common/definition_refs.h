@@ -30,7 +30,8 @@ std::shared_ptr<T> ByName(const std::string& name) {
     return Library().template GetDefinitionByName<T>(name);
 }
 
-// The record of a saved reference when it still exists and is a T; otherwise nothing (logged).
+// The record of a saved reference when it still exists and is a T; otherwise nothing (logged and
+// counted as part of the save lost). `owner` names the key in the line.
 template <class T, class As = T>
 std::shared_ptr<As> Resolve(const Platform::Json& json, std::string_view owner) {
     Platform::DefinitionReference reference;
@@ -38,13 +39,16 @@ std::shared_ptr<As> Resolve(const Platform::Json& json, std::string_view owner) 
         reference = json.get<Platform::DefinitionReference>();
     } catch (const std::exception&) {
         Architecture::Extensions::DebugLog::LogWarning(fmt::format("{0}: dropped an unreadable reference", owner));
+        Platform::LoadReport::Note();
         return nullptr;
     }
     if (!reference.IsSet()) return nullptr;
     auto record = std::dynamic_pointer_cast<T>(Library().GetDefinitionByID(reference.Id));
-    if (!record)
+    if (!record) {
         Architecture::Extensions::DebugLog::LogWarning(
             fmt::format("{0}: dropped the reference {1}, which names no such record", owner, reference.Id));
+        Platform::LoadReport::Note();
+    }
     return record;
 }
 
@@ -59,7 +63,10 @@ Platform::Json ToIds(const std::vector<std::shared_ptr<T>>& list) {
 template <class T, class As = T>
 std::vector<std::shared_ptr<As>> FromIds(const Platform::Json& json, std::string_view owner) {
     std::vector<std::shared_ptr<As>> list;
-    if (!json.is_array()) return list;
+    if (!json.is_array()) {
+        Platform::LoadReport::NotAList(std::string(owner));
+        return list;
+    }
     for (const auto& item : json)
         if (auto record = Resolve<T, As>(item, owner)) list.push_back(std::move(record));
     return list;

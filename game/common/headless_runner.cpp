@@ -16,6 +16,8 @@
 #include "game/common/game_version.h"
 #include "game/scenes/boot_sequence.h"
 #include "platform/core/log.h"
+#include "platform/persistence/data_folder.h"
+#include "platform/persistence/data_folder_lock.h"
 #include "platform/runtime/game_time_clock.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/dev_console.h"
@@ -54,15 +56,15 @@ void HeadlessRunner::NoteFirstRunningFrame() {
     if (_firstRunningFrameNoted) return;
     _firstRunningFrameNoted = true;
     // The end of the start-up, which the start-up measures wait for.
-    Platform::Log::Write(Platform::LogLevel::Info, fmt::format("The workshop ran its first frame, frame {}.", _framesRun));
+    Platform::Log::Write(Platform::LogLevel::Info, fmt::format("The workshop ran its first frame by frame {}.", _framesRun));
 }
 
 void HeadlessRunner::StepFastForward(int frames) {
     Platform::DevConsole::Instance().Poll();
-    const bool wasRunning = Bootstrap::Stage() == StartupStage::Running;
     Platform::Runtime::Current().StepFrames(frames, FRAME_SECONDS);
     _framesRun += frames;
-    if (wasRunning) NoteFirstRunningFrame();
+    // The start-up may end within the step; its frames after that ran with the workshop.
+    if (Bootstrap::Stage() == StartupStage::Running) NoteFirstRunningFrame();
 }
 
 void HeadlessRunner::RunSeconds(double seconds) {
@@ -128,6 +130,30 @@ bool HeadlessRunner::PrepareDataFolder(const std::string& folder) {
     return false;
 }
 
+bool HeadlessRunner::LockDataFolder(const ProgramOptions& options, Platform::DataFolderLock& lock) {
+    const std::string folder = options.DataDir ? *options.DataDir : Platform::DataFolder::Resolve();
+    // A folder that cannot be made is reported by the save itself.
+    if (!options.DataDir && !PrepareDataFolder(folder)) return true;
+    std::string error;
+    switch (lock.Acquire(folder, error)) {
+        case Platform::DataFolderLock::Result::Acquired:
+            return true;
+        case Platform::DataFolderLock::Result::Unavailable:
+            // A folder that cannot be locked (some network file systems) is still played in.
+            Platform::Log::Write(Platform::LogLevel::Warning, "The data folder could not be locked: " + error);
+            return true;
+        case Platform::DataFolderLock::Result::HeldElsewhere:
+            break;
+    }
+    const std::string message = "The game is already running on the data folder '" + folder +
+                                "'; close it before starting another, or pick another folder with --data-dir.";
+    Platform::Log::Write(Platform::LogLevel::Error, message);
+    if (!options.Headless && Platform::Window::DisplayAvailable() &&
+        !Platform::Window::ShowMessage("Idle Workshop", message, error))
+        Platform::Log::Write(Platform::LogLevel::Warning, "The message could not be shown: " + error);
+    return false;
+}
+
 int HeadlessRunner::Run(const ProgramOptions& options) {
     if (options.Help) {
         std::fputs(ProgramOptions::Usage().c_str(), stdout);
@@ -142,6 +168,9 @@ int HeadlessRunner::Run(const ProgramOptions& options) {
     _framesRun = 0;
     _firstRunningFrameNoted = false;
     if (options.DataDir && !PrepareDataFolder(*options.DataDir)) return 2;
+    // Held to the end of the run; two games on one folder would write over each other's progress.
+    Platform::DataFolderLock lock;
+    if (!LockDataFolder(options, lock)) return ALREADY_RUNNING_EXIT_CODE;
     if (!options.Headless && !Platform::Window::DisplayAvailable()) {
         Platform::Log::Write(LogLevel::Error,
                              "No display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "

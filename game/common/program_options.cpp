@@ -177,6 +177,11 @@ bool ProgramOptions::TryParse(const std::vector<std::string>& args, ProgramOptio
         error = "Option --screenshot needs --frames or --seconds.";
         return false;
     }
+    // A game played in real time follows the real clock; a start time would be silently ignored.
+    if (parsed.StartTime && !parsed.Frames && !parsed.Seconds) {
+        error = "Option --start-time needs --frames or --seconds; a game played in real time follows the real clock.";
+        return false;
+    }
     options = parsed;
     return true;
 }

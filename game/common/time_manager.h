@@ -49,6 +49,12 @@ public:
         const auto latest = LocalTime() + interval;
         return timer < latest ? timer : latest;
     }
+    // A timer further ahead of `now` than any this game sets (`longest`) was set while the clock was
+    // ahead: it comes back one of its own intervals from `now`.
+    static Platform::UtcTime WithinOneInterval(Platform::UtcTime timer, Platform::UtcTime now,
+                                               Platform::Milliseconds interval, Platform::Milliseconds longest) {
+        return timer > now + longest ? now + interval : timer;
+    }
 
 private:
     static void RegisterReset();

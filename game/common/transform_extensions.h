@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/runtime/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
+#include "platform/world/texture_2d.h"
 
 namespace Architecture::Extensions {
 
@@ -15,6 +18,12 @@ public:
     static T* GetOrAddComponent(Platform::GameObject* object) {
         if (T* existing = object->GetComponent<T>()) return existing;
         return object->AddComponent<T>();
+    }
+
+    // A picture of its own with the full rectangle of a render target, which the next drawing into
+    // the target leaves as it is.
+    static std::shared_ptr<Platform::Texture2D> ToTexture2D(const Platform::Texture2D& renderTexture) {
+        return std::make_shared<Platform::Texture2D>(renderTexture);
     }
 
     // The content position that brings a row of the scroll view into view: after a layout pass,

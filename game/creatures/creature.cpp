@@ -1,6 +1,7 @@
 #include "game/creatures/creature.h"
 
 #include "game/creatures/creature_texture_manager.h"
+#include "game/creatures/player_name.h"
 
 #include <algorithm>
 
@@ -43,14 +44,14 @@ void Creature::SetEquipment(const std::shared_ptr<Definitions::EquipmentDefiniti
 }
 
 std::shared_ptr<Definitions::EquipmentDefinition> Creature::GetEquipment(Definitions::EquipSlotType slot) const {
-    auto it = Equipment.find(slot);
-    return it == Equipment.end() ? nullptr : it->second;
+    const auto* worn = Equipment.TryGet(slot);
+    return worn ? *worn : nullptr;
 }
 
 bool Creature::HasEquipment(const Definitions::EquipmentDefinition* cosmetic) const {
     if (!cosmetic) return false;
-    auto it = Equipment.find(cosmetic->EquipSlot);
-    return it != Equipment.end() && it->second.get() == cosmetic;
+    const auto* worn = Equipment.TryGet(cosmetic->EquipSlot);
+    return worn && worn->get() == cosmetic;
 }
 
 void Creature::AssignStation(const std::shared_ptr<World::Station>& station) { CurrentStation = station; }
@@ -113,7 +114,7 @@ void to_json(Platform::Json& j, const Creature& creature) {
             Platform::WriteOver(traits.Next(), Definitions::SavedReference::Write(trait.get()));
     }
     fields.Field("CurrentLevel", creature.CurrentLevel);
-    Platform::JsonArrayWriter equipment(fields.Slot("Equipment"), creature.Equipment.size());
+    Platform::JsonArrayWriter equipment(fields.Slot("Equipment"), creature.Equipment.Size());
     for (const auto& [slot, cosmetic] : creature.Equipment) {
         Platform::JsonRecordWriter entry(equipment.Next(), 2);
         entry.Field("Slot", static_cast<int>(slot));
@@ -123,7 +124,12 @@ void to_json(Platform::Json& j, const Creature& creature) {
 
 void from_json(const Platform::Json& j, Creature& creature) {
     using Platform::RecordFields;
-    creature.CustomName = RecordFields::Value(j, "CustomName", std::string(), "Creature");
+    const std::string saved = RecordFields::Value(j, "CustomName", std::string(), "Creature");
+    // The save is outside input: its names follow the rule of a rename.
+    creature.CustomName = PlayerName::Clean(saved);
+    if (creature.CustomName != saved)
+        Platform::LoadReport::Warn("Saved field 'Creature.CustomName' was cleaned: " + std::to_string(saved.size()) +
+                                   " bytes kept as " + std::to_string(creature.CustomName.size()));
     creature.Guid = RecordFields::Value(j, "Guid", std::string(), "Creature");
     creature.Definition =
         Definitions::SavedReference::Read<Definitions::CreatureDefinition>(j.value("Definition", Platform::Json()), "Creature.Definition");
@@ -131,9 +137,12 @@ void from_json(const Platform::Json& j, Creature& creature) {
     for (const auto& entry : RecordFields::Value(j, "OwnedTraits", Platform::Json::array(), "Creature"))
         creature.AddTrait(Definitions::SavedReference::Read<Definitions::TraitDefinition>(entry, "Creature.OwnedTraits"));
     creature.CurrentLevel = std::max(1, RecordFields::Value(j, "CurrentLevel", 1, "Creature"));
-    creature.Equipment.clear();
+    creature.Equipment.Clear();
     for (const auto& entry : RecordFields::Value(j, "Equipment", Platform::Json::array(), "Creature")) {
-        if (!entry.is_object()) continue;
+        if (!entry.is_object()) {
+            Platform::LoadReport::Warn("Saved field 'Creature.Equipment' dropped an entry that is not a record");
+            continue;
+        }
         auto cosmetic = Definitions::SavedReference::Read<Definitions::EquipmentDefinition>(
             entry.value("Item", Platform::Json()), "Creature.Equipment");
         // The slot comes from the record itself, so a tampered slot number cannot misfile it.

@@ -2,7 +2,6 @@
 
 #include "game/ui/i_can_display_in_list.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "game/definitions/statistic.h"
 #include "platform/assets/sprite.h"
 #include "platform/core/json.h"
+#include "platform/persistence/ordered_map.h"
 
 namespace World {
 class Station;
@@ -38,7 +38,8 @@ public:
     int CurrentLevel = 1;
     // Run-time link only; the station keeps the creature's guid and restores it after loading.
     std::weak_ptr<World::Station> CurrentStation;
-    std::map<Definitions::EquipSlotType, std::shared_ptr<Definitions::EquipmentDefinition>> Equipment;
+    // In the order first worn, as the save lists it.
+    Platform::OrderedMap<Definitions::EquipSlotType, std::shared_ptr<Definitions::EquipmentDefinition>> Equipment;
     ::Architecture::Signals::Signal<Definitions::EquipSlotType> EquipmentChanged;
 
     ::Architecture::IArchitecture* GetArchitecture() const override;
@@ -46,7 +47,7 @@ public:
     std::string Name() const;
     bool IsOnStation() const;
     const std::vector<std::shared_ptr<Definitions::TraitDefinition>>& Traits() const { return OwnedTraits; }
-    const std::map<Definitions::EquipSlotType, std::shared_ptr<Definitions::EquipmentDefinition>>&
+    const Platform::OrderedMap<Definitions::EquipSlotType, std::shared_ptr<Definitions::EquipmentDefinition>>&
     EquipmentDefinitions() const {
         return Equipment;
     }

@@ -99,10 +99,10 @@ std::shared_ptr<Creature> CreatureFactory::CreateAddAndNotify(
     if (!creature) return nullptr;
     auto* architecture = ::Architecture::Engine::Interface();
     architecture->GetSystem<CreatureManager>()->AddCreature(creature);
-    ::Architecture::Core::Helper::SendChallengeStat(World::TrackedGameStat::CreaturesUnlocked);
-    // The reveal, when the scene has one.
+    // The reveal, when the scene has one; the challenge hears of the creature after it opens.
     if (auto* reveal = ScreenManager::ViewManager::AccessPopup("UI.CreatureUnlockPopup"))
         reveal->Open(station ? ScreenManager::ViewData(creature, station) : ScreenManager::ViewData(creature));
+    ::Architecture::Core::Helper::SendChallengeStat(World::TrackedGameStat::CreaturesUnlocked);
     return creature;
 }
 

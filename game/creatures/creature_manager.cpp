@@ -2,11 +2,16 @@
 
 #include <optional>
 #include <algorithm>
+#include <unordered_set>
 
 #include "game/common/helper.h"
 #include "game/architecture/signals/inventory_signals.h"
 #include "game/architecture/signals/signal_registry.h"
 #include "game/common/debug_log.h"
+#include "game/creatures/creature_factory.h"
+#include "game/world/station.h"
+#include "game/world/world_manager.h"
+#include "platform/persistence/load_report.h"
 #include "platform/core/json_record_writer.h"
 
 namespace Creatures {
@@ -50,14 +55,14 @@ void CreatureManager::Load(const Platform::SaveFileSettings& settings) {
     if (stored && stored->is_array()) {
         for (const auto& entry : *stored) {
             if (!entry.is_object()) {
-                DebugLog::LogWarning<CreatureManager>("Dropped a saved creature that is not a record");
+                Platform::LoadReport::Dropped(Key("OwnedCreatures"), "a creature that is not a record");
                 continue;
             }
             auto creature = std::make_shared<Creature>();
             try {
                 from_json(entry, *creature);
             } catch (const std::exception& e) {
-                DebugLog::LogWarning<CreatureManager>(std::string("Creature could not be read: ") + e.what());
+                Platform::LoadReport::Dropped(Key("OwnedCreatures"), std::string("a creature that could not be read: ") + e.what());
                 continue;
             }
             // A creature whose species is gone cannot be shown or staffed.
@@ -65,26 +70,57 @@ void CreatureManager::Load(const Platform::SaveFileSettings& settings) {
             _ownedCreatures.push_back(std::move(creature));
         }
     }
+    if (stored && !stored->is_array()) Platform::LoadReport::NotAList(Key("OwnedCreatures"));
+    ReleaseUnknownStaff(GiveEveryCreatureAGuid());
     IndexGuids();
     _growthSlots.clear();
     auto storedSlots = Platform::SaveSerializer::LoadJson(Key("NewGrowthSlots"), settings);
     if (storedSlots && storedSlots->is_array()) {
         for (const auto& entry : *storedSlots) {
             if (!entry.is_object()) {
-                DebugLog::LogWarning<CreatureManager>("Dropped a saved growth slot that is not a record");
+                Platform::LoadReport::Dropped(Key("NewGrowthSlots"), "a growth slot that is not a record");
                 continue;
             }
             auto slot = std::make_shared<GrowthSlot>();
             try {
                 from_json(entry, *slot);
             } catch (const std::exception& e) {
-                DebugLog::LogWarning<CreatureManager>(std::string("Growth slot could not be read: ") + e.what());
+                Platform::LoadReport::Dropped(Key("NewGrowthSlots"), std::string("a growth slot that could not be read: ") + e.what());
                 continue;
             }
             _growthSlots.push_back(std::move(slot));
         }
     } else {
+        if (storedSlots) Platform::LoadReport::NotAList(Key("NewGrowthSlots"));
         _growthSlots = GrowthSlot::DefaultSlots();
+    }
+}
+
+std::unordered_set<std::string> CreatureManager::GiveEveryCreatureAGuid() {
+    std::unordered_set<std::string> seen;
+    for (const auto& creature : _ownedCreatures) {
+        if (creature->Guid.empty() || seen.count(creature->Guid)) {
+            const std::string fresh = CreatureFactory::NewGuid();
+            Platform::LoadReport::Warn("Save key '" + Key("OwnedCreatures") + "': a creature without a usable Guid ('" +
+                                       creature->Guid + "') was given " + fresh);
+            creature->Guid = fresh;
+        }
+        seen.insert(creature->Guid);
+    }
+    return seen;
+}
+
+void CreatureManager::ReleaseUnknownStaff(const std::unordered_set<std::string>& roster) const {
+    ::Architecture::IArchitecture* architecture = GetArchitecture();
+    if (!architecture) return;
+    for (World::WorldManager* world : architecture->GetSystemsOfType<World::WorldManager>()) {
+        for (const auto& station : world->OwnedStations()) {
+            if (station->CurrentCreatureGuid.empty() || roster.count(station->CurrentCreatureGuid)) continue;
+            Platform::LoadReport::Warn("Save key '" + ::Architecture::Core::Helper::GetSaveKey(*world, "OwnedStructures") +
+                                       "': a station named the creature '" + station->CurrentCreatureGuid +
+                                       "', which is not in the roster; it is left unstaffed");
+            station->CurrentCreatureGuid.clear();
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "game/architecture/a_system.h"
@@ -38,6 +39,10 @@ public:
 private:
     std::string Key(const char* name) const;
     void IndexGuids();
+    // A creature without a readable or unique Guid gets a fresh one; answers every Guid of the roster.
+    std::unordered_set<std::string> GiveEveryCreatureAGuid();
+    // Stations (loaded before the roster) that name a creature the roster lacks are left unstaffed.
+    void ReleaseUnknownStaff(const std::unordered_set<std::string>& roster) const;
 
     std::vector<std::shared_ptr<Creature>> _ownedCreatures;
     // The first owned creature of each guid: every station looks its worker up as it is linked.

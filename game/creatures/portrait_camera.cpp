@@ -2,6 +2,7 @@
 
 #include "game/architecture/engine.h"
 #include "game/creatures/creature.h"
+#include "game/common/transform_extensions.h"
 #include "game/creatures/creature_texture_manager.h"
 #include "platform/runtime/game_object.h"
 
@@ -22,7 +23,7 @@ void PortraitCamera::UpdatePortrait(const std::shared_ptr<Creature>& creature) {
     if (!creature || !cam || !cam->TargetTexture) return;
     cam->Render();
     // A copy: the target is drawn over by the next portrait.
-    _texture = std::make_shared<const Platform::Texture2D>(*cam->TargetTexture);
+    _texture = Architecture::Extensions::TransformExtensions::ToTexture2D(*cam->TargetTexture);
     if (auto* manager = TextureManager()) manager->CreateCreatureTexture(creature->Guid, _texture);
     creature->SetPortraitDirty();
 }

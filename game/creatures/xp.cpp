@@ -79,11 +79,12 @@ Platform::Json XpToJson(const Xp& xp) {
 void XpFromJson(const Platform::Json& j, Xp& xp) {
     using Platform::RecordFields;
     if (!j.is_object()) return;
+    const int freshTotal = xp.TotalXp;
     RecordFields::Read(j, "_totalXp", xp.TotalXp, "Xp");
     RecordFields::Read(j, "_xpModulus", xp._xpModulus, "Xp");
     RecordFields::Read(j, "TotalXp", xp.TotalXp, "Xp");
-    // Experience is never negative.
-    xp.TotalXp = std::max(0, xp.TotalXp);
+    // Experience is never negative: a damaged total keeps the counter it was read into, at level 1.
+    if (xp.TotalXp < 0) xp.TotalXp = freshTotal;
 }
 
 void to_json(Platform::Json& j, const Xp& xp) { j = XpToJson(xp); }

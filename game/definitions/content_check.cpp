@@ -6,6 +6,7 @@
 #include "game/definitions/creature_definition.h"
 #include "game/definitions/decoration_definition.h"
 #include "game/definitions/equipment_definition.h"
+#include "game/definitions/global_boost_definition.h"
 #include "game/definitions/item_definition.h"
 #include "game/definitions/station_definition.h"
 #include "game/definitions/trait_definition.h"
@@ -82,6 +83,28 @@ void CheckTemplates(const Records& records, const ContentCheck::TemplateLookup& 
     }
 }
 
+void RequireArt(const std::shared_ptr<const Platform::Sprite>& sprite, const std::string& use, const CoreDefinition& owner,
+                std::vector<std::string>& missing) {
+    if (sprite && sprite->IsPlaceholder)
+        missing.push_back("missing sprite \"" + sprite->Name + "\" (" + use + " of \"" + owner.AssetName + "\")");
+}
+
+// A placeholder is all a record gets for a sprite name with neither file nor recipe.
+void CheckSprites(const Records& records, std::vector<std::string>& missing) {
+    for (const auto& record : records) {
+        if (!record || !record->IsEnabled) continue;
+        RequireArt(record->DisplaySprite, "display sprite", *record, missing);
+        if (auto item = std::dynamic_pointer_cast<ItemDefinition>(record)) {
+            for (const auto& layer : item->TalismanImages) RequireArt(layer, "talisman layer", *record, missing);
+            if (item->StatAdjuster) RequireArt(item->StatAdjuster->DisplaySprite, "bonus icon", *record, missing);
+        } else if (auto equipment = std::dynamic_pointer_cast<EquipmentDefinition>(record)) {
+            if (equipment->Bonus) RequireArt(equipment->Bonus->DisplaySprite, "bonus icon", *record, missing);
+        } else if (auto boost = std::dynamic_pointer_cast<GlobalBoostDefinition>(record)) {
+            if (boost->StatAdjuster) RequireArt(boost->StatAdjuster->DisplaySprite, "bonus icon", *record, missing);
+        }
+    }
+}
+
 }  // namespace
 
 std::string ContentCheckResult::Message() const {
@@ -104,6 +127,7 @@ ContentCheckResult ContentCheck::Run(const Records& records, const TemplateLooku
         missing.push_back("missing an enabled CreatureDefinition with CanDropRandomly");
     if (!AnyEnabled<TraitDefinition>(records, [](const TraitDefinition&) { return true; }))
         missing.push_back("missing an enabled TraitDefinition");
+    CheckSprites(records, missing);
     if (hasTemplate) CheckTemplates(records, hasTemplate, missing);
     return result;
 }

@@ -19,7 +19,7 @@ struct ContentCheckResult {
     std::string Message() const;
 };
 
-// Names every record (and, when a template look-up is given, every object template) the game
+// Names every record, every sprite a record names without a file or recipe (and, when a template look-up is given, every object template) the game
 // cannot start without.
 class ContentCheck {
 public:

@@ -7,13 +7,14 @@
 #include "game/definitions/core_definition.h"
 #include "game/definitions/definition_enums.h"
 #include "game/definitions/stat_adjuster.h"
+#include "game/inventory/i_am_storable.h"
 #include "game/world/tracked_game_stat.h"
 #include "platform/core/math.h"
 
 namespace Definitions {
 
 // An item that stations produce, the sell tray sells and recipes consume.
-class ItemDefinition : public CoreDefinition {
+class ItemDefinition : public CoreDefinition, public Inventory::IAmStorable {
 public:
     IDLE_TYPE_NAME("Definitions.ItemDefinition")
 

@@ -3,7 +3,7 @@
 namespace Statistics {
 
 namespace {
-// Indexed by value; value 7 keeps its trailing blank as authored.
+// Indexed by value.
 constexpr const char* DISPLAY_TEXTS[] = {
     "",
     "Production of Any Dust",
@@ -12,7 +12,7 @@ constexpr const char* DISPLAY_TEXTS[] = {
     "Production of Moonstone Dust",
     "Production of Amethyst Dust",
     "Production of Ether",
-    "Production of Any Ink ",
+    "Production of Any Ink",
     "Production of Plain Ink",
     "Production of Lesser Ink",
     "Production of Arcane Ink",

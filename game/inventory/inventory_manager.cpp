@@ -1,3 +1,5 @@
+#include "game/creatures/creature.h"
+#include "game/world/station.h"
 #include "game/inventory/inventory_manager.h"
 
 #include <algorithm>
@@ -52,7 +54,6 @@ Platform::Json WalletToJson(const ResourceMap& wallet) {
 // Entries with a type outside the wallet or an amount that is not a number are dropped; the others
 // stay. An amount out of range saturates to 0 .. MAX_AMOUNT.
 ResourceMap WalletFromJson(const Platform::Json& json, ResourceMap wallet) {
-    if (!json.is_array()) return wallet;
     for (const auto& entry : json) {
         long long type = 0;
         long long amount = 0;
@@ -60,6 +61,7 @@ ResourceMap WalletFromJson(const Platform::Json& json, ResourceMap wallet) {
                               Platform::RecordFields::Read(entry, "Value", amount, "Wallet");
         if (!readable || type < 1 || type > 3) {
             Warn(fmt::format("Dropped an unreadable wallet entry: {0}", entry.dump()));
+            Platform::LoadReport::Note();
             continue;
         }
         if (amount < 0 || amount > MAX_AMOUNT) Warn(fmt::format("Saturated the wallet entry {0}: {1}", type, amount));
@@ -79,11 +81,13 @@ Platform::Json EquipmentToJson(const std::vector<std::shared_ptr<UnlockedEquipme
     return out;
 }
 
-std::vector<std::shared_ptr<UnlockedEquipment>> EquipmentFromJson(const Platform::Json& json) {
+std::vector<std::shared_ptr<UnlockedEquipment>> EquipmentFromJson(const Platform::Json& json, const std::string& key) {
     std::vector<std::shared_ptr<UnlockedEquipment>> list;
-    if (!json.is_array()) return list;
     for (const auto& entry : json) {
-        if (!entry.is_object()) continue;
+        if (!entry.is_object()) {
+            Platform::LoadReport::Dropped(key, "an entry that is not a record");
+            continue;
+        }
         auto definition = Definitions::Refs::Resolve<Definitions::EquipmentDefinition>(
             entry.value("Definition", Platform::Json()), InventoryManager::TypeFullName);
         if (!definition) continue;
@@ -287,6 +291,13 @@ std::vector<std::shared_ptr<Statistics::StatAdjuster>> InventoryManager::GetRela
     return result;
 }
 
+std::vector<std::shared_ptr<Statistics::StatAdjuster>> InventoryManager::GetRelatedCosmeticEffects(
+    const Creatures::Creature& creature) const {
+    if (!creature.Definition) return {};
+    const auto station = creature.GetCurrentStation();
+    return GetRelatedCosmeticEffects(creature.Definition->Race, station ? station->TargetDefinition.get() : nullptr);
+}
+
 std::string InventoryManager::Key(const char* name) const { return Architecture::Core::Helper::GetSaveKey(*this, name); }
 
 ResourceMap InventoryManager::DefaultResources() {
@@ -320,18 +331,17 @@ void InventoryManager::Save(const Platform::SaveFileSettings& settings) {
 
 void InventoryManager::Load(const Platform::SaveFileSettings& settings) {
     using Platform::SaveSerializer;
-    if (auto json = SaveSerializer::LoadJson(Key("TotalResources"), settings))
-        _totalResources = WalletFromJson(*json, ResourceMap{});
-    else
-        _totalResources = DefaultResources();
+    // A key that is not a list takes its default whole, as a missing one does.
+    auto json = SaveSerializer::LoadJson(Key("TotalResources"), settings);
+    if (json && !json->is_array()) Platform::LoadReport::NotAList(Key("TotalResources"));
+    _totalResources = json && json->is_array() ? WalletFromJson(*json, ResourceMap{}) : DefaultResources();
 
-    if (auto json = SaveSerializer::LoadJson(Key("UnlockedEquipment"), settings))
-        _unlockedEquipment = EquipmentFromJson(*json);
-    else
-        _unlockedEquipment = DefaultEquipment();
+    json = SaveSerializer::LoadJson(Key("UnlockedEquipment"), settings);
+    if (json && !json->is_array()) Platform::LoadReport::NotAList(Key("UnlockedEquipment"));
+    _unlockedEquipment = json && json->is_array() ? EquipmentFromJson(*json, Key("UnlockedEquipment")) : DefaultEquipment();
 
     if (auto json = SaveSerializer::LoadJson(Key("OwnedDecorations"), settings))
-        _ownedDecorations = Definitions::Refs::FromIds<Definitions::DecorationDefinition>(*json, TypeFullName);
+        _ownedDecorations = Definitions::Refs::FromIds<Definitions::DecorationDefinition>(*json, Key("OwnedDecorations"));
     else
         _ownedDecorations = DefaultDecorations();
 
@@ -343,7 +353,7 @@ void InventoryManager::Load(const Platform::SaveFileSettings& settings) {
     SaveSerializer::Save(Key("TransferOldEquipment"), false, settings);
     std::vector<std::shared_ptr<Definitions::EquipmentDefinition>> legacy;
     if (auto json = SaveSerializer::LoadJson(Key("OwnedEquipment"), settings))
-        legacy = Definitions::Refs::FromIds<Definitions::EquipmentDefinition>(*json, TypeFullName);
+        legacy = Definitions::Refs::FromIds<Definitions::EquipmentDefinition>(*json, Key("OwnedEquipment"));
     for (const auto& definition : legacy) AddEquipment(definition);
 }
 

@@ -17,6 +17,10 @@
 #include "game/inventory/spend_location.h"
 #include "game/inventory/unlocked_equipment.h"
 
+namespace Creatures {
+class Creature;
+}
+
 namespace Inventory {
 
 using ResourceMap = std::map<ResourceType, int>;
@@ -57,6 +61,8 @@ public:
     // New adjusters only; the definitions' bonuses are never changed.
     std::vector<std::shared_ptr<Statistics::StatAdjuster>> GetRelatedCosmeticEffects(
         Definitions::CreatureRace race, const Definitions::StationDefinition* station) const;
+    // The same for a creature: its race and the station it works at now.
+    std::vector<std::shared_ptr<Statistics::StatAdjuster>> GetRelatedCosmeticEffects(const Creatures::Creature& creature) const;
 
 private:
     static bool IsWalletType(ResourceType type);

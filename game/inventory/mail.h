@@ -18,8 +18,9 @@ public:
 
     std::string Header;
     std::string Message;
-    // Kept with the mail; nothing sets or tests it, so mail never expires.
-    Platform::UtcTime ExpiresAt{};
+    // Kept with the mail; nothing sets or tests it, so mail never expires. Unset, it is the
+    // earliest date there is.
+    Platform::UtcTime ExpiresAt = Platform::MakeUtc(1, 1, 1);
     std::shared_ptr<Inventory::Reward> Reward;
 };
 

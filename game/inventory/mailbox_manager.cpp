@@ -7,6 +7,7 @@
 #include "game/architecture/signals/signal_registry.h"
 #include "game/common/debug_log.h"
 #include "game/inventory/inventory_manager.h"
+#include "platform/persistence/load_report.h"
 
 namespace Mailbox {
 
@@ -28,10 +29,12 @@ void MailboxManager::Save(const Platform::SaveFileSettings& settings) {
 void MailboxManager::Load(const Platform::SaveFileSettings& settings) {
     _currentMail = {};
     auto stored = Platform::SaveSerializer::LoadJson(Key("CurrentMailBox"), settings);
-    if (!stored || !stored->is_array()) return;
+    if (!stored) return;
+    if (!stored->is_array()) return Platform::LoadReport::NotAList(Key("CurrentMailBox"));
     for (const auto& entry : *stored) {
         if (!entry.is_object()) {
             ::Architecture::Extensions::DebugLog::LogWarning<MailboxManager>("Dropped a saved mail that is not a record");
+            Platform::LoadReport::Note();
             continue;
         }
         auto mail = std::make_shared<Mail>();
@@ -39,6 +42,7 @@ void MailboxManager::Load(const Platform::SaveFileSettings& settings) {
             from_json(entry, *mail);
         } catch (const std::exception& e) {
             ::Architecture::Extensions::DebugLog::LogWarning<MailboxManager>(std::string("Mail could not be read: ") + e.what());
+            Platform::LoadReport::Note();
             continue;
         }
         _currentMail.push_back(std::move(mail));

@@ -205,7 +205,10 @@ Recipe::ItemCounts ReadCounts(const Platform::Json& stored) {
     Recipe::ItemCounts counts;
     if (!stored.is_array()) return counts;
     for (const auto& entry : stored) {
-        if (!entry.is_object()) continue;
+        if (!entry.is_object()) {
+            Platform::LoadReport::Warn("Saved field 'Recipe.Items' dropped an entry that is not a record");
+            continue;
+        }
         auto item = Definitions::SavedReference::Read<Definitions::ItemDefinition>(entry.value("Key", Platform::Json()),
                                                                                   "Recipe.Items");
         int value = 0;

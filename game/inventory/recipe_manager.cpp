@@ -5,6 +5,7 @@
 #include "game/common/helper.h"
 #include "game/common/time_manager.h"
 #include "game/common/debug_log.h"
+#include "platform/persistence/load_report.h"
 
 namespace Inventory {
 
@@ -37,23 +38,29 @@ void RecipeManager::Save(const Platform::SaveFileSettings& settings) {
 void RecipeManager::Load(const Platform::SaveFileSettings& settings) {
     auto stored = Platform::SaveSerializer::LoadJson(Key("ActiveRecipes"), settings);
     if (!stored || !stored->is_array()) {
+        if (stored) Platform::LoadReport::NotAList(Key("ActiveRecipes"));
         _activeRecipes = FreshRecipes();
         return;
     }
     RecipeMap loaded;
     for (const auto& entry : *stored) {
-        if (!entry.is_object()) continue;
-        const auto key = entry.value("Key", Platform::Json());
-        if (!key.is_number_integer()) continue;
-        const int value = key.get<int>();
-        if (value < 0 || value > static_cast<int>(StationCategory::Other)) continue;
+        const auto key = entry.is_object() ? entry.value("Key", Platform::Json()) : Platform::Json();
+        const int value = key.is_number_integer() ? key.get<int>() : -1;
+        if (value < 0 || value > static_cast<int>(StationCategory::Other)) {
+            Platform::LoadReport::Dropped(Key("ActiveRecipes"), "an entry without a readable station kind: " + entry.dump());
+            continue;
+        }
         const auto category = static_cast<StationCategory>(value);
-        if (std::any_of(loaded.begin(), loaded.end(), [&](const auto& e) { return e.first == category; })) continue;
+        if (std::any_of(loaded.begin(), loaded.end(), [&](const auto& e) { return e.first == category; })) {
+            Platform::LoadReport::Dropped(Key("ActiveRecipes"), "a second recipe of one station kind");
+            continue;
+        }
         auto recipe = std::make_shared<Recipe>();
         try {
             from_json(entry.value("Value", Platform::Json::object()), *recipe);
         } catch (const std::exception& e) {
             ::Architecture::Extensions::DebugLog::LogWarning<RecipeManager>(std::string("Recipe could not be read: ") + e.what());
+            Platform::LoadReport::Note();
             recipe = std::make_shared<Recipe>();
         }
         loaded.emplace_back(category, std::move(recipe));

@@ -30,7 +30,7 @@ Architecture::Ads::AgeGateManager* BuildAgeGate(GameObject& canvas) {
     field->ContentType = Platform::InputContentType::IntegerNumber;
     field->SetCharacterLimit(3);
     auto* placeholder = W::Text("Placeholder", fieldObject, {0.5f, 0.5f}, {460, 120}, "Your age", 48);
-    placeholder->Color = {0.55f, 0.5f, 0.45f, 1};
+    placeholder->Color = {0.4f, 0.36f, 0.32f, 1};
     field->Placeholder = placeholder->GetGameObject();
     field->TextComponent = W::Text("Text", fieldObject, {0.5f, 0.5f}, {460, 120}, "", 56);
     gate->InputField = field;

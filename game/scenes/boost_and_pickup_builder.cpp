@@ -61,10 +61,17 @@ GameObject* BuildBeetle(GameObject* parent) {
     if (auto* library = Architecture::Core::DefinitionLibrary::instance())
         for (const auto& definition : library->GetAll<Definitions::GlobalBoostDefinition>()) {
             if (definition->AssetName.empty() || looks->Find(definition->AssetName)) continue;
+            // Every beetle is a beetle; the boost it offers shows as a small badge on its back.
             auto* look = Look(definition->AssetName, looks, BEETLE_SIZE);
-            auto* renderer = look->GetComponent<Platform::SpriteRenderer>();
-            if (definition->DisplaySprite) renderer->SetSprite(definition->DisplaySprite);
-            else renderer->SetSprite(DEFAULT_BEETLE_SPRITE);
+            look->GetComponent<Platform::SpriteRenderer>()->SetSprite(DEFAULT_BEETLE_SPRITE);
+            if (definition->DisplaySprite) {
+                auto* badge = GameObject::Create("Badge", look);
+                auto* renderer = badge->AddComponent<Platform::SpriteRenderer>();
+                renderer->SortingOrder = FLOOR_ITEM_ORDER + 1;
+                renderer->Size = BEETLE_SIZE * 0.4f;
+                renderer->SetSprite(definition->DisplaySprite);
+                badge->GetTransform().LocalPosition = {BEETLE_SIZE.x * 0.3f, BEETLE_SIZE.y * 0.3f, 0};
+            }
             look->SetActive(false);
         }
     TapArea(beetle, BEETLE_SIZE);

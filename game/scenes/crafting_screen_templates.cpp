@@ -93,13 +93,15 @@ Panel* BuildPanel(GameObject* root, const std::string& name, StationCategory cat
     // Two lines: three crafting names and the kind can run long.
     panel->CraftableDisplayNameLabel = Text("CraftableName", object, {0, 670}, {960, 110}, "", 40);
     picture = Placed("Picture", object, {0.5f, 0.5f}, {300, 300}, {0, 480});
-    auto* sells = Text("SellsFor", object, {-330, 290}, {260, 60}, "Sells for", 34);
-    (void)sells;
-    auto* price = Text("SellPrice", object, {-80, 290}, {240, 60}, "", 36);
+    // What the craft sells for and how long its boosts last: shown once it has ingredients.
+    auto* outcome = Stretched("Outcome", object);
+    panel->OutcomeParent = outcome;
+    Text("SellsFor", outcome, {-330, 290}, {260, 60}, "Sells for", 34);
+    auto* price = Text("SellPrice", outcome, {-80, 290}, {240, 60}, "", 36);
     price->Alignment = Platform::TextAlignment::Left;
     panel->SellPriceLabel = price->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
-    Text("Lasts", object, {190, 290}, {160, 60}, "Lasts", 34);
-    panel->DurationLabel = Text("Duration", object, {370, 290}, {200, 60}, "", 36);
+    Text("Lasts", outcome, {190, 290}, {160, 60}, "Lasts", 34);
+    panel->DurationLabel = Text("Duration", outcome, {370, 290}, {200, 60}, "", 36);
     for (int i = 0; i < 3; ++i)
         panel->BonusLabels.emplace_back(
             Text("Bonus" + std::to_string(i), object, {0, 215.0f - 55.0f * static_cast<float>(i)}, {960, 50}, "", 30));

@@ -19,31 +19,36 @@ struct SlotLayout {
     EquipSlotType Type;
     const char* Name;
     Platform::Vector3 Position;
+    // The worn item's size on a figure about one unit tall: a hat over the head, brows a thin bar.
+    Platform::Vector2 Size;
     int SortingOrder;
 };
 
-// Where each slot sits on a figure about one unit tall; the back is drawn behind the body.
+// Where each slot sits on the figure; the back is drawn behind the body.
 constexpr std::array<SlotLayout, 6> SLOT_LAYOUTS{{
-    {EquipSlotType::Top, "Slot_Top", {0, 0.55f, 0}, 14},
-    {EquipSlotType::Body, "Slot_Body", {0, -0.2f, 0}, 11},
-    {EquipSlotType::Back, "Slot_Back", {0.15f, 0.05f, 0}, 5},
-    {EquipSlotType::Eye, "Slot_Eye", {0, 0.15f, 0}, 13},
-    {EquipSlotType::Brow, "Slot_Brow", {0, 0.3f, 0}, 12},
-    {EquipSlotType::Mouth, "Slot_Mouth", {0, -0.02f, 0}, 12},
+    {EquipSlotType::Top, "Slot_Top", {0, 0.55f, 0}, {0.6f, 0.6f}, 14},
+    {EquipSlotType::Body, "Slot_Body", {0, -0.2f, 0}, {0.55f, 0.55f}, 11},
+    {EquipSlotType::Back, "Slot_Back", {0.15f, 0.05f, 0}, {0.6f, 0.6f}, 5},
+    {EquipSlotType::Eye, "Slot_Eye", {0, 0.15f, 0}, {0.45f, 0.45f}, 13},
+    {EquipSlotType::Brow, "Slot_Brow", {0, 0.3f, 0}, {0.42f, 0.08f}, 12},
+    {EquipSlotType::Mouth, "Slot_Mouth", {0, -0.02f, 0}, {0.3f, 0.3f}, 12},
 }};
 
-// Per-cosmetic placements where a cosmetic does not sit at its slot's point, kept only in the slot
-// the cosmetic is worn in: every figure of a large workshop carries them.
+// Per-cosmetic placements where a worn item does not fill its slot's box as it is, kept only in the
+// slot the cosmetic is worn in: every figure of a large workshop carries them.
 struct OffsetLayout {
     EquipSlotType Slot;
     const char* Asset;
     Platform::Vector3 Position;
     Platform::Vector3 Scale;
 };
-constexpr std::array<OffsetLayout, 3> OFFSETS{{
-    {EquipSlotType::Top, "Cosmetic_FlowerCrown", {0, 0.05f, 0}, {1.1f, 1.1f, 1}},
-    {EquipSlotType::Back, "Cosmetic_LanternPack", {0.1f, 0, 0}, {0.9f, 0.9f, 1}},
-    {EquipSlotType::Eye, "Cosmetic_Monocle", {0.12f, 0, 0}, {0.6f, 0.6f, 1}},
+constexpr std::array<OffsetLayout, 6> OFFSETS{{
+    {EquipSlotType::Top, "Worn_FlowerCrown", {0, 0.05f, 0}, {1.1f, 1.1f, 1}},
+    {EquipSlotType::Top, "Worn_WizardHat", {0, 0.08f, 0}, {1, 1.25f, 1}},
+    {EquipSlotType::Back, "Worn_LanternPack", {0.1f, 0, 0}, {0.9f, 0.9f, 1}},
+    {EquipSlotType::Eye, "Worn_Monocle", {0.12f, 0, 0}, {0.5f, 0.5f, 1}},
+    {EquipSlotType::Brow, "Worn_BushyBrows", {0, 0, 0}, {1, 1.7f, 1}},
+    {EquipSlotType::Mouth, "Worn_GoldenGrin", {0, 0, 0}, {1, 0.36f, 1}},
 }};
 
 // Work poses first, then the rest poses; a station's animation index picks the rest length from here.
@@ -61,12 +66,14 @@ void AddSlot(Platform::GameObject& figure, const SlotLayout& layout) {
     auto* visual = Platform::GameObject::Create("Visual", slotObject);
     auto* renderer = visual->AddComponent<Platform::SpriteRenderer>();
     renderer->SortingOrder = layout.SortingOrder;
-    renderer->Size = {0.5f, 0.5f};
+    renderer->Size = layout.Size;
     visual->SetActive(false);
     slot->VisibleSprite = renderer;
-    auto* offsets = Platform::GameObject::Create("Offsets", slotObject);
+    // A slot without placements of its own has no parent for them: its cosmetics sit at its point.
+    Platform::GameObject* offsets = nullptr;
     for (const auto& offset : OFFSETS) {
         if (offset.Slot != layout.Type) continue;
+        if (!offsets) offsets = Platform::GameObject::Create("Offsets", slotObject);
         auto* placement = Platform::GameObject::Create(offset.Asset, offsets);
         placement->GetTransform().LocalPosition = offset.Position;
         placement->GetTransform().LocalScale = offset.Scale;

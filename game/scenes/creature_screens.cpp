@@ -17,14 +17,15 @@
 #include "game/screens/creatures/equipment_info_popup.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/architecture/engine.h"
+#include "game/ui/level_pips.h"
 #include "platform/ui/slider.h"
 #include "game/screens/creatures/grow_station_button.h"
 #include "game/screens/creatures/grow_station_popup.h"
-#include "game/screens/creatures/player_name.h"
+#include "game/creatures/player_name.h"
 #include "game/screens/creatures/reroll_trait_popup.h"
 #include "game/screens/creatures/trait_reroll_view.h"
 #include "game/screens/creatures/stage_preview_image.h"
-#include "game/screens/creatures/trait_reroll_row.h"
+#include "game/screens/creatures/respec_trait_ui.h"
 #include "game/scenes/row_templates.h"
 #include "game/ui/generic_display_list_ui.h"
 #include "game/ui/resource_cost_display_label.h"
@@ -72,8 +73,9 @@ GameObject* RespecTraitRow(GameObject* parent) {
     auto* row = Placed("RespecTraitRow", parent, {0, 1}, size);
     Backdrop(row, CARD, false);
     auto* ui = row->AddComponent<UI::RespecTraitUI>();
-    ui->DisplayImage = Picture("Icon", row, {-390, 0}, {70, 70});
-    ui->DisplayNameLabel = Text("Label", row, {40, 0}, {760, 80}, "", SMALL_TEXT);
+    ui->Trans = row->GetComponent<Platform::RectTransform>();
+    ui->DisplaySprite = Picture("Icon", row, {-390, 0}, {70, 70});
+    ui->DisplayLabel = Text("Label", row, {40, 0}, {760, 80}, "", SMALL_TEXT);
     return row;
 }
 
@@ -99,7 +101,8 @@ UI::CreatureStatisticsPartPanel* StatisticsPanel(GameObject* parent, Vector2 pos
     Backdrop(object, CARD, false);
     auto* panel = object->AddComponent<UI::CreatureStatisticsPartPanel>();
     for (int i = 0; i < UI::CreatureStatisticsPartPanel::MAX_CREATURE_LEVEL; ++i) {
-        auto* icon = Backdrop(Placed("LevelIcon" + std::to_string(i), object, {0.5f, 0.5f}, {60, 60}, {-405.0f + 70.0f * i, 320}), MARK, false);
+        auto* icon = Picture("LevelIcon" + std::to_string(i), object, {-405.0f + 70.0f * i, 320}, {60, 60});
+        icon->SetSprite(UI::LevelPips::STAR_SPRITE);
         panel->LevelIcons.emplace_back(icon);
     }
     panel->CurrentStationIcon = Picture("StationIcon", object, {400, 320}, {90, 90});
@@ -221,7 +224,7 @@ void BuildReveal(GameObject& canvas) {
     }, GO, TEXT)->GetGameObject();
     popup->EquipButton = Button("EquipButton", buttons, {0, 0}, {400, 120}, "Put to work", [self] {
         if (auto* p = self.Get()) p->Equip();
-    }, TAB, TEXT)->GetGameObject();
+    }, GO, TEXT)->GetGameObject();
 }
 
 // ---- Picker ----
@@ -346,7 +349,7 @@ void BuildManagement(GameObject& canvas) {
     Backdrop(nameObject, PANEL);
     auto* field = nameObject->AddComponent<Platform::InputField>();
     field->TextComponent = Text("Text", nameObject, {0, 0}, {480, 90}, "", TEXT);
-    field->SetCharacterLimit(UI::PlayerName::MAX_LENGTH);
+    field->SetCharacterLimit(Creatures::PlayerName::MAX_LENGTH);
     view->NameInputField = field;
     view->DestroyButton = Button("DestroyButton", area, {250, 170}, {500, 100}, "Release", [self] {
         if (auto* v = self.Get()) v->DestroyCreature();

@@ -57,8 +57,8 @@ void FloorControlsBuilder::BuildModeBar(GameObject* canvas, World::BuildControll
 void FloorControlsBuilder::TutorialBar(GameObject* canvas, World::BuildController* build) {
     Platform::Ref<World::BuildController> self(build);
     // The HUD stays up during the tutorial's placement, so its one button stands above the HUD's
-    // bar, where the tutorial points at it; no tap on the floor moves that ghost.
-    auto* holder = Kit::Placed("TutorialBuildControls", canvas, {0.5f, 0.2f}, {360, 140});
+    // bar and its sell tray, where the tutorial points at it; no tap on the floor moves that ghost.
+    auto* holder = Kit::Placed("TutorialBuildControls", canvas, {0.5f, 0.245f}, {360, 140});
     BarButton("PlaceButton", holder, 0, 320, "Place", Kit::GOOD, [self] {
         if (self) self->ExitTutorialBuildMode();
     });

@@ -74,10 +74,11 @@ void Clock(GameObject* safe) {
     controller->DaySprite = "Hud_Day";
     controller->EveningSprite = "Hud_Evening";
     controller->NightSprite = "Hud_Night";
-    auto* panel = Kit::Placed("ClockInfo", safe, {1, 1}, {520, 120}, {-280, -190});
+    // Under the clock row and left of the side buttons, which would cover it.
+    auto* panel = Kit::Placed("ClockInfo", safe, {1, 1}, {520, 150}, {-420, -205});
     Kit::Plate(panel, Kit::PLATE);
-    Kit::Text("Text", panel, {0.5f, 0.5f}, {500, 110}, 28, Kit::CREAM,
-              "Your local time. Some bonuses only\ncount in the morning, day, evening or night.");
+    Kit::Text("Text", panel, {0.5f, 0.5f}, {500, 140}, 27, Kit::CREAM,
+              "Your local time. Some bonuses\nonly count in the morning, day,\nevening or night.");
     controller->popupGroup = panel->AddComponent<Platform::CanvasGroup>();
 }
 
@@ -89,7 +90,8 @@ void TopBar(GameObject* safe) {
 }
 
 void BoostList(GameObject* safe) {
-    auto* holder = Kit::Placed("Boosts", safe, {0, 1}, {420, 560}, {230, -420});
+    // Below the level badge, which stands at the top left and is drawn over the HUD.
+    auto* holder = Kit::Placed("Boosts", safe, {0, 1}, {420, 560}, {230, -590});
     auto* layout = holder->AddComponent<Platform::VerticalLayoutGroup>();
     layout->Spacing = 10;
     layout->ChildAlignment = Platform::TextAnchor::UpperLeft;

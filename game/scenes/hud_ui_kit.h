@@ -20,7 +20,7 @@ public:
     static constexpr Platform::Color ROW{0.95f, 0.91f, 0.83f, 1.0f};
     static constexpr Platform::Color CREAM{1.0f, 0.96f, 0.88f, 1.0f};
     static constexpr Platform::Color INK{0.16f, 0.10f, 0.05f, 1.0f};
-    static constexpr Platform::Color BADGE{0.86f, 0.18f, 0.16f, 1.0f};
+    static constexpr Platform::Color BADGE{0.75f, 0.13f, 0.11f, 1.0f};
     static constexpr Platform::Color GOOD{0.40f, 0.66f, 0.32f, 1.0f};
 
     static constexpr const char* PANEL_SHAPE = "UI_Panel";

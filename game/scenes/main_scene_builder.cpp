@@ -158,6 +158,9 @@ GameObject* BuildSelectionMarker(GameObject* world, const Platform::TileGrid& ti
     return marker;
 }
 
+// Wider and taller than the widest view from any point the camera may pan to.
+constexpr float BACK_WALL_SIZE = 400;
+
 GameObject* BuildBackdrop(GameObject* world) {
     auto* background = GameObject::Create("Background", world);
     // Raised so that its picture hangs above the floor, like a window on the back wall.
@@ -168,8 +171,13 @@ GameObject* BuildBackdrop(GameObject* world) {
     renderer->SortingOrder = -100;
     auto* volume = GameObject::Create("PostProcessVolume", world)->AddComponent<Platform::PostProcessVolume>();
     volume->Profile = MainSceneBuilder::FALLBACK_PROFILE;
+    auto* wall = GameObject::Create("Wall", background)->AddComponent<Platform::SpriteRenderer>();
+    wall->SetSprite("UI_Panel");
+    wall->Size = {BACK_WALL_SIZE, BACK_WALL_SIZE};
+    wall->SortingOrder = -101;
     auto* controller = background->AddComponent<World::BackgroundController>();
     controller->Renderer = renderer;
+    controller->Wall = wall;
     controller->Default = Decoration(MainSceneBuilder::DEFAULT_BACKGROUND);
     controller->Fallback = MainSceneBuilder::FALLBACK_PROFILE;
     controller->PostProcessVolume = volume;

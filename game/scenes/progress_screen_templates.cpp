@@ -19,6 +19,8 @@
 #include "game/screens/progress/single_workshop_reward_ui.h"
 #include "game/screens/progress/treasure_chest_ui.h"
 #include "game/screens/progress/workshop_hud_button.h"
+#include "game/screens/progress/workshop_level_reward_ui.h"
+#include "game/screens/progress/workshop_xp_slider_ui.h"
 #include "game/screens/progress/workshop_reward_popup.h"
 #include "game/screen_manager/view_manager.h"
 #include "platform/ui/horizontal_layout_group.h"
@@ -163,18 +165,21 @@ UI::SingleWorkshopRewardUI* RewardCell(GameObject* parent) {
     return cell;
 }
 
-GameObject* LevelRow(GameObject* parent, Platform::Label*& levelLabel, GameObject*& cells) {
+UI::WorkshopLevelRewardUI* LevelRow(GameObject* parent) {
     auto* row = Placed("LevelRow", parent, {0.5f, 0.5f}, {860, 220});
     Backdrop(row, PAGE, false);
     auto* element = row->AddComponent<Platform::LayoutElement>();
     element->PreferredHeight = 220;
     element->PreferredWidth = 860;
-    levelLabel = Text("Level", row, {-330, 0}, {190, 60}, "", 32, LIGHT_INK);
-    cells = Placed("Rewards", row, {0.5f, 0.5f}, {640, 200}, {100, 0});
+    auto* ui = row->AddComponent<UI::WorkshopLevelRewardUI>();
+    ui->LevelLabel = Text("Level", row, {-330, 0}, {190, 60}, "", 32, LIGHT_INK);
+    auto* cells = Placed("Rewards", row, {0.5f, 0.5f}, {640, 200}, {100, 0});
+    ui->SingleRewardParent = cells;
+    ui->SingleRewardUIPrefab = RewardCell;
     auto* layout = cells->AddComponent<Platform::HorizontalLayoutGroup>();
     layout->Spacing = 10;
     layout->ChildAlignment = Platform::TextAnchor::MiddleLeft;
-    return row;
+    return ui;
 }
 
 }  // namespace
@@ -188,7 +193,6 @@ UI::WorkshopRewardPopup* BuildWorkshopRewardPopup(GameObject* canvas) {
     popup->RewardParent = list.Content;
     popup->ScrollRect = list.Scroll;
     popup->RewardUI = LevelRow;
-    popup->SingleRewardUIPrefab = RewardCell;
     auto* refresh = Button("RefreshButton", panel, {-200, -620}, {420, 120}, "", [self] {
         if (self) self->RefreshRewards();
     }, GO);
@@ -257,10 +261,12 @@ void PlayerIdRow(GameObject* panel, float y, UI::SettingsPopupUI* popup, const P
     auto* row = Placed("PlayerRow", panel, {0.5f, 0.5f}, {860, 150}, {0, y});
     Text("IdCaption", row, {-110, 40}, {640, 44}, "Player", 30);
     popup->IDLabel = Text("PlayerId", row, {-110, -10}, {640, 50}, "", 30);
-    Button("CopyButton", row, {330, 15}, {180, 90}, "Copy", [self] {
+    auto* copy = Button("CopyButton", row, {330, 15}, {180, 90}, UI::SettingsPopupUI::COPY_CAPTION, [self] {
         if (self) self->CopyIDToClipboard();
     }, TAB, 34);
-    auto* copied = Text("Copied", row, {-110, -55}, {640, 40}, "Copied to the clipboard", 26);
+    popup->CopyButtonLabel = copy->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
+    auto* copied = Text("Copied", row, {-110, -55}, {640, 40}, "Copied to the clipboard", 30);
+    copied->Color = {0.15f, 0.42f, 0.12f, 1};
     copied->SetAlpha(0);
     popup->CopyLabel = copied;
 }
@@ -367,6 +373,7 @@ GameObject* PackRow(GameObject* parent) {
     auto* row = object->AddComponent<UI::IAPPurchaseButton>();
     Platform::Ref<UI::IAPPurchaseButton> self(row);
     row->DisplayImage = Picture("Art", object, {-340, 0}, {150, 150});
+    row->CosmeticImage = Picture("CosmeticImage", object, {-300, -40}, {70, 70});
     row->NameLabel = Text("Name", object, {-70, 70}, {380, 56}, "", 36);
     row->PurchaseAmount = Text("Gives", object, {-70, -20}, {380, 120}, "", 30);
     row->CostLabel = Text("Price", object, {280, 50}, {260, 50}, "", 32);
@@ -408,7 +415,7 @@ UI::RedeemPopup* BuildRedeemPopup(GameObject* canvas) {
     field->UpperCase = true;
     field->SetCharacterLimit(UI::RedeemPopup::CODE_LENGTH);
     auto* placeholder = Text("Placeholder", fieldObject, {0, 0}, {540, 110}, "7 letters or digits", 40);
-    placeholder->Color = {0.55f, 0.5f, 0.45f, 1};
+    placeholder->Color = {0.4f, 0.36f, 0.32f, 1};
     field->Placeholder = placeholder->GetGameObject();
     field->TextComponent = Text("Text", fieldObject, {0, 0}, {540, 110}, "", 56);
     field->onValueChanged.AddPersistentListener([self](const std::string& text) {
@@ -429,6 +436,10 @@ UI::WorkshopHUDButton* BuildWorkshopLevelBadge(GameObject* canvas) {
     auto* badge = object->AddComponent<UI::WorkshopHUDButton>();
     // Part of the HUD, so it steps aside in build and edit modes with the rest.
     object->AddComponent<UI::HudHider>();
+    // A halo behind the badge after a level-up.
+    auto* glow = Placed("LevelUpGlow", object, {0.5f, 0.5f}, {330, 130});
+    auto* glowImage = Backdrop(glow, {1, 0.85f, 0.35f, 1}, false);
+    glow->SetActive(false);
     auto* button = Button("LevelButton", object, {0, 0}, {330, 130}, "", [] {
         ScreenManager::ViewManager::OpenPopup<UI::WorkshopRewardPopup>();
     }, PAGE);
@@ -446,11 +457,7 @@ UI::WorkshopHUDButton* BuildWorkshopLevelBadge(GameObject* canvas) {
     auto* slider = bar->AddComponent<Platform::Slider>();
     slider->FillRect = fill->GetComponent<Platform::RectTransform>();
     slider->Interactable = false;
-    badge->ProgressBar = slider;
-    auto* glow = Placed("LevelUpGlow", face, {0.5f, 0.5f}, {330, 130});
-    Backdrop(glow, {1, 0.9f, 0.4f, 0.45f}, false);
-    glow->SetActive(false);
-    badge->GlowImage = glow;
+    bar->AddComponent<UI::WorkshopXpSliderUI>()->glowImage = glowImage;
     auto* notifier = Placed("Notifier", face, {1, 1}, {44, 44}, {-10, -10});
     Backdrop(notifier, STOP, false);
     Text("Mark", notifier, {0, 0}, {44, 44}, "!", 32, LIGHT_INK);

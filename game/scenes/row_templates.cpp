@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/scenes/hud_ui_kit.h"
+#include "game/ui/level_pips.h"
 #include "game/ui/rows/bestiary_slot_ui.h"
 #include "game/ui/rows/challenge_list_display_ui.h"
 #include "game/ui/rows/character_list_ui.h"
@@ -44,11 +45,20 @@ GameObject* SelectedFrame(GameObject* row) {
     return frame;
 }
 
+// Dark ink on the green: light letters on it are too faint to read.
+Platform::Button* CollectButton(GameObject* row) {
+    auto* button = Kit::Button("CollectButton", row, {0.87f, 0.24f}, {180, 64}, {0, 0}, Kit::GOOD);
+    Kit::Text("Label", button->GetGameObject(), {0.5f, 0.5f}, {180, 60}, 28, Kit::INK, "Collect");
+    return button;
+}
+
 GameObject* Marker(const std::string& name, GameObject* row, Vector2 anchor, Vector2 size, Platform::Color color,
                    const std::string& text) {
     auto* marker = Kit::Placed(name, row, anchor, size);
     Kit::Plate(marker, color)->RaycastTarget = false;
-    Kit::Text("Label", marker, {0.5f, 0.5f}, size, 24, Kit::CREAM, text);
+    // Dark letters on a light plate, light ones on a dark plate.
+    const float lightness = 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b;
+    Kit::Text("Label", marker, {0.5f, 0.5f}, size, 24, lightness > 0.35f ? Kit::INK : Kit::CREAM, text);
     marker->SetActive(false);
     return marker;
 }
@@ -84,8 +94,7 @@ GameObject* RowTemplates::ChallengeRow(GameObject* parent) {
     row->ProgressLabel = Kit::Text("ProgressText", object, {0.4f, 0.18f}, {600, 40}, 26, Kit::INK);
     row->DisplayImage = Kit::Icon("RewardIcon", object, {0.82f, 0.66f}, {70, 70});
     row->RewardAmountLabel = Kit::Text("RewardAmount", object, {0.93f, 0.66f}, {110, 50}, 28, Kit::INK);
-    row->CollectButton = Kit::Button("CollectButton", object, {0.87f, 0.24f}, {180, 64}, {0, 0}, Kit::GOOD);
-    Kit::Text("Label", row->CollectButton->GetGameObject(), {0.5f, 0.5f}, {180, 60}, 28, Kit::CREAM, "Collect");
+    row->CollectButton = CollectButton(object);
     Platform::Ref<UI::ChallengeListDisplayUI> self(row);
     row->CollectButton->onClick.AddPersistentListener([self] {
         if (auto* r = self.Get()) r->Collect();
@@ -102,8 +111,7 @@ GameObject* RowTemplates::MailRow(GameObject* parent) {
     row->ExpiryLabel = Kit::Text("Expiry", object, {0.4f, 0.14f}, {640, 36}, 22, Kit::INK);
     row->DisplayImage = Kit::Icon("RewardIcon", object, {0.82f, 0.7f}, {80, 80});
     row->AmountLabel = Kit::Text("Amount", object, {0.93f, 0.7f}, {110, 50}, 28, Kit::INK);
-    auto* collect = Kit::Button("CollectButton", object, {0.87f, 0.24f}, {180, 64}, {0, 0}, Kit::GOOD);
-    Kit::Text("Label", collect->GetGameObject(), {0.5f, 0.5f}, {180, 60}, 28, Kit::CREAM, "Collect");
+    auto* collect = CollectButton(object);
     Platform::Ref<UI::MailboxListUI> self(row);
     collect->onClick.AddPersistentListener([self] {
         if (auto* r = self.Get()) r->CollectMail();
@@ -130,7 +138,7 @@ GameObject* RowTemplates::FullCreatureSlot(GameObject* parent) {
     row->DisplayNameLabel = Kit::Text("Name", object, {0.45f, 0.68f}, {480, 50}, 32, Kit::INK);
     for (int i = 0; i < LEVEL_ICONS; ++i) {
         auto* icon = Kit::Icon("Level" + std::to_string(i), object, {0.27f, 0.3f}, {36, 36}, {i * 44.0f, 0});
-        icon->SetSprite("Hud_LevelStar");
+        icon->SetSprite(UI::LevelPips::STAR_SPRITE);
         row->LevelIcons.emplace_back(icon);
     }
     auto* inspect = Kit::Button("InspectButton", object, {0.9f, 0.5f}, {120, 70});

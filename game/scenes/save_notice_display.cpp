@@ -26,7 +26,7 @@ void SaveNoticeDisplay::Start() {
     ShowWaiting();
     // A message is also kept by the save system, so taking the waiting ones shows each once.
     _listener = Architecture::Signals::SignalRegistry::Get<Architecture::Signals::OnSaveNotice>().AddListener(
-        [this](const std::string&) { ShowWaiting(); });
+        *this, [this](const std::string&) { ShowWaiting(); });
 }
 
 void SaveNoticeDisplay::OnDestroy() { _listener = {}; }

@@ -152,7 +152,7 @@ UI::BuildingInformationPopup* BuildBuildingInformationPopup(GameObject* canvas) 
         if (self) self->SelectCharacter();
     }, CARD);
     slotButton->GetGameObject()->Find("Label")->SetActive(false);
-    Text("AssignHint", slotButton->GetGameObject(), {0, 0}, {220, 60}, "+ Critter", 34);
+    popup->AssignLabel = Text("AssignHint", slotButton->GetGameObject(), {0, 0}, {220, 60}, "+ Critter", 34);
     auto* portrait = Picture("Portrait", slotButton->GetGameObject(), {0, 0}, {200, 200});
     portrait->SetEnabled(false);
     popup->CharacterSlotSprite = portrait;

@@ -22,7 +22,7 @@ inline constexpr Platform::Color INK{0.15f, 0.1f, 0.05f, 1};
 inline constexpr Platform::Color LIGHT_INK{0.97f, 0.95f, 0.9f, 1};
 inline constexpr Platform::Color GO{0.45f, 0.7f, 0.35f, 1};
 inline constexpr Platform::Color STOP{0.8f, 0.4f, 0.35f, 1};
-inline constexpr Platform::Color TAB{0.55f, 0.45f, 0.7f, 1};
+inline constexpr Platform::Color TAB{0.68f, 0.58f, 0.82f, 1};
 
 Platform::GameObject* Stretched(const std::string& name, Platform::GameObject* parent);
 // Centred on `anchor` of the parent, offset by `position`.

@@ -6,7 +6,6 @@
 #include "game/scenes/scene_widgets.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/creatures/creature_unlock_popup.h"
-#include "game/screens/progress/single_workshop_reward_ui.h"
 #include "game/screens/progress/workshop_reward_popup.h"
 #include "game/ui/tutorial/tutorial_arrow.h"
 #include "game/ui/tutorial/tutorial_button.h"
@@ -61,10 +60,16 @@ UI::TutorialTemplate HighlightTemplate(std::string definitionName = {}) {
     };
 }
 
-// A pointing hand whose finger runs along its own x axis, so turning it aims the finger.
+// Where the finger of the pointing hand ends, in the hand's own rectangle.
+constexpr Platform::Vector2 FINGERTIP{0.94f, 0.56f};
+
+// A pointing hand whose finger runs along its own x axis, so turning it aims the finger. It is
+// placed and turned by its fingertip: at the end of its swing the finger touches the target while
+// the hand stays beside it, clear of the target's label.
 UI::TutorialTemplate ArrowTemplate() {
     return [](GameObject* parent) {
         auto* object = W::Placed(TutorialBuilder::ARROW, parent, {0.5f, 0.5f}, {150, 150});
+        object->GetComponent<Platform::RectTransform>()->SetPivot(FINGERTIP);
         auto* hand = object->AddComponent<Platform::Image>();
         hand->SetSprite(POINTER_SPRITE);
         hand->RaycastTarget = false;
@@ -108,10 +113,8 @@ World::BuildController& FloorBuilder() {
 // Every reward of the track's first row that can be collected now, as if each were tapped.
 void CollectFirstTrackRow() {
     auto* popup = ScreenManager::ViewManager::AccessPopup<UI::WorkshopRewardPopup>();
-    auto* row = popup ? UI::TutorialWorkshopRewardButton::GetFirstRewardRect(*popup) : nullptr;
-    if (!row) throw std::runtime_error("The reward track shows no row");
-    for (auto* cell : row->GetGameObject()->GetComponentsInChildren<UI::SingleWorkshopRewardUI>())
-        if (auto* collect = cell->CollectButton.Get()) collect->Click();
+    if (!popup || !popup->GetFirstRewardRect()) throw std::runtime_error("The reward track shows no row");
+    popup->CollectFirstRewardInFull();
 }
 
 // The next step waits for the reveal's button: without a reveal it would wait for ever.
@@ -138,13 +141,20 @@ void PointAt(UI::TutorialStep& step, const Platform::Ref<Platform::RectTransform
     step.ArrowOffset = arrowOffset;
 }
 
+// A highlight that finds its own target, with the arrow pointing at the highlight once it is there.
+template <class Highlight>
+void PointAtFound(UI::TutorialStep& step, Platform::Vector2 arrowOffset, std::string definitionName = {}) {
+    step.TutorialButtonPrefab = HighlightTemplate<Highlight>(std::move(definitionName));
+    step.TutorialArrowPrefab = ArrowTemplate();
+    step.ArrowOffset = arrowOffset;
+}
+
 // A station that brings a creature shows its reveal: the step puts the newcomer to work there.
 void StaffFromReveal(UI::TutorialStep& step, Platform::Ref<UI::TutorialManager> manager, const std::string& helper,
                      GameObject* speech, Platform::Ref<Platform::RectTransform> equip) {
     step.Helper = helper;
     step.ToggleObjects = {speech};
-    step.TutorialButtonPrefab = HighlightTemplate();
-    step.ButtonTargetTransform = equip;
+    PointAt(step, equip, {0, 190});
     PressOnFinish(step, manager, equip);
 }
 
@@ -154,6 +164,10 @@ GameObject* TutorialBuilder::Build(GameObject& canvas) {
     auto* root = W::Stretched(ROOT, &canvas);
     auto* manager = root->AddComponent<UI::TutorialManager>();
     manager->Parent = root;
+    auto* blocker = W::Stretched("InputBlocker", root);
+    blocker->AddComponent<Platform::Image>()->Color = {0, 0, 0, 0};
+    blocker->SetActive(false);
+    manager->InputBlocker = blocker;
     Platform::Ref<UI::TutorialManager> self(manager);
     if (auto* build = Platform::Runtime::Current().Scenes().FindObjectOfType<World::BuildController>())
         build->TutorialManager = root;
@@ -182,13 +196,12 @@ GameObject* TutorialBuilder::Build(GameObject& canvas) {
 
     steps[0].Helper = "Welcome";
     steps[0].ToggleObjects = {welcome};
-    steps[0].TutorialButtonPrefab = HighlightTemplate();
-    steps[0].ButtonTargetTransform = RectOfChild(welcome, "NextButton");
+    PointAt(steps[0], RectOfChild(welcome, "NextButton"), {0, -170});
     Bind(steps[0], self, [](UI::TutorialManager&) { FloorBuilder().EnterTutorialBuildMode(); });
 
     steps[1].Helper = "Place the first station";
     steps[1].ToggleObjects = {place};
-    PointAt(steps[1], RectOf(canvas, "TutorialBuildControls/PlaceButton"), {0, -160});
+    PointAt(steps[1], RectOf(canvas, "TutorialBuildControls/PlaceButton"), {0, 180});
     Bind(steps[1], self, [](UI::TutorialManager& tutorial) {
         FloorBuilder().ExitTutorialBuildMode();
         RequireNewcomerReveal();
@@ -202,9 +215,7 @@ GameObject* TutorialBuilder::Build(GameObject& canvas) {
 
     steps[3].Helper = "Sell from the tray";
     steps[3].ToggleObjects = {sell};
-    steps[3].TutorialButtonPrefab = HighlightTemplate<UI::TutorialItemSlotButton>();
-    steps[3].TutorialArrowPrefab = ArrowTemplate();
-    steps[3].ArrowOffset = {0, 200};
+    PointAtFound<UI::TutorialItemSlotButton>(steps[3], {0, 200});
     Bind(steps[3], self, [](UI::TutorialManager& tutorial) { tutorial.CollectFirstItem(); });
 
     auto buildButton = RectOf(canvas, "HUD/SafeArea/ButtonBar/BuildButton");
@@ -215,7 +226,7 @@ GameObject* TutorialBuilder::Build(GameObject& canvas) {
 
     steps[5].Helper = "Choose the cauldron";
     steps[5].ToggleObjects = {cauldron};
-    steps[5].TutorialButtonPrefab = HighlightTemplate<UI::TutorialStructureSlotButton>(UI::TutorialManager::CAULDRON_STATION);
+    PointAtFound<UI::TutorialStructureSlotButton>(steps[5], {0, 220}, UI::TutorialManager::CAULDRON_STATION);
     Bind(steps[5], self, [](UI::TutorialManager& tutorial) { tutorial.EnterCauldronBuildMode(); });
 
     auto confirmButton = RectOf(canvas, "BuildControls/ConfirmBuildButton");
@@ -233,19 +244,19 @@ GameObject* TutorialBuilder::Build(GameObject& canvas) {
 
     steps[8].Helper = "Gain a level";
     steps[8].ToggleObjects = {level};
-    steps[8].TutorialButtonPrefab = HighlightTemplate();
-    steps[8].ButtonTargetTransform = RectOfChild(level, "NextButton");
+    PointAt(steps[8], RectOfChild(level, "NextButton"), {0, -170});
     Bind(steps[8], self, [](UI::TutorialManager& tutorial) { tutorial.LevelUp(); });
 
     auto levelButton = RectOf(canvas, "WorkshopLevel/LevelButton");
     steps[9].Helper = "Open the reward track";
     steps[9].ToggleObjects = {track};
-    PointAt(steps[9], levelButton, {0, -150});
+    // From below and to the right, clear of the level number.
+    PointAt(steps[9], levelButton, {220, -110});
     PressOnFinish(steps[9], self, levelButton);
 
     steps[10].Helper = "Collect the first rewards";
     steps[10].ToggleObjects = {reward};
-    steps[10].TutorialButtonPrefab = HighlightTemplate<UI::TutorialWorkshopRewardButton>();
+    PointAtFound<UI::TutorialWorkshopRewardButton>(steps[10], {0, 220});
     Bind(steps[10], self, [](UI::TutorialManager& tutorial) {
         CollectFirstTrackRow();
         // The closing message goes up over the workshop, where the player carries on.

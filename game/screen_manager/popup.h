@@ -8,6 +8,9 @@ namespace ScreenManager {
 class Popup : public UIElement {
 public:
     IDLE_TYPE_NAME("ScreenManager.Popup")
+
+protected:
+    bool OpensInFront() const override { return true; }
 };
 
 }  // namespace ScreenManager

@@ -1,5 +1,7 @@
 #include "game/screen_manager/screen_view.h"
 
+#include "game/screen_manager/view_manager.h"
+
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 
@@ -13,7 +15,10 @@ void ScreenView::Initialise() {
     UIElement::Initialise();
 }
 
-void ScreenView::Close() { UIElement::Close(); }
+void ScreenView::Close() {
+    UIElement::Close();
+    ViewManager::OnViewClosed(this);
+}
 
 void ScreenView::AddPartView(ScreenPart* view) {
     if (!view || IsLinked(_linkedPartViews, view)) return;

@@ -17,6 +17,7 @@
 namespace ScreenManager {
 
 // A full-screen view kept on the view manager's stack, with its linked sub-views and panels.
+// Only its subclasses are views, so it cannot be made on its own.
 class ScreenView : public UIElement {
 public:
     IDLE_TYPE_NAME("ScreenManager.ScreenView")
@@ -113,6 +114,8 @@ public:
     void SetUpView();
 
 protected:
+    ScreenView() = default;
+
     // Subclasses that add their own destruction work call this too.
     void OnDestroy() override { UnregisterCallbacks(); }
 

@@ -37,6 +37,24 @@ void UIElement::GetRoot() {
     _root = rect;
 }
 
+void UIElement::BringToFront() {
+    Platform::GameObject* object = GetGameObject();
+    Platform::GameObject* parent = object->Parent();
+    if (!parent) return;
+    const auto siblings = parent->Children();
+    int own = -1;
+    int lastOpen = -1;
+    for (int i = 0; i < static_cast<int>(siblings.size()); ++i) {
+        if (siblings[i] == object) {
+            own = i;
+            continue;
+        }
+        for (auto* element : siblings[i]->GetComponents<UIElement>())
+            if (element->IsOpen()) lastOpen = i;
+    }
+    if (own >= 0 && lastOpen > own) object->SetSiblingIndex(lastOpen);
+}
+
 void UIElement::Initialise() {
     GetRoot();
     if (!HasRoot()) return;
@@ -47,6 +65,8 @@ void UIElement::Initialise() {
 void UIElement::Open(const ViewData& data) {
     GetRoot();
     if (!HasRoot()) return;
+    // Opening again what is open only refreshes it; it keeps its place.
+    if (OpensInFront() && !IsOpen()) BringToFront();
     _root->GetGameObject()->SetActive(true);
     onOpen.Invoke();
     RefreshUI(data);

@@ -38,10 +38,15 @@ public:
 
     // (Re)finds the root: the first child's rect and its alpha group (added when missing).
     void GetRoot();
+    // Moves the element just above the last open element among its siblings, so it is drawn over
+    // and takes the taps before every other open view and popup; overlays above them stay above.
+    void BringToFront();
 
     std::string TypeName() const override { return std::string(GetTypeFullName()); }
 
 protected:
+    // Whether opening brings the element to the front of everything open.
+    virtual bool OpensInFront() const { return false; }
     bool HasRoot() const { return _root.IsAlive() && _rootGroup.IsAlive(); }
 
     Platform::Ref<Platform::RectTransform> _root;

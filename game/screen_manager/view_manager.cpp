@@ -14,6 +14,8 @@ struct State {
     // Bottom first; back() is the top.
     std::vector<Platform::Ref<ScreenView>> ViewStack;
     Platform::SceneManager* SubscribedTo = nullptr;
+    // Set while stacked views are hidden under a newly opened one: those closes keep them stacked.
+    bool Hiding = false;
 };
 
 // A reset orphans the scene-load subscription of the previous run; its listener then does nothing.
@@ -101,6 +103,24 @@ std::vector<ScreenView*> ViewManager::StackTopFirst() {
     return views;
 }
 
+void ViewManager::Hide(ScreenView* view) {
+    State& state = Current();
+    const bool was = state.Hiding;
+    state.Hiding = true;
+    view->Close();
+    state.Hiding = was;
+}
+
+void ViewManager::HideStacked() {
+    for (auto* stacked : StackTopFirst()) Hide(stacked);
+}
+
+void ViewManager::OnViewClosed(ScreenView* view) {
+    State& state = Current();
+    if (state.Hiding) return;
+    std::erase_if(state.ViewStack, [view](const auto& ref) { return ref.Holds(view); });
+}
+
 void ViewManager::PopTo(ScreenView* view, const ViewData& data) {
     Platform::Ref<ScreenView> target(view);
     auto& stack = Current().ViewStack;
@@ -120,7 +140,7 @@ void ViewManager::Show(ScreenView* view, const ViewData& data) {
 
 void ViewManager::OpenOnStack(ScreenView* view, const ViewData& data) {
     if (IsOnStack(view)) return PopTo(view, data);
-    for (auto* stacked : StackTopFirst()) stacked->Close();
+    HideStacked();
     view->Open(data);
     AddViewToStack(view);
 }
@@ -176,7 +196,7 @@ void ViewManager::ClearTopNullViews() {
 
 void ViewManager::AddViewToStack(ScreenView* view) {
     if (!view || IsOnStack(view)) return;
-    if (ScreenView* top = GetTopView()) top->Close();
+    if (ScreenView* top = GetTopView()) Hide(top);
     Current().ViewStack.emplace_back(view);
 }
 

@@ -173,6 +173,10 @@ public:
     static std::vector<Popup*> ListedPopups();
     static std::vector<ScreenView*> Stack();
 
+    // A view closed for good (not hidden under another) leaves the stack, so that the closing of
+    // another view never brings it back.
+    static void OnViewClosed(ScreenView* view);
+
     static void ResetForTests();
 
 private:
@@ -206,6 +210,9 @@ private:
     static void AddPopupToList(Popup* popup);
     static bool IsOnStack(const ScreenView* view);
     static std::vector<ScreenView*> StackTopFirst();
+    // Hides every stacked view under the one about to open; they stay on the stack.
+    static void HideStacked();
+    static void Hide(ScreenView* view);
     // A view already on the stack: the views above it close and it opens with the data.
     static void PopTo(ScreenView* view, const ViewData& data);
     // Closes the stacked views and opens this one on top with the data, or pops to it.

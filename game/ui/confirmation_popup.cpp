@@ -29,7 +29,13 @@ void ConfirmationPopup::Open(const ScreenManager::ViewData& data) {
 
 void ConfirmationPopup::UpdateUI(const ConfirmationWindowData& data) {
     if (auto* label = HeaderLabel.Get()) label->SetText(data.Header);
-    if (auto* label = MessageLabel.Get()) label->SetText(data.Message);
+    if (auto* label = MessageLabel.Get()) {
+        label->SetText(data.Message);
+        const MessagePlace& place = data.Image ? UnderPicture : WithoutPicture;
+        auto* rect = label->GetRectTransform();
+        rect->SetAnchors(place.Anchor, place.Anchor);
+        rect->SetSizeDelta(place.Size);
+    }
     if (auto* label = ConfirmationButtonLabel.Get()) label->SetText(data.ConfirmationText);
     if (auto* label = CancelButtonLabel.Get()) label->SetText(data.CancellationText);
     if (auto* image = Image.Get()) {
@@ -69,6 +75,7 @@ void ConfirmationPopup::CentreLoneButton() {
 IRequireConfirmation* ConfirmationPopup::TakeNotifier() {
     ConfirmationNotifier notifier = _data.Notifier;
     _data.Notifier = nullptr;
+    if (auto* guard = Guard.Get()) guard->Raise();
     // Checked again after closing: an onClose listener may have destroyed the requester.
     Close();
     return notifier.Get();

@@ -5,6 +5,7 @@
 
 #include "game/screen_manager/popup.h"
 #include "game/ui/confirmation_window_data.h"
+#include "game/ui/tap_guard.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -20,11 +21,21 @@ public:
 
     Platform::Ref<Platform::Label> HeaderLabel;
     Platform::Ref<Platform::Label> MessageLabel;
+    // Where the message sits in the panel (anchor and size): under the picture when there is one,
+    // else in the room the picture would take.
+    struct MessagePlace {
+        Platform::Vector2 Anchor;
+        Platform::Vector2 Size;
+    };
+    MessagePlace UnderPicture{{0.5f, 0.43f}, {820, 240}};
+    MessagePlace WithoutPicture{{0.5f, 0.6f}, {820, 340}};
     Platform::Ref<Platform::Label> ConfirmationButtonLabel;
     Platform::Ref<Platform::Label> CancelButtonLabel;
     Platform::Ref<Platform::Image> Image;
     Platform::Ref<Platform::Button> ConfirmButton;
     Platform::Ref<Platform::Button> CancelButton;
+    // Raised as an answer closes the dialog.
+    Platform::Ref<TapGuard> Guard;
 
     // Opens the dialog with a "Yes" and a "No" button that answer the requester.
     static void AskYesNo(const std::string& header, const std::string& message, ConfirmationNotifier notifier);

@@ -11,6 +11,7 @@
 #include "game/ui/reward_ui_popup.h"
 #include "game/ui/reward_ui_slot.h"
 #include "game/ui/small_loading_screen.h"
+#include "game/ui/tap_guard.h"
 #include "game/ui/ui_particle_manager.h"
 #include "game/ui/ui_particle_spawner.h"
 #include "game/ui/ui_particle_system.h"
@@ -103,20 +104,32 @@ T* TextPopup(const std::string& name, GameObject* canvas, const std::string& tex
 
 }  // namespace
 
+TapGuard* DialogTemplates::BuildTapGuard(GameObject* canvas) {
+    auto* object = Stretched("TapGuard", canvas);
+    auto* sheet = object->AddComponent<Platform::Image>();
+    sheet->Color = {0, 0, 0, 0};
+    auto* guard = object->AddComponent<TapGuard>();
+    guard->Sheet = sheet;
+    sheet->SetEnabled(false);
+    return guard;
+}
+
 ConfirmationPopup* DialogTemplates::BuildConfirmationPopup(GameObject* canvas) {
     GameObject* root = nullptr;
     auto* popup = Element<ConfirmationPopup>("ConfirmationPopup", canvas, root);
     Shade(root, popup, false);
-    auto* panel = Panel(root, {900, 700});
-    popup->HeaderLabel = Text("Header", panel, {0.5f, 0.88f}, {820, 90}, "", 52);
-    popup->MessageLabel = Text("Message", panel, {0.5f, 0.6f}, {820, 260});
-    auto* image = Placed("Image", panel, {0.5f, 0.6f}, {200, 200})->AddComponent<Platform::Image>();
+    auto* panel = Panel(root, {900, 760});
+    popup->HeaderLabel = Text("Header", panel, {0.5f, 0.9f}, {820, 90}, "", 52);
+    // The picture of what is asked about sits above the question, never over it.
+    auto* image = Placed("Image", panel, {0.5f, 0.7f}, {150, 150})->AddComponent<Platform::Image>();
     image->RaycastTarget = false;
+    image->PreserveAspect = true;
+    popup->MessageLabel = Text("Message", panel, {0.5f, 0.43f}, {820, 240});
     popup->Image = image;
     Platform::Label* confirmLabel = nullptr;
     Platform::Label* cancelLabel = nullptr;
-    popup->ConfirmButton = Button("ConfirmButton", panel, {0.28f, 0.15f}, {320, 120}, confirmLabel);
-    popup->CancelButton = Button("CancelButton", panel, {0.72f, 0.15f}, {320, 120}, cancelLabel);
+    popup->ConfirmButton = Button("ConfirmButton", panel, {0.28f, 0.13f}, {320, 120}, confirmLabel);
+    popup->CancelButton = Button("CancelButton", panel, {0.72f, 0.13f}, {320, 120}, cancelLabel);
     popup->ConfirmationButtonLabel = confirmLabel;
     popup->CancelButtonLabel = cancelLabel;
     Platform::Ref<ConfirmationPopup> self(popup);
@@ -126,6 +139,7 @@ ConfirmationPopup* DialogTemplates::BuildConfirmationPopup(GameObject* canvas) {
     popup->CancelButton->onClick.AddPersistentListener([self] {
         if (auto* p = self.Get()) p->Cancel();
     });
+    popup->Guard = BuildTapGuard(canvas);
     return popup;
 }
 
@@ -133,7 +147,14 @@ InfoPopup* DialogTemplates::BuildInfoPopup(GameObject* canvas) {
     GameObject* root = nullptr;
     auto* popup = Element<InfoPopup>("InfoPopup", canvas, root);
     Shade(root, popup, true);
-    popup->Label = Text("Label", Panel(root, {900, 500}), {0.5f, 0.5f}, {820, 420});
+    auto* panel = Panel(root, {900, 680});
+    popup->Label = Text("Label", panel, {0.5f, 0.6f}, {820, 420}, "", 36);
+    Platform::Label* okLabel = nullptr;
+    Platform::Ref<InfoPopup> self(popup);
+    Button("OkButton", panel, {0.5f, 0.13f}, {320, 110}, okLabel)->onClick.AddPersistentListener([self] {
+        if (auto* p = self.Get()) p->Close();
+    });
+    okLabel->SetText("OK");
     return popup;
 }
 
@@ -182,15 +203,20 @@ RewardUIPopup* DialogTemplates::BuildRewardUIPopup(GameObject* canvas) {
     GameObject* root = nullptr;
     auto* popup = Element<RewardUIPopup>("RewardUIPopup", canvas, root);
     Shade(root, popup, true);
-    auto* slots = Placed("Slots", root, {0.5f, 0.55f}, {1000, 300});
+    // An opaque card of its own: the rewards never mix with the screen that paid them out.
+    auto* panel = Panel(root, {980, 640});
+    Platform::Ref<RewardUIPopup> self(popup);
+    panel->AddComponent<Platform::Button>()->onClick.AddPersistentListener([self] {
+        if (auto* p = self.Get()) p->Close();
+    });
+    Text("Header", panel, {0.5f, 0.88f}, {900, 80}, "Rewards", 52);
+    auto* slots = Placed("Slots", panel, {0.5f, 0.5f}, {940, 300});
     auto* layout = slots->AddComponent<Platform::HorizontalLayoutGroup>();
     layout->Spacing = 20;
     layout->ChildAlignment = Platform::TextAnchor::MiddleCenter;
     popup->Parent = slots;
     popup->RewardUISlot = BuildRewardUISlot;
-    auto* tap = Text("TapLabel", root, {0.5f, 0.2f}, {800, 80}, TAP_HINT);
-    tap->Color = Platform::Color::White();
-    popup->TapLabel = tap;
+    popup->TapLabel = Text("TapLabel", panel, {0.5f, 0.1f}, {800, 70}, TAP_HINT, 36);
     return popup;
 }
 

@@ -13,6 +13,7 @@ class HelpPopup;
 class InfoPopup;
 class RewardUIPopup;
 class SmallLoadingScreen;
+class TapGuard;
 class UIParticleSpawner;
 
 // Builds the shared dialogs as the scene holds them: each element on an always-active object whose
@@ -20,7 +21,9 @@ class UIParticleSpawner;
 // and buttons bound.
 class DialogTemplates {
 public:
+    // With the tap guard it raises when answered.
     static ConfirmationPopup* BuildConfirmationPopup(Platform::GameObject* canvas);
+    static TapGuard* BuildTapGuard(Platform::GameObject* canvas);
     // Tapping anywhere closes it.
     static InfoPopup* BuildInfoPopup(Platform::GameObject* canvas);
     static HelpPopup* BuildHelpPopup(Platform::GameObject* canvas, const std::string& text);

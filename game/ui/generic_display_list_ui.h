@@ -34,8 +34,9 @@ public:
     RowTemplate GenericListItemUIPrefab;
     Platform::Ref<Platform::ScrollRect> ScrollRect;
 
-    // Rows handed out by the pool and not returned.
-    int PrefabListCount() const { return _pool ? _pool->CountActive() : 0; }
+    // Rows handed out by the pool and not returned; a row destroyed from outside no longer counts,
+    // though the pool never sees it back.
+    int PrefabListCount() const { return static_cast<int>(Tracked().size()); }
     std::vector<GenericListItemUI*> Tracked() const;
 
     void Initialise();

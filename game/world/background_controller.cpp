@@ -17,10 +17,17 @@ void BackgroundController::Awake() {
             });
     auto* world = ::Architecture::Engine::Interface()->GetSystem<WorldManager>();
     const auto shown = world->CurrentBackground ? world->CurrentBackground : Default;
-    if (Renderer && shown) Renderer->SetSprite(shown->DisplaySprite);
+    if (shown) Show(*shown);
     _cam = Platform::Camera::Main();
     _startpos = GetTransform().Position().x;
     if (shown && !shown->ParticleEffectPrefab.empty()) _currentParticleEffect = SpawnEffect(shown->ParticleEffectPrefab);
+}
+
+void BackgroundController::Show(const Definitions::DecorationDefinition& background) {
+    if (Renderer) Renderer->SetSprite(background.DisplaySprite);
+    if (!Wall || !background.DisplaySprite) return;
+    if (const auto* entry = Platform::AssetLoader::Current().Manifest().Find(background.DisplaySprite->Name))
+        Wall->Tint = {entry->Recipe.Fill.r, entry->Recipe.Fill.g, entry->Recipe.Fill.b, 1};
 }
 
 void BackgroundController::OnDestroy() { _changed.Release(); }
@@ -37,7 +44,7 @@ Platform::GameObject* BackgroundController::SpawnEffect(const std::string& key) 
 
 void BackgroundController::ChangeBackground(const std::shared_ptr<Definitions::DecorationDefinition>& background) {
     if (!background) return;
-    if (Renderer) Renderer->SetSprite(background->DisplaySprite);
+    Show(*background);
     if (PostProcessVolume) PostProcessVolume->Profile = background->ProcessProfile.empty() ? Fallback : background->ProcessProfile;
     // The effect always follows the background: fireflies do not stay behind on a plain one.
     if (auto* current = _currentParticleEffect.Get()) Platform::Destroy(current);

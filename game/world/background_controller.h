@@ -19,6 +19,8 @@ class BackgroundController : public Platform::Component {
 public:
     float ParallaxEffect = 0.25f;
     Platform::Ref<Platform::SpriteRenderer> Renderer;
+    // A plain wall behind the picture in its own ground colour, so no edge shows at any zoom or pan.
+    Platform::Ref<Platform::SpriteRenderer> Wall;
     std::shared_ptr<Definitions::DecorationDefinition> Default;
     // The profile of backgrounds without their own.
     std::string Fallback;
@@ -35,6 +37,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Show(const Definitions::DecorationDefinition& background);
     Platform::GameObject* SpawnEffect(const std::string& key);
 
     float _length = 0;

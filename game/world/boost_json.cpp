@@ -25,7 +25,10 @@ Platform::Json BoostsToJson(const std::vector<std::shared_ptr<Boost>>& boosts) {
 
 std::vector<std::shared_ptr<Boost>> BoostsFromJson(const Platform::Json& json) {
     std::vector<std::shared_ptr<Boost>> boosts;
-    if (!json.is_array()) return boosts;
+    if (!json.is_array()) {
+        Platform::LoadReport::NotAList("World.Workshop_ActiveBoosts");
+        return boosts;
+    }
     for (const auto& entry : json) {
         try {
             int source = -1;
@@ -42,6 +45,7 @@ std::vector<std::shared_ptr<Boost>> BoostsFromJson(const Platform::Json& json) {
             boosts.push_back(std::move(boost));
         } catch (const std::exception& e) {
             Architecture::Extensions::DebugLog::LogWarning(std::string("Dropped a saved boost: ") + e.what());
+            Platform::LoadReport::Note();
         }
     }
     return boosts;

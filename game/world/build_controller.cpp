@@ -192,7 +192,7 @@ void BuildController::EnterTutorialBuildMode() {
 void BuildController::ExitTutorialBuildMode() {
     auto station = ::Architecture::Core::DefinitionLibrary::instance()
                        ->GetDefinitionByName<Definitions::StationDefinition>(TUTORIAL_STATION);
-    if (station && Manager().AddStructure(_targetTile, station)) {
+    if (station && Manager().BuildStation(_targetTile, station)) {
         Platform::AudioManager::Play("stomp");
         Wallet().DeductResource(::Inventory::ResourceType::Currency, station->GoldUnlockCost,
                                 ::Inventory::SpendLocation::BUILD_STRUCTURE);

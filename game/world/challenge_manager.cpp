@@ -55,16 +55,24 @@ Platform::Json ChallengesToJson(const ChallengeList& list) {
 
 // A challenge whose definition no longer resolves is dropped (logged by the resolver).
 template <class Kind>
-ChallengeList ChallengesFromJson(const Platform::Json& json) {
+ChallengeList ChallengesFromJson(const Platform::Json& json, const std::string& key) {
     ChallengeList list;
-    if (!json.is_array()) return list;
+    if (!json.is_array()) {
+        Platform::LoadReport::NotAList(key);
+        return list;
+    }
     for (const auto& entry : json) {
-        if (!entry.is_object()) continue;
+        if (!entry.is_object()) {
+            Platform::LoadReport::Dropped(key, "a challenge that is not a record");
+            continue;
+        }
         auto definition = Definitions::Refs::Resolve<Kind, Definitions::ChallengeDefinition>(
-            entry.value("Definition", Platform::Json()), ChallengeManager::TypeFullName);
+            entry.value("Definition", Platform::Json()), key);
         if (!definition) continue;
         auto challenge = std::make_shared<Challenge>(std::move(definition));
-        challenge->Progress = std::max(0, Platform::RecordFields::Value(entry, "Progress", 0, "Challenge"));
+        // Progress never exceeds the target, which may have been lowered since the save.
+        const int stored = Platform::RecordFields::Value(entry, "Progress", 0, "Challenge");
+        challenge->Progress = std::clamp(stored, 0, std::max(0, challenge->Target()));
         challenge->Collected = Platform::RecordFields::Value(entry, "Collected", false, "Challenge");
         list.push_back(std::move(challenge));
     }
@@ -166,10 +174,10 @@ void ChallengeManager::Load(const Platform::SaveFileSettings& settings) {
     // Each default is drawn before its read, as a new game would.
     DefaultChallenges();
     if (auto json = SaveSerializer::LoadJson(Key("DailyChallenges"), settings))
-        DailyChallenges = ChallengesFromJson<Definitions::DailyChallengeDefinition>(*json);
+        DailyChallenges = ChallengesFromJson<Definitions::DailyChallengeDefinition>(*json, Key("DailyChallenges"));
     InitialisePermanentChallenges();
     if (auto json = SaveSerializer::LoadJson(Key("PermanentChallenges"), settings))
-        PermanentChallenges = ChallengesFromJson<Definitions::PermanentChallengeDefinition>(*json);
+        PermanentChallenges = ChallengesFromJson<Definitions::PermanentChallengeDefinition>(*json, Key("PermanentChallenges"));
     ResetTime = Architecture::Core::TimeManager::WithinOneInterval(
         Definitions::Refs::LoadTime(Key("ChallengeResetTime"), Architecture::Core::TimeManager::LocalTime() + ONE_DAY, settings),
         ONE_DAY);

@@ -57,7 +57,7 @@ void GlobalBoostIncentiveController::Start() {
 
 void GlobalBoostIncentiveController::OnEnable() {
     _xpBubbles = ::Architecture::Signals::SignalRegistry::Get<::Architecture::Signals::SpawnXpBoost>().AddListener(
-        [this](const Platform::Vector3& position, std::int32_t amount) { SpawnXpPopup(position, amount); });
+        *this, [this](const Platform::Vector3& position, std::int32_t amount) { SpawnXpPopup(position, amount); });
 }
 
 void GlobalBoostIncentiveController::OnDisable() { _xpBubbles = {}; }

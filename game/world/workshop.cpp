@@ -15,10 +15,12 @@
 #include "game/common/definition_refs.h"
 #include "game/common/helper.h"
 #include "game/common/time_manager.h"
+#include "game/creatures/creature_manager.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/world/boost_json.h"
 #include "game/world/challenge_manager.h"
 #include "game/world/time_of_day.h"
+#include "game/world/world_manager.h"
 #include "platform/runtime/runtime.h"
 
 namespace World {
@@ -155,9 +157,11 @@ float Workshop::GetRaceRelatedPriceIncreaseBoost(Definitions::CreatureRace race)
 }
 
 void Workshop::HandleTreasureChestRefresh() {
+    // Measured against the run's own reference, never the device clock: setting the clock back and
+    // forth during a run pays no extra day.
     const auto reference = Architecture::Core::TimeManager::LastValidatedServerTime();
     TreasureChestRefreshTime =
-        Architecture::Core::TimeManager::WithinOneInterval(TreasureChestRefreshTime, ONE_DAY);
+        Architecture::Core::TimeManager::WithinOneInterval(TreasureChestRefreshTime, reference, ONE_DAY, ONE_DAY);
     if (reference <= TreasureChestRefreshTime) return;
     AdTreasureChestsRemaining = Architecture::Core::RemoteConfig::Globals.MaxAmountOfAdChestsPerDay;
     TreasureChestRefreshTime = reference + ONE_DAY;
@@ -236,6 +240,8 @@ void Workshop::Load(const Platform::SaveFileSettings& settings) {
     const auto reference = Architecture::Core::TimeManager::LastValidatedServerTime();
 
     LookUpSettings();
+    const auto* flag = SaveSerializer::FindJson(Key("HasCompletedTutorial"), settings);
+    _tutorialFlagRead = flag && flag->is_boolean();
     HasCompletedTutorial = SaveSerializer::Load(Key("HasCompletedTutorial"), false, settings);
     _activeBoosts.clear();
     if (auto json = SaveSerializer::LoadJson(Key("ActiveBoosts"), settings)) _activeBoosts = BoostsFromJson(*json);
@@ -244,13 +250,13 @@ void Workshop::Load(const Platform::SaveFileSettings& settings) {
     // Each list's default is a fresh roll made just before its read.
     RefreshSaleItems();
     if (auto json = SaveSerializer::LoadJson(Key("ShopSaleItems"), settings))
-        _shopSaleItems = FromIds<Definitions::DecorationDefinition, Definitions::CoreDefinition>(*json, TypeFullName);
+        _shopSaleItems = FromIds<Definitions::DecorationDefinition, Definitions::CoreDefinition>(*json, Key("ShopSaleItems"));
     RefreshEquipmentShop();
     if (auto json = SaveSerializer::LoadJson(Key("EquipmentSaleItems"), settings))
-        _equipmentSaleItems = FromIds<Definitions::EquipmentDefinition>(*json, TypeFullName);
+        _equipmentSaleItems = FromIds<Definitions::EquipmentDefinition>(*json, Key("EquipmentSaleItems"));
     RefreshDecorationShop();
     if (auto json = SaveSerializer::LoadJson(Key("DecorationSaleItems"), settings))
-        _decorationSaleItems = FromIds<Definitions::DecorationDefinition>(*json, TypeFullName);
+        _decorationSaleItems = FromIds<Definitions::DecorationDefinition>(*json, Key("DecorationSaleItems"));
 
     HasRefreshedShopToday = SaveSerializer::Load(Key("HasRefreshedShopToday"), false, settings);
     HasRefreshedChallengesToday = SaveSerializer::Load(Key("HasRefreshedChallengesToday"), false, settings);
@@ -280,6 +286,20 @@ void Workshop::Load(const Platform::SaveFileSettings& settings) {
     HandleShopRefresh(true);
     HandleTreasureChestRefresh();
     ApplyDailyCounters(settings);
+}
+
+void Workshop::AfterLoad() {
+    if (_tutorialFlagRead || HasCompletedTutorial) return;
+    auto* architecture = GetArchitecture();
+    auto* world = architecture ? architecture->GetSystem<WorldManager>() : nullptr;
+    auto* roster = architecture ? architecture->GetSystem<Creatures::CreatureManager>() : nullptr;
+    // Nothing is saved during the tutorial: a save that holds progress comes from a player past it.
+    const bool progressed = CurrentLevel() > 1 || (world && world->StructureCount() > 0) ||
+                            (roster && roster->TotalCreatureCount() > 0);
+    if (!progressed) return;
+    HasCompletedTutorial = true;
+    Architecture::Extensions::DebugLog::LogWarning<Workshop>(
+        "The save's tutorial flag is missing or unreadable, but the workshop has progressed: the tutorial counts as completed");
 }
 
 void Workshop::ApplyDailyCounters(const Platform::SaveFileSettings& settings) {

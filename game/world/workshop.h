@@ -44,6 +44,7 @@ public:
     void Initialise() override;
     void Save(const Platform::SaveFileSettings& settings) override;
     void Load(const Platform::SaveFileSettings& settings) override;
+    void AfterLoad() override;
     void OnSecondTick() override;
     void OnMinuteTick() override;
 
@@ -97,6 +98,9 @@ public:
     std::shared_ptr<Creatures::Xp> Xp;
 
 private:
+    // Whether the save held a readable tutorial flag.
+    bool _tutorialFlagRead = false;
+
     void LookUpSettings();
     float XpMod() const;
     std::shared_ptr<Creatures::Xp> NewXp() const;

@@ -54,17 +54,25 @@ Platform::Json LevelRewardsToJson(const LevelRewardMap& map) {
 // Entries whose reward cannot be read are dropped (the reader logs them).
 LevelRewardMap LevelRewardsFromJson(const Platform::Json& json) {
     LevelRewardMap map;
-    if (!json.is_array()) return map;
+    if (!json.is_array()) {
+        Platform::LoadReport::NotAList(std::string(WorkshopRewardManager::TypeFullName) + "_WorkshopRewards");
+        return map;
+    }
     for (const auto& pair : json) {
         int level = 0;
         if (!pair.is_object() || !Platform::RecordFields::Read(pair, "Key", level, "LevelRewards")) {
             Architecture::Extensions::DebugLog::LogWarning<WorkshopRewardManager>("Dropped a reward-track level that cannot be read");
+            Platform::LoadReport::Note();
             continue;
         }
         LevelRewardList rewards;
         if (auto it = pair.find("Value"); it != pair.end() && it->is_array())
             for (const auto& item : *it) {
-                if (!item.is_object()) continue;
+                if (!item.is_object()) {
+                    Platform::LoadReport::Dropped(std::string(WorkshopRewardManager::TypeFullName) + "_WorkshopRewards",
+                                                  "a reward that is not a record");
+                    continue;
+                }
                 auto entry = std::make_shared<WorkshopLevelReward>(item.get<WorkshopLevelReward>());
                 if (entry->Reward) rewards.push_back(std::move(entry));
             }
@@ -83,16 +91,15 @@ struct WorkshopRewardManager::Pools {
 };
 
 void WorkshopRewardManager::Initialise() {
-    // The roster registers after this system, so it is looked up when a track is drawn.
-    if (!_raceCount)
-        _raceCount = [this](Definitions::CreatureRace race) {
-            auto* architecture = GetArchitecture();
-            auto* roster = architecture ? architecture->GetSystem<::Creatures::CreatureManager>() : nullptr;
-            return roster ? roster->CreatureRaceCount(race) : 0;
-        };
     // The definition is looked up after the first refresh, which therefore leaves the track empty.
     RefreshWorkshopRewards(1);
     _definition = Definitions::Refs::ByName<Definitions::WorkshopDefinition>(Definitions::WorkshopDefinition::ASSET_NAME);
+}
+
+// The roster registers after this system, so it is looked up when a track is first drawn with it.
+::Creatures::CreatureManager* WorkshopRewardManager::WorldCreatureManager() {
+    if (!_worldCreatureManager) _worldCreatureManager = GetSystem<::Creatures::CreatureManager>();
+    return _worldCreatureManager;
 }
 
 ::Inventory::InventoryManager* WorkshopRewardManager::Inventory() {
@@ -127,10 +134,11 @@ void WorkshopRewardManager::RefreshWorkshopRewards(int startLevel) {
     if (!_definition) return;
 
     Pools pools;
+    auto* roster = WorldCreatureManager();
     for (auto& species : Definitions::Refs::AllEnabled<Definitions::CreatureDefinition>()) {
         if (!species->CanAppearInWorkshopRewards) continue;
         pools.AllCreatures.push_back(species);
-        if (!_raceCount || _raceCount(species->Race) == 0) pools.Creatures.push_back(species);
+        if (!roster || roster->CreatureRaceCount(species->Race) == 0) pools.Creatures.push_back(species);
     }
     auto* inventory = Inventory();
     for (auto& cosmetic : Definitions::Refs::AllEnabled<Definitions::EquipmentDefinition>()) {

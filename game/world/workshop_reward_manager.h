@@ -29,9 +29,6 @@ class WorkshopRewardManager : public ::Architecture::ASystem, public ::Architect
 public:
     IDLE_TYPE_NAME("World.WorkshopRewardManager")
 
-    // How many creatures of a race the player owns.
-    using RaceCount = std::function<int(Definitions::CreatureRace)>;
-
     void Initialise() override;
     void Save(const Platform::SaveFileSettings& settings) override;
     void Load(const Platform::SaveFileSettings& settings) override;
@@ -42,7 +39,8 @@ public:
     bool HasUnlockedAndUncollectedRewards(int level) const;
     int LastActiveLevel() const;
 
-    void SetRaceCount(RaceCount count) { _raceCount = std::move(count); }
+    // The cached systems: the creature roster and the wallet.
+    ::Creatures::CreatureManager* WorldCreatureManager();
     ::Inventory::InventoryManager* Inventory();
 
     LevelRewardMap LevelRewards;
@@ -54,7 +52,7 @@ private:
     std::string Key(const char* name) const;
 
     std::shared_ptr<Definitions::WorkshopDefinition> _definition;
-    RaceCount _raceCount;
+    ::Creatures::CreatureManager* _worldCreatureManager = nullptr;
     ::Inventory::InventoryManager* _inventory = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "game/architecture/remote_config/remote_config.h"
+#include "game/architecture/remote_config/setting_ranges.h"
 #include "game/architecture/system_extensions.h"
 #include "game/common/collection_extension.h"
 #include "game/common/debug_log.h"
@@ -21,6 +22,14 @@ namespace {
 template <class List>
 bool Contains(const List& list, const Definitions::CoreDefinition* definition) {
     return std::any_of(list.begin(), list.end(), [definition](const auto& item) { return item && item->Equals(definition); });
+}
+
+// The settings record can be written without its reader (console, tests): bound the interval here
+// too, so that a negative one cannot restock every second.
+std::chrono::hours RestockInterval() {
+    const auto range = Architecture::Core::SettingRanges::Of("ShopRefreshIntervalInHours").value();
+    const double hours = std::clamp<double>(Architecture::Core::RemoteConfig::Globals.ShopRefreshIntervalInHours, range.Min, range.Max);
+    return std::chrono::hours(static_cast<int>(hours));
 }
 
 template <class List>
@@ -109,14 +118,16 @@ void Workshop::SafeRefreshShop() {
 void Workshop::HandleShopRefresh() { HandleShopRefresh(false); }
 
 void Workshop::HandleShopRefresh(bool atLoad) {
+    // Measured against the run's own reference, never the device clock: setting the clock back and
+    // forth during a run restocks nothing extra.
     const auto reference = Architecture::Core::TimeManager::LastValidatedServerTime();
+    const auto interval = RestockInterval();
     // A new game's first restock is a day away, which may be longer than the restock interval.
-    const auto interval = std::max<std::chrono::hours>(
-        std::chrono::hours(24), std::chrono::hours(Architecture::Core::RemoteConfig::Globals.ShopRefreshIntervalInHours));
-    ShopRestockTime = Architecture::Core::TimeManager::WithinOneInterval(ShopRestockTime, interval);
+    const auto longest = std::max<std::chrono::hours>(std::chrono::hours(24), interval);
+    ShopRestockTime = Architecture::Core::TimeManager::WithinOneInterval(ShopRestockTime, reference, interval, longest);
     if (reference <= ShopRestockTime) return;
     RefreshShop();
-    ShopRestockTime = reference + std::chrono::hours(Architecture::Core::RemoteConfig::Globals.ShopRefreshIntervalInHours);
+    ShopRestockTime = reference + interval;
     HasRefreshedShopToday = false;
     ScheduleRefreshNotification(atLoad);
 }

@@ -68,8 +68,12 @@ void WorldGlobalBoost::Grant() {
     auto* workshop = Architecture::Engine::Interface()->GetSystem<Workshop>();
     if (!workshop) return;
     _granted = true;
-    const auto expiry = Platform::Clock::UtcNow() + std::chrono::seconds(_worldBoost->DurationInSeconds);
-    workshop->AddBoost(std::make_shared<Boost>(*_worldBoost->StatAdjuster, expiry, BoostSource::TableBoost));
+    const auto duration = std::chrono::seconds(_worldBoost->DurationInSeconds);
+    auto boost = std::make_shared<Boost>(*_worldBoost->StatAdjuster, Platform::Clock::UtcNow() + duration,
+                                         BoostSource::TableBoost);
+    // The duration bounds the boost by running time too, so a clock set back never lengthens it.
+    boost->Duration = duration;
+    workshop->AddBoost(boost);
     _hasBeenClicked = false;
     _leaving = true;
     Platform::Destroy(GetGameObject());

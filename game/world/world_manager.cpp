@@ -173,6 +173,7 @@ std::shared_ptr<Station> WorldManager::AddStructure(const GridCell& cell,
         DebugLog::LogError<WorldManager>("A station already stands on " + cell.ToString());
         return nullptr;
     }
+
     auto station = std::make_shared<Station>(definition);
     AddStation(cell, station);
     SignalRegistry::Get<Signals::OnGridSlotStationChanged>().Dispatch(cell, station);
@@ -241,6 +242,16 @@ bool WorldManager::CanBuildAt(const GridCell& cell, const Definitions::Structure
     }
 }
 
+std::shared_ptr<Station> WorldManager::BuildStation(const GridCell& cell,
+                                                    const std::shared_ptr<Definitions::StationDefinition>& definition) {
+    // Every station is one of a kind, whichever way the player builds it.
+    if (definition && GetStructureWithDefinition(definition.get())) {
+        DebugLog::LogWarning<WorldManager>("The workshop already has a " + definition->DisplayName);
+        return nullptr;
+    }
+    return AddStructure(cell, definition);
+}
+
 bool WorldManager::TryBuild(const GridCell& cell, const std::shared_ptr<Definitions::StructureDefinition>& definition,
                             Inventory::InventoryManager& inventory) {
     if (!CanBuildAt(cell, definition.get())) return false;
@@ -249,7 +260,7 @@ bool WorldManager::TryBuild(const GridCell& cell, const std::shared_ptr<Definiti
     if (!inventory.CanAfford(price)) return false;
     bool placed = false;
     if (auto station = std::dynamic_pointer_cast<Definitions::StationDefinition>(definition)) {
-        placed = AddStructure(cell, station) != nullptr;
+        placed = BuildStation(cell, station) != nullptr;
     } else if (auto decoration = std::dynamic_pointer_cast<Definitions::DecorationDefinition>(definition)) {
         placed = decoration->Layer == Definitions::DecorationLayer::Rug ? AddRug(cell, decoration)
                                                                           : AddDecorationStructure(cell, decoration);
@@ -305,6 +316,7 @@ std::optional<GridCell> ReadCell(const Platform::Json& entry, const char* where)
     } catch (const std::exception& e) {
         Architecture::Extensions::DebugLog::LogWarning<WorldManager>(
             fmt::format("Dropped a saved {0} entry without a readable cell: {1}", where, e.what()));
+        Platform::LoadReport::Note();
         return std::nullopt;
     }
 }
@@ -312,9 +324,13 @@ std::optional<GridCell> ReadCell(const Platform::Json& entry, const char* where)
 void ReadDecorationLayer(const std::optional<Platform::Json>& stored, GridLayer<WorldManager::Decoration>& layer,
                          const char* where) {
     layer.Clear();
-    if (!stored || !stored->is_array()) return;
+    if (!stored) return;
+    if (!stored->is_array()) return Platform::LoadReport::NotAList(where);
     for (const auto& entry : *stored) {
-        if (!entry.is_object()) continue;
+        if (!entry.is_object()) {
+            Platform::LoadReport::Dropped(where, "an entry that is not a record");
+            continue;
+        }
         auto cell = ReadCell(entry, where);
         auto decoration =
             Definitions::SavedReference::Read<Definitions::DecorationDefinition>(entry.value("Value", Platform::Json()), where);
@@ -353,12 +369,20 @@ void WorldManager::Load(const Platform::SaveFileSettings& settings) {
     const Platform::Json* stored = Platform::SaveSerializer::FindJson(Key("OwnedStructures"), settings);
     std::optional<Platform::Json> copy;
     if (!stored && (copy = Platform::SaveSerializer::LoadJson(Key("OwnedStructures"), settings))) stored = &*copy;
+    if (stored && !stored->is_array()) Platform::LoadReport::NotAList(Key("OwnedStructures"));
     if (stored && stored->is_array()) {
         for (const auto& entry : *stored) {
-            if (!entry.is_object()) continue;
+            if (!entry.is_object()) {
+                Platform::LoadReport::Dropped(Key("OwnedStructures"), "an entry that is not a record");
+                continue;
+            }
             auto cell = ReadCell(entry, "WorldManager.OwnedStructures");
+            if (!cell) continue;
             const auto found = entry.find("Value");
-            if (!cell || found == entry.end() || !found->is_object()) continue;
+            if (found == entry.end() || !found->is_object()) {
+                Platform::LoadReport::Dropped(Key("OwnedStructures"), "a station that is not a record");
+                continue;
+            }
             const Platform::Json& value = *found;
             auto definition = Definitions::SavedReference::Read<Definitions::StationDefinition>(
                 value.value("TargetDefinition", Platform::Json()), "WorldManager.OwnedStructures");

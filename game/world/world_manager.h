@@ -70,6 +70,9 @@ public:
     // A cell that holds a station already is refused (none is returned).
     std::shared_ptr<Station> AddStructure(const GridCell& cell,
                                           const std::shared_ptr<Definitions::StationDefinition>& definition);
+    // A station the player builds: refused as well when the workshop has that station already.
+    std::shared_ptr<Station> BuildStation(const GridCell& cell,
+                                          const std::shared_ptr<Definitions::StationDefinition>& definition);
     bool AddRug(const GridCell& cell, const Decoration& decoration);
     bool AddDecorationStructure(const GridCell& cell, const Decoration& decoration);
     bool TryMoveStation(const GridCell& from, const GridCell& to);

@@ -6,15 +6,18 @@ namespace Platform {
 
 namespace {
 
-// Writes and syncs the temporary file; on failure it is gone again and `error` says why.
+enum class Durability { Synced, Unsynced };
+
+// Writes (and syncs, when asked) the temporary file; on failure it is gone again and `error` says why.
 bool WriteTemporary(IFileLayer& files, const std::string& temporary, const std::vector<std::uint8_t>& bytes,
-                    std::string& error) {
+                    std::string& error, Durability durability) {
     const auto handle = files.OpenForWrite(temporary);
     if (handle == IFileLayer::INVALID_HANDLE) {
         error = files.LastError();
         return false;
     }
-    if (!files.Write(handle, bytes.data(), bytes.size()) || !files.Sync(handle)) {
+    if (!files.Write(handle, bytes.data(), bytes.size()) ||
+        (durability == Durability::Synced && !files.Sync(handle))) {
         error = files.LastError();
         files.Close(handle);
         files.Remove(temporary);
@@ -33,8 +36,7 @@ enum class Kept { Linked, MovedAway, No };
 // Gives the previous file the name `previousAs`: a new link renamed over the old one, so the
 // previous backup is replaced in one step. Without links, the file itself is moved; the load
 // takes the backup should the sequence stop before the new file is in place.
-Kept KeepPrevious(IFileLayer& files, const std::string& path, const std::string& previousAs) {
-    if (!files.Exists(path)) return Kept::No;
+Kept TryKeepPrevious(IFileLayer& files, const std::string& path, const std::string& previousAs) {
     const std::string link = AtomicFile::TemporaryPath(previousAs);
     if (files.IsPresent(link)) files.Remove(link);
     if (files.Link(path, link)) {
@@ -43,12 +45,23 @@ Kept KeepPrevious(IFileLayer& files, const std::string& path, const std::string&
     } else if (files.Rename(path, previousAs)) {
         return Kept::MovedAway;
     }
-    Log::Write(LogLevel::Warning, "The previous file could not be kept as '" + previousAs + "': " + files.LastError());
+    return Kept::No;
+}
+
+// A failed attempt is tried once more; a backup one save behind is worth a line, never the save.
+Kept KeepPrevious(IFileLayer& files, const std::string& path, const std::string& previousAs) {
+    if (!files.Exists(path)) return Kept::No;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const Kept kept = TryKeepPrevious(files, path, previousAs);
+        if (kept != Kept::No) return kept;
+    }
+    Log::Write(LogLevel::Warning, "The previous file could not be kept as '" + previousAs +
+                                      "', which stays one save older: " + files.LastError());
     return Kept::No;
 }
 
 bool ReplaceWith(IFileLayer& files, const std::string& path, const std::vector<std::uint8_t>& bytes,
-                 const std::string& previousAs, std::string* error) {
+                 const std::string& previousAs, std::string* error, Durability durability = Durability::Synced) {
     std::string reason;
     auto fail = [&](bool removeTemporary) {
         if (reason.empty()) reason = files.LastError();
@@ -60,7 +73,7 @@ bool ReplaceWith(IFileLayer& files, const std::string& path, const std::vector<s
     const std::string temporary = AtomicFile::TemporaryPath(path);
     const std::string folder = AtomicFile::FolderOf(path);
     if (!files.CreateFolders(folder)) return fail(false);
-    if (!WriteTemporary(files, temporary, bytes, reason)) return fail(false);
+    if (!WriteTemporary(files, temporary, bytes, reason, durability)) return fail(false);
     const Kept kept = previousAs.empty() ? Kept::No : KeepPrevious(files, path, previousAs);
     if (!files.Rename(temporary, path)) {
         reason = files.LastError();
@@ -69,9 +82,10 @@ bool ReplaceWith(IFileLayer& files, const std::string& path, const std::vector<s
         return fail(true);
     }
     // One folder sync makes the backup link and the new file durable together. A failed one
-    // leaves the new content in place but only risks the rename on power loss; it still counts
-    // as a failure.
-    if (!files.SyncFolder(folder)) return fail(false);
+    // leaves the new content in place and readable: only a power loss could still undo the rename.
+    if (durability == Durability::Synced && !files.SyncFolder(folder))
+        Log::Write(LogLevel::Warning, "The folder of '" + path + "' could not be synced, so the save may not survive a "
+                                      "power loss: " + files.LastError());
     return true;
 }
 
@@ -93,6 +107,15 @@ bool AtomicFile::Replace(const std::string& path, const std::vector<std::uint8_t
 bool AtomicFile::Replace(IFileLayer& files, const std::string& path, const std::vector<std::uint8_t>& bytes,
                          std::string* error) {
     return ReplaceWith(files, path, bytes, "", error);
+}
+
+bool AtomicFile::ReplaceUnsynced(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
+    return ReplaceUnsynced(FileLayer::Current(), path, bytes, error);
+}
+
+bool AtomicFile::ReplaceUnsynced(IFileLayer& files, const std::string& path, const std::vector<std::uint8_t>& bytes,
+                                 std::string* error) {
+    return ReplaceWith(files, path, bytes, "", error, Durability::Unsynced);
 }
 
 bool AtomicFile::ReplaceKeepingPrevious(IFileLayer& files, const std::string& path,

@@ -21,6 +21,12 @@ public:
     // does not stop the replace. `previousAs` lies in the same folder.
     static bool ReplaceKeepingPrevious(IFileLayer& files, const std::string& path, const std::vector<std::uint8_t>& bytes,
                                        const std::string& previousAs, std::string* error = nullptr);
+    // As Replace without the syncs, for files every start writes again: after a crash the target
+    // holds its previous content or the new one, whole, but the new one may not outlive a power cut.
+    static bool ReplaceUnsynced(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                                std::string* error = nullptr);
+    static bool ReplaceUnsynced(IFileLayer& files, const std::string& path, const std::vector<std::uint8_t>& bytes,
+                                std::string* error = nullptr);
     // The temporary file used while replacing `path`.
     static std::string TemporaryPath(const std::string& path);
     static std::string FolderOf(const std::string& path);

@@ -10,6 +10,7 @@
 
 #include "platform/core/json.h"
 #include "platform/core/log.h"
+#include "platform/persistence/load_report.h"
 
 namespace Platform {
 
@@ -135,8 +136,7 @@ private:
     }
 
     static void Warn(std::string_view record, const char* name, const std::string& problem) {
-        Log::Write(LogLevel::Warning,
-                   "Saved field '" + std::string(record) + "." + name + "' kept its default: " + problem);
+        LoadReport::Warn("Saved field '" + std::string(record) + "." + name + "' kept its default: " + problem);
     }
 };
 

@@ -19,6 +19,7 @@ struct SerializerState {
     // as they were then; a file changed since is checked again.
     std::map<std::string, FileIdentity> KnownGood;
     std::string LastError;
+    bool LastWriteTooLarge = false;
 };
 
 SerializerState& State() {
@@ -27,6 +28,7 @@ SerializerState& State() {
                                         State().Cache.clear();
                                         State().KnownGood.clear();
                                         State().LastError.clear();
+                                        State().LastWriteTooLarge = false;
                                     }),
                                     true);
     (void)registered;
@@ -102,6 +104,13 @@ bool IsGoodPrevious(const std::string& path) {
 // `parses` tells whether the bytes are known to be a whole document (the serializer's own dump).
 bool Replace(const std::string& path, const std::vector<std::uint8_t>& bytes, const SaveFileSettings& settings,
              bool parses) {
+    // A file the reader would refuse never replaces one it can read.
+    State().LastWriteTooLarge = bytes.size() > SaveSerializer::MAX_FILE_BYTES;
+    if (State().LastWriteTooLarge) {
+        State().LastError = "the save would be " + std::to_string(bytes.size()) + " bytes, above the limit of " +
+                            std::to_string(SaveSerializer::MAX_FILE_BYTES);
+        return false;
+    }
     auto& files = FileLayer::Current();
     std::string backup;
     if (!settings.BackupPath.empty() && IsGoodPrevious(path)) {
@@ -328,5 +337,7 @@ std::optional<std::string> SaveSerializer::MoveAside(const SaveFileSettings& set
 }
 
 std::string SaveSerializer::LastError() { return State().LastError; }
+
+bool SaveSerializer::LastWriteTooLarge() { return State().LastWriteTooLarge; }
 
 }  // namespace Platform

@@ -10,6 +10,7 @@
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/persistence/definition_reference.h"
+#include "platform/persistence/load_report.h"
 #include "platform/persistence/ordered_map.h"
 #include "platform/persistence/polymorphic_registry.h"
 #include "platform/persistence/record_fields.h"
@@ -51,7 +52,7 @@ public:
             T value = defaultValue;
             std::string problem;
             const bool read = RecordFields::Convert(*j, value, problem);
-            if (!problem.empty()) Log::Write(LogLevel::Warning, "Save key '" + key + "' could not be read: " + problem);
+            if (!problem.empty()) LoadReport::Warn("Save key '" + key + "' could not be read: " + problem);
             return read ? value : defaultValue;
         }
         try {
@@ -60,7 +61,7 @@ public:
             j->get_to(value);
             return value;
         } catch (const std::exception& e) {
-            Log::Write(LogLevel::Warning, "Save key '" + key + "' could not be read: " + e.what());
+            LoadReport::Warn("Save key '" + key + "' could not be read: " + e.what());
             return defaultValue;
         }
     }
@@ -117,6 +118,8 @@ public:
     static std::optional<std::string> MoveAside(const SaveFileSettings& settings);
     // Why the last failing call failed.
     static std::string LastError();
+    // The last replace was refused because its file would have been above MAX_FILE_BYTES.
+    static bool LastWriteTooLarge();
 };
 
 }  // namespace Platform

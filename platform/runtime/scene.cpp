@@ -98,6 +98,24 @@ Scene* SceneManager::ActiveScene() {
     return nullptr;
 }
 
+Scene* SceneManager::FindLoadedScene(const std::string& name) const {
+    for (const auto& scene : _scenes)
+        if (scene->_loaded && scene->_name == name) return scene.get();
+    return nullptr;
+}
+
+bool SceneManager::IsLoaded(const Scene* scene) const {
+    return scene && std::any_of(_scenes.begin(), _scenes.end(),
+                                [scene](const std::unique_ptr<Scene>& s) { return s.get() == scene && s->_loaded; });
+}
+
+bool SceneManager::UnloadScene(Scene* scene) {
+    if (!IsLoaded(scene)) return false;
+    scene->_loaded = false;
+    for (GameObject* root : scene->RootObjects()) Destroy(root);
+    return true;
+}
+
 Scene* SceneManager::SceneForNewObjects() {
     if (_building) return _building;
     if (Scene* active = ActiveScene()) return active;

@@ -66,6 +66,13 @@ public:
     void RemoveSceneLoadedListener(int id);
 
     Scene* ActiveScene();
+    // The first loaded scene of that name, or none.
+    Scene* FindLoadedScene(const std::string& name) const;
+    // Whether the scene is still loaded; safe to ask of a scene that is gone.
+    bool IsLoaded(const Scene* scene) const;
+    // Unloads a loaded scene: its objects are destroyed at the end of the frame. False when the
+    // scene is not loaded.
+    bool UnloadScene(Scene* scene);
     Scene& PersistentScene() { return *_persistent; }
     bool IsBuilding() const { return _building != nullptr; }
     Scene* SceneForNewObjects();

@@ -2,15 +2,33 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <thread>
+#include <utility>
 
 #include "platform/core/log.h"
 
 extern char** environ;
 
 namespace Platform {
+
+bool LocalLinkOpener::OnPath(const std::string& program) {
+    if (program.find('/') != std::string::npos) return ::access(program.c_str(), X_OK) == 0;
+    const char* path = std::getenv("PATH");
+    std::string_view folders = path ? path : "";
+    while (!folders.empty()) {
+        const auto colon = folders.find(':');
+        const std::string folder(folders.substr(0, colon));
+        if (!folder.empty() && ::access((folder + "/" + program).c_str(), X_OK) == 0) return true;
+        if (colon == std::string_view::npos) break;
+        folders.remove_prefix(colon + 1);
+    }
+    return false;
+}
 
 bool LocalLinkOpener::Open(const std::string& url) {
     if (!IsAllowed(url)) {
@@ -21,14 +39,20 @@ bool LocalLinkOpener::Open(const std::string& url) {
     Log::Write(LogLevel::Info, "Opening link " + url);
     if (!LaunchesBrowser) return true;
 
+    if (!OnPath(OpenerProgram)) {
+        if (!std::exchange(_toldMissing, true))
+            Log::Write(LogLevel::Warning, "Links cannot open: " + OpenerProgram +
+                                              " is not installed (it comes with xdg-utils)");
+        return false;
+    }
     // An argument vector, never a command line: the address cannot be read as shell syntax.
-    std::string program = OPENER_PROGRAM;
+    std::string program = OpenerProgram;
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
-    const int error = posix_spawnp(&pid, OPENER_PROGRAM, nullptr, nullptr, argv, environ);
+    const int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
     if (error != 0) {
-        Log::Write(LogLevel::Warning, std::string("Cannot start ") + OPENER_PROGRAM + ": " + std::strerror(error));
+        Log::Write(LogLevel::Warning, "Cannot start " + OpenerProgram + ": " + std::strerror(error));
         return false;
     }
     // Reap the opener when it exits, so no zombie is left behind.

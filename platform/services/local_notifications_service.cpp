@@ -99,7 +99,9 @@ void LocalNotificationsService::WriteFile(const std::vector<ScheduledNotificatio
     const auto text = array.dump(2);
     std::string error;
     DataFolder::Path();
-    if (!AtomicFile::Replace(FilePath(), std::vector<std::uint8_t>(text.begin(), text.end()), &error))
+    // Every start cancels and schedules again, so a schedule lost to a power cut costs nothing; the
+    // syncs would cost every start and every scheduling.
+    if (!AtomicFile::ReplaceUnsynced(FilePath(), std::vector<std::uint8_t>(text.begin(), text.end()), &error))
         Log::Write(LogLevel::Error, "Could not write the notifications file: " + error);
 }
 

@@ -15,12 +15,20 @@ struct NotificationChannelGroup {
     std::string Description;
 };
 
+enum class LockScreenVisibility { Secret = -1, Private = 0, Public = 1 };
+
 struct NotificationChannel {
     std::string Id;
     std::string Name;
     std::string Description;
     int Importance = 3;
     std::string Group;
+    LockScreenVisibility Visibility = LockScreenVisibility::Public;
+    bool CanBypassDnd = false;
+    bool CanShowBadge = false;
+    bool EnableLights = false;
+    bool EnableVibration = false;
+    std::vector<long> VibrationPattern;
 };
 
 // One notification to deliver once at FireTime.

@@ -32,10 +32,14 @@ constexpr float PI = 3.14159265358979f;
 
 Color Faded(Color c, float alpha) { return {c.r, c.g, c.b, Clamp01(c.a * alpha)}; }
 
-// A button the player cannot press shows greyed and darker, so it does not look pressable.
+// A button the player cannot press shows greyed and a little paler, so it does not look pressable
+// while its dark caption stays readable.
 Color Greyed(Color c) {
     const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-    auto mix = [grey](float v) { return (v + (grey - v) * 0.6f) * 0.8f; };
+    auto mix = [grey](float v) {
+        const float toGrey = v + (grey - v) * 0.6f;
+        return toGrey + (1 - toGrey) * 0.15f;
+    };
     return {mix(c.r), mix(c.g), mix(c.b), c.a};
 }
 
@@ -414,11 +418,11 @@ ScenePainter::LaidLabel ScenePainter::Lay(const Label& label, const RectTransfor
     const Rect local = rect.GetRect();
     laid.Box = rect.WorldRect();
     if (local.Width <= 0 || laid.Box.Width <= 0) return laid;
-    laid.PixelSize = std::max(1, static_cast<int>(std::lround(label.FontSize * laid.Box.Width / local.Width)));
-    const int pixelSize = laid.PixelSize;
-    laid.Pieces = TextLayout::Lay(label.Runs(), static_cast<float>(pixelSize), {laid.Box.Width, laid.Box.Height},
-                                  label.Alignment,
-                                  [&](const std::string& text, bool bold) { return _device.TextWidth(text, pixelSize, bold); });
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(label.FontSize * laid.Box.Width / local.Width)));
+    auto fitted = TextLayout::Fit(label.Runs(), pixelSize, {laid.Box.Width, laid.Box.Height}, label.Alignment,
+                                  [&](const std::string& text, bool bold, int size) { return _device.TextWidth(text, size, bold); });
+    laid.Pieces = std::move(fitted.Pieces);
+    laid.PixelSize = fitted.PixelSize;
     laid.Origin = ToWindow({laid.Box.X, laid.Box.YMax()});
     return laid;
 }

@@ -37,6 +37,17 @@ public:
     // Triangle lists handed to the device in the last frame (benchmarks).
     int TriangleBatches() const { return _batches; }
 
+    // A label's pieces placed in its box; the window position of the box's top-left corner.
+    struct LaidLabel {
+        std::vector<TextLayout::Piece> Pieces;
+        Rect Box;
+        Vector2 Origin;
+        int PixelSize = 0;
+    };
+    // As it is painted: the layout checks of the screens read it too.
+    LaidLabel Lay(const Label& label, const RectTransform& rect);
+
+
 private:
     // Where a world renderer stands in the draw order: a sorting group draws its renderers together.
     // Within one order, higher objects draw first so that lower ones (nearer the viewer on the
@@ -78,15 +89,6 @@ private:
     void PaintLabel(const Label& label, const RectTransform& rect, float alpha);
     void PaintParticles(const ParticleGraphic& particles, float alpha);
     void PaintCaret(const InputField& field, float alpha);
-
-    // A label's pieces placed in its box; the window position of the box's top-left corner.
-    struct LaidLabel {
-        std::vector<TextLayout::Piece> Pieces;
-        Rect Box;
-        Vector2 Origin;
-        int PixelSize = 0;
-    };
-    LaidLabel Lay(const Label& label, const RectTransform& rect);
 
     void ApplyClip(const std::optional<Rect>& clip);
     // Screen point (origin bottom-left) to window pixels (origin top-left).

@@ -31,8 +31,22 @@ public:
 
     static constexpr float LINE_SPACING = 1.2f;
 
+    // Width in pixels of a piece of text at a pixel size.
+    using SizedMeasure = std::function<float(const std::string& text, bool bold, int pixelSize)>;
+    struct Fitted {
+        std::vector<Piece> Pieces;
+        int PixelSize = 0;
+    };
+
+    // Words wider than the box break between letters.
     static std::vector<Piece> Lay(const std::vector<TextRun>& runs, float pixelSize, Vector2 boxSize,
                                   TextAlignment alignment, const Measure& measure);
+    // Laid at the pixel size when it fits the box; else at the largest smaller size (down to
+    // SMALLEST_SHARE of it) that fits; else at that smallest size, with the lines that fit and the
+    // last of them ended with an ellipsis.
+    static Fitted Fit(const std::vector<TextRun>& runs, int pixelSize, Vector2 boxSize, TextAlignment alignment,
+                      const SizedMeasure& measure);
+    static constexpr float SMALLEST_SHARE = 0.6f;
     static float LineHeight(float pixelSize) { return pixelSize * LINE_SPACING; }
 };
 

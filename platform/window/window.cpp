@@ -32,6 +32,13 @@ bool IsSet(const char* name) {
     return value && *value;
 }
 
+// The system's one low-memory warning reaches the components and the memory-usage listeners, which
+// take it as high usage (there is no finer level on the desktop).
+void NotifyLowMemory() {
+    Runtime::Current().NotifyLowMemory();
+    Runtime::Current().NotifyMemoryUsage(MemoryUsage::High);
+}
+
 }  // namespace
 
 bool Window::DisplayAvailable() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"); }
@@ -68,27 +75,37 @@ Window::~Window() {
     if (_module) dlclose(_module);
 }
 
-bool Window::Open(const WindowSettings& settings, std::string& error) {
+std::unique_ptr<WindowDevice> Window::LoadDevice(std::string& error) {
     const std::string path = ModulePath();
     _module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!_module) {
         const char* why = dlerror();
         error = "cannot load the window module '" + path + "': " + (why ? why : "unknown error");
-        return false;
+        return nullptr;
     }
     auto create = reinterpret_cast<IdleCreateWindowDeviceFn>(dlsym(_module, IDLE_CREATE_WINDOW_DEVICE_SYMBOL));
     if (!create) {
         error = "the window module '" + path + "' has no entry point";
-        return false;
+        return nullptr;
     }
+    std::unique_ptr<WindowDevice> device(create());
+    if (!device) error = "the window module '" + path + "' made no device";
+    return device;
+}
+
+bool Window::ShowMessage(const std::string& title, const std::string& text, std::string& error) {
+    Window window;
+    std::unique_ptr<WindowDevice> device = window.LoadDevice(error);
+    if (!device) return false;
+    return device->ShowMessage(title, text, error);
+}
+
+bool Window::Open(const WindowSettings& settings, std::string& error) {
+    std::unique_ptr<WindowDevice> device = LoadDevice(error);
+    if (!device) return false;
     // Pictures drawn in memory (the creature stage) get their emoji from the module too.
     std::string painterError;
     if (!RecipePainter::LoadModule(painterError)) Log::Write(LogLevel::Warning, painterError);
-    std::unique_ptr<WindowDevice> device(create());
-    if (!device) {
-        error = "the window module '" + path + "' made no device";
-        return false;
-    }
     return Attach(std::move(device), settings, error);
 }
 
@@ -140,6 +157,7 @@ void Window::Apply(const WindowEvent& event) {
         case Kind::Resized: FollowSize(); break;
         case Kind::FocusLost: Runtime::Current().SetFocus(false); break;
         case Kind::FocusGained: Runtime::Current().SetFocus(true); break;
+        case Kind::LowMemory: NotifyLowMemory(); break;
         case Kind::PointerDown:
             FlushMove();
             Input::SetPointerPosition(screen);

@@ -24,6 +24,8 @@ public:
     static bool DisplayAvailable();
     // The module file: beside the program, else where the build put it.
     static std::string ModulePath();
+    // Shows a message box through the window module, with no window open; false with the reason.
+    static bool ShowMessage(const std::string& title, const std::string& text, std::string& error);
 
     Window();
     ~Window();
@@ -42,11 +44,15 @@ public:
     bool HasVSync() const;
     std::string RendererName() const;
     WindowDevice* Device() { return _device.get(); }
+    // Nothing before the window opens.
+    ScenePainter* Painter() { return _painter.get(); }
 
     // The usual window of the game: a phone-shaped portrait window, DejaVu text, Noto emoji.
     static WindowSettings DefaultSettings(const std::string& title);
 
 private:
+    // Loads the module and makes its device, not yet open.
+    std::unique_ptr<WindowDevice> LoadDevice(std::string& error);
     void Apply(const WindowEvent& event);
     void FollowSize();
     void FlushMove();

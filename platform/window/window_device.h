@@ -36,6 +36,8 @@ struct WindowEvent {
         Submit,
         // The developer console's key.
         ToggleConsole,
+        // The operating system says memory is running low.
+        LowMemory,
     };
     Kind Type = Kind::Close;
     Vector2 Position;
@@ -89,6 +91,15 @@ public:
     // The system clipboard.
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual std::string ClipboardText() = 0;
+
+    // A message the player must read before the program goes on, shown without an open window;
+    // false with the reason when it cannot be shown.
+    virtual bool ShowMessage(const std::string& title, const std::string& text, std::string& error) {
+        (void)title;
+        (void)text;
+        error = "this device shows no messages";
+        return false;
+    }
 };
 
 }  // namespace Platform

@@ -268,8 +268,10 @@ TEST_F(FloorModesScenario, AStationAnswersATapOnTheTopOfItsDrawingWhichReachesIn
     const Platform::Vector3 top{(min.x + max.x) / 2, max.y - 0.2f, 0};
     ASSERT_EQ(World().WorldToGrid(top), behind) << "the drawing's top lies over the cell behind";
     TapScreen(ScreenPointOf(top));
+    // A station makes its menu at its first tap; one never tapped has none to open.
     auto menuOpen = [this](const GridCell& cell) {
-        return Mirror().StationObjectAt(cell)->GetComponent<World::WorldStation>()->Menu()->IsMenuOpen();
+        const auto* menu = Mirror().StationObjectAt(cell)->GetComponent<World::WorldStation>()->Menu();
+        return menu && menu->IsMenuOpen();
     };
     EXPECT_TRUE(menuOpen(front));
     EXPECT_FALSE(menuOpen(behind));

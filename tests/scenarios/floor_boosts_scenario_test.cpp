@@ -6,9 +6,11 @@
 
 #include "game/architecture/service_settings.h"
 #include "game/common/helper.h"
+#include "game/architecture/signals/boost_signals.h"
 #include "game/architecture/signals/hud_signals.h"
 #include "game/architecture/signals/signal_registry.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/scenes/xp_bubble_template.h"
 #include "game/world/cheats.h"
 #include "game/world/global_boost_incentive_controller.h"
 #include "game/world/global_pickup_controller.h"
@@ -112,4 +114,16 @@ TEST_F(FloorBoostsScenario, TheReviewPromptOpensTheStorePageWhenThePlayerAgrees)
     const auto& settings = Architecture::Core::ServiceSettings::Get();
     ASSERT_EQ(Services().Links->Opened.size(), 1u);
     EXPECT_EQ(Services().Links->Opened.front(), settings.StoreAppPageUrl + settings.ApplicationId);
+}
+
+TEST_F(FloorBoostsScenario, ABeetleControllerDestroyedThisFrameLeavesNoMoreExperienceBubbles) {
+    auto* canvas = Find(Scenes::XP_BUBBLE_CANVAS);
+    ASSERT_NE(canvas, nullptr);
+    auto& spawn = Architecture::Signals::SignalRegistry::Get<Architecture::Signals::SpawnXpBoost>();
+    const int before = canvas->ChildCount();
+    spawn.Dispatch({0, 0, 0}, 10);
+    ASSERT_EQ(canvas->ChildCount(), before + 1);
+    Platform::Destroy(Beetles()->GetGameObject());
+    spawn.Dispatch({0, 0, 0}, 10);
+    EXPECT_EQ(canvas->ChildCount(), before + 1);
 }

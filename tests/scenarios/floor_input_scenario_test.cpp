@@ -25,6 +25,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_driver.h"
+#include "platform/world/sprite_renderer.h"
 #include "platform/world/camera.h"
 #include "platform/world/collider_2d.h"
 #include "scenarios/support/main_scene_fixture.h"
@@ -312,3 +313,23 @@ TEST_F(FloorInputScenario, AFingerLiftedOverAnInteractableButtonPlaysItsSound) {
 }
 
 }  // namespace
+
+// The back wall carries the backdrop's ground colour past the widest view from every camera bound,
+// so its edge never shows.
+TEST_F(FloorInputScenario, TheBackWallCoversTheWidestViewFromEveryCameraBound) {
+    auto* wall = Platform::UiDriver::Get<Platform::SpriteRenderer>("World/Background/Wall");
+    ASSERT_NE(wall, nullptr);
+    const auto* ground = Platform::AssetLoader::Current().Manifest().Find(
+        Platform::UiDriver::Get<Platform::SpriteRenderer>("World/Background")->GetSprite()->Name);
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(wall->Tint, (Platform::Color{ground->Recipe.Fill.r, ground->Recipe.Fill.g, ground->Recipe.Fill.b, 1}));
+    Vector2 min, max;
+    wall->WorldBounds(min, max);
+    const auto bounds = Drag().CameraBounds;
+    const float halfHeight = Zoom().MaxZoom;
+    const float halfWidth = halfHeight * static_cast<float>(SCREEN_WIDTH) / static_cast<float>(SCREEN_HEIGHT);
+    EXPECT_LE(min.x, bounds.Min.x - halfWidth);
+    EXPECT_GE(max.x, bounds.Max.x + halfWidth);
+    EXPECT_LE(min.y, bounds.Min.y - halfHeight);
+    EXPECT_GE(max.y, bounds.Max.y + halfHeight);
+}

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "game/architecture/definition_library.h"
+#include "game/architecture/signals/inventory_signals.h"
+#include "game/architecture/signals/signal_registry.h"
 #include "game/creatures/creature_manager.h"
 #include "game/definitions/station_definition.h"
 #include "game/inventory/inventory_manager.h"
@@ -30,6 +32,7 @@
 #include "platform/services/services.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/label.h"
+#include "platform/ui/image.h"
 #include "platform/audio/audio_manager.h"
 #include "platform/persistence/file_layer.h"
 #include "platform/persistence/player_prefs.h"
@@ -251,7 +254,12 @@ TEST_F(ProgressScreensScenario, AMailCollectedPlainCreditsItsSeedsAndASkippedAdC
     EXPECT_EQ(Seeds(), before);
     EXPECT_EQ(System<Mailbox::MailboxManager>().CurrentMail().size(), 1u);
     if (IsShown("Canvas/InfoPopup/Root")) TapButton("Canvas/InfoPopup/Root/Shade");
+    // The seeds are credited while the mail is still held: it goes only once its reward is in.
+    std::vector<std::size_t> heldAtCredit;
+    auto listener = Architecture::Signals::SignalRegistry::Get<Architecture::Signals::OnResourceChanged>().AddListener(
+        [&](ResourceType, std::int32_t) { heldAtCredit.push_back(System<Mailbox::MailboxManager>().CurrentMail().size()); });
     ASSERT_TRUE(TapButton("Canvas/CollectRewardPopup/Root/Panel/CollectButton"));
+    EXPECT_EQ(heldAtCredit, std::vector<std::size_t>{1u});
     EXPECT_EQ(Seeds(), before + 300);
     EXPECT_TRUE(System<Mailbox::MailboxManager>().CurrentMail().empty());
     EXPECT_FALSE(TapButton("Canvas/CollectRewardPopup/Root/Panel/CollectButton"));
@@ -290,7 +298,7 @@ TEST_F(ProgressScreensScenario, LevellingUpLetsTheTrackRewardsOfThatLevelBeColle
 }
 
 TEST_F(ProgressScreensScenario, TheLevelBadgeGlowsForAFewSecondsOnALevelUpOnly) {
-    constexpr const char* GLOW = "Canvas/WorkshopLevel/LevelButton/LevelUpGlow";
+    constexpr const char* GLOW = "Canvas/WorkshopLevel/LevelUpGlow";
     auto& workshop = System<World::Workshop>();
     Step(2);
     const int level = workshop.CurrentLevel();
@@ -301,9 +309,51 @@ TEST_F(ProgressScreensScenario, TheLevelBadgeGlowsForAFewSecondsOnALevelUpOnly) 
     }
     for (int i = 0; i < 100000 && workshop.CurrentLevel() == level; ++i) workshop.Xp->AddXp(1);
     Step(2);
-    EXPECT_TRUE(IsShown(GLOW));
-    StepSeconds(3.5);
+    ASSERT_TRUE(IsShown(GLOW));
+    auto* glow = Find(GLOW);
+    const float startAlpha = glow->GetComponent<Platform::Image>()->Color.a;
+    EXPECT_LT(startAlpha, 0.2f) << "it fades in";
+    StepSeconds(1);
+    EXPECT_GT(glow->GetComponent<Platform::Image>()->Color.a, 0.9f);
+    EXPECT_GT(glow->GetTransform().LocalScale.x, 1.15f) << "and grows";
+    StepSeconds(2.5);
     EXPECT_FALSE(IsShown(GLOW));
+    EXPECT_FLOAT_EQ(glow->GetTransform().LocalScale.x, 1.0f);
+}
+
+TEST_F(ProgressScreensScenario, TheExperienceBarEasesTowardTheProgressThroughTheLevel) {
+    auto& workshop = System<World::Workshop>();
+    auto* bar = Find("Canvas/WorkshopLevel/LevelButton/XpBar")->GetComponent<Platform::Slider>();
+    StepSeconds(2);
+    const float before = bar->Value();
+    EXPECT_FLOAT_EQ(before, workshop.Xp->GetTotalProgressForCurrentLevel());
+    // Half of what is left of the level, without reaching the next one.
+    workshop.Xp->AddXp(workshop.Xp->GetXpToNextLevel() / 2);
+    const float target = workshop.Xp->GetTotalProgressForCurrentLevel();
+    ASSERT_GT(target, before + 0.1f);
+    Step(3);
+    EXPECT_GT(bar->Value(), before);
+    EXPECT_LT(bar->Value(), target) << "no jump";
+    StepSeconds(2);
+    EXPECT_FLOAT_EQ(bar->Value(), target) << "it settles on the progress";
+}
+
+TEST_F(ProgressScreensScenario, TheLevelNumberGlowsWhileAReachedRewardWaits) {
+    auto& workshop = System<World::Workshop>();
+    auto& track = System<World::WorkshopRewardManager>();
+    auto* number = Find("Canvas/WorkshopLevel/LevelButton/Number")->GetComponent<Platform::Label>();
+    for (auto& [level, rewards] : track.LevelRewards)
+        for (auto& entry : rewards) entry->Collected = true;
+    Step(2);
+    EXPECT_EQ(number->GetMaterialFloat("_CycleTime"), 0.0f);
+    const auto ink = number->Color;
+    const auto& [firstLevel, rewards] = *track.LevelRewards.begin();
+    for (auto& entry : rewards) entry->Collected = false;
+    for (int i = 0; i < 100000 && workshop.CurrentLevel() < firstLevel; ++i) workshop.Xp->AddXp(10);
+    Step(2);
+    EXPECT_EQ(number->GetMaterialFloat("_CycleTime"), 1.5f);
+    StepSeconds(0.75);
+    EXPECT_NE(number->Color, ink) << "half a cycle in, the number shows the glow colour";
 }
 
 TEST_F(ProgressScreensScenario, ClosingTheTrackAtLevelTenAsksForAReviewOnce) {
@@ -342,6 +392,45 @@ TEST_F(ProgressScreensScenario, RefreshingTheTrackShortOfGemsSaysCannotAffordAnd
     ASSERT_TRUE(TapButton("Canvas/WorkshopRewardPopup/Root/Panel/RefreshButton"));
     EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Cannot Afford!");
     EXPECT_EQ(wallet.GetResource(ResourceType::PremiumCurrency), 49);
+    EXPECT_EQ(track.LevelRewards.Size(), levels);
+}
+
+TEST_F(ProgressScreensScenario, ReopeningTheTrackReusesItsLevelRows) {
+    constexpr const char* CONTENT = "Canvas/WorkshopRewardPopup/Root/Panel/ScrollView/Content";
+    auto shownRows = [this] {
+        std::vector<Platform::GameObject*> rows;
+        for (auto* child : Find(CONTENT)->Children())
+            if (child->ActiveSelf()) rows.push_back(child);
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    ASSERT_TRUE(TapButton("Canvas/WorkshopLevel/LevelButton"));
+    const auto first = shownRows();
+    ASSERT_EQ(first.size(), System<World::WorkshopRewardManager>().LevelRewards.Size());
+    ASSERT_TRUE(TapButton("Canvas/WorkshopRewardPopup/Root/Panel/CloseButton"));
+    Step(2);
+    ASSERT_TRUE(TapButton("Canvas/WorkshopLevel/LevelButton"));
+    Step(2);
+    EXPECT_EQ(shownRows(), first);
+    EXPECT_EQ(Find(CONTENT)->ChildCount(), static_cast<int>(first.size()));
+}
+
+TEST_F(ProgressScreensScenario, BelowTheTracksLastLevelARefreshTakesNoGemsEvenWhenCalledPastTheButton) {
+    auto& track = System<World::WorkshopRewardManager>();
+    auto& workshop = System<World::Workshop>();
+    ASSERT_LT(workshop.CurrentLevel(), track.LastActiveLevel());
+    auto& wallet = System<Inventory::InventoryManager>();
+    wallet.AddResource(ResourceType::PremiumCurrency, 500, "TEST");
+    const int gems = wallet.GetResource(ResourceType::PremiumCurrency);
+    const auto levels = track.LevelRewards.Size();
+    ASSERT_TRUE(TapButton("Canvas/WorkshopLevel/LevelButton"));
+    EXPECT_FALSE(TapButton("Canvas/WorkshopRewardPopup/Root/Panel/RefreshButton"));
+    auto* popup = Find("Canvas/WorkshopRewardPopup")->GetComponent<UI::WorkshopRewardPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->RefreshRewards();
+    EXPECT_FALSE(IsShown("Canvas/ConfirmationPopup/Root"));
+    popup->OnConfirmation();
+    EXPECT_EQ(wallet.GetResource(ResourceType::PremiumCurrency), gems);
     EXPECT_EQ(track.LevelRewards.Size(), levels);
 }
 
@@ -496,11 +585,16 @@ TEST_F(SettingsScenario, CopyingPutsTheShownIdentifierOnTheClipboardAndFlashesTh
     EXPECT_EQ(Platform::Services::Clipboard().Text(), Architecture::Core::Backend::PlayerId());
     EXPECT_FALSE(Platform::Services::Clipboard().Text().empty());
     EXPECT_GT(noteAlpha(), 0.9f);
-    StepSeconds(0.5);
+    const auto caption = [] { return Platform::UiDriver::LabelText("Canvas/SettingsPopupUI/Root/Panel/PlayerRow/CopyButton/Label"); };
+    EXPECT_EQ(caption(), "Copied!") << "the button itself says the copy was made";
+    constexpr float fade = UI::SettingsPopupUI::COPY_FADE_SECONDS;
+    StepSeconds(fade / 2);
     EXPECT_GT(noteAlpha(), 0.05f);
     EXPECT_LT(noteAlpha(), 0.95f);
-    StepSeconds(0.6);
+    EXPECT_EQ(caption(), "Copied!");
+    StepSeconds(fade / 2 + 0.1f);
     EXPECT_FLOAT_EQ(noteAlpha(), 0.0f);
+    EXPECT_EQ(caption(), "Copy");
 
     // Signed out, the identifier shown is empty, and so is what is copied.
     ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/LogoutButton"));
@@ -688,7 +782,7 @@ TEST_F(RedeemScenario, ACodeIsRedeemedOnceAndNeitherASecondPressNorTheSameCodeAg
 
     EXPECT_TRUE(IsShown("Canvas/RewardUIPopup/Root"));
     StepSeconds(2);
-    TapButton("Canvas/RewardUIPopup/Root/Shade");
+    EXPECT_TRUE(TapButton("Canvas/RewardUIPopup/Root/Panel"));
     Services().CloudCode->For("FetchRedeem").AnswerAlways(std::optional<std::string>(GIFT));
     ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/RedeemButton"));
     Field()->Type("Gift123");
@@ -710,6 +804,22 @@ TEST_F(RedeemScenario, AFailingCloudCallSaysSoClosesTheSpinnerAndLeavesTheCodeUn
     EXPECT_EQ(Gems(), gems);
     EXPECT_FALSE(System<World::Workshop>().HasUsedRedeem("GIFT123"));
     EXPECT_EQ(Field()->Text(), "");
+}
+
+TEST_F(RedeemScenario, ASignInThatFailsSaysSoAndAsksTheCloudNothing) {
+    Services().CloudCode->For("FetchRedeem").AnswerAlways(std::optional<std::string>(GIFT));
+    OpenRedeem();
+    Services().Authentication->SignOut();
+    Services().Authentication->AnonymousReplies.FailAlways(
+        Platform::ServiceError(Platform::ServiceErrorKind::Authentication, 0, "no account"));
+    Field()->Type("GIFT123");
+    const int gems = Gems();
+    ASSERT_TRUE(TapButton(REDEEM_BUTTON));
+    ASSERT_TRUE(StepUntil([this] { return !IsShown("Canvas/SmallLoadingScreen/Root"); }, 1200));
+    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Error using redeem!");
+    EXPECT_EQ(RedeemCalls(), 0u);
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_FALSE(System<World::Workshop>().HasUsedRedeem("GIFT123"));
 }
 
 class FurnitureShopScenario : public ProgressScreensScenario {

@@ -145,6 +145,35 @@ TEST_F(TutorialScenario, ATargetDestroyedWhileItsStepWaitsForItBailsOut) {
 }
 
 // A course whose very first step points at nothing: the tutorial bails out at once.
+// While a step points at its control, nothing else takes a tap: not the HUD, not the screens.
+TEST_F(TutorialScenario, OnlyTheControlAStepPointsAtTakesTapsAndTheFirstStationIsNeverBuiltTwice) {
+    const char* others[] = {"Canvas/HUD/SafeArea/ButtonBar/BuildButton", "Canvas/HUD/SafeArea/ButtonBar/ShopButton",
+                            "Canvas/HUD/SafeArea/ButtonBar/CreaturesButton", "Canvas/HUD/SafeArea/SettingsButton",
+                            "Canvas/HUD/SafeArea/GemShopButton", "Canvas/WorkshopLevel/LevelButton"};
+    ASSERT_EQ(Step(), 0);
+    TestSupport::MainSceneFixture::Step(2);
+    for (const char* other : others) {
+        SCOPED_TRACE(other);
+        EXPECT_FALSE(TapButton(other));
+        EXPECT_EQ(ScreenManager::ViewManager::GetTopView(), nullptr);
+        EXPECT_EQ(Step(), 0);
+    }
+    ASSERT_TRUE(TapButton(HIGHLIGHT));
+    ASSERT_EQ(Step(), 1);
+
+    // A still the player got some other way: placing the tutorial's adds no second one.
+    const auto still = Architecture::Core::DefinitionLibrary::instance()
+                           ->GetDefinitionByName<Definitions::StationDefinition>("EtherProductionStation");
+    ASSERT_NE(System<World::WorldManager>().AddStructure({1, 1, 0}, still), nullptr);
+    TestSupport::MainSceneFixture::Step(2);
+    TapButton(HIGHLIGHT);
+    int stills = 0;
+    for (const auto& station : System<World::WorldManager>().OwnedStations())
+        if (station->TargetDefinition == still) ++stills;
+    EXPECT_EQ(stills, 1);
+    EXPECT_EQ(StationAt({0, -1, 0}), nullptr);
+}
+
 class TutorialFirstStepScenario : public TestSupport::MainSceneFixture {};
 
 TEST_F(TutorialFirstStepScenario, AFirstStepWithoutItsTargetBailsOutAtTheStart) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "game/screen_manager/view_accessor.h"
+#include "game/support/tap_pace.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/ui/dialog_templates.h"
@@ -208,6 +209,7 @@ protected:
     // A tap as the player makes it: hit testing decides what takes it. (A button that hides itself
     // while handling the tap reads as not taken, so dialog buttons are checked by their effect.)
     static bool Tap(const std::string& path) {
+        TestSupport::WaitOutTapGuard();
         const bool took = UiDriver::Click(path);
         Step();
         return took;
@@ -248,6 +250,7 @@ TEST_F(UiCatalogueScene, BrowsingAndBuyingChangesWhatTheLabelsShow) {
     EXPECT_FALSE(UiDriver::IsVisible("Canvas/ConfirmationPopup/Root"));
     EXPECT_EQ(UiDriver::LabelText("Canvas/CatalogueView/Root/Wallet"), "Gold: 1000") << "declining changes nothing";
 
+    TestSupport::WaitOutTapGuard();
     ASSERT_TRUE(UiDriver::Click(Row(0)));
     ASSERT_TRUE(Tap("Canvas/CatalogueView/Root/BuyButton"));
     Tap("Canvas/ConfirmationPopup/Root/Panel/ConfirmButton");
@@ -257,13 +260,13 @@ TEST_F(UiCatalogueScene, BrowsingAndBuyingChangesWhatTheLabelsShow) {
 
     // The purchase is shown in the reward popup; its slot fades in, then a tap anywhere closes it.
     EXPECT_TRUE(UiDriver::IsVisible("Canvas/RewardUIPopup/Root"));
-    GameObject* slot = UiDriver::Find("Canvas/RewardUIPopup/Root/Slots/RewardSlot");
+    GameObject* slot = UiDriver::Find("Canvas/RewardUIPopup/Root/Panel/Slots/RewardSlot");
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(UiDriver::LabelText(slot->Find("Label")), "Lamp");
     EXPECT_FALSE(UiDriver::IsVisible(slot));
     Platform::Runtime::Current().StepSeconds(1.1);
     EXPECT_TRUE(UiDriver::IsVisible(slot));
-    Tap("Canvas/RewardUIPopup/Root/Slots");
+    Tap("Canvas/RewardUIPopup/Root/Panel/Slots");
     EXPECT_FALSE(UiDriver::IsVisible("Canvas/RewardUIPopup/Root"));
 
     Tap("Canvas/CatalogueView/Root/CloseButton");

@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -98,28 +99,26 @@ TEST_P(TutorialPointersWindowTest, TheStepsArrowIsDrawnOverItsTarget) {
     const TestSupport::Picture picture = TestSupport::ReadPicture(shot);
     ASSERT_EQ(picture.Width, 450);
     ASSERT_EQ(picture.Height, 800);
-    // The pointer's pixels near the target: most of them over its rectangle, their middle inside it.
-    int inside = 0, outside = 0;
-    double sumX = 0, sumY = 0;
+    // The pointer's pixels near the target: its finger reaches the middle, where the target is placed
+    // by, while the hand stays mostly beside it, so that the target's label still reads.
+    int inside = 0;
+    double nearest = 1e9;
     const Platform::Rect near{box.X - box.Width, box.Y - box.Height, box.Width * 3, box.Height * 3};
     for (float y = near.Y; y < near.YMax(); y += 1)
         for (float x = near.X; x < near.XMax(); x += 1) {
             if (x < 0 || y < 0 || x >= picture.Width || y >= picture.Height || !IsPointerColour(picture.At(x, y))) continue;
-            const bool over = x >= box.X && x < box.XMax() && y >= box.Y && y < box.YMax();
-            (over ? inside : outside) += 1;
-            sumX += x;
-            sumY += y;
+            if (x >= box.X && x < box.XMax() && y >= box.Y && y < box.YMax()) ++inside;
+            nearest = std::min(nearest, static_cast<double>(std::hypot(x - (box.X + box.Width / 2), y - (box.Y + box.Height / 2))));
         }
     ASSERT_GT(inside, 40) << pointer.Name << ": no arrow drawn over the target";
-    EXPECT_GT(inside, outside) << pointer.Name << ": the arrow lies beside its target";
-    const double midX = sumX / (inside + outside);
-    const double midY = sumY / (inside + outside);
-    EXPECT_TRUE(midX >= box.X && midX <= box.XMax() && midY >= box.Y && midY <= box.YMax())
-        << pointer.Name << ": the arrow's middle (" << midX << ", " << midY << ") is off the target";
+    EXPECT_LT(nearest, 12) << pointer.Name << ": the finger stops short of the target's middle";
+    EXPECT_LT(inside, box.Width * box.Height / 3) << pointer.Name << ": the hand covers its target";
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, TutorialPointersWindowTest,
                          ::testing::Values(PointerCase{"PlaceTheFirstStation", 1, "Canvas/TutorialBuildControls/PlaceButton"},
+                                           PointerCase{"PutTheNewCritterToWork", 2,
+                                                       "Canvas/CreatureUnlockPopup/Root/Panel/Buttons/EquipButton"},
                                            PointerCase{"OpenTheBuildMenu", 4, "Canvas/HUD/SafeArea/ButtonBar/BuildButton"},
                                            PointerCase{"OpenTheRewardTrack", 9, "Canvas/WorkshopLevel/LevelButton"}),
                          [](const auto& info) { return std::string(info.param.Name); });

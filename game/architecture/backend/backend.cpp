@@ -102,6 +102,12 @@ Platform::Task<void> Backend::LoginToCloud() {
     Info(fmt::format("Sign in Result : {0}", authentication.IsSignedIn() ? "True" : "False"));
 }
 
+Platform::Task<void> Backend::SignInAnonymously() {
+    auto signIn = TaskTimeout::Within(Platform::Services::Authentication().SignInAnonymously(), TaskTimeout::SERVICE_SECONDS);
+    const bool answered = co_await signIn;
+    if (!answered) throw std::runtime_error("the anonymous sign-in did not answer");
+}
+
 void Backend::Logout() {
     if (_currentService) _currentService->Logout();
     else Platform::Services::Authentication().SignOut();

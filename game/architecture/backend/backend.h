@@ -29,6 +29,8 @@ public:
     // The games service account, else an anonymous one; never fails, may leave the player signed out.
     static Platform::Task<void> LoginToCloud();
     static void Logout();
+    // An anonymous sign-in that fails as the service does, or when it does not answer in time.
+    static Platform::Task<void> SignInAnonymously();
 
     static void SignInComplete();
     static void SignedOut();

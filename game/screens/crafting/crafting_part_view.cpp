@@ -172,6 +172,7 @@ void CraftingPartView::SetUI() {
     }
     RedrawNeededItems();
     if (auto* brew = BrewButton.Get()) brew->SetInteractable(!CurrentRecipe->RequiredItems.empty());
+    if (auto* outcome = OutcomeParent.Get()) outcome->SetActive(!CurrentRecipe->RequiredItems.empty());
     if (auto* price = SellPriceLabel.Get()) price->Set(Inventory::ResourceType::Currency, CurrentRecipe->SellPrice);
     if (auto* duration = DurationLabel.Get())
         duration->SetText(Screens::ScreenText::ClockOfMinutes(CurrentRecipe->DurationInMinutes));
@@ -184,12 +185,12 @@ void CraftingPartView::RedrawNeededItems() {
     if (!parent) return;
     for (auto* row : parent->Children()) Platform::Destroy(row);
     if (!NeededItemsPrefab) return;
+    // One row per ingredient: its row already counts how many of it the craft needs.
     for (const auto& [item, needed] : CurrentRecipe->RequiredItems) {
-        for (int i = 0; i < needed; ++i) {
-            auto* row = NeededItemsPrefab(parent);
-            if (auto* ui = row ? row->GetComponent<RequiredItemUI>() : nullptr)
-                ui->SetUI(item, CurrentRecipe->CollectedCount(item.get()), needed);
-        }
+        if (needed <= 0) continue;
+        auto* row = NeededItemsPrefab(parent);
+        if (auto* ui = row ? row->GetComponent<RequiredItemUI>() : nullptr)
+            ui->SetUI(item, CurrentRecipe->CollectedCount(item.get()), needed);
     }
 }
 
@@ -225,7 +226,8 @@ void CraftingPartView::Update() {
     auto* status = StatusLabel.Get();
     switch (CurrentRecipe->RecipeState) {
         case RecipeState::Building:
-            if (time) time->SetText(CraftTimeText());
+            // No craft time for a craft with nothing in it yet.
+            if (time) time->SetText(CurrentRecipe->RequiredItems.empty() ? std::string() : CraftTimeText());
             break;
         case RecipeState::CollectingResources:
             if (status) status->SetText(AWAITING_TEXT);
@@ -276,9 +278,14 @@ void CraftingPartView::CancelBrew() {
 }
 
 void CraftingPartView::OnConfirmation() {
+    if (auto* recipes = Recipes()) recipes->CancelRecipe(Category);
+    StartAfresh();
+}
+
+void CraftingPartView::StartAfresh() {
+    // A craft that is over leaves nothing in the slots: the next one starts empty.
     for (const auto& slot : RecipeSlots)
         if (auto* s = slot.Get()) s->Clear();
-    if (auto* recipes = Recipes()) recipes->CancelRecipe(Category);
     SetUI();
 }
 
@@ -291,7 +298,7 @@ void CraftingPartView::Sell() {
     GetArchitecture()->GetSystem<Inventory::InventoryManager>()->AddResource(Inventory::ResourceType::Currency, price,
                                                                              SELL_LOCATION);
     Recipes()->CancelRecipe(Category);
-    SetUI();
+    StartAfresh();
     if (auto stat = SoldStatOf(Category)) Architecture::Core::Helper::SendChallengeStat(*stat);
     Platform::AudioManager::Play("coins");
     Architecture::Core::Helper::SpawnGold(price);
@@ -304,7 +311,7 @@ void CraftingPartView::Use() {
         if (workshop) workshop->AddBoost(boost);
     if (auto stat = CreatedStatOf(Category)) Architecture::Core::Helper::SendChallengeStat(*stat);
     Recipes()->CancelRecipe(Category);
-    SetUI();
+    StartAfresh();
 }
 
 }  // namespace UI

@@ -56,6 +56,8 @@ public:
     Platform::Ref<Platform::Button> UseButton;
     Platform::Ref<Platform::Label> StatusLabel;
     std::vector<Platform::Ref<Platform::Label>> BonusLabels;
+    // Holds the sell price and the boost duration, which mean nothing before an ingredient is picked.
+    Platform::Ref<Platform::GameObject> OutcomeParent;
     Platform::Ref<ResourceCostDisplayLabel> SellPriceLabel;
     Platform::Ref<Platform::Label> DurationLabel;
     Platform::Ref<Platform::Label> CraftableDisplayNameLabel;
@@ -92,6 +94,7 @@ protected:
     bool TryBrew();
 
 private:
+    void StartAfresh();
     void RedrawNeededItems();
     void RedrawBonuses();
     void ScheduleCompletionNotification();

@@ -10,7 +10,7 @@
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/creatures/creature_equipment_part_panel.h"
 #include "game/screens/creatures/creature_statistics_part_panel.h"
-#include "game/screens/creatures/player_name.h"
+#include "game/creatures/player_name.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/ui/confirmation_window_data.h"
 #include "game/world/station.h"
@@ -142,7 +142,7 @@ void CreatureManagementViews::OpenEquipmentPanel() {
 
 void CreatureManagementViews::OnNameChanged(const std::string& text) {
     if (!_currentSelectedCreature) return;
-    _currentSelectedCreature->CustomName = PlayerName::Clean(text);
+    _currentSelectedCreature->CustomName = Creatures::PlayerName::Clean(text);
     if (auto* field = NameInputField.Get()) field->SetTextWithoutNotify(_currentSelectedCreature->Name());
     // The creature's row shows the new name too.
     if (auto* widget = CharacterListUI.Get())

@@ -7,6 +7,7 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/creatures/active_effect_ui.h"
+#include "game/ui/level_pips.h"
 #include "game/ui/rows/trait_display_ui.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/ui/confirmation_window_data.h"
@@ -52,9 +53,7 @@ void CreatureStatisticsPartPanel::SetFromCreature(const std::shared_ptr<Creature
 }
 
 void CreatureStatisticsPartPanel::SetLevel() {
-    const int level = _creature ? _creature->CurrentLevel : 0;
-    for (std::size_t i = 0; i < LevelIcons.size(); ++i)
-        if (auto* icon = LevelIcons[i].Get()) icon->Color = static_cast<int>(i) < level ? Platform::Color::White() : Platform::Color::Black();
+    LevelPips::Show(LevelIcons, _creature ? _creature->CurrentLevel : 0);
 }
 
 void CreatureStatisticsPartPanel::ClearTraits() { DestroyChildren(TraitParent.Get()); }
@@ -71,9 +70,7 @@ void CreatureStatisticsPartPanel::SetTraits(const Creatures::Creature& creature)
 void CreatureStatisticsPartPanel::SetActiveEffects(const Creatures::Creature& creature) {
     ClearActiveEffects();
     if (!ActiveEffectPrefab || !ActiveEffectParent || !InventoryManager() || !creature.Definition) return;
-    auto station = creature.GetCurrentStation();
-    for (const auto& bonus : InventoryManager()->GetRelatedCosmeticEffects(
-             creature.Definition->Race, station ? station->TargetDefinition.get() : nullptr)) {
+    for (const auto& bonus : InventoryManager()->GetRelatedCosmeticEffects(creature)) {
         if (!bonus) continue;
         if (auto* row = ActiveEffectPrefab(ActiveEffectParent.Get()))
             if (auto* ui = row->GetComponent<ActiveEffectUI>()) ui->SetUI(bonus->DisplaySprite, bonus->GetDisplayString());

@@ -62,7 +62,8 @@ void EquipmentInfoPopup::Upgrade() {
 
 void CosmeticsPreviewPopup::Open(const ScreenManager::ViewData& data) {
     Popup::Open(data);
-    if (auto definition = data.LastShared<Definitions::EquipmentDefinition>()) _definition = definition;
+    // Every opening shows its own cosmetic or none: never the one of an earlier opening.
+    _definition = data.LastShared<Definitions::EquipmentDefinition>();
     auto* architecture = Architecture::Engine::Interface();
     auto* roster = architecture->GetSystem<Creatures::CreatureManager>();
     auto* stage = architecture->GetMono<Creatures::PuppetManager>();

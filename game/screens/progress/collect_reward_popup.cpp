@@ -54,9 +54,9 @@ void CollectRewardPopup::Pay(int amount, unsigned opening) {
     auto* wallet = Architecture::Engine::Interface()->GetSystem<Inventory::InventoryManager>();
     if (!wallet) return;
     _paid = true;
-    const auto type = _reward->RewardType;
+    // The reward is credited before the row is told, so the mail leaves only once its reward is in.
+    wallet->AddResource(_reward->RewardType, amount, SOURCE);
     if (_notifier && (!_notifierLife || _notifierLife->Alive)) _notifier->OnNotified();
-    wallet->AddResource(type, amount, SOURCE);
     Close();
 }
 

@@ -38,6 +38,8 @@ void Tell(const std::string& message) {
 
 }  // namespace
 
+Architecture::IArchitecture* FurnitureShopView::GetArchitecture() const { return Architecture::Engine::Interface(); }
+
 PurchaseListUI* FurnitureShopView::AddRow(Platform::GameObject* parent,
                                           const std::shared_ptr<Definitions::CoreDefinition>& definition, bool sale) {
     if (!parent || !PurchaseRow) return nullptr;

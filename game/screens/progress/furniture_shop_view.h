@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/architecture/i_system.h"
 #include "game/definitions/core_definition.h"
 #include "game/definitions/decoration_definition.h"
 #include "game/inventory/resource_type.h"
@@ -21,9 +22,11 @@ class PurchaseListUI;
 
 // The shop of decorations and cosmetics: sale rows, two tabs, a timed restock and a daily
 // restock for watching an ad.
-class FurnitureShopView : public ScreenManager::ScreenView, public IRequireConfirmation {
+class FurnitureShopView : public ScreenManager::ScreenView, public IRequireConfirmation, public Architecture::ICanGetSystem {
 public:
     IDLE_TYPE_NAME("UI.FurnitureShopView")
+
+    Architecture::IArchitecture* GetArchitecture() const override;
 
     // RequestPlacement: a decoration was just bought and the player is asked to place it now.
     enum class RequestState : int { RequestPurchase = 0, RequestRestock = 1, RequestPlacement = 2 };

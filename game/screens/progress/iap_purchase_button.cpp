@@ -38,6 +38,7 @@ std::string IAPPurchaseButton::PayoutText(const IAPs::IAPPurchase& pack) {
 
 void IAPPurchaseButton::SetUI(const std::shared_ptr<ICanDisplayInList>& target) {
     GenericListItemUI::SetUI(target);
+    if (auto* cosmetic = CosmeticImage.Get()) cosmetic->GetGameObject()->SetActive(false);
     _linkedPurchase = std::dynamic_pointer_cast<IAPs::IAPPurchase>(target);
     if (!_linkedPurchase) return;
     const auto& pack = *_linkedPurchase;

@@ -7,6 +7,7 @@
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
 namespace UI {
@@ -22,6 +23,8 @@ public:
     Platform::Ref<Platform::Label> PurchaseAmount;
     Platform::Ref<Platform::Label> CostLabel;
     Platform::Ref<Platform::Label> NameLabel;
+    // A cosmetic's picture over the pack's art; no pack shows it.
+    Platform::Ref<Platform::Image> CosmeticImage;
     Platform::Ref<Platform::GameObject> PreviewButton;
     Platform::Ref<Platform::GameObject> HasPurchased;
     Platform::Ref<Platform::Button> BuyButton;

@@ -37,7 +37,9 @@ Inventory::ResourceType PurchaseListUI::CurrencyOf(const Definitions::CoreDefini
     return premium ? Inventory::ResourceType::PremiumCurrency : Inventory::ResourceType::Currency;
 }
 
-void PurchaseListUI::SetUI(const std::shared_ptr<Definitions::CoreDefinition>& target) {
+void PurchaseListUI::SetUI(const std::shared_ptr<ICanDisplayInList>& model) {
+    GenericListItemUI::SetUI(model);
+    const auto target = std::dynamic_pointer_cast<Definitions::CoreDefinition>(model);
     Definition = target;
     if (auto* sale = SaleCostLabel.Get()) sale->GetGameObject()->SetActive(false);
     if (auto* name = DisplayNameLabel.Get()) name->SetText(target ? target->DisplayName : std::string());

@@ -5,6 +5,7 @@
 
 #include "game/definitions/core_definition.h"
 #include "game/inventory/resource_type.h"
+#include "game/ui/generic_list_item_ui.h"
 #include "game/ui/resource_cost_display_label.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
@@ -16,10 +17,10 @@
 namespace UI {
 
 // One thing on offer in the furniture shop, with its price and, once owned, a marker.
-class PurchaseListUI : public Platform::Component {
+class PurchaseListUI : public GenericListItemUI {
 public:
-    Platform::Ref<Platform::Label> DisplayNameLabel;
-    Platform::Ref<Platform::Image> DisplayImage;
+    IDLE_TYPE_NAME("UI.PurchaseListUI")
+
     Platform::Ref<ResourceCostDisplayLabel> PurchaseCostLabel;
     Platform::Ref<ResourceCostDisplayLabel> SaleCostLabel;
     Platform::Ref<Platform::GameObject> OrderedImage;
@@ -32,11 +33,13 @@ public:
     int SaleCost = 8000;
     std::shared_ptr<Definitions::CoreDefinition> Definition;
 
-    void SetUI(const std::shared_ptr<Definitions::CoreDefinition>& target);
+    using GenericListItemUI::SetUI;
+    // A definition on offer; any other model shows an empty row.
+    void SetUI(const std::shared_ptr<ICanDisplayInList>& target) override;
     // Sale rows: the regular price shown beside the price to pay.
     void SetSaleCost();
     // Marks the row owned once its thing is owned; never clears the marker.
-    void Refresh();
+    void Refresh() override;
     void SetPurchased();
     void RequestPreview();
 
@@ -46,8 +49,6 @@ public:
     static bool IsPurchasable(const Definitions::CoreDefinition* definition);
     static bool IsOwned(const Definitions::CoreDefinition* definition);
     static Inventory::ResourceType CurrencyOf(const Definitions::CoreDefinition* definition);
-
-    std::string TypeName() const override { return "UI.PurchaseListUI"; }
 };
 
 }  // namespace UI

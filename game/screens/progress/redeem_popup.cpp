@@ -91,6 +91,8 @@ void Grant(const RewardPopupUIData& entry, Inventory::InventoryManager& wallet) 
 
 }  // namespace
 
+Architecture::IArchitecture* RedeemPopup::GetArchitecture() const { return Architecture::Engine::Interface(); }
+
 void RedeemPopup::ValidateText(const std::string& text) {
     if (auto* button = RedeemButton.Get()) button->SetInteractable(static_cast<int>(text.size()) == CODE_LENGTH);
 }
@@ -120,7 +122,8 @@ Platform::Task<void> RedeemPopup::RequestRedeem(std::string code) {
     std::optional<Architecture::Core::Redeem> redeem;
     std::string failure;
     try {
-        if (!Backend::IsSignedIn()) co_await Backend::LoginToCloud();
+        // A sign-in that fails ends the request here, and says so.
+        if (!Backend::IsSignedIn()) co_await Backend::SignInAnonymously();
         redeem = co_await Backend::FetchRedeem(code);
     } catch (const std::exception& error) {
         failure = error.what();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/architecture/i_system.h"
 #include "game/screen_manager/popup.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/task.h"
@@ -11,9 +12,11 @@
 namespace UI {
 
 // A seven-character code exchanged once, through the cloud, for what it carries.
-class RedeemPopup : public ScreenManager::Popup {
+class RedeemPopup : public ScreenManager::Popup, public Architecture::ICanGetSystem {
 public:
     IDLE_TYPE_NAME("UI.RedeemPopup")
+
+    Architecture::IArchitecture* GetArchitecture() const override;
 
     static constexpr int CODE_LENGTH = 7;
     static constexpr const char* INVALID = "Invalid Redeem";

@@ -92,11 +92,15 @@ void SettingsPopupUI::Login() {
 void SettingsPopupUI::CopyIDToClipboard() {
     auto* id = IDLabel.Get();
     Platform::Services::Clipboard().SetText(id ? id->Text() : std::string());
+    if (auto* caption = CopyButtonLabel.Get()) caption->SetText(COPIED_CAPTION);
     auto* copied = CopyLabel.Get();
     if (!copied) return;
     Platform::Tweens::KillTweensOf(copied);
     copied->SetAlpha(1);
-    Platform::Tweens::Fade(copied, 0, COPY_FADE_SECONDS);
+    Platform::Ref<Platform::Label> caption = CopyButtonLabel;
+    Platform::Tweens::Fade(copied, 0, COPY_FADE_SECONDS)->OnComplete([caption] {
+        if (auto* label = caption.Get()) label->SetText(COPY_CAPTION);
+    });
 }
 
 void SettingsPopupUI::OpenPrivacyChoices() {

@@ -25,7 +25,9 @@ public:
     static constexpr const char* UNLINK_AGAIN_MESSAGE =
         "This is <b><u>PERMANENT</b></u> and all data will be unrecoverable, you will not be warned again. \n Are you "
         "sure?";
-    static constexpr float COPY_FADE_SECONDS = 1;
+    static constexpr float COPY_FADE_SECONDS = 2.5f;
+    static constexpr const char* COPY_CAPTION = "Copy";
+    static constexpr const char* COPIED_CAPTION = "Copied!";
     static constexpr const char* PRIVACY_LINK = "https://idle-workshop.example/privacy";
     static constexpr const char* SOCIAL_LINK = "https://idle-workshop.example/news";
     static constexpr const char* SUPPORT_LINK = "mailto:support@idle-workshop.example";
@@ -35,6 +37,8 @@ public:
     Platform::Ref<Platform::Label> IDLabel;
     // Flashed after a copy.
     Platform::Ref<Platform::Label> CopyLabel;
+    // The copy button's own caption, which says "Copied!" while the note shows.
+    Platform::Ref<Platform::Label> CopyButtonLabel;
 
     void Open(const ScreenManager::ViewData& data) override;
     // Bound to the sliders' changes.

@@ -33,6 +33,8 @@ void Ask(const std::string& message, IRequireConfirmation* requester) {
 
 }  // namespace
 
+Architecture::IArchitecture* TreasureChestUI::GetArchitecture() const { return Architecture::Engine::Interface(); }
+
 Inventory::InventoryManager* TreasureChestUI::Inventory() {
     if (!_inventory) _inventory = Architecture::Engine::Interface()->GetSystem<Inventory::InventoryManager>();
     return _inventory;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/architecture/i_system.h"
 #include "game/screen_manager/popup.h"
 #include "game/ui/i_require_confirmation.h"
 #include "platform/runtime/object.h"
@@ -16,9 +17,11 @@ class Workshop;
 namespace UI {
 
 // Random cosmetics for a watched ad (a few times a day) or for gems.
-class TreasureChestUI : public ScreenManager::Popup, public IRequireConfirmation {
+class TreasureChestUI : public ScreenManager::Popup, public IRequireConfirmation, public Architecture::ICanGetSystem {
 public:
     IDLE_TYPE_NAME("UI.TreasureChestUI")
+
+    Architecture::IArchitecture* GetArchitecture() const override;
 
     enum class RequestType : int { None = -1, Ad = 0, Premium = 1 };
 

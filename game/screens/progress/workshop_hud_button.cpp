@@ -1,5 +1,7 @@
 #include "game/screens/progress/workshop_hud_button.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "game/architecture/engine.h"
@@ -14,7 +16,28 @@ namespace UI {
 
 void WorkshopHUDButton::CheckForRewards(int level) {
     auto* track = Architecture::Engine::Interface()->GetSystem<World::WorkshopRewardManager>();
-    if (auto* badge = Notifier.Get()) badge->SetActive(track && track->HasUnlockedAndUncollectedRewards(level));
+    const bool waiting = track && track->HasUnlockedAndUncollectedRewards(level);
+    if (auto* badge = Notifier.Get()) badge->SetActive(waiting);
+    if (auto* label = LevelLabel.Get()) label->SetMaterialFloat(CYCLE_TIME, waiting ? GLOW_CYCLE_SECONDS : 0.0f);
+    CycleGlow();
+}
+
+void WorkshopHUDButton::CycleGlow() {
+    auto* label = LevelLabel.Get();
+    if (!label) return;
+    if (!_inkTaken) {
+        _ink = label->Color;
+        _inkTaken = true;
+    }
+    // The number swings between its ink and the glow colour once per cycle.
+    const float cycle = label->GetMaterialFloat(CYCLE_TIME);
+    float glow = 0;
+    if (cycle > 0) {
+        const double phase = std::fmod(Platform::Runtime::Current().Time(), cycle) / cycle;
+        glow = static_cast<float>(0.5 - 0.5 * std::cos(phase * 2 * std::numbers::pi));
+    }
+    label->Color = {Platform::Lerp(_ink.r, GLOW_COLOUR.r, glow), Platform::Lerp(_ink.g, GLOW_COLOUR.g, glow),
+                    Platform::Lerp(_ink.b, GLOW_COLOUR.b, glow), _ink.a};
 }
 
 void WorkshopHUDButton::Start() {
@@ -33,20 +56,7 @@ void WorkshopHUDButton::Pop() {
     Platform::AudioManager::Play(POP_SOUND, 1, 0, progress);
 }
 
-void WorkshopHUDButton::StartGlowEffect() {
-    _isGlowing = true;
-    _glowEndTime = Platform::Runtime::Current().Time() + GLOW_SECONDS;
-    if (auto* glow = GlowImage.Get()) glow->SetActive(true);
-    Platform::AudioManager::Play("WorkshopLevelUp");
-}
-
-void WorkshopHUDButton::StopGlowEffect() {
-    _isGlowing = false;
-    if (auto* glow = GlowImage.Get()) glow->SetActive(false);
-}
-
 void WorkshopHUDButton::Update() {
-    if (_isGlowing && Platform::Runtime::Current().Time() >= _glowEndTime) StopGlowEffect();
     auto* workshop = Architecture::Engine::Interface()->GetSystem<World::Workshop>();
     if (!workshop || !workshop->Xp) return;
     const int level = workshop->CurrentLevel();
@@ -56,11 +66,6 @@ void WorkshopHUDButton::Update() {
     const bool gained = _shownXp >= 0 && workshop->Xp->TotalXp > _shownXp;
     _shownXp = workshop->Xp->TotalXp;
     if (auto* label = LevelLabel.Get()) label->SetText(std::to_string(level));
-    const float progress = workshop->Xp->GetTotalProgressForCurrentLevel();
-    // A falling progress is how a level-up shows; one glow at a time.
-    if (_previousFill >= 0 && progress < _previousFill && !_isGlowing) StartGlowEffect();
-    _previousFill = progress;
-    if (auto* bar = ProgressBar.Get()) bar->SetValue(progress);
     if (gained) Pop();
 }
 

@@ -5,31 +5,26 @@
 #include "platform/runtime/object.h"
 #include "platform/tween/sequence.h"
 #include "platform/ui/label.h"
-#include "platform/ui/slider.h"
 
 namespace UI {
 
-// The HUD's workshop level: the number, the progress through the level, and a badge while a
-// reached level of the track still holds a reward.
+// The HUD's workshop level: the number, and a badge and a glowing number while a reached level of
+// the track still holds a reward.
 class WorkshopHUDButton : public Platform::Component {
 public:
     Platform::Ref<Platform::Label> LevelLabel;
-    Platform::Ref<Platform::Slider> ProgressBar;
     Platform::Ref<Platform::GameObject> Notifier;
     // Punched by Pop.
     Platform::Ref<Platform::GameObject> Icon;
-    // Shown for a few seconds after a level-up (the progress through the level falls).
-    Platform::Ref<Platform::GameObject> GlowImage;
-
-    static constexpr double GLOW_SECONDS = 3;
     static constexpr float PUNCH = 1.05f;
     static constexpr float PUNCH_SECONDS = 0.2f;
     static constexpr const char* POP_SOUND = "bubblepop";
+    // The number's glow cycle while a reward waits, and without one.
+    static constexpr const char* CYCLE_TIME = "_CycleTime";
+    static constexpr float GLOW_CYCLE_SECONDS = 1.5f;
+    static constexpr Platform::Color GLOW_COLOUR{1, 0.85f, 0.3f, 1};
 
     void CheckForRewards(int level);
-    void StartGlowEffect();
-    void StopGlowEffect();
-    bool IsGlowing() const { return _isGlowing; }
     // Punches the icon (restarting a punch under way) and pops at a pitch rising with the progress
     // through the level; the scene pops it whenever the workshop gains experience.
     void Pop();
@@ -41,10 +36,12 @@ protected:
     void Update() override;
 
 private:
+    // Draws the number's glow cycle that CheckForRewards sets on its material.
+    void CycleGlow();
+
     int _shownXp = -1;
-    float _previousFill = -1;
-    bool _isGlowing = false;
-    double _glowEndTime = 0;
+    Platform::Color _ink;
+    bool _inkTaken = false;
     Platform::SequencePtr _punch;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/persistence/player_prefs.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/progress/single_workshop_reward_ui.h"
+#include "game/screens/progress/workshop_level_reward_ui.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/world/workshop.h"
 
@@ -23,24 +24,61 @@ int RefreshCost() { return Architecture::Core::RemoteConfig::WorkshopSettings.Wo
 
 }  // namespace
 
-void WorkshopRewardPopup::ClearList() {
-    if (auto* parent = RewardParent.Get())
-        for (auto* row : parent->Children()) {
-            // Gone from sight at once; the object itself goes at the end of the frame.
-            row->SetActive(false);
-            Platform::Destroy(row);
-        }
+WorkshopRewardPopup::RowPool& WorkshopRewardPopup::Pool() {
+    if (_pool) return *_pool;
+    Platform::Ref<WorkshopRewardPopup> self(this);
+    auto untrack = [self](const Platform::Ref<WorkshopLevelRewardUI>& row) {
+        if (auto* popup = self.Get()) std::erase(popup->_tracked, row);
+    };
+    _pool = std::make_unique<RowPool>(
+        [self] {
+            auto* popup = self.Get();
+            auto* parent = popup ? popup->RewardParent.Get() : nullptr;
+            return Platform::Ref<WorkshopLevelRewardUI>(parent && popup->RewardUI ? popup->RewardUI(parent) : nullptr);
+        },
+        [self](const Platform::Ref<WorkshopLevelRewardUI>& row) {
+            auto* popup = self.Get();
+            if (!popup || !row) return;
+            row->GetGameObject()->SetActive(true);
+            row->GetGameObject()->SetAsLastSibling();
+            popup->_tracked.push_back(row);
+        },
+        [untrack](const Platform::Ref<WorkshopLevelRewardUI>& row) {
+            untrack(row);
+            if (row) row->GetGameObject()->SetActive(false);
+        },
+        [untrack](const Platform::Ref<WorkshopLevelRewardUI>& row) {
+            untrack(row);
+            if (row) Platform::Destroy(row->GetGameObject());
+        },
+        true, POOL_CAPACITY, POOL_MAX_SIZE);
+    return *_pool;
 }
 
-void WorkshopRewardPopup::AddLevelRow(int level, const World::LevelRewardList& rewards) {
-    Platform::Label* levelLabel = nullptr;
-    Platform::GameObject* cells = nullptr;
-    if (!RewardUI || !RewardParent) return;
-    RewardUI(RewardParent.Get(), levelLabel, cells);
-    if (levelLabel) levelLabel->SetText(fmt::format(LEVEL_TEXT, level));
-    if (!cells || !SingleRewardUIPrefab) return;
-    for (const auto& reward : rewards)
-        if (auto* cell = SingleRewardUIPrefab(cells)) cell->SetUI(level, reward);
+void WorkshopRewardPopup::ClearList() {
+    auto& pool = Pool();
+    // Rows destroyed from outside are only forgotten.
+    for (const auto& row : std::vector<Platform::Ref<WorkshopLevelRewardUI>>(_tracked))
+        if (row) pool.Release(row);
+    _tracked.clear();
+}
+
+WorkshopLevelRewardUI* WorkshopRewardPopup::FirstRow() const {
+    for (const auto& row : _tracked)
+        if (auto* live = row.Get()) return live;
+    return nullptr;
+}
+
+Platform::RectTransform* WorkshopRewardPopup::GetFirstRewardRect() const {
+    auto* row = FirstRow();
+    return row ? row->GetGameObject()->GetComponent<Platform::RectTransform>() : nullptr;
+}
+
+void WorkshopRewardPopup::CollectFirstRewardInFull() {
+    auto* row = FirstRow();
+    if (!row) return;
+    // Each cell re-checks its own level and state.
+    for (auto* cell : row->Cells()) cell->Collect();
 }
 
 void WorkshopRewardPopup::Open(const ScreenManager::ViewData& data) {
@@ -49,12 +87,10 @@ void WorkshopRewardPopup::Open(const ScreenManager::ViewData& data) {
     auto* track = Engine()->GetSystem<World::WorkshopRewardManager>();
     auto* workshop = Engine()->GetSystem<World::Workshop>();
     if (!track || !workshop) return;
-    for (const auto& [level, rewards] : track->LevelRewards) AddLevelRow(level, rewards);
-    const int current = workshop->CurrentLevel();
-    const int maxLevel = Architecture::Core::RemoteConfig::WorkshopSettings.WorkshopMaxLevel;
-    // A new track starts at the next level, which must still be below the cap.
-    if (auto* refresh = RefreshButton.Get())
-        refresh->SetInteractable(current + 1 <= maxLevel - 1 && current >= track->LastActiveLevel());
+    auto& pool = Pool();
+    for (const auto& [level, rewards] : track->LevelRewards)
+        if (auto row = pool.Get()) row->SetFromRewards(level, rewards);
+    if (auto* refresh = RefreshButton.Get()) refresh->SetInteractable(CanRefresh());
     if (auto* scroll = ScrollRect.Get()) scroll->SetVerticalNormalizedPosition(1);
     if (auto* cost = CostText.Get()) cost->SetText(fmt::format(COST_TEXT, RefreshCost()));
 }
@@ -78,7 +114,19 @@ void WorkshopRewardPopup::Close() {
     Architecture::Signals::SignalRegistry::Get<Architecture::Signals::RequestInAppReview>().Dispatch();
 }
 
+bool WorkshopRewardPopup::CanRefresh() {
+    auto* track = Engine()->GetSystem<World::WorkshopRewardManager>();
+    auto* workshop = Engine()->GetSystem<World::Workshop>();
+    if (!track || !workshop) return false;
+    const int current = workshop->CurrentLevel();
+    const int maxLevel = Architecture::Core::RemoteConfig::WorkshopSettings.WorkshopMaxLevel;
+    // A new track starts at the next level, which must still be below the cap.
+    return current + 1 <= maxLevel - 1 && current >= track->LastActiveLevel();
+}
+
 void WorkshopRewardPopup::RefreshRewards() {
+    // The button's state is not the only guard: the level may have changed since it was drawn.
+    if (!CanRefresh()) return;
     auto* wallet = Engine()->GetSystem<Inventory::InventoryManager>();
     if (wallet && wallet->CanAfford(Inventory::ResourceType::PremiumCurrency, RefreshCost())) {
         ScreenManager::ViewManager::OpenPopup<ConfirmationPopup>(ScreenManager::ViewData(ConfirmationWindowData{
@@ -93,7 +141,7 @@ void WorkshopRewardPopup::OnConfirmation() {
     auto* wallet = Engine()->GetSystem<Inventory::InventoryManager>();
     auto* track = Engine()->GetSystem<World::WorkshopRewardManager>();
     auto* workshop = Engine()->GetSystem<World::Workshop>();
-    if (!wallet || !track || !workshop) return;
+    if (!wallet || !track || !workshop || !CanRefresh()) return;
     const int cost = RefreshCost();
     // The gems may have gone while the question was up.
     if (!wallet->CanAfford(Inventory::ResourceType::PremiumCurrency, cost)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "game/screen_manager/popup.h"
@@ -9,12 +10,14 @@
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/object_pool.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_rect.h"
 
 namespace UI {
 
-class SingleWorkshopRewardUI;
+class WorkshopLevelRewardUI;
 
 // The reward track: one row per level with its rewards, and a paid refresh once the track's last
 // level is reached.
@@ -25,15 +28,14 @@ public:
     static constexpr const char* COST_TEXT = "<sprite index=[2]>{0}";
     static constexpr const char* REFRESH_MESSAGE =
         "Spend <sprite index=[2]>{0} to refresh the reward track? \n You will lose any uncollected rewards!";
-    static constexpr const char* LEVEL_TEXT = "Level : {0:02}";
+    static constexpr int POOL_CAPACITY = 100;
+    static constexpr int POOL_MAX_SIZE = 10000;
 
-    // Builds one level row under the parent; the row's cells go under its returned parent.
-    using RowTemplate = std::function<Platform::GameObject*(Platform::GameObject* parent, Platform::Label*& levelLabel,
-                                                            Platform::GameObject*& cellParent)>;
-    using CellTemplate = std::function<SingleWorkshopRewardUI*(Platform::GameObject* parent)>;
+    // Builds one level row under the given parent.
+    using RowTemplate = std::function<WorkshopLevelRewardUI*(Platform::GameObject* parent)>;
+    using RowPool = Platform::ObjectPool<Platform::Ref<WorkshopLevelRewardUI>>;
 
     RowTemplate RewardUI;
-    CellTemplate SingleRewardUIPrefab;
     Platform::Ref<Platform::GameObject> RewardParent;
     Platform::Ref<Platform::Label> CostText;
     Platform::Ref<Platform::ScrollRect> ScrollRect;
@@ -46,9 +48,19 @@ public:
     void OnConfirmation() override;
     void OnCancellation() override {}
     void ClearList();
+    // For the tutorial: collects every reward of the first row; that row's rectangle.
+    void CollectFirstRewardInFull();
+    Platform::RectTransform* GetFirstRewardRect() const;
 
 private:
-    void AddLevelRow(int level, const World::LevelRewardList& rewards);
+    // The track's last level is reached and a new track would still start below the cap.
+    static bool CanRefresh();
+    RowPool& Pool();
+    WorkshopLevelRewardUI* FirstRow() const;
+
+    std::unique_ptr<RowPool> _pool;
+    // The rows taken from the pool, in the order taken.
+    std::vector<Platform::Ref<WorkshopLevelRewardUI>> _tracked;
 };
 
 }  // namespace UI

@@ -77,6 +77,7 @@ void BuildingInformationPopup::SetCreatureUI(const std::shared_ptr<Creatures::Cr
             sprite->SetSprite(Architecture::Extensions::UniqueExtensions::GetDisplaySprite(*creature->Definition));
     }
     if (auto* deselect = DeselectButton.Get()) deselect->GetGameObject()->SetActive(creature != nullptr);
+    if (auto* hint = AssignLabel.Get()) hint->GetGameObject()->SetActive(creature == nullptr);
 }
 
 void BuildingInformationPopup::SelectCharacter() {

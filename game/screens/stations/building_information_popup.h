@@ -46,6 +46,8 @@ public:
     Platform::Ref<Platform::Label> ProductionRateLabel;
     Platform::Ref<Platform::Button> CharacterSlotButton;
     Platform::Ref<Platform::Image> CharacterSlotSprite;
+    // The hint of an empty slot, hidden under a portrait.
+    Platform::Ref<Platform::Label> AssignLabel;
     Platform::Ref<Platform::Button> DeselectButton;
     Platform::Ref<Platform::Image> ProductionItemSprite;
     Platform::Ref<Platform::Label> CurrentLevelLabel;

@@ -1,5 +1,6 @@
 #include "game/ui/rows/full_creature_slot_ui.h"
 
+#include "game/ui/level_pips.h"
 namespace UI {
 
 void FullCreatureSlotUI::SetUI(const std::shared_ptr<ICanDisplayInList>& target) {
@@ -9,9 +10,7 @@ void FullCreatureSlotUI::SetUI(const std::shared_ptr<ICanDisplayInList>& target)
     if (!creature) return;
     if (auto* image = DisplayImage.Get()) image->SetSprite(creature->GetPortraitSprite());
     if (auto* name = DisplayNameLabel.Get()) name->SetPlainText(creature->Name());
-    for (std::size_t i = 0; i < LevelIcons.size(); ++i)
-        if (auto* icon = LevelIcons[i].Get())
-            icon->Color = static_cast<int>(i) < creature->CurrentLevel ? Platform::Color::White() : Platform::Color::Black();
+    LevelPips::Show(LevelIcons, creature->CurrentLevel);
 }
 
 void FullCreatureSlotUI::Inspect() {

@@ -65,11 +65,9 @@ Platform::Routine TutorialArrow::Place(Platform::Ref<Platform::RectTransform> ta
     _target = target;
     _canvas = own->GetCanvas();
     _targetCanvas = target->GetCanvas();
-    // The middle of the target, whatever its pivot.
-    const auto corners = target->GetWorldCorners();
-    const Platform::Vector3 middle{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f,
-                                   (corners[0].z + corners[2].z) * 0.5f};
-    const auto screen = Platform::RectTransformUtility::WorldToScreenPoint(CameraOf(_targetCanvas.Get()), middle);
+    // The target's own position: the point its rectangle is placed by (its pivot).
+    const auto screen =
+        Platform::RectTransformUtility::WorldToScreenPoint(CameraOf(_targetCanvas.Get()), target->WorldPosition());
     // Positions are in the arrow's parent space, which is where its local position lives.
     auto* space = own->ParentRectTransform();
     Platform::Vector2 p{};

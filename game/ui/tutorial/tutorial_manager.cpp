@@ -61,6 +61,7 @@ void TutorialManager::Start() {
 void TutorialManager::StartStep(int index) {
     _currentStepIndex = index;
     _currentTutorialStep = &Steps[static_cast<std::size_t>(index)];
+    if (auto* blocker = InputBlocker.Get()) blocker->SetActive(_currentTutorialStep->TutorialButtonPrefab != nullptr);
     Platform::Ref<TutorialManager> self(this);
     _currentTutorialStep->Start(
         Parent.Get(),

@@ -29,6 +29,9 @@ public:
     static constexpr const char* END_CONFIRM = "Ok!";
 
     Platform::Ref<Platform::GameObject> Parent;
+    // Set in the scene: a sheet over the whole interface, beneath the highlights, that takes every
+    // tap while a step points at its control, so that only that control can be pressed.
+    Platform::Ref<Platform::GameObject> InputBlocker;
     std::vector<TutorialStep> Steps;
     bool IsInTutorial = true;
 

@@ -7,18 +7,10 @@
 
 namespace UI {
 
-Platform::RectTransform* TutorialWorkshopRewardButton::GetFirstRewardRect(const WorkshopRewardPopup& popup) {
-    auto* rows = popup.RewardParent.Get();
-    if (!rows) return nullptr;
-    for (auto* row : rows->Children())
-        if (row->ActiveSelf()) return row->GetComponent<Platform::RectTransform>();
-    return nullptr;
-}
-
 void TutorialWorkshopRewardButton::QueueSourceRefresh(Platform::RectTransform*) {
     auto* popup = ScreenManager::ViewManager::AccessPopup<WorkshopRewardPopup>();
     if (!popup) throw std::runtime_error("The tutorial needs the reward track popup");
-    auto* row = GetFirstRewardRect(*popup);
+    auto* row = popup->GetFirstRewardRect();
     if (!row) throw std::runtime_error("The reward track shows no row");
     TutorialButton::QueueSourceRefresh(row);
 }

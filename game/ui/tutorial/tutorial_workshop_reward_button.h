@@ -4,15 +4,11 @@
 
 namespace UI {
 
-class WorkshopRewardPopup;
-
 // A highlight over the first level row of the reward track popup.
 class TutorialWorkshopRewardButton : public TutorialButton {
 public:
     // Throws when the popup is missing or shows no row.
     void QueueSourceRefresh(Platform::RectTransform* ignored) override;
-    // The first row still on show (rows being cleared are hidden first), or none.
-    static Platform::RectTransform* GetFirstRewardRect(const WorkshopRewardPopup& popup);
     std::string TypeName() const override { return "TutorialWorkshopRewardButton"; }
 };
 

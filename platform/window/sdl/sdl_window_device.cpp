@@ -150,6 +150,7 @@ void SdlWindowDevice::PollEvents(std::vector<WindowEvent>& out) {
         WindowEvent event;
         switch (e.type) {
             case SDL_QUIT: event.Type = Kind::Close; break;
+            case SDL_APP_LOWMEMORY: event.Type = Kind::LowMemory; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) event.Type = Kind::Resized;
                 else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) event.Type = Kind::FocusLost;
@@ -441,6 +442,15 @@ std::string SdlWindowDevice::ClipboardText() {
     std::string copy = text ? text : "";
     SDL_free(text);
     return copy;
+}
+
+bool SdlWindowDevice::ShowMessage(const std::string& title, const std::string& text, std::string& error) {
+    // With the video driver started the box comes from the display server itself, not a helper program.
+    const bool started = _videoStarted || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), _window) == 0;
+    if (!shown) error = SDL_GetError();
+    if (started && !_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return shown;
 }
 
 }  // namespace Platform

@@ -43,6 +43,7 @@ public:
     void SetMusicVolume(float volume) override;
     void SetClipboardText(const std::string& text) override;
     std::string ClipboardText() override;
+    bool ShowMessage(const std::string& title, const std::string& text, std::string& error) override;
 
 private:
     // A loaded sound at one pitch; the samples of a resampled one live here while it may play.

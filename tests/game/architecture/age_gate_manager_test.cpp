@@ -39,6 +39,7 @@ TEST_F(AgeGateTest, StartsHiddenWithContinueDisabledUntilOpened) {
     EXPECT_TRUE(UiDriver::IsVisible("Canvas/AgeGate/Root"));
     EXPECT_FALSE(ContinueTakesTaps());
     EXPECT_TRUE(Open.IsRunning());
+    EXPECT_TRUE(Gate->InputField->IsFocused()) << "the field takes the typing at once, its caret showing";
 }
 
 TEST_F(AgeGateTest, OnlyAnAgeAboveZeroEnablesContinue) {

@@ -51,7 +51,7 @@ TEST_F(ReviewPromptTest, TheSignalAsksInTheGamesOwnWords) {
     EXPECT_EQ(ConfirmationHeader(), "Hi Brewkin!");
     EXPECT_EQ(ConfirmationMessage(),
               "Thank you for being a part of the magic. A kind review would help us brew even more enchantment <3\n"
-              "You can do it directly here without leaving!");
+              "Yes opens the game's page in the store.");
     EXPECT_EQ(UiDriver::LabelText("ConfirmButton"), "Yes!");
     EXPECT_EQ(UiDriver::LabelText("CancelButton"), "No");
 }

@@ -106,6 +106,13 @@ TEST_F(NotificationManagerTest, InitialiseSetsUpChannelsReportsTheOpeningOneClea
         EXPECT_EQ(_notifications->Channels[i].Id, channels[i].first);
         EXPECT_EQ(_notifications->Channels[i].Importance, channels[i].second);
         EXPECT_EQ(_notifications->Channels[i].Group, "General");
+        // Shown in full on the lock screen and otherwise quiet.
+        EXPECT_EQ(_notifications->Channels[i].Visibility, Platform::LockScreenVisibility::Public);
+        EXPECT_FALSE(_notifications->Channels[i].CanBypassDnd);
+        EXPECT_FALSE(_notifications->Channels[i].CanShowBadge);
+        EXPECT_FALSE(_notifications->Channels[i].EnableLights);
+        EXPECT_FALSE(_notifications->Channels[i].EnableVibration);
+        EXPECT_TRUE(_notifications->Channels[i].VibrationPattern.empty());
     }
     EXPECT_EQ(_notifications->Channels[1].Name, "Special Offers Notifications");
     ASSERT_TRUE(_notifications->Fallback.has_value());

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "game/architecture/engine.h"
 #include "game/architecture/save_system.h"
@@ -11,9 +16,14 @@
 #include "platform/core/clock.h"
 #include "platform/core/json.h"
 #include "platform/persistence/player_prefs.h"
+#include "platform/persistence/save_serializer.h"
 #include "platform/persistence/temp_folder.h"
+#include "platform/runtime/main_thread_queue.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/fakes/fake_services.h"
+#include "platform/services/main_thread_completion.h"
+#include "platform/services/service_error.h"
+#include "platform/services/services.h"
 
 using Architecture::Engine;
 using Architecture::Core::SaveOnQuit;
@@ -43,6 +53,70 @@ TEST_F(SaveOnQuitTest, LoadsAtStartAndSavesOnFocusLossAndQuit) {
     Platform::Runtime::Current().Quit();
     EXPECT_TRUE(_sandbox.Data().Exists(MAIN));
 }
+
+TEST_F(SaveOnQuitTest, AFirstStartsLoadStoresNothingAndItsFirstSaveWritesEachSystemsKeysInTurn) {
+    ASSERT_TRUE(SaveOnQuit::LoadAndSaveOnQuit(1.0f / 60.0f));
+    const auto& settings = Engine::Interface()->GetSystem<Architecture::Core::SaveSystem>()->Settings();
+    // As after the systems' start: the load found nothing, so it leaves nothing to save.
+    EXPECT_FALSE(Platform::SaveSerializer::KeyExists("World.Workshop_LastSaveDate", settings));
+    EXPECT_FALSE(Platform::SaveSerializer::KeyExists("Inventory.InventoryManager_TransferOldEquipment", settings));
+
+    Platform::Runtime::Current().Quit();
+    const auto document = Platform::Json::parse(_sandbox.Data().Read(MAIN));
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : document.items()) keys.push_back(key);
+    ASSERT_FALSE(keys.empty());
+    EXPECT_EQ(keys.front().rfind("World.Workshop_", 0), 0u) << keys.front();
+    const auto at = [&keys](const std::string& key) { return std::find(keys.begin(), keys.end(), key) - keys.begin(); };
+    EXPECT_EQ(at("Inventory.InventoryManager_TransferOldEquipment"), at("Inventory.InventoryManager_OwnedDecorations") + 1);
+    EXPECT_EQ(document.at("Inventory.InventoryManager_TransferOldEquipment"), false);
+}
+
+// A cloud whose upload fails through the usual answer queue.
+class RefusingCloud : public Platform::FakeCloudSaveService {
+public:
+    Platform::Task<void> SaveBytes(const std::string& key, std::vector<std::uint8_t> bytes) override {
+        Uploads.push_back({key, std::move(bytes)});
+        return Platform::MainThreadCompletion::Fail<void>(std::make_exception_ptr(
+            Platform::ServiceError(Platform::ServiceErrorKind::Network, 503, "the cloud is closed")));
+    }
+};
+
+struct QuitUploadCase {
+    const char* Name;
+    std::function<void(Platform::FakeServices&)> Arrange;
+    std::vector<const char*> Lines;
+    friend void PrintTo(const QuitUploadCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class QuitUploadTest : public SaveOnQuitTest, public ::testing::WithParamInterface<QuitUploadCase> {};
+
+TEST_P(QuitUploadTest, TheQuitSavesUploadIsAwaitedWithinTheQuitsBudgetAndItsEndLogged) {
+    _services->Authentication->ForceSignedIn("player-1");
+    ASSERT_TRUE(SaveOnQuit::LoadAndSaveOnQuit(1.0f / 60.0f));
+    GetParam().Arrange(*_services);
+    Platform::LogCapture log;
+    const auto start = std::chrono::steady_clock::now();
+    Platform::Runtime::Current().Quit();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, SaveOnQuit::QUIT_UPLOAD_BUDGET + std::chrono::milliseconds(500));
+    EXPECT_TRUE(log.Contains("Local Save Complete!"));
+    for (const char* line : GetParam().Lines) EXPECT_TRUE(log.Contains(line)) << line;
+    // An upload given up on still ends, so no routine is left waiting.
+    _services->CloudSave->SaveReplies.AnswerPending();
+    Platform::MainThreadQueue::Drain();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Uploads, QuitUploadTest,
+    ::testing::Values(
+        QuitUploadCase{"Lands", [](Platform::FakeServices&) {}, {"Cloud Save Complete!"}},
+        QuitUploadCase{"Fails",
+                       [](Platform::FakeServices&) { Platform::Services::SetCloudSave(std::make_shared<RefusingCloud>()); },
+                       {"Error Cloud Saving!", "the cloud is closed"}},
+        QuitUploadCase{"NeverAnswers",
+                       [](Platform::FakeServices& services) { services.CloudSave->SaveReplies.NeverAnswerAlways(); },
+                       {"Error Cloud Saving!", "did not answer the upload before the game closed"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(SaveOnQuitTest, PreferencesAreWrittenWhenFocusIsLostAndAtQuit) {
     ASSERT_TRUE(SaveOnQuit::LoadAndSaveOnQuit(1.0f / 60.0f));

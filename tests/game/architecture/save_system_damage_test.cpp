@@ -164,6 +164,69 @@ TEST_F(SaveDamageTest, OddSaveFilesAreDamageThatIsKeptAsideAndToldAbout) {
     }
 }
 
+TEST_F(SaveDamageTest, ASaveTheReaderWouldRefuseIsNotWrittenAndThePlayerIsTold) {
+    SaveGold(650);
+    const std::string saved = _sandbox.Data().Read(MAIN);
+    TheWallet().Owner = std::string(Platform::SaveSerializer::MAX_FILE_BYTES, 'a');
+    Platform::LogCapture log;
+    SaveGold(700);
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Save failed! Reason :"));
+    EXPECT_FALSE(log.Contains("Local Save Complete!"));
+    EXPECT_TRUE(Told(SaveSystem::SAVE_TOO_LARGE_NOTICE));
+    EXPECT_EQ(_sandbox.Data().Read(MAIN), saved);
+    EXPECT_FALSE(_sandbox.Data().Exists(std::string(MAIN) + ".tmp"));
+
+    // The save that fits again is written.
+    TheWallet().Owner = "Ada";
+    SaveGold(710);
+    Restart();
+    EXPECT_TRUE(Await(Saves().Load()));
+    EXPECT_EQ(TheWallet().Gold, 710);
+}
+
+// What the player is told about a save that loaded only in part, or from its backup.
+TEST_F(SaveDamageTest, ALoadThatLostPartOfTheSaveTellsThePlayerOnce) {
+    struct Case {
+        const char* Name;
+        const char* Main;
+        const char* Backup;
+        std::vector<const char*> Notices;
+        int Gold;
+    };
+    const std::vector<Case> cases = {
+        {"a whole save", R"({"SaveTests.Wallet_Gold": 650})", nullptr, {}, 650},
+        {"two unreadable fields", R"({"SaveTests.Wallet_Gold": "lots", "SaveTests.Wallet_Owner": 5})", nullptr,
+         {SaveSystem::PART_UNREADABLE_NOTICE}, 200},
+        {"a damaged save with a whole backup", "{\"broken", R"({"SaveTests.Wallet_Gold": 640})",
+         {SaveSystem::BACKUP_LOADED_NOTICE}, 640},
+        {"a damaged save with a backup read in part", "{\"broken", R"({"SaveTests.Wallet_Gold": 640, "SaveTests.Shelf_Items": 3})",
+         {SaveSystem::BACKUP_LOADED_NOTICE, SaveSystem::PART_UNREADABLE_NOTICE}, 640},
+        {"no save and a whole backup", nullptr, R"({"SaveTests.Wallet_Gold": 630})", {}, 630},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove_all(_sandbox.Data().Path());
+        std::filesystem::create_directories(_sandbox.Data().Path());
+        if (c.Main) _sandbox.Data().Write(MAIN, c.Main);
+        if (c.Backup) _sandbox.Data().Write(BACKUP, c.Backup);
+        Restart();
+        _notices.clear();
+        Platform::LogCapture log;
+        EXPECT_TRUE(Await(Saves().Load()));
+        EXPECT_EQ(TheWallet().Gold, c.Gold);
+        EXPECT_FALSE(Saves().StartedFreshAfterDamage());
+        EXPECT_EQ(_notices, std::vector<std::string>(c.Notices.begin(), c.Notices.end()));
+        if (c.Notices.empty()) {
+            EXPECT_FALSE(log.Contains(Platform::LogLevel::Warning, "could not be read"));
+        }
+    }
+    // Each load tells afresh.
+    _notices.clear();
+    Restart();
+    EXPECT_TRUE(Await(Saves().Load()));
+    EXPECT_TRUE(_notices.empty());
+}
+
 TEST_F(SaveDamageTest, ASaveBeforeTheFileIsLoadedNeverWritesDefaultsOverIt) {
     SaveGold(650);
     const std::string saved = _sandbox.Data().Read(MAIN);
@@ -211,7 +274,7 @@ TEST_F(SaveDamageTest, AReadOnlyFolderWithADamagedSaveLoadsNothingHalfAndSaysSoO
 }
 
 // Each step of the file layer fails in turn during a save.
-enum class Step { Open, ShortWrite, WriteError, Sync, Rename, FolderSync, DiskFull };
+enum class Step { Open, ShortWrite, WriteError, Sync, Rename, FolderSync, DiskFull, BackupRenameOnce, BackupRename };
 
 class FailingStep : public Platform::PosixFileLayer {
 public:
@@ -230,8 +293,11 @@ public:
     }
     bool Sync(Handle handle) override { return _step == Step::Sync ? Refuse(false) : PosixFileLayer::Sync(handle); }
     bool Rename(const std::string& from, const std::string& to) override {
+        const bool toBackup = to.find(".bak") != std::string::npos;
         // The backup link's rename still works; the one over the save fails.
-        if (_step == Step::Rename && to.find(".bak") == std::string::npos) return Refuse(false);
+        if (_step == Step::Rename && !toBackup) return Refuse(false);
+        if (toBackup && (_step == Step::BackupRename || (_step == Step::BackupRenameOnce && _backupRenames++ == 0)))
+            return Refuse(false);
         return PosixFileLayer::Rename(from, to);
     }
     bool SyncFolder(const std::string& folder) override {
@@ -247,45 +313,67 @@ private:
     }
     Step _step;
     std::string _error;
+    int _backupRenames = 0;
 };
 
-TEST_F(SaveDamageTest, EveryFailingFileStepKeepsThePreviousSaveLoadableAndIsReportedAsAFailure) {
-    const std::pair<Step, const char*> steps[] = {
-        {Step::Open, "open"},     {Step::ShortWrite, "short write"}, {Step::WriteError, "write error"},
-        {Step::Sync, "fsync"},    {Step::Rename, "rename"},          {Step::FolderSync, "folder fsync"},
-        {Step::DiskFull, "disk full"},
+// What a failing step leaves: a failed save (the previous one stays, the player is told), or a
+// save in place with a warning line.
+struct StepCase {
+    Step At;
+    const char* Name;
+    bool Fails;
+    const char* Warning;
+    // The gold of the backup after the saves of 3 and 4 over a save of 2.
+    int BackupGold;
+};
+
+TEST_F(SaveDamageTest, EveryFailingFileStepKeepsTheLastGoodSaveAndIsReportedAsWhatItIs) {
+    const StepCase cases[] = {
+        {Step::Open, "open", true, nullptr, 1},
+        {Step::ShortWrite, "short write", true, nullptr, 1},
+        {Step::WriteError, "write error", true, nullptr, 1},
+        {Step::Sync, "fsync", true, nullptr, 1},
+        {Step::Rename, "rename", true, nullptr, 2},
+        {Step::DiskFull, "disk full", true, nullptr, 1},
+        {Step::FolderSync, "folder fsync", false, "may not survive a power loss", 3},
+        {Step::BackupRenameOnce, "backup rename fails once", false, nullptr, 3},
+        {Step::BackupRename, "backup rename keeps failing", false, "could not be kept as", 1},
     };
-    for (const auto& [step, name] : steps) {
-        SCOPED_TRACE(name);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
         Platform::FileLayer::Reset();
         std::filesystem::remove(_sandbox.Data().File(MAIN));
         std::filesystem::remove(_sandbox.Data().File(BACKUP));
         Restart();
         SaveGold(1);
         SaveGold(2);
-        Platform::FileLayer::Set(std::make_shared<FailingStep>(step));
+        Platform::FileLayer::Set(std::make_shared<FailingStep>(c.At));
         _notices.clear();
         for (int attempt = 0; attempt < 2; ++attempt) {
             Platform::LogCapture log;
             SaveGold(3 + attempt);
-            EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Save failed! Reason :"));
-            EXPECT_FALSE(log.Contains("Local Save Complete!"));
+            EXPECT_EQ(log.Contains(Platform::LogLevel::Error, "Save failed! Reason :"), c.Fails);
+            EXPECT_EQ(log.Contains("Local Save Complete!"), !c.Fails);
+            if (c.Warning) {
+                EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, c.Warning));
+            } else if (!c.Fails) {
+                EXPECT_FALSE(log.Contains(Platform::LogLevel::Warning, ""));
+            }
         }
-        // Saving keeps failing, and the player hears about each failure.
-        EXPECT_EQ(_notices.size(), 2u);
-        EXPECT_TRUE(Told(SaveSystem::SAVE_FAILED_NOTICE));
+        // A failing save is told at each attempt; a save in place raises no alarm.
+        EXPECT_EQ(_notices.size(), c.Fails ? 2u : 0u);
+        if (c.Fails) {
+            EXPECT_TRUE(Told(SaveSystem::SAVE_FAILED_NOTICE));
+        }
         Platform::FileLayer::Reset();
 
         Restart();
         EXPECT_TRUE(Await(Saves().Load()));
         EXPECT_FALSE(Saves().StartedFreshAfterDamage());
-        // The folder sync comes after the rename: the new file may be in place, never a torn one.
-        if (step == Step::FolderSync) {
-            EXPECT_TRUE(TheWallet().Gold == 2 || TheWallet().Gold == 4);
-        } else {
-            EXPECT_EQ(TheWallet().Gold, 2);
-        }
+        EXPECT_EQ(TheWallet().Gold, c.Fails ? 2 : 4);
         EXPECT_FALSE(_sandbox.Data().Exists(std::string(MAIN) + ".tmp"));
+        const auto backup = Platform::Json::parse(_sandbox.Data().Read(BACKUP));
+        EXPECT_EQ(backup.at("SaveTests.Wallet_Gold").get<int>(), c.BackupGold);
     }
 }
 

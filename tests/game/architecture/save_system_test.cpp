@@ -263,6 +263,8 @@ TEST_F(SaveSystemTest, NoSaveRunsWhileTheFileIsStillBeingLoaded) {
     auto load = Saves().Load();
     StepFrames(5);
     ASSERT_FALSE(load.IsCompleted());
+    // The load keeps saves out without a state of its own.
+    EXPECT_EQ(Saves().State(), SaveSystem::SaveState::Idle);
     Saves().Save();
     EXPECT_EQ(_sandbox.Data().Read(MAIN), saved);
 

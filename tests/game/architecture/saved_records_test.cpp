@@ -8,6 +8,7 @@
 
 #include "game/architecture/i_persistent.h"
 #include "game/creatures/creature_manager.h"
+#include "game/creatures/player_name.h"
 #include "game/creatures/xp.h"
 #include "game/definitions/creature_definition.h"
 #include "game/definitions/daily_challenge_definition.h"
@@ -22,6 +23,7 @@
 #include "game/world/workshop_reward_manager.h"
 #include "game/world/world_manager.h"
 #include "platform/core/log.h"
+#include "platform/persistence/load_report.h"
 
 namespace {
 
@@ -71,9 +73,11 @@ TEST_F(SavedRecordsTest, AWrongTypedNullOrHugeFieldKeepsTheRecordWithItsDefault)
     const auto& creatures = System<Creatures::CreatureManager>().AllCreatures();
     ASSERT_EQ(creatures.size(), 2u);
     EXPECT_EQ(creatures[0]->CustomName, "");
-    EXPECT_EQ(creatures[0]->Guid, "");
+    // A creature whose Guid cannot be read gets a fresh one rather than none.
+    EXPECT_FALSE(creatures[0]->Guid.empty());
+    EXPECT_NE(creatures[0]->Guid, creatures[1]->Guid);
     EXPECT_EQ(creatures[0]->CurrentLevel, 1);
-    EXPECT_TRUE(creatures[0]->Equipment.empty());
+    EXPECT_TRUE(creatures[0]->Equipment.Empty());
     EXPECT_EQ(creatures[1]->CustomName, "Ada");
     EXPECT_EQ(creatures[1]->CurrentLevel, std::numeric_limits<int>::max());
 
@@ -116,6 +120,101 @@ TEST_F(SavedRecordsTest, AWrongTypedNullOrHugeFieldKeepsTheRecordWithItsDefault)
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "Saved field"));
 }
 
+// Each piece of the save that is dropped or takes its default is a warning naming its key, and
+// counts towards what the player is told after the load.
+TEST_F(SavedRecordsTest, EveryDroppedRecordOrDefaultedFieldIsAWarningNamingItsKey) {
+    struct Case {
+        const char* Name;
+        const char* Key;
+        const char* Saved;
+        const char* Named;
+    };
+    const Case cases[] = {
+        {"a station that is not a record", "World.WorldManager_OwnedStructures", R"([{"Key":{"x":0,"y":0,"z":0},"Value":7}])",
+         "World.WorldManager_OwnedStructures"},
+        {"a station level that is text", "World.WorldManager_OwnedStructures",
+         R"([{"Key":{"x":0,"y":0,"z":0},"Value":{"TargetDefinition":41,"CurrentLevel":"three"}}])", "CurrentLevel"},
+        {"a wallet that is not a list", "Inventory.InventoryManager_TotalResources", R"({"1":900})",
+         "Inventory.InventoryManager_TotalResources"},
+        {"decorations that are not a list", "Inventory.InventoryManager_OwnedDecorations", "51",
+         "Inventory.InventoryManager_OwnedDecorations"},
+        {"a creature that is not a record", "Creatures.CreatureManager_OwnedCreatures", "[5]",
+         "Creatures.CreatureManager_OwnedCreatures"},
+        {"mail that is not a list", "Mailbox.MailboxManager_CurrentMailBox", R"({"Header":"Hi"})",
+         "Mailbox.MailboxManager_CurrentMailBox"},
+        {"a challenge that is not a record", "World.ChallengeManager_DailyChallenges", "[31]",
+         "World.ChallengeManager_DailyChallenges"},
+        {"a recipe without a station kind", "Inventory.RecipeManager_ActiveRecipes", R"([{"Key":"ether","Value":{}}])",
+         "Inventory.RecipeManager_ActiveRecipes"},
+        {"boosts that are not a list", "World.Workshop_ActiveBoosts", "{}", "World.Workshop_ActiveBoosts"},
+        {"a whole save", "World.WorldManager_CurrentTable", "null", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Platform::SaveSerializer::ClearCache();
+        Platform::SaveSerializer::CacheEmpty(Settings());
+        Store(c.Key, c.Saved);
+        Platform::LoadReport::Reset();
+        Platform::LogCapture log;
+        Reload();
+        if (c.Named) {
+            EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, c.Named));
+            EXPECT_GT(Platform::LoadReport::Problems(), 0);
+        } else {
+            EXPECT_EQ(Platform::LoadReport::Problems(), 0);
+        }
+    }
+    // The wallet that could not be read holds the starting currencies, not nothing.
+    Platform::SaveSerializer::ClearCache();
+    Platform::SaveSerializer::CacheEmpty(Settings());
+    Store("Inventory.InventoryManager_TotalResources", "7");
+    Reload();
+    EXPECT_EQ(System<Inventory::InventoryManager>().GetResource(Inventory::ResourceType::Currency), 200);
+}
+
+TEST_F(SavedRecordsTest, ACreatureWithoutAReadableGuidGetsAFreshOneAndNoStationNamesAGuidThatIsGone) {
+    Store("Creatures.CreatureManager_OwnedCreatures",
+          R"([{"Guid":{"lost":true},"Definition":11},{"Guid":"g2","Definition":11},{"Guid":"g2","Definition":11}])");
+    Store("World.WorldManager_OwnedStructures",
+          R"([{"Key":{"x":0,"y":0,"z":0},"Value":{"TargetDefinition":41,"CurrentCreatureGuid":"g1"}},
+              {"Key":{"x":1,"y":0,"z":0},"Value":{"TargetDefinition":41,"CurrentCreatureGuid":"g2"}}])");
+    Platform::LogCapture log;
+    Reload();
+
+    const auto& creatures = System<Creatures::CreatureManager>().AllCreatures();
+    ASSERT_EQ(creatures.size(), 3u);
+    EXPECT_FALSE(creatures[0]->Guid.empty());
+    EXPECT_EQ(creatures[1]->Guid, "g2");
+    EXPECT_NE(creatures[2]->Guid, "g2");
+    EXPECT_NE(creatures[0]->Guid, creatures[2]->Guid);
+    auto& world = System<World::WorldManager>();
+    const auto unstaffed = world.GetStructureAtPosition({0, 0, 0});
+    ASSERT_NE(unstaffed, nullptr);
+    EXPECT_EQ(unstaffed->CurrentCreatureGuid, "");
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "'g1', which is not in the roster"));
+    const auto staffed = world.GetStructureAtPosition({1, 0, 0});
+    ASSERT_NE(staffed, nullptr);
+    EXPECT_EQ(staffed->CurrentCreatureGuid, "g2");
+    EXPECT_EQ(staffed->GetCreature(), creatures[1]);
+}
+
+TEST_F(SavedRecordsTest, NamesFromTheSaveAreCleanedAsARenameIs) {
+    const std::string huge = "\xE2\x80\xAE  Pip\x07" + std::string(5000, 'p');
+    Store("Creatures.CreatureManager_OwnedCreatures",
+          Json::array({Json{{"CustomName", huge}, {"Guid", "g1"}, {"Definition", 11}},
+                       Json{{"CustomName", "Ada"}, {"Guid", "g2"}, {"Definition", 11}}})
+              .dump()
+              .c_str());
+    Platform::LogCapture log;
+    Reload();
+    const auto& creatures = System<Creatures::CreatureManager>().AllCreatures();
+    ASSERT_EQ(creatures.size(), 2u);
+    EXPECT_EQ(creatures[0]->CustomName, Creatures::PlayerName::Clean(huge));
+    EXPECT_EQ(creatures[0]->CustomName, "Pip" + std::string(21, 'p'));
+    EXPECT_EQ(creatures[1]->CustomName, "Ada");
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "Creature.CustomName"));
+}
+
 TEST_F(SavedRecordsTest, ExperienceOutOfRangeSaturates) {
     struct Case {
         const char* Saved;
@@ -123,7 +222,8 @@ TEST_F(SavedRecordsTest, ExperienceOutOfRangeSaturates) {
     };
     const Case cases[] = {
         {R"({"_totalXp":4294967597,"TotalXp":4294967597})", std::numeric_limits<int>::max()},
-        {R"({"_totalXp":-5000,"TotalXp":-5000})", 0},
+        // A negative total keeps the total of the counter it is read into.
+        {R"({"_totalXp":-5000,"TotalXp":-5000})", Creatures::Xp().TotalXp},
         {R"({"_totalXp":12.5,"TotalXp":12.5})", 12},
     };
     for (const auto& c : cases) {
@@ -152,7 +252,7 @@ TEST_F(SavedRecordsTest, ASaveOverTheLastOneWritesWhatASaveFromNothingWrites) {
     const auto second = creatures.AllCreatures()[1];
     creatures.RemoveCreature(second);
     creatures.AllCreatures()[0]->CustomName = "A name longer than any buffer kept for short texts";
-    creatures.AllCreatures()[0]->Equipment.clear();
+    creatures.AllCreatures()[0]->Equipment.Clear();
     auto& world = System<World::WorldManager>();
     ASSERT_TRUE(world.RemoveRugOnSlot({1, 1, 0}));
     world.GetStructureAtPosition({0, 0, 0})->CurrentCreatureGuid.clear();

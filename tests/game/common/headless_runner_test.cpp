@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,11 @@ TEST_F(HeadlessRunnerTest, StepsTheAskedFramesOrGameTimeWithTheContainerBuiltAnd
         EXPECT_TRUE(Platform::Runtime::Current().QuitRequested());
         EXPECT_EQ(Architecture::Engine::Exists(), c.Started);
         EXPECT_EQ(capture.Contains("[IArchitecture] Validating Architecture"), c.Started);
+        // The end of the start-up is logged once, for the start-up measures to wait for.
+        const auto lines = capture.Lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& line) { return line.find("The workshop ran its first frame") != std::string::npos; }),
+                  c.Started ? 1 : 0);
         if (!c.Started) continue;
         ASSERT_NE(CoroutineRunner::Host(), nullptr);
         EXPECT_TRUE(Architecture::Engine::Interface()->GetSystem<TickManager>()->HasBegun());

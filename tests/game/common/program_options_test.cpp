@@ -39,7 +39,7 @@ TEST(ProgramOptionsTest, AcceptedCommandLines) {
         {{"--version"}, [](const ProgramOptions& o) { EXPECT_TRUE(o.Version); }},
         {{"--frames", "5", "--frames", "7"}, [](const ProgramOptions& o) { EXPECT_EQ(o.Frames, 7); }},
         {{"--frames", "3", "--screenshot", "shot.png"}, [](const ProgramOptions& o) { EXPECT_EQ(o.Screenshot, "shot.png"); }},
-        {{"--start-time", "2026-03-01T23:59:30Z"},
+        {{"--frames", "1", "--start-time", "2026-03-01T23:59:30Z"},
          [](const ProgramOptions& o) { EXPECT_EQ(o.StartTime, Platform::MakeUtc(2026, 3, 1, 23, 59, 30)); }},
         {{"--opened-from-notification", "PotionCrafted"},
          [](const ProgramOptions& o) { EXPECT_EQ(o.OpenedFromNotification, 10001); }},
@@ -64,6 +64,8 @@ TEST(ProgramOptionsTest, RejectedCommandLinesNameTheProblem) {
     const std::vector<Case> cases = {
         {{"--frames"}, "Option --frames needs a value."},
         {{"--screenshot", "a.png"}, "Option --screenshot needs --frames or --seconds."},
+        {{"--start-time", "2026-03-01T23:59:30Z"},
+         "Option --start-time needs --frames or --seconds; a game played in real time follows the real clock."},
         {{"--seconds", "1", "--headless", "--screenshot", "a.png"},
          "Option --screenshot needs the window; it cannot be used with --headless."},
         {{"--frames", "1", "--screenshot="}, "Option --screenshot expects a file, got an empty value."},

@@ -57,3 +57,14 @@ TEST(TransformExtensionsTest, SnapPositionBringsARowToTheContentOrigin) {
     }
     Platform::Runtime::Reset();
 }
+
+TEST(TransformExtensionsTest, ATextureTakenFromARenderTargetKeepsItsPixelsWhenTheTargetIsDrawnOver) {
+    Platform::Texture2D target(3, 2);
+    target.Fill({1, 0, 0, 1});
+    const auto copy = TransformExtensions::ToTexture2D(target);
+    target.Fill({0, 0, 1, 1});
+    ASSERT_EQ(copy->Width, 3);
+    ASSERT_EQ(copy->Height, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(copy->GetPixel(x, y), (Platform::Color{1, 0, 0, 1}));
+}

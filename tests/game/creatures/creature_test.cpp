@@ -78,6 +78,16 @@ TEST_F(CreatureTest, ACosmeticReplacesTheOneInItsSlotAndAnnouncesOnce) {
     EXPECT_TRUE(creature->HasEquipment(glasses.get()));
     EXPECT_EQ(creature->GetEquipment(Definitions::EquipSlotType::Mouth), nullptr);
     EXPECT_TRUE(Roster().DoesAnyCreatureHaveCosmeticEquipped(otherHat.get()));
+    // Replacing keeps a slot's place; the save lists the slots in the order first worn.
+    auto lateGlasses = OwnedCreature({});
+    lateGlasses->SetEquipment(glasses);
+    lateGlasses->SetEquipment(hat);
+    lateGlasses->SetEquipment(otherHat);
+    Platform::Json saved;
+    Creatures::to_json(saved, *lateGlasses);
+    std::vector<int> savedSlots;
+    for (const auto& entry : saved.at("Equipment")) savedSlots.push_back(entry.at("Slot").get<int>());
+    EXPECT_EQ(savedSlots, (std::vector<int>{3, 0}));
     EXPECT_FALSE(Roster().DoesAnyCreatureHaveCosmeticEquipped(hat.get()));
 }
 
@@ -102,7 +112,7 @@ TEST_F(CreatureTest, AGivenTraitIsTheOnlyTraitWhateverTheChances) {
     ASSERT_NE(creature, nullptr);
     EXPECT_EQ(creature->Traits(), (std::vector{given}));
     EXPECT_EQ(creature->CurrentLevel, 1);
-    EXPECT_TRUE(creature->Equipment.empty());
+    EXPECT_TRUE(creature->Equipment.Empty());
     EXPECT_TRUE(std::regex_match(creature->Guid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
     EXPECT_EQ(Roster().TotalCreatureCount(), 0) << "not owned yet";
 }

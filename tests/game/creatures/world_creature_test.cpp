@@ -279,10 +279,10 @@ TEST_F(FigureTest, WearsItsCosmeticsAndChangesThemWhileShown) {
     EXPECT_EQ(top()->VisibleSprite->GetSprite()->Name, "Cosmetic_Hat");
     EXPECT_TRUE(top()->VisibleSprite->GetGameObject()->ActiveSelf());
 
-    auto crown = MakeCosmetic(602, Definitions::EquipSlotType::Top, "Cosmetic_FlowerCrown");
+    auto crown = MakeCosmetic(602, Definitions::EquipSlotType::Top, "Worn_FlowerCrown");
     creature->SetEquipment(crown);
     Step(1);
-    EXPECT_EQ(top()->VisibleSprite->GetSprite()->Name, "Cosmetic_FlowerCrown");
+    EXPECT_EQ(top()->VisibleSprite->GetSprite()->Name, "Worn_FlowerCrown");
     // The crown has its own placement on this slot.
     EXPECT_EQ(top()->VisibleSprite->GetTransform().LocalScale, Vector3(1.1f, 1.1f, 1));
 }

@@ -169,4 +169,9 @@ TEST(XpTest, SavedFormHoldsTheTotalTwiceAndTheModulus) {
     Creatures::XpFromJson(Platform::Json::parse(R"({"TotalXp": 42, "Other": true})"), partial);
     EXPECT_EQ(partial.TotalXp, 42);
     EXPECT_FLOAT_EQ(partial.GetMod(), 0.1f);
+
+    Xp damaged(WORKSHOP_MOD, true);
+    Creatures::XpFromJson(Platform::Json::parse(R"({"_totalXp": -5, "TotalXp": -5})"), damaged);
+    EXPECT_EQ(damaged.TotalXp, 303);
+    EXPECT_EQ(damaged.CurrentLevel(), 1);
 }

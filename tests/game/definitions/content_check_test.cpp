@@ -13,8 +13,10 @@
 #include "game/definitions/creature_definition.h"
 #include "game/definitions/decoration_definition.h"
 #include "game/definitions/equipment_definition.h"
+#include "game/definitions/item_definition.h"
 #include "game/definitions/station_definition.h"
 #include "game/definitions/trait_definition.h"
+#include "platform/assets/asset_loader.h"
 #include "platform/assets/content_folder.h"
 #include "tests/game/definitions/record_fixture.h"
 #include "tests/game/definitions/shipped_content.h"
@@ -33,7 +35,7 @@ std::vector<std::shared_ptr<CoreDefinition>> Without(const std::vector<std::shar
     return kept;
 }
 
-// A copy of the shipped definitions in a temporary content folder, with chosen records left out.
+// A copy of the shipped definitions and art in a temporary content folder, with chosen records left out.
 class EditedContent {
 public:
     explicit EditedContent(const std::set<std::string>& removedAssets) {
@@ -41,6 +43,7 @@ public:
         std::random_device device;
         _root = fs::temp_directory_path() / ("idle-content-" + std::to_string(device()));
         fs::create_directories(_root / "definitions");
+        fs::copy(Platform::ContentFolder::FullPath("sprites"), _root / "sprites", fs::copy_options::recursive);
         for (const auto& entry : fs::directory_iterator(Platform::ContentFolder::FullPath("definitions"))) {
             if (entry.path().extension() != ".json") continue;
             std::ifstream in(entry.path());
@@ -162,4 +165,25 @@ TEST_F(ContentCheckTest, ARecordRemovedFromTheFilesIsNamed) {
         "missing CreatureDefinition \"LilyPlant\"",
     };
     EXPECT_EQ(result.Missing, expected);
+}
+
+TEST_F(ContentCheckTest, NamesEverySpriteARecordNamesWithoutArt) {
+    const RecordTests::ShippedContent content;
+    auto records = content.Records;
+    auto item = std::make_shared<ItemDefinition>();
+    item->AssetName = "OddTwig";
+    item->DisplaySprite = Platform::AssetLoader::MakePlaceholder("Item_OddTwig");
+    item->TalismanImages = {Platform::AssetLoader::Current().GetSprite("Talisman_Twine_0"),
+                            Platform::AssetLoader::MakePlaceholder("Talisman_OddTwig_1")};
+    records.push_back(item);
+    auto hidden = std::make_shared<ItemDefinition>();
+    hidden->AssetName = "UnusedTwig";
+    hidden->IsEnabled = false;
+    hidden->DisplaySprite = Platform::AssetLoader::MakePlaceholder("Item_UnusedTwig");
+    records.push_back(hidden);
+    const std::vector<std::string> expected = {
+        "missing sprite \"Item_OddTwig\" (display sprite of \"OddTwig\")",
+        "missing sprite \"Talisman_OddTwig_1\" (talisman layer of \"OddTwig\")",
+    };
+    EXPECT_EQ(ContentCheck::Run(records).Missing, expected);
 }

@@ -52,8 +52,9 @@ public:
         auto it = _byId.find(id);
         return it == _byId.end() ? nullptr : it->second;
     }
+    // The shipped art, as the game finds it (nothing is decoded).
     std::shared_ptr<const Platform::Sprite> ResolveSprite(const std::string& name) const override {
-        return Platform::AssetLoader::MakePlaceholder(name);
+        return Platform::AssetLoader::Current().GetSprite(name);
     }
 
     template <class T>

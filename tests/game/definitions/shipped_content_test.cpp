@@ -11,6 +11,7 @@
 #include "game/definitions/decoration_definition.h"
 #include "game/definitions/equipment_definition.h"
 #include "game/definitions/global_boost_definition.h"
+#include "game/definitions/item_definition.h"
 #include "game/definitions/permanent_challenge_definition.h"
 #include "game/definitions/station_definition.h"
 #include "game/definitions/trait_definition.h"
@@ -135,4 +136,23 @@ TEST_F(ShippedContentTest, ChallengesBoostsAndTheWorkshopAreUsable) {
     const auto hat = content.Named<EquipmentDefinition>("TopKittenHat");
     ASSERT_TRUE(hat);
     EXPECT_TRUE(hat->Bonus);
+}
+
+// A crafted item is named by its ingredients' crafting names followed by its kind ("Potion",
+// "Scroll", "Talisman"): the names are single words that never repeat the kind or each other.
+TEST_F(ShippedContentTest, CraftedNamesNeverRepeatAWord) {
+    const RecordTests::ShippedContent content;
+    using Definitions::ItemResourceType;
+    const std::set<ItemResourceType> crafted = {ItemResourceType::Potion, ItemResourceType::Scroll, ItemResourceType::Amulets};
+    const std::set<std::string> kinds = {"Potion", "Scroll", "Talisman"};
+    std::map<std::string, std::string> usedBy;
+    for (const auto& item : content.All<Definitions::ItemDefinition>()) {
+        if (crafted.count(item->Type) || item->CraftingDisplayName.empty()) continue;
+        const std::string& name = item->CraftingDisplayName;
+        EXPECT_EQ(name.find(' '), std::string::npos) << item->AssetName << ": \"" << name << "\"";
+        EXPECT_FALSE(kinds.count(name)) << item->AssetName;
+        const auto [it, fresh] = usedBy.emplace(name, item->AssetName);
+        EXPECT_TRUE(fresh) << "\"" << name << "\" names both " << it->second << " and " << item->AssetName;
+    }
+    EXPECT_GT(usedBy.size(), 10u);
 }

@@ -56,8 +56,8 @@ TEST_F(StatAdjusterTest, DisplayTextsByKind) {
         {std::make_shared<StatMultiplier>(Statistic::None, 2.0f, 1.0f), "", "No Bonus"},
         {std::make_shared<StatAdjuster>(Statistic::EtherProductionDecrease, 5.0f, 1.0f), "UndefinedStatType",
          "UNDEFINEDSCALEDSTATTYPE"},
-        {std::make_shared<StatModifier>(Statistic::AllInkProductionDecrease, 2.5f, 1.0f), "+2.5% Production of Any Ink ",
-         "+2.5% Production of Any Ink "},
+        {std::make_shared<StatModifier>(Statistic::AllInkProductionDecrease, 2.5f, 1.0f), "+2.5% Production of Any Ink",
+         "+2.5% Production of Any Ink"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.Adjuster->GetDisplayString(), c.Plain);

@@ -24,7 +24,7 @@ TEST(StatisticExtensionsTest, DisplayTextsOfChosenValues) {
     const std::vector<Case> cases = {
         {0, ""},
         {1, "Production of Any Dust"},
-        {7, "Production of Any Ink "},
+        {7, "Production of Any Ink"},
         {14, "Production of Dry Twig"},
         {22, "Increase to XP production"},
         {25, "Respec gold cost reduction"},

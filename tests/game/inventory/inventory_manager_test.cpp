@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "game/architecture/signals/inventory_signals.h"
+#include "game/creatures/creature.h"
+#include "game/world/station.h"
 #include "game/architecture/signals/signal_registry.h"
 #include "game/definitions/decoration_definition.h"
 #include "game/definitions/equipment_definition.h"
@@ -434,9 +436,16 @@ TEST_F(InventoryManagerTest, CosmeticEffectsOfACreatureCountEveryMatchingTest) {
         {"idle ghost: race only", CreatureRace::Ghosts, false, {{Statistic::GhostProductionDecrease, 3.0f}}},
         {"idle plant", CreatureRace::Plants, false, {}},
     };
+    // The creature's race and the station it works at decide.
+    auto workplace = std::make_shared<World::Station>(station);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        const auto effects = Wallet().GetRelatedCosmeticEffects(c.Race, c.AtStation ? station.get() : nullptr);
+        auto species = std::make_shared<Definitions::CreatureDefinition>();
+        species->Race = c.Race;
+        Creatures::Creature creature;
+        creature.Definition = species;
+        if (c.AtStation) creature.CurrentStation = workplace;
+        const auto effects = Wallet().GetRelatedCosmeticEffects(creature);
         ASSERT_EQ(effects.size(), c.Expected.size());
         for (std::size_t i = 0; i < effects.size(); ++i) {
             EXPECT_EQ(effects[i]->TargetStatistic, c.Expected[i].first);

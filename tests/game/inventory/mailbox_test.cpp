@@ -54,7 +54,7 @@ TEST_F(MailboxTest, FactoryFormsCarryTheirRewards) {
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(gold->RewardType, Inventory::ResourceType::Currency);
     EXPECT_EQ(gold->Amount, 300);
-    EXPECT_EQ(MailFactory::CreateMail("a", "b")->ExpiresAt, Platform::UtcTime{});
+    EXPECT_EQ(MailFactory::CreateMail("a", "b")->ExpiresAt, Platform::MakeUtc(1, 1, 1));
 }
 
 TEST_F(MailboxTest, MailSurvivesASaveWithItsRewardKindAndLoadingIsSilent) {

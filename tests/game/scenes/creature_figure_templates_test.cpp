@@ -26,11 +26,12 @@ TEST_F(CreatureFigureTest, ACosmeticTakesItsOwnPlacementInTheSlotItIsWornIn) {
         Vector3 Scale;
     };
     const Case cases[] = {
-        {"Slot_Top", "Cosmetic_FlowerCrown", {0, 0.05f, 0}, {1.1f, 1.1f, 1}},
-        {"Slot_Back", "Cosmetic_LanternPack", {0.1f, 0, 0}, {0.9f, 0.9f, 1}},
-        {"Slot_Eye", "Cosmetic_Monocle", {0.12f, 0, 0}, {0.6f, 0.6f, 1}},
-        {"Slot_Eye", "Cosmetic_FlowerCrown", {0, 0, 0}, {1, 1, 1}},
-        {"Slot_Top", "Cosmetic_Party_Hat", {0, 0, 0}, {1, 1, 1}},
+        {"Slot_Top", "Worn_FlowerCrown", {0, 0.05f, 0}, {1.1f, 1.1f, 1}},
+        {"Slot_Back", "Worn_LanternPack", {0.1f, 0, 0}, {0.9f, 0.9f, 1}},
+        {"Slot_Eye", "Worn_Monocle", {0.12f, 0, 0}, {0.5f, 0.5f, 1}},
+        {"Slot_Mouth", "Worn_GoldenGrin", {0, 0, 0}, {1, 0.36f, 1}},
+        {"Slot_Eye", "Worn_FlowerCrown", {0, 0, 0}, {1, 1, 1}},
+        {"Slot_Top", "Worn_Party_Hat", {0, 0, 0}, {1, 1, 1}},
     };
     for (const auto& c : cases) {
         auto* slot = figure->Find(c.Slot)->GetComponent<Creatures::EquipmentSlot>();

@@ -89,4 +89,21 @@ TEST_F(SaveNoticeDisplayTest, ASaveThatFailsDuringPlayOpensTheDialog) {
     EXPECT_EQ(UiDriver::LabelText(LABEL), SaveSystem::SAVE_FAILED_NOTICE);
 }
 
+TEST_F(SaveNoticeDisplayTest, ADisplayDestroyedThisFrameShowsNothingMore) {
+    class NoWrites : public Platform::PosixFileLayer {
+    public:
+        Handle OpenForWrite(const std::string&) override { return INVALID_HANDLE; }
+    };
+    ASSERT_TRUE(Load());
+    OpenScene();
+    auto* display = Platform::Runtime::Current().Scenes().FindByName("SaveNotices");
+    ASSERT_NE(display, nullptr);
+    Platform::Destroy(display);
+    Platform::FileLayer::Set(std::make_shared<NoWrites>());
+    Saves().Save();
+    EXPECT_FALSE(PopupOpen());
+    Step();
+    EXPECT_FALSE(PopupOpen());
+}
+
 }  // namespace

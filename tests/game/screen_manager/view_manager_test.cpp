@@ -161,19 +161,19 @@ TEST_F(ViewManagerTest, StackOperationsFromTwoStackedViews) {
          {"ViewB.Close", "ViewA.Open(-)"},
          {"Tests.ViewA"},
          {true, false, false}},
-        {"CloseView of a deeper view leaves the stack and reopens the top",
+        {"CloseView of a deeper view takes it off the stack, so it never comes back, and reopens the top",
          [] { ViewManager::CloseView<ViewA>(); },
          {"ViewA.Close", "ViewB.Open(-)"},
-         {"Tests.ViewA", "Tests.ViewB"},
+         {"Tests.ViewB"},
          {false, true, false}},
         {"CloseView of the top pops it",
          [] { ViewManager::CloseView("Tests.ViewB"); },
          {"ViewB.Close", "ViewA.Open(-)"},
          {"Tests.ViewA"},
          {true, false, false}},
-        {"CloseAll closes every listed view, then the stack, and empties it",
+        {"CloseAll closes every listed view once, which empties the stack",
          [] { ViewManager::CloseAll(); },
-         {"ViewA.Close", "ViewB.Close", "ViewC.Close", "ViewB.Close", "ViewA.Close"},
+         {"ViewA.Close", "ViewB.Close", "ViewC.Close"},
          {},
          {false, false, false}},
         {"OpenView by name leaves the views beneath the top alone",
@@ -384,7 +384,7 @@ TEST_F(ViewManagerTest, PartViewsOpenTheirViewAndCloseTheOtherParts) {
     Events.clear();
     ViewManager::ClosePartView<PartX>();
     EXPECT_EQ(Events, (std::vector<std::string>{"ViewA.Close", "PartX.Close"}));
-    EXPECT_EQ(StackNames(), (std::vector<std::string>{"Tests.ViewA"})) << "the stack is not touched";
+    EXPECT_EQ(StackNames(), (std::vector<std::string>{})) << "the closed view leaves the stack";
 }
 
 TEST_F(ViewManagerTest, ViewAccessorForwardsByTypeName) {

@@ -72,6 +72,11 @@ TEST_F(DialogTemplatesTest, ATapAnywhereClosesTheInfoPopupButNotAQuestion) {
     EXPECT_EQ(UiDriver::LabelText("Canvas/InfoPopup/Root/Panel/Label"), "Gold buys stations");
     Platform::EventSystem::ClickAt({20, 20});
     EXPECT_FALSE(ViewManager::AccessPopup<InfoPopup>()->IsOpen());
+    // A notice also has a button that says how to put it away.
+    ViewManager::OpenPopup<InfoPopup>(ViewData(std::string("The backup was loaded")));
+    EXPECT_EQ(UiDriver::LabelText("Canvas/InfoPopup/Root/Panel/OkButton/Label"), "OK");
+    UiDriver::Click("Canvas/InfoPopup/Root/Panel/OkButton");
+    EXPECT_FALSE(ViewManager::AccessPopup<InfoPopup>()->IsOpen());
 
     ViewManager::OpenPopup<ConfirmationPopup>(ViewData(ConfirmationWindowData{"Sell?", "Sell all?", nullptr, "Yes", "No", {}}));
     Platform::EventSystem::ClickAt({20, 20});

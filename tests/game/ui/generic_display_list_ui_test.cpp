@@ -250,6 +250,15 @@ TEST_F(GenericDisplayListUITest, AReturnedRowDropsItsRunTimeListenerAndKeepsTheS
     EXPECT_EQ(sceneBound, 1);
 }
 
+TEST_F(GenericDisplayListUITest, ARowDestroyedFromOutsideIsNoLongerCounted) {
+    list->SetList(Entries({"Ash", "Birch", "Cedar"}), false, {});
+    Platform::Destroy(RowShowing("Birch")->GetGameObject());
+    EXPECT_EQ(list->PrefabListCount(), 2);
+    list->SetList(Entries({"Deal", "Elm", "Fir"}), false, {});
+    EXPECT_EQ(list->PrefabListCount(), 3);
+    EXPECT_EQ(list->Tracked().size(), 3u);
+}
+
 TEST_F(GenericDisplayListUITest, RefreshAndClearWorkOnTheListsOwnRowsEvenWhileItIsHidden) {
     list->SetList(Entries({"Ash", "Birch"}), false, {});
     list->RefreshList();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/architecture/remote_config/remote_config.h"
+#include "game/support/tap_pace.h"
 #include "game/definitions/global_boost_definition.h"
 #include "game/definitions/stat_modifier.h"
 #include "game/definitions/station_definition.h"
@@ -20,6 +21,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/runtime/game_object.h"
+#include "platform/runtime/runtime.h"
 #include "platform/ui/ui_driver.h"
 
 using Architecture::Core::RemoteConfig;
@@ -58,6 +60,7 @@ protected:
         return count;
     }
     WorldGlobalBoost* PlaceAndTap() {
+        TestSupport::WaitOutTapGuard();
         auto* beetle = Controller->GenerateNewBoost();
         beetle->Click();
         return beetle;
@@ -149,6 +152,27 @@ TEST_F(BeetleBoostTest, AWatchedAdGrantsTheBoostOnceAndTheBeetleLeaves) {
     EXPECT_EQ(expiry, Platform::Clock::UtcNow() + std::chrono::seconds(600));
 }
 
+TEST_F(BeetleBoostTest, AGrantedBoostCarriesItsDurationSoTheClockSetBackNeverLengthensIt) {
+    Build();
+    PlaceAndTap();
+    UiDriver::Click("ConfirmButton");
+    Step(4);
+    ASSERT_EQ(TableBoosts(), 1u);
+    EXPECT_EQ(System<World::Workshop>().ActiveBoosts().back()->Duration, Platform::Milliseconds{std::chrono::seconds(600)});
+
+    SaveAll();
+    Restart();
+    _clock->Advance(-std::chrono::hours(72));
+    LoadAll();
+    auto& workshop = System<World::Workshop>();
+    ASSERT_EQ(TableBoosts(), 1u);
+    EXPECT_LE(workshop.ActiveBoosts().back()->Remaining(_clock->Now(), Platform::Runtime::Current().Time()),
+              Platform::Milliseconds{std::chrono::seconds(600)});
+    Platform::Runtime::Current().StepFrame(601.0f);
+    workshop.OnSecondTick();
+    EXPECT_EQ(TableBoosts(), 0u);
+}
+
 TEST_F(BeetleBoostTest, ASkippedOrFailedAdGrantsNothingAndTheBeetleCanBeTappedAgain) {
     Build();
     for (const auto reply : {FakeAdsService::ShowReply::Skipped, FakeAdsService::ShowReply::Fails}) {
@@ -192,6 +216,7 @@ TEST_F(BeetleBoostTest, OnlyTheNewestAdRequestOfABeetleCanGrant) {
     Platform::Ref<WorldGlobalBoost> beetle(PlaceAndTap());
     UiDriver::Click("ConfirmButton");
     Step(3);
+    TestSupport::WaitOutTapGuard();
     beetle->Click();
     UiDriver::Click("ConfirmButton");
     Step(3);

@@ -330,6 +330,22 @@ TEST_F(ChallengeManagerTest, SavedChallengesWhoseDefinitionIsGoneAreDropped) {
     EXPECT_TRUE(Challenges().DailyChallenges[0]->Collected);
 }
 
+TEST_F(ChallengeManagerTest, SavedProgressIsBoundedByTheTarget) {
+    Daily(1, 3, {TrackedGameStat::SoldEther}, nullptr);
+    Daily(2, 0, {TrackedGameStat::SoldEther}, nullptr);
+    Start();
+    Platform::SaveSerializer::SaveJson(
+        "World.ChallengeManager_DailyChallenges",
+        Platform::Json::parse(R"([{"Definition": 1, "Progress": 99}, {"Definition": 1, "Progress": -4},
+                                  {"Definition": 1, "Progress": 2}, {"Definition": 2, "Progress": 5}])"),
+        Settings());
+    ASSERT_TRUE(Platform::SaveSerializer::StoreCachedFile(Settings()));
+    LoadAll();
+    std::vector<int> progress;
+    for (const auto& challenge : Challenges().DailyChallenges) progress.push_back(challenge->Progress);
+    EXPECT_EQ(progress, (std::vector<int>{3, 0, 2, 0}));
+}
+
 TEST_F(ChallengeManagerTest, TheDailyDrawAsksTheGridWhichStationsStand) {
     Daily(1, 3, {TrackedGameStat::SoldEther}, _ether);
     Daily(2, 3, {TrackedGameStat::PotionsCreated}, _cauldron);

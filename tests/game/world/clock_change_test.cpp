@@ -124,8 +124,8 @@ TEST_F(ClockChangeTest, TimersSetWhileTheClockWasAheadLieAtMostOneIntervalAhead)
     LoadAll();
     const auto day = Platform::Milliseconds{24h};
     EXPECT_LE(Workshop().TreasureChestRefreshTime, trueNow + day);
-    const auto shopInterval = std::max<Platform::Milliseconds>(
-        day, std::chrono::hours(Architecture::Core::RemoteConfig::Globals.ShopRefreshIntervalInHours));
+    // The shop's own interval (12 hours), not the day of a new game's first restock.
+    const auto shopInterval = std::chrono::hours(Architecture::Core::RemoteConfig::Globals.ShopRefreshIntervalInHours);
     EXPECT_LE(Workshop().ShopRestockTime, trueNow + shopInterval);
     EXPECT_LE(System<World::ChallengeManager>().ResetTime, trueNow + day);
 
@@ -136,6 +136,24 @@ TEST_F(ClockChangeTest, TimersSetWhileTheClockWasAheadLieAtMostOneIntervalAhead)
     Restart();
     LoadAll();
     EXPECT_EQ(Workshop().AdTreasureChestsRemaining, Architecture::Core::RemoteConfig::Globals.MaxAmountOfAdChestsPerDay);
+}
+
+TEST_F(ClockChangeTest, DuringARunTheClockSetBackAndForthRefillsAndRestocksNothing) {
+    Start();
+    LoadAll();
+    const auto start = _clock->Now();
+    const auto restock = Workshop().ShopRestockTime;
+    Workshop().AdTreasureChestsRemaining = 0;
+    for (auto jump : {-72h, 0h, 30h, 0h, -72h}) {
+        SCOPED_TRACE(jump.count());
+        _clock->Set(start + jump);
+        Workshop().HandleTreasureChestRefresh();  // as each opening of the chest does
+        Workshop().HandleShopRefresh();
+        Workshop().OnSecondTick();
+        Play(60s);
+        EXPECT_EQ(Workshop().AdTreasureChestsRemaining, 0);
+        EXPECT_EQ(Workshop().ShopRestockTime, restock);
+    }
 }
 
 TEST_F(ClockChangeTest, TheChestRefillsOnceWhateverTheClockDoesWithinADay) {

@@ -171,7 +171,6 @@ TEST_F(WorkshopRewardManagerTest, CosmeticsAndCreaturesComeFromShrinkingPoolsWit
     for (std::uint32_t seed = 0; seed < 10; ++seed) {
         SCOPED_TRACE(seed);
         Platform::Random::Seed(seed);
-        Track().SetRaceCount(nullptr);
         Track().RefreshWorkshopRewards(0);
         std::set<std::int64_t> cosmetics, creatures;
         for (int level = 1; level <= 2; ++level) {
@@ -187,7 +186,7 @@ TEST_F(WorkshopRewardManagerTest, CosmeticsAndCreaturesComeFromShrinkingPoolsWit
 
     // Owned cosmetics and races the player has are left out while others remain.
     System<Inventory::InventoryManager>().AddEquipment(hat);
-    Track().SetRaceCount([](Definitions::CreatureRace race) { return race == Definitions::CreatureRace::Plants ? 1 : 0; });
+    System<Creatures::CreatureManager>().AddCreature(Creatures::CreatureFactory::CreateNew(lily, nullptr));
     Track().RefreshWorkshopRewards(0);
     EXPECT_EQ(drawn(1, static_cast<Inventory::EquipmentReward*>(nullptr)), (std::set<std::int64_t>{402}));
     EXPECT_EQ(drawn(1, static_cast<Inventory::CreatureReward*>(nullptr)), (std::set<std::int64_t>{502}));

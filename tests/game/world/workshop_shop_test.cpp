@@ -179,6 +179,24 @@ TEST_F(WorkshopShopTest, TimedRestockRunsFromTheReferenceTimeAndClearsTheAdFlag)
     }
 }
 
+TEST_F(WorkshopShopTest, AnIntervalWrittenOutOfRangeIsBoundedWhereTheRestockUsesIt) {
+    Content(6, 6);
+    Start();
+    const auto reference = Architecture::Core::TimeManager::LastValidatedServerTime();
+    struct Case {
+        int Hours;
+        Platform::Milliseconds NextRestockFromReference;
+    };
+    const Case cases[] = {{-5, 1h}, {0, 1h}, {100000, 720h}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Hours);
+        RemoteConfig::Globals.ShopRefreshIntervalInHours = c.Hours;
+        Shop().ShopRestockTime = reference - 1h;
+        Shop().HandleShopRefresh();
+        EXPECT_EQ(Shop().ShopRestockTime, reference + c.NextRestockFromReference);
+    }
+}
+
 TEST_F(WorkshopShopTest, AFailingReminderIsLoggedAndTheRestockStands) {
     Content(6, 6);
     Start();

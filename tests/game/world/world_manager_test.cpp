@@ -181,6 +181,8 @@ TEST_F(WorldManagerTest, ABuildOnAnOccupiedCellIsRefusedWithoutACharge) {
         GridCell Cell;
         bool Built;
     };
+    auto still = Add<Definitions::StationDefinition>(201, "SecondStill");
+    still->BuildingUnlocksCreature = false;
     StartWithGrid();
     Wallet().AddResource(Inventory::ResourceType::Currency, 1000, "TEST");
     World().AddStructure({0, 0, 0}, _stationDefinition);
@@ -192,7 +194,8 @@ TEST_F(WorldManagerTest, ABuildOnAnOccupiedCellIsRefusedWithoutACharge) {
         {"decoration on a station", _plant, {0, 0, 0}, false},
         {"rug on a rug", _rug, {-1, 0, 0}, false},
         {"outside the grid", _stationDefinition, {5, 0, 0}, false},
-        {"station over a rug", _stationDefinition, {-1, 0, 0}, true},
+        {"a second of a station already built, on a free cell", _stationDefinition, {1, -1, 0}, false},
+        {"station over a rug", still, {-1, 0, 0}, true},
         {"rug under a station", _rug, {0, 0, 0}, true},
     };
     for (const auto& c : cases) {

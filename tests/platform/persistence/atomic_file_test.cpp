@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "platform/persistence/save_serializer.h"
 #include "platform/persistence/temp_folder.h"
 
@@ -131,9 +132,16 @@ TEST_F(AtomicReplaceTest, AfterAnyFailureTheFileIsThePreviousSaveOrTheNewOne) {
     for (const auto& c : CASES) {
         SCOPED_TRACE(c.Name);
         SaveSerializer::DeleteFile(settings);
+        Platform::LogCapture log;
         const bool stored = SaveThrough(c, true);
-        EXPECT_FALSE(stored);
-        EXPECT_FALSE(SaveSerializer::LastError().empty());
+        // A failed folder sync leaves the new file in place and readable: a warning, not a failure.
+        const bool syncOnly = c.How == Mode::Fail && c.At == Step::SyncFolder;
+        EXPECT_EQ(stored, syncOnly);
+        if (syncOnly) {
+            EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "may not survive a power loss"));
+        } else {
+            EXPECT_FALSE(SaveSerializer::LastError().empty());
+        }
         ASSERT_TRUE(SaveSerializer::CacheFile(settings)) << "a mixture was left behind";
         EXPECT_EQ(SaveSerializer::Load("Gold", 0, settings), c.HoldsNew ? 250 : 100);
         EXPECT_EQ(SaveSerializer::KeyExists("Stations", settings), c.HoldsNew);
@@ -174,4 +182,31 @@ TEST_F(AtomicReplaceTest, MakesTheFolderOfANewFile) {
     ASSERT_TRUE(AtomicFile::Replace(path, {1, 2, 3}, &error)) << error;
     EXPECT_EQ(sandbox.Data().Read("deep/er/file.bin"), std::string("\x01\x02\x03", 3));
     EXPECT_EQ(sandbox.Data().Names("deep/er"), (std::vector<std::string>{"file.bin"}));
+}
+
+// The real files, counting the syncs asked for.
+class CountingFileLayer : public PosixFileLayer {
+public:
+    bool Sync(Handle handle) override {
+        ++Syncs;
+        return PosixFileLayer::Sync(handle);
+    }
+    bool SyncFolder(const std::string& folder) override {
+        ++Syncs;
+        return PosixFileLayer::SyncFolder(folder);
+    }
+    int Syncs = 0;
+};
+
+TEST(AtomicReplaceUnsynced, ReplacesTheFileWholeWithoutASyncAndLeavesNoTemporary) {
+    TestSupport::TempFolder folder;
+    const std::string path = folder.File("notes.json");
+    folder.Write("notes.json", "old");
+    CountingFileLayer files;
+    ASSERT_TRUE(AtomicFile::ReplaceUnsynced(files, path, {'n', 'e', 'w'}));
+    EXPECT_EQ(folder.Read("notes.json"), "new");
+    EXPECT_FALSE(folder.Exists(AtomicFile::TemporaryPath("notes.json")));
+    EXPECT_EQ(files.Syncs, 0);
+    ASSERT_TRUE(AtomicFile::Replace(files, path, {'s'}));
+    EXPECT_EQ(files.Syncs, 2) << "the durable replace still syncs the file and its folder";
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/log.h"
 #include "platform/services/local_link_opener.h"
 
 using Platform::ILinkOpener;
@@ -28,4 +29,18 @@ TEST(LinkOpenerTest, WithoutTheBrowserALinkIsOnlyRememberedAndARefusedOneNotAtAl
     EXPECT_FALSE(opener.Open("$(rm -rf ~)"));
     ASSERT_EQ(opener.Opened().size(), 1u);
     EXPECT_EQ(opener.Opened().front(), "https://example.org/terms");
+}
+
+// Without the opener program the buttons cannot open anything: the log says so, once.
+TEST(LinkOpenerTest, WithoutTheOpenerProgramTheLogSaysSoOnce) {
+    LocalLinkOpener opener;
+    opener.LaunchesBrowser = true;
+    opener.OpenerProgram = "idle-workshop-no-such-opener";
+    Platform::LogCapture capture;
+    EXPECT_FALSE(opener.Open("https://example.org/terms"));
+    EXPECT_FALSE(opener.Open("https://example.org/privacy"));
+    int told = 0;
+    for (const auto& line : capture.Lines())
+        if (line.find("Links cannot open: idle-workshop-no-such-opener is not installed") != std::string::npos) ++told;
+    EXPECT_EQ(told, 1);
 }

@@ -35,8 +35,10 @@ TEST(TextLayoutTest, WordsWrapAtTheBoxWidthAndLineBreaksStartNewLines) {
         {"Sell all", 200, {"Sell all"}},
         {"Sell all the potions", 100, {"Sell all", "the", "potions"}},
         {"Gold\nSeeds", 200, {"Gold", "Seeds"}},
-        // A word longer than the box stands alone on its line rather than vanishing.
-        {"Unbelievably long", 50, {"Unbelievably", "long"}},
+        // A word longer than the box breaks between its letters rather than running past the edges.
+        {"Unbelievably long", 50, {"Unbel", "ievab", "ly", "long"}},
+        {"at /home/a/b.json", 60, {"at", "/home/", "a/b.js", "on"}},
+        {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", 40, {"\xc3\xa9\xc3\xa9", "\xc3\xa9\xc3\xa9"}},
         {"<sprite index=[2]> 40", 200, {"[s2] 40"}},
         {"", 100, {}},
     };
@@ -81,4 +83,36 @@ TEST(TextLayoutTest, StylesStaySeparatePiecesOnOneLine) {
     // Each piece starts where the one before it ends.
     for (std::size_t i = 1; i < pieces.size(); ++i)
         EXPECT_FLOAT_EQ(pieces[i].TopLeft.x, pieces[i - 1].TopLeft.x + pieces[i - 1].Width);
+}
+
+// Sizes are tried from the asked one down to the smallest share; what does not fit even then keeps
+// the lines that fit, the last one ending in an ellipsis.
+TEST(TextLayoutTest, FitShrinksThenCutsWithAnEllipsis) {
+    // Half the pixel size a byte.
+    const auto measure = [](const std::string& text, bool, int size) { return static_cast<float>(text.size() * size) * 0.5f; };
+    struct Case {
+        std::string Markup;
+        Vector2 Box;
+        int PixelSize;
+        std::vector<std::string> Lines;
+    };
+    const std::vector<Case> cases = {
+        {"Sell all", {200, 40}, 20, {"Sell all"}},
+        // 80 pixels at 20; at 18 it is 72 and fits 75.
+        {"Sell all", {75, 40}, 20, {"Sell all"}},
+        // At the smallest size it wraps onto two lines, which the box has room for.
+        {"Flower Crown", {70, 30}, 20, {"Flower", "Crown"}},
+        {"Flower Crown", {70, 20}, 20, {"Flower\u2026"}},
+        {"one two three four", {100, 16}, 20, {"one two three\u2026"}},
+        {"Unbelievable", {40, 16}, 20, {"Unb\u2026"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Markup);
+        const auto fitted = TextLayout::Fit(RichText::Parse(c.Markup), c.PixelSize, c.Box, TextAlignment::TopLeft, measure);
+        EXPECT_EQ(Lines(fitted.Pieces), c.Lines);
+        for (const auto& piece : fitted.Pieces) EXPECT_LE(piece.TopLeft.x + piece.Width, c.Box.x + 0.5f) << piece.Text;
+        EXPECT_GE(fitted.PixelSize, 12);
+        EXPECT_LE(fitted.PixelSize, c.PixelSize);
+    }
+    EXPECT_EQ(TextLayout::Fit(RichText::Parse("Sell all"), 20, {75, 40}, TextAlignment::TopLeft, measure).PixelSize, 18);
 }

@@ -174,6 +174,14 @@ TEST_F(WindowTest, FocusChangesReachTheRuntimeAndClosingEndsThePump) {
     EXPECT_EQ(device->Frames, 4);
 }
 
+TEST_F(WindowTest, TheSystemsLowMemoryWarningReachesTheMemoryListeners) {
+    std::vector<MemoryUsage> heard;
+    const int listener = Runtime::Current().AddMemoryUsageListener([&](MemoryUsage usage) { heard.push_back(usage); });
+    Frame({Event(Kind::LowMemory)});
+    EXPECT_EQ(heard, std::vector<MemoryUsage>{MemoryUsage::High});
+    Runtime::Current().RemoveMemoryUsageListener(listener);
+}
+
 TEST(WindowClipboardTest, TheOpenWindowLendsTheDesktopClipboardAndACopyAfterItClosesStaysInTheProgram) {
     Runtime::Reset();
     StaticResets::ResetAll();

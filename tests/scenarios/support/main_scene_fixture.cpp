@@ -4,6 +4,7 @@
 
 #include "game/architecture/bootstrap.h"
 #include "game/architecture/save_system.h"
+#include "game/support/tap_pace.h"
 #include "game/ui/tutorial/tutorial_manager.h"
 #include "platform/runtime/scene.h"
 #include "game/scenes/boot_scene.h"
@@ -128,6 +129,7 @@ bool MainSceneFixture::TapButton(const std::string& pathOrName) {
 }
 
 bool MainSceneFixture::TapButton(Platform::GameObject* object) {
+    TestSupport::WaitOutTapGuard(FRAME);
     if (!object || !object->ActiveInHierarchy()) {
         Step();
         return false;
@@ -141,7 +143,10 @@ bool MainSceneFixture::TapButton(Platform::GameObject* object) {
     return takes && taker == handler;
 }
 
-bool MainSceneFixture::TouchButton(const std::string& pathOrName) { return Platform::UiDriver::Tap(pathOrName, FRAME); }
+bool MainSceneFixture::TouchButton(const std::string& pathOrName) {
+    TestSupport::WaitOutTapGuard(FRAME);
+    return Platform::UiDriver::Tap(pathOrName, FRAME);
+}
 
 void MainSceneFixture::CollectNewCreatureReveal() {
     constexpr const char* REVEAL = "Canvas/CreatureUnlockPopup/Root";

@@ -31,6 +31,7 @@
 #include "game/world/world_manager.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_driver.h"
@@ -79,17 +80,19 @@ protected:
         EXPECT_NEAR(over.Width, covered.Width, 1);
         EXPECT_NEAR(over.Height, covered.Height, 1);
         EXPECT_TRUE(highlight->GetGameObject()->GetComponent<UI::TutorialButton>()->IsShown());
-        if (auto* arrow = Find(ARROW)) {
+        auto* arrow = Find(ARROW);
+        EXPECT_NE(arrow, nullptr) << "every step points at its target";
+        if (arrow) {
             auto* pointer = arrow->GetComponent<UI::TutorialArrow>();
             ASSERT_TRUE(pointer->IsPlaced());
             EXPECT_TRUE(pointer->IsShown());
-            // At the far end of its wiggle the arrow sits on the middle of its target.
+            // At the far end of its wiggle the arrow's point is on its target's own position.
             auto& runtime = Platform::Runtime::Current();
             ASSERT_TRUE(StepUntil([&] { return std::sin(runtime.Time() * pointer->WiggleSpeed) > 0.999; }, 200));
-            const auto at = RectOf(arrow)->WorldRect();
-            const auto aim = RectOf(target)->WorldRect();
-            EXPECT_NEAR(at.X + at.Width / 2, aim.X + aim.Width / 2, 2);
-            EXPECT_NEAR(at.Y + at.Height / 2, aim.Y + aim.Height / 2, 2);
+            const auto at = RectOf(arrow)->WorldPosition();
+            const auto aim = RectOf(target)->WorldPosition();
+            EXPECT_NEAR(at.x, aim.x, 2);
+            EXPECT_NEAR(at.y, aim.y, 2);
         }
         ASSERT_TRUE(TapButton(HIGHLIGHT));
     }
@@ -101,6 +104,9 @@ protected:
         auto& build = *Platform::Runtime::Current().Scenes().FindObjectOfType<World::BuildController>();
         EXPECT_TRUE(build.IsPlacing()) << "the first station waits to be placed";
         EXPECT_TRUE(IsShown("Canvas/TutorialBuildControls"));
+        const auto place = RectOf(Find("Canvas/TutorialBuildControls/PlaceButton"))->WorldRect();
+        const auto sellTray = RectOf(Find("Canvas/HUD/SafeArea/SellTray"))->WorldRect();
+        EXPECT_TRUE(place.Y >= sellTray.YMax() || place.YMax() <= sellTray.Y) << "the place button stands clear of the tray";
         TapHighlightOver(Find("Canvas/TutorialBuildControls/PlaceButton"), "place the first station");
         ASSERT_NE(StationAt({0, -1, 0}), nullptr);
         EXPECT_EQ(StationAt({0, -1, 0})->TargetDefinition->AssetName, "EtherProductionStation");
@@ -119,6 +125,10 @@ protected:
         // waits unseen, and a tap where it will be reaches nothing.
         auto* putToWork = byName(equip);
         ASSERT_NE(putToWork, nullptr);
+        const auto colourOf = [](Platform::GameObject* button) { return button->GetComponent<Platform::Image>()->Color; };
+        const auto work = colourOf(putToWork), collect = colourOf(putToWork->Parent()->Find("CollectButton"));
+        EXPECT_TRUE(work.r == collect.r && work.g == collect.g && work.b == collect.b)
+            << "putting to work looks as pressable as collecting";
         ASSERT_FALSE(putToWork->ActiveInHierarchy());
         MainSceneFixture::Step(2);
         auto* waiting = Find(HIGHLIGHT)->GetComponent<UI::TutorialButton>();

@@ -96,6 +96,8 @@ TEST_F(RecipeViewTest, ComposingBrewingAndSellingFollowTheRecipeFormulas) {
     OpenOn(StationCategory::Potion);
     ASSERT_TRUE(Visible(POTION));
     EXPECT_FALSE(Interactable(In(POTION, "BrewButton"))) << "nothing to brew yet";
+    EXPECT_FALSE(Visible(In(POTION, "Outcome"))) << "no price or duration of a craft not yet composed";
+    EXPECT_EQ(Text(In(POTION, "Time")), "") << "nor a craft time";
 
     PickFirst(0);
     EXPECT_FALSE(Visible(PICKER)) << "a pick closes the picker";
@@ -113,8 +115,8 @@ TEST_F(RecipeViewTest, ComposingBrewingAndSellingFollowTheRecipeFormulas) {
     EXPECT_EQ(recipe->SellPrice, 4 + 8 + 10);
     EXPECT_EQ(recipe->DurationInMinutes, 30);
     EXPECT_EQ(recipe->CraftTimeInSeconds(), craftSeconds);
-    EXPECT_EQ(Text(In(POTION, "SellPrice")), "[sprite 0] 22");
-    EXPECT_EQ(Text(In(POTION, "Duration")), "00:30:00");
+    EXPECT_EQ(Text(In(POTION, "Outcome/SellPrice")), "[sprite 0] 22");
+    EXPECT_EQ(Text(In(POTION, "Outcome/Duration")), "00:30:00");
     EXPECT_EQ(Text(In(POTION, "CraftableName")), "Clear Dusty Potion");
     EXPECT_EQ(Text(In(POTION, "Bonus0")), recipe->Bonuses.at(0)->GetDisplayString());
     EXPECT_TRUE(Interactable(In(POTION, "BrewButton")));
@@ -128,7 +130,7 @@ TEST_F(RecipeViewTest, ComposingBrewingAndSellingFollowTheRecipeFormulas) {
     std::vector<std::string> rows;
     for (auto* row : UiDriver::Find(In(POTION, "InProgressParent/NeededItems"))->Children())
         if (row->IsAlive()) rows.push_back(UiDriver::LabelText(row->Find("Amount")));
-    EXPECT_EQ(rows, (std::vector<std::string>{"0/1", "0/2", "0/2"}));
+    EXPECT_EQ(rows, (std::vector<std::string>{"0/1", "0/2"})) << "one row per ingredient";
     ASSERT_EQ(_notifications->Pending.size(), 1u);
     EXPECT_EQ(_notifications->Pending[0].Identifier, 10001);
     EXPECT_EQ(_notifications->Pending[0].FireTime, recipe->CompletionTime);
@@ -150,6 +152,10 @@ TEST_F(RecipeViewTest, ComposingBrewingAndSellingFollowTheRecipeFormulas) {
     EXPECT_EQ(recipe->RecipeState, RecipeState::Building);
     EXPECT_TRUE(recipe->RequiredItems.empty());
     EXPECT_TRUE(Visible(In(POTION, "BrewParent")));
+    for (int slot : {0, 1, 2}) EXPECT_FALSE(Visible(Slot(slot, "Filled"))) << "the sold craft's ingredients leave the slots";
+    EXPECT_EQ(Text(In(POTION, "CraftableName")), "Potion");
+    EXPECT_FALSE(Visible(In(POTION, "Outcome"))) << "no duration left over from the sold craft";
+    EXPECT_EQ(Text(In(POTION, "Time")), "");
     ASSERT_FALSE(Platform::AudioManager::Played().empty());
     EXPECT_EQ(Platform::AudioManager::Played().back().Name, "coins");
 }
@@ -168,6 +174,7 @@ TEST_F(RecipeViewTest, UsingTheCraftTurnsItsBonusesIntoWorkshopBoosts) {
     Tap(In(POTION, "UseButton"));
     EXPECT_EQ(Workshop().ActiveBoosts().size(), before + 1);
     EXPECT_EQ(Potion()->RecipeState, RecipeState::Building);
+    EXPECT_FALSE(Visible(Slot(1, "Filled"))) << "the used craft's ingredient leaves its slot";
     EXPECT_FALSE(Tap(In(POTION, "UseButton"))) << "a used craft cannot be used again";
     EXPECT_EQ(Workshop().ActiveBoosts().size(), before + 1);
 }

@@ -2,6 +2,8 @@
 // slot rules, re-checked level-ups and cleaned player names.
 #include <gtest/gtest.h>
 
+#include "game/architecture/signals/signal_registry.h"
+#include "game/architecture/signals/challenge_signals.h"
 #include "game/architecture/remote_config/remote_config.h"
 #include "game/creatures/creature_factory.h"
 #include "game/creatures/creature_manager.h"
@@ -12,7 +14,7 @@
 #include "game/screens/creatures/creature_management_views.h"
 #include "game/screens/creatures/creature_select_popup.h"
 #include "game/screens/creatures/grow_station_popup.h"
-#include "game/screens/creatures/player_name.h"
+#include "game/creatures/player_name.h"
 #include "game/screens/creatures/trait_reroll_view.h"
 #include "game/screens/creatures/creature_screens_fixture.h"
 #include "platform/ui/ui_driver.h"
@@ -303,8 +305,16 @@ TEST_F(CreatureScreenRules, RevealLightsUpThenOffersWorkAtTheStationItCameWith) 
     StartScreens();
     const std::string reveal = "Canvas/CreatureUnlockPopup/Root/Panel/Buttons/";
     auto station = Build(_stationDefinition, 4);
+    // The challenge hears of the new creature once the reveal is up.
+    std::vector<bool> revealOpenAtEvent;
+    auto heard = Architecture::Signals::SignalRegistry::Get<Architecture::Signals::SendChallengeStatistic>().AddListener(
+        [&](World::TrackedGameStat stat) {
+            if (stat == World::TrackedGameStat::CreaturesUnlocked)
+                revealOpenAtEvent.push_back(Visible("Canvas/CreatureUnlockPopup/Root"));
+        });
     auto creature = Creatures::CreatureFactory::CreateAddAndNotify(_species, _traits[0], station);
     ASSERT_NE(creature, nullptr);
+    EXPECT_EQ(revealOpenAtEvent, std::vector<bool>{true});
     ASSERT_TRUE(Visible("Canvas/CreatureUnlockPopup/Root"));
     EXPECT_EQ(Platform::UiDriver::Find("Canvas/CreatureUnlockPopup/Root/Panel/TraitWindow/Traits")->ChildCount(), static_cast<int>(creature->OwnedTraits.size()));
     StepSeconds(2.9);
@@ -322,7 +332,7 @@ TEST_F(CreatureScreenRules, RevealLightsUpThenOffersWorkAtTheStationItCameWith) 
     EXPECT_FALSE(Visible(reveal + "EquipButton"));
 }
 
-TEST(PlayerNameTest, IsTrimmedCutAndFreeOfControlCharacters) {
+TEST(PlayerNameTest, IsTrimmedCutAndFreeOfControlAndDirectionCharacters) {
     struct Case {
         std::string Typed;
         std::string Clean;
@@ -338,8 +348,14 @@ TEST(PlayerNameTest, IsTrimmedCutAndFreeOfControlCharacters) {
         {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
         {std::string(23, 'a') + "\xC3\xA9\xC3\xA9", std::string(23, 'a') + "\xC3\xA9"},
         {"ab\xFF" "c", "abc"},
+        // Direction overrides, embeddings, isolates and marks would turn the text around it.
+        {"\xE2\x80\xAEgip\xE2\x80\xAC", "gip"},
+        {"a\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAD" "b", "ab"},
+        {"a\xE2\x81\xA6\xE2\x81\xA7\xE2\x81\xA8\xE2\x81\xA9" "b", "ab"},
+        {"a\xE2\x80\x8E\xE2\x80\x8F\xD8\x9C" "b", "ab"},
+        {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D"},
     };
-    for (const auto& c : cases) EXPECT_EQ(UI::PlayerName::Clean(c.Typed), c.Clean) << c.Typed;
+    for (const auto& c : cases) EXPECT_EQ(Creatures::PlayerName::Clean(c.Typed), c.Clean) << c.Typed;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "game/screens/creatures/creature_screens_fixture.h"
+#include "game/support/tap_pace.h"
 
 #include "game/architecture/definition_library.h"
 #include "game/inventory/inventory_manager.h"
@@ -97,6 +98,7 @@ bool CreatureScreensFixture::Interactable(const std::string& path) {
 
 bool CreatureScreensFixture::Tap(Platform::GameObject* object) {
     if (!object) return false;
+    TestSupport::WaitOutTapGuard();
     // Whether the tap lands on this object's button: a button that closes its own screen is hidden
     // by the time the click returns, so this is asked before tapping.
     const auto hits = Platform::EventSystem::RaycastAll(Platform::UiDriver::CenterOf(object));

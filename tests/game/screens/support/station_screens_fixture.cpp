@@ -1,4 +1,5 @@
 #include "game/screens/support/station_screens_fixture.h"
+#include "game/support/tap_pace.h"
 
 #include "game/architecture/definition_library.h"
 #include "game/screens/support/picker_stand_in.h"
@@ -119,6 +120,7 @@ void StationScreensFixture::Wait(std::chrono::seconds span) {
 }
 
 bool StationScreensFixture::Tap(const std::string& path) {
+    TestSupport::WaitOutTapGuard();
     const bool took = Platform::UiDriver::Click(path);
     Step();
     return took;

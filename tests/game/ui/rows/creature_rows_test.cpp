@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/ui/level_pips.h"
+
 #include "game/scenes/row_templates.h"
 #include "game/support/hud_fixture.h"
 #include "game/ui/rows/bestiary_slot_ui.h"
@@ -48,7 +50,7 @@ TEST_F(CreatureRowsTest, ThePickerRowLightsOneLevelIconPerLevel) {
         auto creature = OwnedCreature({}, level);
         row->SetUI(creature);
         for (int i = 0; i < icons; ++i)
-            EXPECT_EQ(row->LevelIcons[i]->Color, i < level ? Color::White() : Color::Black()) << "level " << level << " icon " << i;
+            EXPECT_EQ(row->LevelIcons[i]->Color, i < level ? UI::LevelPips::LIT : UI::LevelPips::UNLIT) << "level " << level << " icon " << i;
         EXPECT_EQ(row->DisplayNameLabel->Text(), "Lily");
         EXPECT_EQ(row->DisplayImage->GetSprite(), _species->DisplaySprite);
     }

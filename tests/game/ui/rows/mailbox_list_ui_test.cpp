@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/inventory/definition_reward.h"
+#include "game/support/tap_pace.h"
 #include "game/inventory/mail_factory.h"
 #include "game/inventory/resource_reward.h"
 #include "game/scenes/hud_ui_kit.h"
@@ -78,6 +79,7 @@ protected:
     }
     void Answer(const char* button) {
         Platform::UiDriver::Click(Object(std::string("ConfirmationPopup/Root/Panel/") + button));
+        TestSupport::WaitOutTapGuard();
     }
 
     std::shared_ptr<Definitions::EquipmentDefinition> _cosmetic;
@@ -101,9 +103,8 @@ TEST_F(MailRowTest, ShowsTheMailAndAReusedRowKeepsNoRewardOfTheMailBefore) {
     _row->SetUI(plain);
     EXPECT_EQ(_row->AmountLabel->Text(), "");
     EXPECT_FALSE(_row->DisplayImage->HasSprite());
-    // Never set: the time type's own start.
-    EXPECT_EQ(_row->ExpiryLabel->Text(), MailboxListUI::ShortDate(Platform::UtcTime{}));
-    EXPECT_EQ(MailboxListUI::ShortDate(Platform::UtcTime{}), "1/1/1970");
+    // Never set: the earliest date.
+    EXPECT_EQ(_row->ExpiryLabel->Text(), "1/1/0001");
     _row->CollectMail();
     EXPECT_FALSE(_confirmation->IsOpen());
     EXPECT_FALSE(_collect->IsOpen());

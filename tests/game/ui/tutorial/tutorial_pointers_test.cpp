@@ -86,6 +86,24 @@ TEST_F(TutorialPointersTest, AnArrowRestsAtItsOffsetPointsAtItsTargetAndSwingsOn
     EXPECT_NEAR(at.y, target.y, 0.5f) << "on the target at the far end";
 }
 
+TEST_F(TutorialPointersTest, AnArrowAimsAtItsTargetsPivotWhereverThatLiesInTheRectangle) {
+    for (const Platform::Vector2 pivot : {Platform::Vector2{0.5f, 0.5f}, Platform::Vector2{0, 0}, Platform::Vector2{1, 0.25f}}) {
+        SCOPED_TRACE(testing::Message() << "pivot " << pivot.x << ", " << pivot.y);
+        _target->SetPivot(pivot);
+        auto* arrow = MakeArrow();
+        arrow->SetTarget(_target, {0, 100});
+        Step(3);
+        ASSERT_TRUE(arrow->IsPlaced());
+        StepToWiggle(arrow->WiggleSpeed, true);
+        const auto at = arrow->GetGameObject()->GetComponent<Platform::RectTransform>()->WorldPosition();
+        const auto aim = _target->WorldPosition();
+        EXPECT_NEAR(at.x, aim.x, 0.5f);
+        EXPECT_NEAR(at.y, aim.y, 0.5f);
+        Platform::Destroy(arrow->GetGameObject());
+        Step();
+    }
+}
+
 TEST_F(TutorialPointersTest, PointersWaitUnseenForAHiddenTargetAndReportOneDestroyedMeanwhile) {
     struct Case {
         const char* Name;

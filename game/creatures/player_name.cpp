@@ -1,8 +1,8 @@
-#include "game/screens/creatures/player_name.h"
+#include "game/creatures/player_name.h"
 
 #include <vector>
 
-namespace UI {
+namespace Creatures {
 
 namespace {
 
@@ -16,6 +16,17 @@ int SequenceLength(unsigned char lead) {
 }
 
 bool IsBlank(const std::string& piece) { return piece == " " || piece == "\t"; }
+
+// Characters that change the direction of the text around them (U+061C, U+200E, U+200F,
+// U+202A..U+202E, U+2066..U+2069): a name could make its neighbours read backwards.
+bool IsDirectionControl(const std::string& piece) {
+    if (piece == "\xD8\x9C") return true;
+    if (piece.size() != 3 || static_cast<unsigned char>(piece[0]) != 0xE2) return false;
+    const auto second = static_cast<unsigned char>(piece[1]);
+    const auto third = static_cast<unsigned char>(piece[2]);
+    if (second == 0x80) return third == 0x8E || third == 0x8F || (third >= 0xAA && third <= 0xAE);
+    return second == 0x81 && third >= 0xA6 && third <= 0xA9;
+}
 
 }  // namespace
 
@@ -34,7 +45,7 @@ std::string PlayerName::Clean(const std::string& typed) {
         // C1 controls, encoded as C2 80..9F.
         const bool c1 = length == 2 && lead == 0xC2 && static_cast<unsigned char>(piece[1]) < 0xA0;
         if (control && piece != "\t") continue;
-        if (c1) continue;
+        if (c1 || IsDirectionControl(piece)) continue;
         characters.push_back(piece == "\t" ? std::string(" ") : piece);
     }
     std::size_t first = 0, last = characters.size();
@@ -47,4 +58,4 @@ std::string PlayerName::Clean(const std::string& typed) {
     return clean;
 }
 
-}  // namespace UI
+}  // namespace Creatures

@@ -1,4 +1,4 @@
-#include "game/screens/creatures/trait_reroll_row.h"
+#include "game/screens/creatures/respec_trait_ui.h"
 
 #include "platform/runtime/game_object.h"
 #include "platform/tween/tweens.h"
@@ -7,17 +7,20 @@
 namespace UI {
 
 void RespecTraitUI::Set(const std::shared_ptr<Definitions::TraitDefinition>& definition, int level) {
-    GenericListItemUI::SetUI(definition);
-    if (auto* label = DisplayNameLabel.Get()) label->SetText(definition ? definition->GetDisplayString(level) : NO_TRAIT_TEXT);
-    if (auto* image = DisplayImage.Get()) image->GetGameObject()->SetActive(definition && definition->DisplaySprite);
+    if (auto* label = DisplayLabel.Get()) label->SetText(definition ? definition->GetDisplayString(level) : NO_TRAIT_TEXT);
+    if (auto* image = DisplaySprite.Get()) {
+        const bool shown = definition && definition->DisplaySprite;
+        if (shown) image->SetSprite(definition->DisplaySprite);
+        image->GetGameObject()->SetActive(shown);
+    }
 }
 
 void RespecTraitUI::Fadeout(std::function<void()> onComplete) {
-    auto* image = DisplayImage.Get();
+    auto* image = DisplaySprite.Get();
     Platform::Ref<RespecTraitUI> self(this);
     auto hideText = [self, onComplete] {
         if (auto* row = self.Get())
-            if (auto* label = row->DisplayNameLabel.Get()) label->GetGameObject()->SetActive(false);
+            if (auto* label = row->DisplayLabel.Get()) label->GetGameObject()->SetActive(false);
         if (onComplete) onComplete();
     };
     if (!image) {
@@ -30,12 +33,12 @@ void RespecTraitUI::Fadeout(std::function<void()> onComplete) {
 }
 
 void RespecTraitUI::Pop() {
-    if (auto* image = DisplayImage.Get()) image->SetMaterialFloat(DISSOLVE, 0);
+    if (auto* image = DisplaySprite.Get()) image->SetMaterialFloat(DISSOLVE, 0);
     auto* object = GetGameObject();
     object->SetActive(true);
     auto sequence = Platform::Tweens::NewSequence();
     sequence->Append(Platform::Tweens::PunchScale(object, {1, 1, 1}, 0.5f, 1, 1));
-    if (auto* label = DisplayNameLabel.Get()) {
+    if (auto* label = DisplayLabel.Get()) {
         label->Color.a = 0;
         sequence->Append(Platform::Tweens::Fade(label, 1, 0.5f));
     }
