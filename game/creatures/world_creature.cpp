@@ -127,6 +127,8 @@ void WorldCreature::StandStill(Platform::Vector3 position) {
 }
 
 void WorldCreature::StartWalkingTo(Platform::Vector3 destination) {
+    // Before the mover joins the frame, so the figure reads its pace as it did before it stood still.
+    ResumeFrameCallback(Platform::FrameCallback::Update);
     if (auto* obstacle = _obstacle.Get()) obstacle->SetEnabled(false);
     if (auto* agent = _agent.Get()) {
         agent->SetEnabled(true);
@@ -221,6 +223,8 @@ void WorldCreature::UpdateWalkingAnimation() {
             animator->SetFloat(X_MOVE, 0);
         }
         GetTransform().LocalScale = _scale;
+        // A figure without a mover cannot start walking until a walk begins, which wakes it again.
+        if (!agent || !agent->IsActiveAndEnabled()) PauseFrameCallback(Platform::FrameCallback::Update);
         return;
     }
     if (Now() - _lastDirectionChangeTime < directionChangeCooldown) return;

@@ -32,6 +32,10 @@ bool Component::IsActiveAndEnabled() const {
     return IsAlive() && _enabled && _gameObject && _gameObject->ActiveInHierarchy() && _enabledCalled;
 }
 
+void Component::PauseFrameCallback(FrameCallback callback) { Lifecycle::PauseFrameCallback(this, callback); }
+
+void Component::ResumeFrameCallback(FrameCallback callback) { Lifecycle::ResumeFrameCallback(this, callback); }
+
 RoutineHandle Component::StartCoroutine(Routine routine) {
     return Runtime::Current().Routines().Start(std::move(routine), this);
 }

@@ -47,6 +47,11 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    // Takes the component out of one per-frame callback until it resumes it, for one that has
+    // nothing to do for long stretches; disabling and enabling it meanwhile keeps it paused.
+    void PauseFrameCallback(FrameCallback callback);
+    void ResumeFrameCallback(FrameCallback callback);
+
 private:
     friend class GameObject;
     friend class Lifecycle;

@@ -69,6 +69,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     GameObject* raw = object.get();
     if (parent) {
         raw->_parent = parent;
+        raw->_activeInTree = parent->ActiveInHierarchy();
         raw->_scene = parent->_scene;
         parent->_children.push_back(std::move(object));
     } else {
@@ -79,15 +80,19 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     return raw;
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    if (!IsAlive() || !_activeSelf) return false;
-    return _parent ? _parent->ActiveInHierarchy() : true;
+void GameObject::RefreshActiveInTree() {
+    const bool now = _activeSelf && (!_parent || _parent->ActiveInHierarchy());
+    // Descendants follow their parent's answer, so an unchanged answer leaves them right.
+    if (now == _activeInTree) return;
+    _activeInTree = now;
+    for (const auto& child : _children) child->RefreshActiveInTree();
 }
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     const bool was = ActiveInHierarchy();
     _activeSelf = active;
+    RefreshActiveInTree();
     const bool now = ActiveInHierarchy();
     if (_scene && !_scene->IsLoaded()) return;
     if (!was && now) Lifecycle::ActivateTree(this);
@@ -160,6 +165,7 @@ void GameObject::SetParent(GameObject* parent, int index) {
         SetSceneRecursive(scene);
         scene->AddRoot(std::move(self), index);
     }
+    RefreshActiveInTree();
     const bool now = ActiveInHierarchy();
     if (_scene && !_scene->IsLoaded()) return;
     if (!was && now) Lifecycle::ActivateTree(this);

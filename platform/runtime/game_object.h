@@ -42,7 +42,7 @@ public:
     const Transform& GetTransform() const { return _transform; }
 
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return IsAlive() && _activeInTree; }
     void SetActive(bool active);
 
     GameObject* Parent() const { return _parent; }
@@ -127,12 +127,17 @@ private:
     void Attach(std::unique_ptr<Component> component);
     std::unique_ptr<GameObject> DetachFromParent();
     void SetSceneRecursive(Scene* scene);
+    // Brings the kept answer of this object and its descendants up to date after a change above them.
+    void RefreshActiveInTree();
 
     static inline std::uint64_t _parentingVersion = 0;
 
     Scene* _scene = nullptr;
     GameObject* _parent = nullptr;
     bool _activeSelf = true;
+    // This object and every ancestor active (and the ancestors alive when it was worked out), kept
+    // as objects are activated and moved: a destroyed ancestor takes its descendants with it.
+    bool _activeInTree = true;
     bool _destroyQueued = false;
     Transform _transform;
     std::vector<std::unique_ptr<GameObject>> _children;

@@ -110,6 +110,17 @@ void Lifecycle::FrameCallbackOf(Component* c, FrameCallback callback) {
     }
 }
 
+void Lifecycle::PauseFrameCallback(Component* c, FrameCallback callback) {
+    c->MarkSkips(callback);
+    if (Runtime::HasCurrent()) Runtime::Current().ListFor(callback).Remove(c);
+}
+
+void Lifecycle::ResumeFrameCallback(Component* c, FrameCallback callback) {
+    c->_skips[static_cast<int>(callback)] = false;
+    // A component not yet started or not enabled joins as it starts or is enabled.
+    if (c->_started && c->_enabledCalled && c->IsAlive()) Runtime::Current().ListFor(callback).Add(c);
+}
+
 bool Lifecycle::SkipsFrameCallback(const Component* c, FrameCallback callback) {
     return c->SkipsFrameCallback(callback);
 }

@@ -37,6 +37,8 @@ public:
     static void LowMemory(Component* component);
 
     static void FrameCallbackOf(Component* component, FrameCallback callback);
+    static void PauseFrameCallback(Component* component, FrameCallback callback);
+    static void ResumeFrameCallback(Component* component, FrameCallback callback);
     static bool SkipsFrameCallback(const Component* component, FrameCallback callback);
 
     static bool IsStarted(const Component* component);

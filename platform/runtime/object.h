@@ -18,15 +18,20 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    bool IsAlive() const { return _life->Alive; }
+    bool IsAlive() const { return _alive; }
     const std::shared_ptr<LifeToken>& Life() const { return _life; }
 
 protected:
     friend class Lifecycle;
-    void MarkDead() { _life->Alive = false; }
+    void MarkDead() {
+        _alive = false;
+        _life->Alive = false;
+    }
 
 private:
     std::shared_ptr<LifeToken> _life;
+    // The token's answer kept beside the object: asked of every object every frame.
+    bool _alive = true;
 };
 
 // A liveness-checked handle: reads as none once its object is destroyed.

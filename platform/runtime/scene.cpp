@@ -147,6 +147,26 @@ std::vector<GameObject*> SceneManager::AllObjects() const {
     return out;
 }
 
+std::vector<GameObject*> SceneManager::AllRoots() const {
+    std::vector<GameObject*> out;
+    for (const auto& scene : _scenes)
+        for (const auto& root : scene->_roots) out.push_back(root.get());
+    for (const auto& root : _persistent->_roots) out.push_back(root.get());
+    return out;
+}
+
+std::vector<int> SceneManager::TreePlace(const GameObject* object) const {
+    std::vector<int> place;
+    for (const GameObject* o = object; o; o = o->Parent()) place.push_back(o->SiblingIndex());
+    const Scene* scene = object->GetScene();
+    int sceneIndex = static_cast<int>(_scenes.size());
+    for (std::size_t i = 0; i < _scenes.size(); ++i)
+        if (_scenes[i].get() == scene) sceneIndex = static_cast<int>(i);
+    place.push_back(sceneIndex);
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
 GameObject* SceneManager::FindByName(const std::string& name) const {
     for (GameObject* o : AllObjects())
         if (o->IsAlive() && o->Name == name) return o;

@@ -94,6 +94,11 @@ public:
     }
     // Every object of every scene, in tree order (persistent last).
     std::vector<GameObject*> AllObjects() const;
+    // The root objects of every scene in the same order, dead ones included.
+    std::vector<GameObject*> AllRoots() const;
+    // Where an object stands in that order: its scene's place, then its sibling index at each level
+    // from the root down. Objects compare in tree order by these.
+    std::vector<int> TreePlace(const GameObject* object) const;
     GameObject* FindByName(const std::string& name) const;
 
     void DestroyAllImmediately();

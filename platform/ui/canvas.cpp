@@ -127,12 +127,31 @@ void Canvas::Refresh() {
 }
 
 std::vector<Canvas*> Canvas::ActiveRootCanvases() {
-    auto all = Runtime::Current().Scenes().FindObjectsOfType<Canvas>(false);
-    std::vector<Canvas*> roots;
-    for (Canvas* c : all)
-        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->SortingOrder < b->SortingOrder; });
-    return roots;
+    // From the enabled canvases rather than a search of the tree: the floor holds far more objects
+    // than there are canvases. Ties of order keep the tree's order, as a search would find them.
+    struct Entry {
+        Canvas* Member;
+        std::vector<int> Place;
+    };
+    std::vector<Entry> roots;
+    const SceneManager& scenes = Runtime::Current().Scenes();
+    for (Canvas* c : LiveSet<Canvas>::Snapshot()) {
+        if (!c->IsActiveAndEnabled() || !c->IsRootCanvas()) continue;
+        Entry entry{c, scenes.TreePlace(c->GetGameObject())};
+        // Two canvases on one object keep the order of its components.
+        const auto& components = c->GetGameObject()->AllComponents();
+        for (std::size_t i = 0; i < components.size(); ++i)
+            if (components[i].get() == c) entry.Place.push_back(static_cast<int>(i));
+        roots.push_back(std::move(entry));
+    }
+    std::sort(roots.begin(), roots.end(), [](const Entry& a, const Entry& b) {
+        if (a.Member->SortingOrder != b.Member->SortingOrder) return a.Member->SortingOrder < b.Member->SortingOrder;
+        return a.Place < b.Place;
+    });
+    std::vector<Canvas*> out;
+    out.reserve(roots.size());
+    for (const Entry& entry : roots) out.push_back(entry.Member);
+    return out;
 }
 
 void Canvas::ForceUpdateCanvases() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
-#include <unordered_map>
 
 #include "platform/assets/asset_loader.h"
 #include "platform/runtime/game_object.h"
@@ -50,25 +49,6 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
     const float x1 = std::min(a->XMax(), b.XMax()), y1 = std::min(a->YMax(), b.YMax());
     return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
-
-// Where a world renderer stands in the draw order: a sorting group draws its renderers together.
-// Within one order, higher objects draw first so that lower ones (nearer the viewer on the
-// isometric floor) cover them.
-struct WorldItem {
-    int Outer = 0;
-    float OuterDepth = 0;
-    std::size_t GroupIndex = 0;
-    int Inner = 0;
-    float InnerDepth = 0;
-    std::size_t TreeIndex = 0;
-    const SpriteRenderer* Sprite = nullptr;
-    const TileGridRenderer* Grid = nullptr;
-    const ParticleSystem* Particles = nullptr;
-    bool operator<(const WorldItem& o) const {
-        return std::tie(Outer, o.OuterDepth, GroupIndex, Inner, o.InnerDepth, TreeIndex) <
-               std::tie(o.Outer, OuterDepth, o.GroupIndex, o.Inner, InnerDepth, o.TreeIndex);
-    }
-};
 
 // Point of a rectangle's frame from fractions along its bottom edge (u) and left edge (v).
 Vector2 Along(const Vector2 c[4], float u, float v) {
@@ -152,65 +132,88 @@ void ScenePainter::Quad(const std::shared_ptr<const Sprite>& sprite, const Vecto
 
 void ScenePainter::PaintWorld() {
     if (!_camera) return;
-    std::vector<WorldItem> items;
-    const auto objects = Runtime::Current().Scenes().AllObjects();
-    std::unordered_map<const GameObject*, std::size_t> treeIndex;
-    treeIndex.reserve(objects.size());
-    for (std::size_t i = 0; i < objects.size(); ++i) treeIndex[objects[i]] = i;
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        GameObject* object = objects[i];
-        for (const auto& component : object->AllComponents()) {
-            auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get());
-            auto* grid = dynamic_cast<const TileGridRenderer*>(component.get());
-            auto* particles = dynamic_cast<const ParticleSystem*>(component.get());
-            if (particles && (particles->Size <= 0 || particles->LiveCount() == 0)) particles = nullptr;
-            if (!sprite && !grid && !particles) continue;
-            if (!component->IsAlive() || !component->IsActiveAndEnabled()) continue;
-            WorldItem item;
-            item.TreeIndex = i;
-            item.Sprite = sprite;
-            item.Grid = grid;
-            item.Particles = particles;
-            const int order = sprite ? sprite->SortingOrder : grid ? grid->SortingOrder : particles->SortingOrder;
-            const float height = object->GetTransform().Position().y;
-            item.Outer = order;
-            item.OuterDepth = height;
-            item.GroupIndex = i;
-            for (const GameObject* o = object; o; o = o->Parent()) {
-                auto* group = o->GetComponent<SortingGroup>();
-                if (!group || !group->Enabled()) continue;
-                item.Outer = group->Order;
-                item.OuterDepth = o->GetTransform().Position().y;
-                item.Inner = order;
-                item.InnerDepth = height;
-                item.GroupIndex = treeIndex[o];
-                break;
-            }
-            items.push_back(item);
+    _worldItems.clear();
+    std::size_t treeIndex = 0;
+    for (GameObject* root : Runtime::Current().Scenes().AllRoots()) CollectWorld(*root, nullptr, treeIndex);
+    std::stable_sort(_worldItems.begin(), _worldItems.end());
+    for (const WorldItem& item : _worldItems) {
+        if (item.Sprite) {
+            const float u0 = item.Sprite->FlipX ? 1.0f : 0.0f, u1 = 1 - u0;
+            // Texture rows run downwards.
+            const Vector2 uv[4] = {{u0, 1}, {u0, 0}, {u1, 0}, {u1, 1}};
+            Quad(item.Picture, item.Corners, uv, item.Sprite->Tint);
+        } else if (item.Grid) {
+            PaintGrid(*item.Grid);
+        } else {
+            PaintWorldParticles(*item.Particles);
         }
     }
-    std::stable_sort(items.begin(), items.end());
-    for (const WorldItem& item : items) {
-        if (item.Sprite) PaintSprite(*item.Sprite);
-        else if (item.Grid) PaintGrid(*item.Grid);
-        else PaintWorldParticles(*item.Particles);
-    }
+    _worldItems.clear();
 }
 
-void ScenePainter::PaintSprite(const SpriteRenderer& renderer) {
+// One walk in tree order that skips inactive branches, where nothing can draw, and carries the
+// nearest sorting group down, so no renderer looks up its parents.
+void ScenePainter::CollectWorld(GameObject& object, const WorldGroup* group, std::size_t& treeIndex) {
+    if (!object.ActiveInHierarchy()) return;
+    const std::size_t index = treeIndex++;
+    WorldGroup own;
+    if (auto* sorting = object.GetComponent<SortingGroup>(); sorting && sorting->Enabled()) {
+        own = {sorting->Order, object.GetTransform().Position().y, index};
+        group = &own;
+    }
+    bool heightKnown = false;
+    float height = 0;
+    for (const auto& component : object.AllComponents()) {
+        if (!component->IsActiveAndEnabled()) continue;
+        WorldItem item;
+        int order = 0;
+        if (auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
+            if (!PlaceSprite(*sprite, item)) continue;
+            item.Sprite = sprite;
+            order = sprite->SortingOrder;
+        } else if (auto* grid = dynamic_cast<const TileGridRenderer*>(component.get())) {
+            item.Grid = grid;
+            order = grid->SortingOrder;
+        } else if (auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) {
+            if (particles->Size <= 0 || particles->LiveCount() == 0) continue;
+            item.Particles = particles;
+            order = particles->SortingOrder;
+        } else {
+            continue;
+        }
+        if (!heightKnown) {
+            height = object.GetTransform().Position().y;
+            heightKnown = true;
+        }
+        item.TreeIndex = index;
+        item.Outer = order;
+        item.OuterDepth = height;
+        item.GroupIndex = index;
+        if (group) {
+            item.Outer = group->Order;
+            item.OuterDepth = group->Depth;
+            item.Inner = order;
+            item.InnerDepth = height;
+            item.GroupIndex = group->TreeIndex;
+        }
+        _worldItems.push_back(std::move(item));
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) CollectWorld(*object.GetChild(i), group, treeIndex);
+}
+
+bool ScenePainter::PlaceSprite(const SpriteRenderer& renderer, WorldItem& item) const {
+    if (renderer.Tint.a <= 0) return false;
     std::shared_ptr<const Sprite> sprite = renderer.GetSprite();
     if (!sprite && !renderer.SpriteName().empty()) sprite = AssetLoader::Current().GetSprite(renderer.SpriteName());
-    if (!sprite) return;
-    const Camera* camera = _camera;
+    if (!sprite) return false;
     const Transform& t = renderer.GetTransform();
     const Vector2 half = renderer.Size * 0.5f;
     const Vector2 local[4] = {{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}};
-    Vector2 corners[4];
-    for (int i = 0; i < 4; ++i) corners[i] = camera->WorldToScreenPoint(t.TransformPoint({local[i].x, local[i].y, 0}));
-    const float u0 = renderer.FlipX ? 1.0f : 0.0f, u1 = 1 - u0;
-    // Texture rows run downwards.
-    const Vector2 uv[4] = {{u0, 1}, {u0, 0}, {u1, 0}, {u1, 1}};
-    Quad(sprite, corners, uv, renderer.Tint);
+    for (int i = 0; i < 4; ++i) item.Corners[i] = _camera->WorldToScreenPoint(t.TransformPoint({local[i].x, local[i].y, 0}));
+    // Off the screen it draws nothing: it need not be sorted either.
+    if (!Visible(item.Corners)) return false;
+    item.Picture = std::move(sprite);
+    return true;
 }
 
 void ScenePainter::PaintWorldParticles(const ParticleSystem& particles) {

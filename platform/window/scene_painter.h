@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/assets/sprite.h"
@@ -48,8 +49,38 @@ public:
 
 
 private:
+    // Where a world renderer stands in the draw order: a sorting group draws its renderers together.
+    // Within one order, higher objects draw first so that lower ones (nearer the viewer on the
+    // isometric floor) cover them.
+    struct WorldItem {
+        int Outer = 0;
+        float OuterDepth = 0;
+        std::size_t GroupIndex = 0;
+        int Inner = 0;
+        float InnerDepth = 0;
+        std::size_t TreeIndex = 0;
+        const SpriteRenderer* Sprite = nullptr;
+        const TileGridRenderer* Grid = nullptr;
+        const ParticleSystem* Particles = nullptr;
+        // A sprite's picture and its corners on the screen.
+        std::shared_ptr<const Platform::Sprite> Picture;
+        Vector2 Corners[4];
+        bool operator<(const WorldItem& o) const {
+            return std::tie(Outer, o.OuterDepth, GroupIndex, Inner, o.InnerDepth, TreeIndex) <
+                   std::tie(o.Outer, OuterDepth, o.GroupIndex, o.Inner, InnerDepth, o.TreeIndex);
+        }
+    };
+    // The nearest enabled sorting group above a renderer, or on its own object.
+    struct WorldGroup {
+        int Order = 0;
+        float Depth = 0;
+        std::size_t TreeIndex = 0;
+    };
+
     void PaintWorld();
-    void PaintSprite(const SpriteRenderer& renderer);
+    void CollectWorld(GameObject& object, const WorldGroup* group, std::size_t& treeIndex);
+    // The screen corners and picture of a sprite that can show; false when it cannot.
+    bool PlaceSprite(const SpriteRenderer& renderer, WorldItem& item) const;
     void PaintGrid(const TileGridRenderer& renderer);
     void PaintWorldParticles(const ParticleSystem& particles);
     void PaintCanvas(GameObject& root);
@@ -78,6 +109,7 @@ private:
     std::vector<DeviceVertex> _scratch;
     std::shared_ptr<const Sprite> _batchSprite;
     std::vector<DeviceVertex> _batch;
+    std::vector<WorldItem> _worldItems;
 };
 
 }  // namespace Platform

@@ -15,21 +15,48 @@ int Animator::StringToHash(std::string_view name) {
 }
 
 void Animator::SetFloat(int id, float value) {
-    _floats[id] = value;
+    for (auto& [key, stored] : _floats)
+        if (key == id) {
+            stored = value;
+            return;
+        }
+    _floats.emplace_back(id, value);
 }
 
 float Animator::GetFloat(int id) const {
-    auto it = _floats.find(id);
-    return it == _floats.end() ? 0.0f : it->second;
+    for (const auto& [key, stored] : _floats)
+        if (key == id) return stored;
+    return 0.0f;
 }
 
 bool Animator::HasFloat(std::string_view name) const {
-    return _floats.count(StringToHash(name)) > 0;
+    const int id = StringToHash(name);
+    for (const auto& entry : _floats)
+        if (entry.first == id) return true;
+    return false;
+}
+
+namespace {
+double Now() { return Runtime::HasCurrent() ? Runtime::Current().Time() : 0.0; }
+}  // namespace
+
+double Animator::Clock() const { return _running ? _clockBefore + (Now() - _runningSince) : _clockBefore; }
+
+void Animator::OnEnable() {
+    _running = true;
+    _runningSince = Now();
+}
+
+void Animator::OnDisable() {
+    _clockBefore = Clock();
+    _running = false;
 }
 
 Animator::StateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     auto it = _layers.find(layer);
-    return it == _layers.end() ? StateInfo{} : it->second;
+    if (it == _layers.end()) return {};
+    const Layer& state = it->second;
+    return {state.StateHash, static_cast<float>(Clock() - state.EnteredAt), state.Restarts};
 }
 
 float Animator::ClipLengthOf(int stateHash) const {
@@ -39,15 +66,10 @@ float Animator::ClipLengthOf(int stateHash) const {
 }
 
 void Animator::Play(int stateHash, int layer, float normalizedTime) {
-    StateInfo& state = _layers[layer];
-    if (state.FullPathHash == stateHash) ++state.Restarts;
-    state.FullPathHash = stateHash;
-    state.Time = normalizedTime * ClipLengthOf(stateHash);
-}
-
-void Animator::Update() {
-    const float dt = Runtime::Current().DeltaTime();
-    for (auto& [layer, state] : _layers) state.Time += dt;
+    Layer& state = _layers[layer];
+    if (state.StateHash == stateHash) ++state.Restarts;
+    state.StateHash = stateHash;
+    state.EnteredAt = Clock() - static_cast<double>(normalizedTime * ClipLengthOf(stateHash));
 }
 
 }  // namespace Platform

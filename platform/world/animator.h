@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/component.h"
@@ -21,7 +22,7 @@ class Animator : public Component {
 public:
     struct StateInfo {
         int FullPathHash = 0;
-        // Seconds since the state (re)started.
+        // Game seconds since the state (re)started, counted while the animator is enabled and active.
         float Time = 0;
         int Restarts = 0;
     };
@@ -45,13 +46,27 @@ public:
     std::vector<AnimationClip> Clips;
 
 protected:
-    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
-    float ClipLengthOf(int stateHash) const;
+    struct Layer {
+        int StateHash = 0;
+        int Restarts = 0;
+        // The animator's clock when the state would have started had it begun at its start.
+        double EnteredAt = 0;
+    };
 
-    std::map<int, float> _floats;
-    std::map<int, StateInfo> _layers;
+    float ClipLengthOf(int stateHash) const;
+    // Game seconds this animator has spent enabled on an active object: states age only then.
+    double Clock() const;
+
+    // A figure sets a few parameters many times a second: a short list beats a tree.
+    std::vector<std::pair<int, float>> _floats;
+    std::map<int, Layer> _layers;
+    double _clockBefore = 0;
+    double _runningSince = 0;
+    bool _running = false;
 };
 
 }  // namespace Platform

@@ -42,3 +42,28 @@ TEST(AnimatorTest, StatesAdvanceWithGameTimeAndRestartFromTheirBeginning) {
     EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).FullPathHash, Animator::StringToHash("Idle"));
     Platform::Runtime::Reset();
 }
+
+TEST(AnimatorTest, StatesAgeOnlyWhileTheAnimatorRuns) {
+    Platform::Runtime::Reset();
+    auto& runtime = Platform::Runtime::Current();
+    auto* figure = Platform::GameObject::Create("figure");
+    auto* animator = figure->AddComponent<Animator>();
+    animator->Clips = {{"Idle", 2.0f}};
+    animator->Play("Idle");
+    runtime.StepFrame(0.5f);
+    animator->SetEnabled(false);
+    runtime.StepFrame(0.5f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).Time, 0.5f);
+    animator->SetEnabled(true);
+    runtime.StepFrame(0.25f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).Time, 0.75f);
+    figure->SetActive(false);
+    runtime.StepFrame(1.0f);
+    figure->SetActive(true);
+    runtime.StepFrame(0.25f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).Time, 1.0f);
+    // A fast-forward step of many frames ages it by all of them.
+    runtime.StepFrames(10, 0.1f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).Time, 2.0f);
+    Platform::Runtime::Reset();
+}

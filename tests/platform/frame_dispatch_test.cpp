@@ -22,6 +22,17 @@ struct Ticker : Component {
 
 struct Quiet : Component {};
 
+// Pauses its own update after a given number of calls; resumed from outside.
+struct Napper : Ticker {
+    int CallsBeforeNap = 1;
+    void Update() override {
+        Ticker::Update();
+        if (--CallsBeforeNap == 0) PauseFrameCallback(FrameCallback::Update);
+    }
+    void Wake() { ResumeFrameCallback(FrameCallback::Update); }
+    void Nap() { PauseFrameCallback(FrameCallback::Update); }
+};
+
 Ticker* AddTicker(const std::string& tag, std::vector<std::string>& calls) {
     auto* ticker = GameObject::Create(tag)->AddComponent<Ticker>();
     ticker->Calls = &calls;
@@ -76,6 +87,45 @@ TEST_F(FrameDispatchTest, UpdatesFollowEnableDisableAndDestruction) {
     AddTicker("d", calls);
     Step();
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "c", "d"}));
+}
+
+TEST_F(FrameDispatchTest, APausedUpdateStaysOutThroughDisablingUntilResumed) {
+    auto* napper = GameObject::Create("n")->AddComponent<Napper>();
+    napper->Calls = &calls;
+    napper->Tag = "n";
+    napper->CallsBeforeNap = 2;
+    AddTicker("t", calls);
+    Step(4);
+    EXPECT_EQ(calls, (std::vector<std::string>{"n", "t", "n", "t", "t", "t"}));
+
+    calls.clear();
+    napper->SetEnabled(false);
+    napper->SetEnabled(true);
+    napper->GetGameObject()->SetActive(false);
+    napper->GetGameObject()->SetActive(true);
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"t"}));
+
+    calls.clear();
+    napper->Wake();
+    Step(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"t", "n", "t", "n"}));
+
+    // Woken while disabled it waits for its enabling; paused before its first frame it never runs.
+    calls.clear();
+    napper->SetEnabled(false);
+    napper->Nap();
+    napper->Wake();
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"t"}));
+    napper->SetEnabled(true);
+    auto* late = GameObject::Create("late")->AddComponent<Napper>();
+    late->Calls = &calls;
+    late->Tag = "late";
+    late->Nap();
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"t", "n"}));
 }
 
 TEST_F(FrameDispatchTest, TimedRoutinesResumeWhenDueAndInStartOrderWithinAFrame) {

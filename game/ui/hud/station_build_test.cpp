@@ -9,10 +9,11 @@ namespace UI {
 bool StationBuildTest::CanBuild(const Definitions::StationDefinition& definition, const World::Workshop& workshop,
                                 const Inventory::InventoryManager& wallet, const World::WorldManager& world) {
     if (workshop.CurrentLevel() < definition.RequiredWorkshopLevel) return false;
-    Inventory::ResourceMap costs;
-    for (const auto& [type, amount] : definition.UnlockCosts()) costs[type] = amount;
-    if (!wallet.CanAfford(costs)) return false;
-    return !world.HasStructureWithDefinition(&definition);
+    // Every wallet change asks this of every kind of station: the cheap tests go first.
+    if (world.HasStructureWithDefinition(&definition)) return false;
+    for (const auto& [type, amount] : definition.UnlockCosts())
+        if (!wallet.CanAfford(type, amount)) return false;
+    return true;
 }
 
 }  // namespace UI
