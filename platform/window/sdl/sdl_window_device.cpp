@@ -8,6 +8,7 @@
 
 #include "platform/audio/pitch_resampler.h"
 #include "platform/window/sdl/recipe_art.h"
+#include "platform/window/triangle_clip.h"
 
 namespace Platform {
 
@@ -268,9 +269,17 @@ TextureAtlas::Slot SdlWindowDevice::TextureOf(const std::shared_ptr<const Sprite
 void SdlWindowDevice::DrawTriangles(const std::shared_ptr<const Sprite>& sprite, const std::vector<DeviceVertex>& vertices) {
     const TextureAtlas::Slot slot = sprite ? TextureOf(sprite) : TextureAtlas::Slot{};
     const SDL_FRect& a = slot.Area;
-    _vertices.resize(vertices.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const DeviceVertex& v = vertices[i];
+    int width = 0, height = 0;
+    OutputSize(width, height);
+    const auto band = TriangleClip::AroundWindow(width, height, CLIP_MARGIN);
+    const std::vector<DeviceVertex>* drawn = &vertices;
+    if (!TriangleClip::AllInside(vertices, band)) {
+        TriangleClip::Clip(vertices, band, _clipped);
+        drawn = &_clipped;
+    }
+    _vertices.resize(drawn->size());
+    for (std::size_t i = 0; i < drawn->size(); ++i) {
+        const DeviceVertex& v = (*drawn)[i];
         _vertices[i] = SDL_Vertex{{v.Position.x, v.Position.y}, ToSdl(v.Tint), {a.x + v.Uv.x * a.w, a.y + v.Uv.y * a.h}};
     }
     SDL_RenderGeometry(_renderer, slot.Texture, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);

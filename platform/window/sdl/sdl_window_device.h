@@ -101,6 +101,9 @@ private:
     std::map<std::pair<std::string, int>, PitchedChunk> _pitched;
     Mix_Music* _music = nullptr;
     std::vector<SDL_Vertex> _vertices;
+    std::vector<DeviceVertex> _clipped;
+    // How far past the window a triangle may reach before it is cut to it.
+    static constexpr float CLIP_MARGIN = 256;
     std::vector<std::string> _notices;
 };
 
