@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -9,7 +10,7 @@
 
 namespace Platform {
 
-// Cuts triangles down to a band around the window. Some renderers (SDL's software one among them)
+// Cuts triangles down to a band around the window and drops slivers. Some renderers (SDL's software one among them)
 // overflow on triangles thousands of pixels past the screen, as a backdrop far larger than the view
 // gives when zoomed in. Triangles inside the band pass unchanged; those wholly outside it are dropped.
 // Header-only: the window's drawing module links no platform code.
@@ -24,10 +25,13 @@ public:
         return {-margin, -margin, static_cast<float>(width) + margin, static_cast<float>(height) + margin};
     }
 
-    // True when every vertex lies inside the band: nothing to cut, the common case.
+    // True when every vertex lies inside the band and no triangle is a sliver: nothing to cut, the
+    // common case.
     static bool AllInside(const std::vector<DeviceVertex>& vertices, const Band& band) {
         for (const auto& v : vertices)
             if (!Inside(v.Position, band)) return false;
+        for (std::size_t i = 0; i + 2 < vertices.size(); i += 3)
+            if (IsSliver(&vertices[i])) return false;
         return true;
     }
 
@@ -40,6 +44,14 @@ public:
 private:
     // A triangle cut by four edges has at most seven corners.
     using Polygon = std::vector<DeviceVertex>;
+
+    // Under half a pixel: nothing shows, and such a triangle's picture coordinates blow up in the
+    // software renderer's interpolation.
+    static bool IsSliver(const DeviceVertex* t) {
+        const Vector2 a = t[0].Position, b = t[1].Position, c = t[2].Position;
+        const float twiceArea = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+        return !(std::abs(twiceArea) >= 1.0f);
+    }
 
     static bool Inside(Vector2 p, const Band& band) {
         return p.x >= band.Left && p.x <= band.Right && p.y >= band.Top && p.y <= band.Bottom;
@@ -74,6 +86,7 @@ private:
     }
 
     static void ClipOne(const DeviceVertex* triangle, const Band& band, std::vector<DeviceVertex>& out) {
+        if (IsSliver(triangle)) return;
         if (Inside(triangle[0].Position, band) && Inside(triangle[1].Position, band) && Inside(triangle[2].Position, band)) {
             out.insert(out.end(), triangle, triangle + 3);
             return;
@@ -87,9 +100,8 @@ private:
         }
         // A fan from the first corner: the cut of a triangle by a rectangle stays convex.
         for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
-            out.push_back(polygon[0]);
-            out.push_back(polygon[i]);
-            out.push_back(polygon[i + 1]);
+            const DeviceVertex piece[3] = {polygon[0], polygon[i], polygon[i + 1]};
+            if (!IsSliver(piece)) out.insert(out.end(), piece, piece + 3);
         }
     }
 };

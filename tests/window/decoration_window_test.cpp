@@ -248,8 +248,9 @@ TEST_P(ParticleBackgroundWindowTest, TheBackgroundsParticlesAreDrawnOverIt) {
         }
     });
     const std::string file = (_folder / (std::string(c.Name) + ".png")).string();
-    ASSERT_EQ(HeadlessRunner::Run(Options({"--frames", "240", "--age", "30", "--data-dir", ReturningPlayerFolder(),
-                                           "--screenshot", file})),
+    // Seeded, so the particles spawn where they did when this was looked at.
+    ASSERT_EQ(HeadlessRunner::Run(Options({"--frames", "240", "--seed", "1", "--age", "30", "--data-dir",
+                                           ReturningPlayerFolder(), "--screenshot", file})),
               0);
     if (const char* keep = std::getenv("IDLE_SHOT_DIR"))
         std::filesystem::copy_file(file, std::filesystem::path(keep) / ("decoration_" + std::string(c.Name) + ".png"),

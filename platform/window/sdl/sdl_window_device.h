@@ -102,8 +102,9 @@ private:
     Mix_Music* _music = nullptr;
     std::vector<SDL_Vertex> _vertices;
     std::vector<DeviceVertex> _clipped;
-    // How far past the window a triangle may reach before it is cut to it.
-    static constexpr float CLIP_MARGIN = 256;
+    // How far past the window a triangle may reach before it is cut to it: the software renderer
+    // reads outside its pictures for triangles that reach past the screen.
+    static constexpr float CLIP_MARGIN = 0;
     std::vector<std::string> _notices;
 };
 

@@ -53,6 +53,10 @@ TextureAtlas::Slot TextureAtlas::Add(SDL_Surface* picture) {
         slot.Texture = SDL_CreateTextureFromSurface(_renderer, rgba);
         if (slot.Texture) SDL_SetTextureBlendMode(slot.Texture, SDL_BLENDMODE_BLEND);
         slot.OwnTexture = true;
+        // From the middle of the first texel to the middle of the last: the software renderer reads one
+        // texel past a coordinate of exactly 1, which lies outside a picture with no padding.
+        const float w = static_cast<float>(rgba->w), h = static_cast<float>(rgba->h);
+        slot.Area = {0.5f / w, 0.5f / h, (w - 1) / w, (h - 1) / h};
         SDL_FreeSurface(rgba);
         return slot;
     }

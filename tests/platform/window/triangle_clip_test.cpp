@@ -64,3 +64,20 @@ TEST(TriangleClipTest, TrianglesInsideStayAsTheyAreAndThoseOutsideAreDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TriangleClipTest, SliversThatWouldShowNothingAreDropped) {
+    const auto band = Platform::TriangleClip::AroundWindow(400, 800, 0);
+    // A particle shrunk to nothing at the end of its life, and one squashed flat.
+    const auto point = Quad(200, 300, 200.1f, 300.1f);
+    const auto flat = Quad(10, 400, 390, 400.001f);
+    for (const auto* triangles : {&point, &flat}) {
+        EXPECT_FALSE(Platform::TriangleClip::AllInside(*triangles, band));
+        std::vector<DeviceVertex> out;
+        Platform::TriangleClip::Clip(*triangles, band, out);
+        EXPECT_TRUE(out.empty());
+    }
+}
+
+}  // namespace
