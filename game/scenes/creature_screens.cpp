@@ -25,7 +25,7 @@
 #include "game/screens/creatures/reroll_trait_popup.h"
 #include "game/screens/creatures/trait_reroll_view.h"
 #include "game/screens/creatures/stage_preview_image.h"
-#include "game/screens/creatures/respec_trait_ui.h"
+#include "game/screens/creatures/trait_reroll_row.h"
 #include "game/scenes/row_templates.h"
 #include "game/ui/generic_display_list_ui.h"
 #include "game/ui/resource_cost_display_label.h"

@@ -23,7 +23,7 @@
 #include "platform/ui/ui_driver.h"
 #include "platform/world/sprite_renderer.h"
 #include "game/world/station_menu.h"
-#include "scenarios/support/main_scene_fixture.h"
+#include "scenarios/support/floor_scene_fixture.h"
 
 namespace {
 
@@ -31,25 +31,14 @@ using Inventory::ResourceType;
 using World::GridCell;
 namespace Signals = Architecture::Signals;
 
-class BuildAndEditScenario : public TestSupport::MainSceneFixture {
+class BuildAndEditScenario : public TestSupport::FloorSceneFixture {
 protected:
     void SetUp() override {
-        MainSceneFixture::SetUp();
+        FloorSceneFixture::SetUp();
         Wallet().AddResource(ResourceType::Currency, 5000, "TEST");
         Wallet().AddResource(ResourceType::UnlockCurrency, 20, "TEST");
     }
 
-    World::WorldManager& World() { return System<World::WorldManager>(); }
-    Inventory::InventoryManager& Wallet() { return System<Inventory::InventoryManager>(); }
-    static World::BuildController& Build() { return *Platform::UiDriver::Get<World::BuildController>("BuildController"); }
-    static World::BuildEditController& Edit() {
-        return *Platform::UiDriver::Get<World::BuildEditController>("BuildEditController");
-    }
-    static World::GridLink& Mirror() { return *Platform::UiDriver::Get<World::GridLink>("Grid"); }
-    template <class T>
-    static std::shared_ptr<T> Record(const char* name) {
-        return Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<T>(name);
-    }
     Platform::Json SavedFile() { return Platform::Json::parse(Data().Read("Idle_Main_Save.qmv")); }
     static bool Played(const std::string& sound) {
         for (const auto& played : Platform::AudioManager::Played())

@@ -18,7 +18,7 @@
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_driver.h"
-#include "scenarios/support/main_scene_fixture.h"
+#include "scenarios/support/floor_scene_fixture.h"
 
 namespace {
 
@@ -34,23 +34,16 @@ constexpr const char* MENU_PANEL = "Canvas/DecorationBuildView/Root/Panel";
 constexpr const char* MENU_ROWS = "Canvas/DecorationBuildView/Root/Panel/ListArea/ScrollView/Content";
 constexpr const char* BUILD = "Canvas/BuildControls/ConfirmBuildButton";
 
-class DecoratingScenario : public TestSupport::MainSceneFixture {
+class DecoratingScenario : public TestSupport::FloorSceneFixture {
 protected:
     void SetUp() override {
-        MainSceneFixture::SetUp();
+        FloorSceneFixture::SetUp();
         Wallet().AddResource(ResourceType::Currency, 100000, "TEST");
         Wallet().AddResource(ResourceType::PremiumCurrency, 10000, "TEST");
     }
 
-    World::WorldManager& World() { return System<World::WorldManager>(); }
-    Inventory::InventoryManager& Wallet() { return System<Inventory::InventoryManager>(); }
-    static World::BuildController& Build() { return *Platform::UiDriver::Get<World::BuildController>("BuildController"); }
-    static World::BuildEditController& Edit() {
-        return *Platform::UiDriver::Get<World::BuildEditController>("BuildEditController");
-    }
-    static World::GridLink& Mirror() { return *Platform::UiDriver::Get<World::GridLink>("Grid"); }
-    static std::shared_ptr<Definitions::DecorationDefinition> Record(const char* name) {
-        return Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::DecorationDefinition>(name);
+    static std::shared_ptr<Definitions::DecorationDefinition> Decoration(const char* name) {
+        return Record<Definitions::DecorationDefinition>(name);
     }
 
     // The row of a list that shows the thing, scrolled into view with the finger as a player would.
@@ -83,7 +76,7 @@ protected:
 
     // Buys it from whichever list offers it, then answers the offer to place it.
     void BuyInShop(const char* asset, const char* answer) {
-        const auto wanted = Record(asset);
+        const auto wanted = Decoration(asset);
         ASSERT_NE(wanted, nullptr) << asset;
         auto matches = [&](const UI::PurchaseListUI& row) { return row.Definition == wanted; };
         auto* row = RowIn<UI::PurchaseListUI>(std::string(SHOP) + "/Panel/SaleList/ScrollView/Content", matches);
@@ -98,7 +91,7 @@ protected:
     }
 
     void ChooseInMenu(const char* asset) {
-        const auto wanted = Record(asset);
+        const auto wanted = Decoration(asset);
         auto* row = RowIn<UI::GenericListItemUI>(MENU_ROWS, [&](const UI::GenericListItemUI& row) {
             return row.Target.get() == static_cast<const UI::ICanDisplayInList*>(wanted.get());
         });
@@ -123,9 +116,9 @@ protected:
 };
 
 TEST_F(DecoratingScenario, ALampAndARugAreBoughtPlacedRearrangedAndKeptAcrossARestart) {
-    const auto lamp = Record("CrystalLamp");
-    const auto forest = Record("ForestBackground");
-    const auto marble = Record("MarbleTable");
+    const auto lamp = Decoration("CrystalLamp");
+    const auto forest = Decoration("ForestBackground");
+    const auto marble = Decoration("MarbleTable");
 
     ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/ButtonBar/ShopButton"));
     ASSERT_TRUE(IsShown(SHOP));
@@ -199,14 +192,14 @@ TEST_F(DecoratingScenario, ALampAndARugAreBoughtPlacedRearrangedAndKeptAcrossARe
     EXPECT_TRUE(World().DoesRugExistAtPosition(rugMoved));
     EXPECT_NE(Mirror().RugObjectAt(rugMoved), nullptr);
     EXPECT_EQ(Mirror().RugObjectCount(), 1u);
-    EXPECT_FALSE(World().HasStructureDecoration(Record("CrystalLamp").get()));
-    EXPECT_EQ(World().CurrentBackground, Record("ForestBackground"));
-    EXPECT_EQ(World().CurrentTable, Record("MarbleTable"));
+    EXPECT_FALSE(World().HasStructureDecoration(Decoration("CrystalLamp").get()));
+    EXPECT_EQ(World().CurrentBackground, Decoration("ForestBackground"));
+    EXPECT_EQ(World().CurrentTable, Decoration("MarbleTable"));
     background = Platform::UiDriver::Get<World::BackgroundController>("Background");
     ASSERT_NE(background, nullptr);
     EXPECT_NE(background->CurrentParticleEffect(), nullptr) << "the forest's fireflies are back";
     for (const char* asset : {"CrystalLamp", "StarRug", "ForestBackground", "MarbleTable"})
-        EXPECT_TRUE(Wallet().HasDecoration(Record(asset).get())) << asset;
+        EXPECT_TRUE(Wallet().HasDecoration(Decoration(asset).get())) << asset;
 }
 
 }  // namespace

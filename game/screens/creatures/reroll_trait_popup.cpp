@@ -1,7 +1,7 @@
 #include "game/screens/creatures/reroll_trait_popup.h"
 
 #include "game/screen_manager/view_manager.h"
-#include "game/screens/creatures/respec_trait_ui.h"
+#include "game/screens/creatures/trait_reroll_row.h"
 #include "platform/runtime/game_object.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/canvas_group.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -49,6 +50,21 @@ protected:
         if (_previousDataHome) setenv("XDG_DATA_HOME", _previousDataHome->c_str(), 1);
         else unsetenv("XDG_DATA_HOME");
         std::filesystem::remove_all(_dataHome);
+    }
+
+    // A one-frame start on a scratch content folder made by `fill`; answers its exit code.
+    static int StartOnScratchContent(const std::function<void(const std::filesystem::path&)>& fill) {
+        const auto content =
+            std::filesystem::temp_directory_path() / ("idle-runner-content-" + std::to_string(std::random_device{}()));
+        fill(content);
+        Platform::ContentFolder::SetOverride(content.string());
+        ProgramOptions options;
+        options.Headless = true;
+        options.Frames = 1;
+        const int code = HeadlessRunner::Run(options);
+        Platform::ContentFolder::Reset();
+        std::filesystem::remove_all(content);
+        return code;
     }
 
     std::filesystem::path _dataHome;
@@ -202,46 +218,32 @@ TEST_F(HeadlessRunnerTest, TheDataFolderIsCreatedOrRefusedWithANonZeroExit) {
 }
 
 TEST_F(HeadlessRunnerTest, ContentWithoutARequiredRecordStopsTheStartWithItsName) {
-    const auto content =
-        std::filesystem::temp_directory_path() / ("idle-runner-content-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(content / "definitions");
-    Platform::ContentFolder::SetOverride(content.string());
-    ProgramOptions options;
-    options.Headless = true;
-    options.Frames = 1;
     Platform::LogCapture capture;
-    EXPECT_EQ(HeadlessRunner::Run(options), 3);
+    EXPECT_EQ(StartOnScratchContent([](const auto& content) { std::filesystem::create_directories(content / "definitions"); }),
+              3);
     EXPECT_TRUE(capture.Contains(Platform::LogLevel::Error, "missing WorkshopDefinition \"WorkshopSettings\""));
     EXPECT_FALSE(Architecture::Engine::Exists());
-    Platform::ContentFolder::Reset();
-    std::filesystem::remove_all(content);
 }
 
 TEST_F(HeadlessRunnerTest, AParticleEffectMissingFromTheContentStopsTheStartWithItsName) {
-    const auto content =
-        std::filesystem::temp_directory_path() / ("idle-runner-content-" + std::to_string(std::random_device{}()));
-    std::filesystem::copy(Platform::ContentFolder::Path(), content, std::filesystem::copy_options::recursive);
-    {
-        const auto file = content / "particle_effects.json";
-        std::ifstream in(file);
-        auto effects = Platform::Json::parse(in);
-        in.close();
-        ASSERT_EQ(effects.erase("Particles_Starfall"), 1u);
-        std::ofstream(file) << effects.dump();
-    }
-    Platform::ContentFolder::SetOverride(content.string());
-    ProgramOptions options;
-    options.Headless = true;
-    options.Frames = 1;
+    std::size_t erased = 0;
     Platform::LogCapture capture;
-    EXPECT_EQ(HeadlessRunner::Run(options), 3);
+    EXPECT_EQ(StartOnScratchContent([&erased](const auto& content) {
+                  std::filesystem::copy(Platform::ContentFolder::Path(), content, std::filesystem::copy_options::recursive);
+                  const auto file = content / "particle_effects.json";
+                  std::ifstream in(file);
+                  auto effects = Platform::Json::parse(in);
+                  in.close();
+                  erased = effects.erase("Particles_Starfall");
+                  std::ofstream(file) << effects.dump();
+              }),
+              3);
+    ASSERT_EQ(erased, 1u);
     EXPECT_TRUE(capture.Contains(
         Platform::LogLevel::Error,
         "missing template \"Particles_Starfall\" (particle effect of DecorationDefinition \"StarfallBackground\")"));
     EXPECT_FALSE(capture.Contains(Platform::LogLevel::Error, "Particles_Fireflies"));
     EXPECT_FALSE(Architecture::Engine::Exists());
-    Platform::ContentFolder::Reset();
-    std::filesystem::remove_all(content);
 }
 
 TEST_F(HeadlessRunnerTest, ConsoleLinesRunOnlyWithTheDeveloperFlagAndOnceTheWorkshopIsLoaded) {

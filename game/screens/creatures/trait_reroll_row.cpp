@@ -1,4 +1,4 @@
-#include "game/screens/creatures/respec_trait_ui.h"
+#include "game/screens/creatures/trait_reroll_row.h"
 
 #include "platform/runtime/game_object.h"
 #include "platform/tween/tweens.h"
