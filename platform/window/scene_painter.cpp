@@ -420,7 +420,8 @@ ScenePainter::LaidLabel ScenePainter::Lay(const Label& label, const RectTransfor
     if (local.Width <= 0 || laid.Box.Width <= 0) return laid;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(label.FontSize * laid.Box.Width / local.Width)));
     auto fitted = TextLayout::Fit(label.Runs(), pixelSize, {laid.Box.Width, laid.Box.Height}, label.Alignment,
-                                  [&](const std::string& text, bool bold, int size) { return _device.TextWidth(text, size, bold); });
+                                  [&](const std::string& text, bool bold, int size) { return _device.TextWidth(text, size, bold); },
+                                  label.SmallestShare);
     laid.Pieces = std::move(fitted.Pieces);
     laid.PixelSize = fitted.PixelSize;
     laid.Origin = ToWindow({laid.Box.X, laid.Box.YMax()});
