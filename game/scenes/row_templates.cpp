@@ -165,7 +165,9 @@ GameObject* RowTemplates::CharacterSlotListRow(GameObject* parent) {
     // size: a longer one ends its second line with an ellipsis (the whole name is in the panel).
     row->DisplayNameLabel = Kit::Text("Name", object, {0.5f, 0.19f}, {190, 52}, 20, Kit::INK);
     row->DisplayNameLabel->SmallestShare = 1.0f;
-    row->RaceLabel = Kit::Text("Race", object, {0.5f, 0.045f}, {190, 24}, 18, Kit::INK);
+    // 19, not 18: in the portrait window 18 falls on a half pixel, and tiles side by side rounded
+    // their races to different sizes.
+    row->RaceLabel = Kit::Text("Race", object, {0.5f, 0.045f}, {190, 24}, 19, Kit::INK);
     row->IsOnStationImage = Marker("OnStation", object, {0.8f, 0.92f}, {70, 34}, Kit::GOOD, "Busy");
     return object;
 }

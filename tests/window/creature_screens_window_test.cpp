@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 
 #include "window/screen_checks.h"
@@ -18,6 +19,7 @@
 #include "game/creatures/creature_factory.h"
 #include "game/creatures/creature_manager.h"
 #include "game/creatures/player_name.h"
+#include "game/definitions/creature_definition.h"
 #include "game/definitions/equipment_definition.h"
 #include "game/definitions/station_definition.h"
 #include "game/definitions/trait_definition.h"
@@ -169,19 +171,34 @@ TileText ReadTile(Platform::GameObject* tile) {
     return read;
 }
 
+// The pixel sizes of the races shown on the tiles.
+std::set<int> RaceSizes(Platform::GameObject* list) {
+    std::set<int> sizes;
+    for (const auto& piece : TestSupport::ShownPieces({list}))
+        if (piece.Path.ends_with("CharacterSlotListRow/Race")) sizes.insert(piece.PixelSize);
+    return sizes;
+}
+
 class CreatureNameTileWindowTest : public TestSupport::WindowRunFixture {};
 
-TEST_F(CreatureNameTileWindowTest, ALongNameKeepsTheTilesSizeInTwoLinesInsideTheTile) {
+TEST_F(CreatureNameTileWindowTest, TilesReadAtOneSizeAndALongNameKeepsToTwoLinesInsideItsTile) {
     // A short name first, for the size every tile's name reads at; then a long one of plain words,
     // one of the widest letters at the rename's limit, and the longest name a creature is born with.
     const std::vector<std::string> names = {"Tot", "Maximilian Thunderbottom", std::string(Creatures::PlayerName::MAX_LENGTH, 'W'),
                                             "MMMMMMMMMMMM MMMMMMMMMMM", "Toadstool Sage"};
     std::vector<TileText> read;
+    std::set<int> raceSizes;
     bool opened = false;
     auto& runtime = Platform::Runtime::Current();
     runtime.AddPhaseHook(Platform::FramePhase::Input, [&](float) {
         const auto frame = runtime.FrameCount();
-        if (frame == SET_UP_FRAME) SmallGame();
+        if (frame == SET_UP_FRAME) {
+            // Full rows of tiles in every tab, whichever the screen opens on.
+            SmallGame();
+            auto* roster = Architecture::Engine::Interface()->GetSystem<Creatures::CreatureManager>();
+            for (const auto& species : Architecture::Core::DefinitionLibrary::instance()->GetAll<Definitions::CreatureDefinition>())
+                for (int i = 0; i < 3; ++i) roster->AddCreature(Creatures::CreatureFactory::CreateNew(species, nullptr));
+        }
         if (frame == SET_UP_FRAME + 10) opened = Platform::UiDriver::Click("Canvas/HUD/SafeArea/ButtonBar/CreaturesButton");
         const auto step = (frame - SET_UP_FRAME - 40) / 30, at = (frame - SET_UP_FRAME - 40) % 30;
         if (frame < SET_UP_FRAME + 40 || step >= static_cast<std::int64_t>(names.size())) return;
@@ -198,6 +215,7 @@ TEST_F(CreatureNameTileWindowTest, ALongNameKeepsTheTilesSizeInTwoLinesInsideThe
         if (at != 25) return;
         auto* tile = TileNamed(Platform::UiDriver::Find("Canvas/CreatureManagementViews/Root"), name);
         read.push_back(tile ? ReadTile(tile) : TileText{});
+        if (step == 0) raceSizes = RaceSizes(Platform::UiDriver::Find("Canvas/CreatureManagementViews/Root"));
     });
     ASSERT_EQ(HeadlessRunner::Run(Options({"--frames", std::to_string(SET_UP_FRAME + 40 + 30 * names.size() + 10), "--age", "30",
                                            "--seed", "5", "--data-dir", TestSupport::ReturningPlayerFolder(_folder / "data")})),
@@ -205,6 +223,7 @@ TEST_F(CreatureNameTileWindowTest, ALongNameKeepsTheTilesSizeInTwoLinesInsideThe
     ASSERT_TRUE(opened);
     ASSERT_EQ(read.size(), names.size());
     ASSERT_GT(read.front().NamePixels, 0) << "the short name is shown on its tile";
+    EXPECT_EQ(raceSizes.size(), 1u) << "the tiles side by side show their races at one size";
     for (std::size_t i = 0; i < names.size(); ++i) {
         SCOPED_TRACE(names[i]);
         EXPECT_EQ(read[i].NamePixels, read.front().NamePixels) << "reads at the tiles' size";
