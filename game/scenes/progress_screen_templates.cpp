@@ -1,6 +1,7 @@
 #include "game/scenes/progress_screen_templates.h"
 
-#include "game/scenes/station_screen_widgets.h"
+#include "game/scenes/kit/scroll_list.h"
+#include "game/scenes/kit/widget_kit.h"
 #include <functional>
 
 #include "game/scenes/row_templates.h"
@@ -34,13 +35,13 @@ namespace Scenes::ProgressScreenTemplates {
 
 namespace {
 
-using namespace StationWidgets;
+using namespace Kit;
 using Platform::GameObject;
 using Platform::Vector2;
 
 UI::ResourceCostDisplayLabel* PriceLabel(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
                                          float fontSize) {
-    auto* label = Text(name, parent, position, size, "", fontSize);
+    auto* label = Text(name, parent, CENTRE, size, position, "", fontSize);
     return label->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
 }
 
@@ -48,7 +49,7 @@ UI::ResourceCostDisplayLabel* PriceLabel(const std::string& name, GameObject* pa
 UI::GenericDisplayListUI* RowList(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
                                   UI::GenericDisplayListUI::RowTemplate row) {
     auto* holder = Placed(name, parent, {0.5f, 0.5f}, size, position);
-    auto list = VerticalList(holder, {0, 0}, size, 16);
+    auto list = VerticalList(holder, CENTRE, size, {0, 0}, 16);
     auto* display = holder->AddComponent<UI::GenericDisplayListUI>();
     display->ItemParent = list.Content->GetComponent<Platform::RectTransform>();
     display->ScrollRect = list.Scroll;
@@ -58,7 +59,7 @@ UI::GenericDisplayListUI* RowList(const std::string& name, GameObject* parent, V
 
 template <class Popup>
 void CloseButton(GameObject* panel, Vector2 position, const Platform::Ref<Popup>& self, Vector2 size = {340, 110}) {
-    Button("CloseButton", panel, position, size, "Close", [self] {
+    Button("CloseButton", panel, CENTRE, size, position, "Close", [self] {
         if (self) self->Close();
     }, CARD);
 }
@@ -68,7 +69,7 @@ GameObject* Marker(const std::string& name, GameObject* parent, Vector2 size, Ve
                    float fontSize) {
     auto* marker = Placed(name, parent, {0.5f, 0.5f}, size, position);
     Backdrop(marker, INK, false);
-    Text("Label", marker, {0, 0}, {size.x, size.y - 6}, text, fontSize, LIGHT_INK);
+    Text("Label", marker, CENTRE, {size.x, size.y - 6}, {0, 0}, text, fontSize, LIGHT_INK);
     marker->SetActive(false);
     return marker;
 }
@@ -90,7 +91,7 @@ PopupFrame<T> ShadedPopup(const std::string& name, GameObject* canvas, Vector2 p
     Shade(root);
     auto* panel = Placed("Panel", root, {0.5f, 0.5f}, panelSize);
     Backdrop(panel, PANEL);
-    Text("Title", panel, {0, panelSize.y / 2 - 75}, {panelSize.x - 80, 80}, title, titleSize);
+    Text("Title", panel, CENTRE, {panelSize.x - 80, 80}, {0, panelSize.y / 2 - 75}, title, titleSize);
     return {popup, Platform::Ref<T>(popup), panel};
 }
 
@@ -101,16 +102,16 @@ UI::ChallengePopupUI* BuildChallengePopup(GameObject* canvas) {
     auto* popup = frame.Popup;
     const auto self = frame.Self;
     auto* panel = frame.Panel;
-    popup->DailyChallengesButton = Button("DailyTab", panel, {-220, 570}, {400, 100}, "Daily", [self] {
+    popup->DailyChallengesButton = Button("DailyTab", panel, CENTRE, {400, 100}, {-220, 570}, "Daily", [self] {
         if (self) self->OpenDailyChallenges();
     }, TAB);
-    popup->PermanentChallengesButton = Button("PermanentTab", panel, {220, 570}, {400, 100}, "Permanent", [self] {
+    popup->PermanentChallengesButton = Button("PermanentTab", panel, CENTRE, {400, 100}, {220, 570}, "Permanent", [self] {
         if (self) self->OpenAchievements();
     }, TAB);
     auto* refresh = Placed("Refresh", panel, {0.5f, 0.5f}, {900, 110}, {0, 450});
-    Text("ResetCaption", refresh, {-300, 20}, {280, 44}, "New challenges in", 28);
-    popup->TimeRemainingLabel = Text("TimeRemaining", refresh, {-300, -26}, {280, 50}, "", 38);
-    popup->RefreshButton = Button("RefreshButton", refresh, {200, 0}, {440, 100}, "Watch ad: new set", [self] {
+    Text("ResetCaption", refresh, CENTRE, {280, 44}, {-300, 20}, "New challenges in", 28);
+    popup->TimeRemainingLabel = Text("TimeRemaining", refresh, CENTRE, {280, 50}, {-300, -26}, "", 38);
+    popup->RefreshButton = Button("RefreshButton", refresh, CENTRE, {440, 100}, {200, 0}, "Watch ad: new set", [self] {
         if (self) self->RefreshChallenges();
     }, GO, 34);
     popup->RefreshParent = refresh;
@@ -138,10 +139,10 @@ UI::CollectRewardPopup* BuildCollectRewardPopup(GameObject* canvas) {
     auto* card = Placed("Reward", panel, {0.5f, 0.5f}, {560, 140}, {0, 210});
     Backdrop(card, CARD, false);
     popup->RewardDisplayLabel = PriceLabel("Amount", card, {0, 0}, {520, 110}, 60);
-    Button("DoubleButton", panel, {0, 40}, {620, 140}, "Watch ad: collect x2", [self] {
+    Button("DoubleButton", panel, CENTRE, {620, 140}, {0, 40}, "Watch ad: collect x2", [self] {
         if (self) self->CollectDoubleReward();
     }, GO, 42);
-    Button("CollectButton", panel, {0, -130}, {420, 110}, "Collect", [self] {
+    Button("CollectButton", panel, CENTRE, {420, 110}, {0, -130}, "Collect", [self] {
         if (self) self->Collect();
     }, CARD, 40);
     CloseButton(panel, {0, -300}, self);
@@ -155,9 +156,9 @@ UI::SingleWorkshopRewardUI* RewardCell(GameObject* parent) {
     Backdrop(object, CARD, false);
     auto* cell = object->AddComponent<UI::SingleWorkshopRewardUI>();
     Platform::Ref<UI::SingleWorkshopRewardUI> self(cell);
-    cell->DisplayImage = Picture("Icon", object, {0, 45}, {80, 80});
-    cell->DisplayNameLabel = Text("Name", object, {0, -10}, {146, 36}, "", 26);
-    cell->CollectButton = Button("CollectButton", object, {0, -62}, {136, 56}, "Collect", [self] {
+    cell->DisplayImage = Icon("Icon", object, CENTRE, {80, 80}, {0, 45});
+    cell->DisplayNameLabel = Text("Name", object, CENTRE, {146, 36}, {0, -10}, "", 26);
+    cell->CollectButton = Button("CollectButton", object, CENTRE, {136, 56}, {0, -62}, "Collect", [self] {
         if (self) self->Collect();
     }, GO, 26);
     auto* done = Marker("Collected", object, {136, 56}, {0, -62}, "Done", 26);
@@ -172,7 +173,7 @@ UI::WorkshopLevelRewardUI* LevelRow(GameObject* parent) {
     element->PreferredHeight = 220;
     element->PreferredWidth = 860;
     auto* ui = row->AddComponent<UI::WorkshopLevelRewardUI>();
-    ui->LevelLabel = Text("Level", row, {-330, 0}, {190, 60}, "", 32, LIGHT_INK);
+    ui->LevelLabel = Text("Level", row, CENTRE, {190, 60}, {-330, 0}, "", 32, LIGHT_INK);
     auto* cells = Placed("Rewards", row, {0.5f, 0.5f}, {640, 200}, {100, 0});
     ui->SingleRewardParent = cells;
     ui->SingleRewardUIPrefab = RewardCell;
@@ -189,16 +190,16 @@ UI::WorkshopRewardPopup* BuildWorkshopRewardPopup(GameObject* canvas) {
     auto* popup = frame.Popup;
     const auto self = frame.Self;
     auto* panel = frame.Panel;
-    auto list = VerticalList(panel, {0, 30}, {900, 1140}, 14);
+    auto list = VerticalList(panel, CENTRE, {900, 1140}, {0, 30}, 14);
     popup->RewardParent = list.Content;
     popup->ScrollRect = list.Scroll;
     popup->RewardUI = LevelRow;
-    auto* refresh = Button("RefreshButton", panel, {-200, -620}, {420, 120}, "", [self] {
+    auto* refresh = Button("RefreshButton", panel, CENTRE, {420, 120}, {-200, -620}, "", [self] {
         if (self) self->RefreshRewards();
     }, GO);
     refresh->GetGameObject()->Find("Label")->SetActive(false);
-    Text("Caption", refresh->GetGameObject(), {0, 24}, {400, 50}, "New track", 34);
-    popup->CostText = Text("Cost", refresh->GetGameObject(), {0, -26}, {400, 50}, "", 34);
+    Text("Caption", refresh->GetGameObject(), CENTRE, {400, 50}, {0, 24}, "New track", 34);
+    popup->CostText = Text("Cost", refresh->GetGameObject(), CENTRE, {400, 50}, {0, -26}, "", 34);
     popup->RefreshButton = refresh;
     CloseButton(panel, {250, -620}, self);
     return popup;
@@ -209,25 +210,25 @@ UI::TreasureChestUI* BuildTreasureChest(GameObject* canvas) {
     auto* chest = frame.Popup;
     const auto self = frame.Self;
     auto* panel = frame.Panel;
-    auto* art = Picture("Chest", panel, {0, 350}, {260, 260});
+    auto* art = Icon("Chest", panel, CENTRE, {260, 260}, {0, 350});
     art->SetSprite("Hud_Chest");
-    Text("RefreshCaption", panel, {0, 185}, {700, 44}, "Free chests refill in", 30);
-    chest->RefreshLabel = Text("Refresh", panel, {0, 135}, {500, 56}, "", 42);
+    Text("RefreshCaption", panel, CENTRE, {700, 44}, {0, 185}, "Free chests refill in", 30);
+    chest->RefreshLabel = Text("Refresh", panel, CENTRE, {500, 56}, {0, 135}, "", 42);
 
     auto* ad = Placed("AdOffer", panel, {0.5f, 0.5f}, {420, 420}, {-220, -170});
     Backdrop(ad, CARD, false);
-    Text("Caption", ad, {0, 160}, {400, 50}, "Free with an ad", 32);
-    chest->AdItemAmountLabel = Text("Items", ad, {0, 80}, {400, 70}, "", 52);
-    chest->AdRemainingCountLabel = Text("Remaining", ad, {0, 10}, {400, 50}, "", 34);
-    chest->AdWatchButton = Button("AdButton", ad, {0, -120}, {360, 130}, "Watch ad", [self] {
+    Text("Caption", ad, CENTRE, {400, 50}, {0, 160}, "Free with an ad", 32);
+    chest->AdItemAmountLabel = Text("Items", ad, CENTRE, {400, 70}, {0, 80}, "", 52);
+    chest->AdRemainingCountLabel = Text("Remaining", ad, CENTRE, {400, 50}, {0, 10}, "", 34);
+    chest->AdWatchButton = Button("AdButton", ad, CENTRE, {360, 130}, {0, -120}, "Watch ad", [self] {
         if (self) self->RequestWatchAd();
     }, GO, 38);
 
     auto* premium = Placed("PremiumOffer", panel, {0.5f, 0.5f}, {420, 420}, {220, -170});
     Backdrop(premium, CARD, false);
-    Text("Caption", premium, {0, 160}, {400, 50}, "With gems", 32);
-    chest->PremiumItemAmountLabel = Text("Items", premium, {0, 80}, {400, 70}, "", 52);
-    auto* buy = Button("PremiumButton", premium, {0, -120}, {360, 130}, "", [self] {
+    Text("Caption", premium, CENTRE, {400, 50}, {0, 160}, "With gems", 32);
+    chest->PremiumItemAmountLabel = Text("Items", premium, CENTRE, {400, 70}, {0, 80}, "", 52);
+    auto* buy = Button("PremiumButton", premium, CENTRE, {360, 130}, {0, -120}, "", [self] {
         if (self) self->RequestPremiumOpen();
     }, TAB, 38);
     chest->PremiumCostLabel = buy->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
@@ -241,7 +242,7 @@ namespace {
 Platform::Slider* VolumeControl(const std::string& name, const std::string& caption, GameObject* panel, float y,
                                 std::function<void()> onChanged) {
     auto* row = Placed(name, panel, {0.5f, 0.5f}, {860, 120}, {0, y});
-    Text("Caption", row, {-300, 0}, {240, 60}, caption, 38);
+    Text("Caption", row, CENTRE, {240, 60}, {-300, 0}, caption, 38);
     auto* bar = Placed("Bar", row, {0.5f, 0.5f}, {520, 56}, {120, 0});
     Backdrop(bar, {0.3f, 0.22f, 0.15f, 1});
     auto* fill = Stretched("Fill", bar);
@@ -259,13 +260,13 @@ Platform::Slider* VolumeControl(const std::string& name, const std::string& capt
 // The player's identifier with its copy button and the note flashed after a copy.
 void PlayerIdRow(GameObject* panel, float y, UI::SettingsPopupUI* popup, const Platform::Ref<UI::SettingsPopupUI>& self) {
     auto* row = Placed("PlayerRow", panel, {0.5f, 0.5f}, {860, 150}, {0, y});
-    Text("IdCaption", row, {-110, 40}, {640, 44}, "Player", 30);
-    popup->IDLabel = Text("PlayerId", row, {-110, -10}, {640, 50}, "", 30);
-    auto* copy = Button("CopyButton", row, {330, 15}, {180, 90}, UI::SettingsPopupUI::COPY_CAPTION, [self] {
+    Text("IdCaption", row, CENTRE, {640, 44}, {-110, 40}, "Player", 30);
+    popup->IDLabel = Text("PlayerId", row, CENTRE, {640, 50}, {-110, -10}, "", 30);
+    auto* copy = Button("CopyButton", row, CENTRE, {180, 90}, {330, 15}, UI::SettingsPopupUI::COPY_CAPTION, [self] {
         if (self) self->CopyIDToClipboard();
     }, TAB, 34);
     popup->CopyButtonLabel = copy->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
-    auto* copied = Text("Copied", row, {-110, -55}, {640, 40}, "Copied to the clipboard", 30);
+    auto* copied = Text("Copied", row, CENTRE, {640, 40}, {-110, -55}, "Copied to the clipboard", 30);
     copied->Color = {0.15f, 0.42f, 0.12f, 1};
     copied->SetAlpha(0);
     popup->CopyLabel = copied;
@@ -287,7 +288,7 @@ UI::SettingsPopupUI* BuildSettingsPopup(GameObject* canvas) {
     PlayerIdRow(panel, 305, popup, self);
     auto action = [&](const char* name, float x, float y, const char* caption, void (UI::SettingsPopupUI::*call)(),
                       Platform::Color color) {
-        Button(name, panel, {x, y}, {400, 110}, caption, [self, call] {
+        Button(name, panel, CENTRE, {400, 110}, {x, y}, caption, [self, call] {
             if (auto* p = self.Get()) (p->*call)();
         }, color, 36);
     };
@@ -298,7 +299,7 @@ UI::SettingsPopupUI* BuildSettingsPopup(GameObject* canvas) {
     action("SupportButton", -215, -110, "Support e-mail", &UI::SettingsPopupUI::OpenEmail, TAB);
     action("CreditsButton", 215, -110, "Credits", &UI::SettingsPopupUI::OpenCredits, TAB);
     action("PrivacyChoicesButton", -215, -245, "Privacy choices", &UI::SettingsPopupUI::OpenPrivacyChoices, TAB);
-    Button("RedeemButton", panel, {215, -245}, {400, 110}, "Redeem a code", [] {
+    Button("RedeemButton", panel, CENTRE, {400, 110}, {215, -245}, "Redeem a code", [] {
         ScreenManager::ViewManager::OpenPopup<UI::RedeemPopup>();
     }, GO, 36);
     action("UnlinkButton", 0, -400, "Unlink and delete all", &UI::SettingsPopupUI::RequestUnlink, STOP);
@@ -309,7 +310,7 @@ UI::SettingsPopupUI* BuildSettingsPopup(GameObject* canvas) {
 namespace {
 
 UI::PurchaseListUI* PurchaseRow(GameObject* parent) {
-    auto* button = Button("PurchaseRow", parent, {0, 0}, {860, 150}, "", {}, CARD);
+    auto* button = Button("PurchaseRow", parent, CENTRE, {860, 150}, {0, 0}, "", {}, CARD);
     auto* object = button->GetGameObject();
     object->Find("Label")->SetActive(false);
     auto* element = object->AddComponent<Platform::LayoutElement>();
@@ -317,14 +318,14 @@ UI::PurchaseListUI* PurchaseRow(GameObject* parent) {
     element->PreferredWidth = 860;
     auto* row = object->AddComponent<UI::PurchaseListUI>();
     row->Button = button;
-    row->DisplayImage = Picture("Icon", object, {-350, 0}, {120, 120});
-    row->DisplayNameLabel = Text("Name", object, {-80, 30}, {400, 56}, "", 36);
+    row->DisplayImage = Icon("Icon", object, CENTRE, {120, 120}, {-350, 0});
+    row->DisplayNameLabel = Text("Name", object, CENTRE, {400, 56}, {-80, 30}, "", 36);
     row->PurchaseCostLabel = PriceLabel("Price", object, {270, 20}, {280, 56}, 38);
     row->SaleCostLabel = PriceLabel("RegularPrice", object, {270, -36}, {280, 44}, 28);
     auto* owned = Marker("Owned", object, {200, 56}, {-80, -36}, "Owned", 30);
     row->OrderedImage = owned;
     Platform::Ref<UI::PurchaseListUI> self(row);
-    row->PreviewButton = Button("PreviewButton", object, {80, -36}, {150, 48}, "Preview", [self] {
+    row->PreviewButton = Button("PreviewButton", object, CENTRE, {150, 48}, {80, -36}, "Preview", [self] {
         if (self) self->RequestPreview();
     }, TAB, 24)->GetGameObject();
     return row;
@@ -340,22 +341,22 @@ UI::FurnitureShopView* BuildFurnitureShop(GameObject* canvas) {
     Backdrop(Stretched("Page", root), PAGE);
     auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {1000, 1600}, {0, -20});
     Backdrop(panel, PANEL);
-    Text("Title", panel, {0, 730}, {900, 80}, "Furniture shop", 56);
-    Text("RestockCaption", panel, {-230, 640}, {420, 44}, "Restocks in", 30);
-    view->TimeRemainingLabel = Text("TimeRemaining", panel, {-230, 590}, {420, 56}, "", 40);
-    view->RefreshButton = Button("RefreshButton", panel, {230, 615}, {420, 110}, "Watch ad: restock", [self] {
+    Text("Title", panel, CENTRE, {900, 80}, {0, 730}, "Furniture shop", 56);
+    Text("RestockCaption", panel, CENTRE, {420, 44}, {-230, 640}, "Restocks in", 30);
+    view->TimeRemainingLabel = Text("TimeRemaining", panel, CENTRE, {420, 56}, {-230, 590}, "", 40);
+    view->RefreshButton = Button("RefreshButton", panel, CENTRE, {420, 110}, {230, 615}, "Watch ad: restock", [self] {
         if (self) self->RefreshShop();
     }, GO, 34);
-    Text("SaleCaption", panel, {0, 510}, {900, 50}, "On sale", 38);
-    auto sale = VerticalList(Placed("SaleList", panel, {0.5f, 0.5f}, {900, 330}, {0, 320}), {0, 0}, {900, 330}, 12);
+    Text("SaleCaption", panel, CENTRE, {900, 50}, {0, 510}, "On sale", 38);
+    auto sale = VerticalList(Placed("SaleList", panel, {0.5f, 0.5f}, {900, 330}, {0, 320}), CENTRE, {900, 330}, {0, 0}, 12);
     view->SpecialPackParent = sale.Content;
-    view->DecorationButton = Button("DecorationTab", panel, {-220, 90}, {400, 100}, "Decorations", [self] {
+    view->DecorationButton = Button("DecorationTab", panel, CENTRE, {400, 100}, {-220, 90}, "Decorations", [self] {
         if (self) self->FilterDecorations();
     }, TAB);
-    view->CosmeticButton = Button("CosmeticTab", panel, {220, 90}, {400, 100}, "Cosmetics", [self] {
+    view->CosmeticButton = Button("CosmeticTab", panel, CENTRE, {400, 100}, {220, 90}, "Cosmetics", [self] {
         if (self) self->FilterCosmetics();
     }, TAB);
-    auto regular = VerticalList(Placed("ShopList", panel, {0.5f, 0.5f}, {900, 690}, {0, -305}), {0, 0}, {900, 690}, 12);
+    auto regular = VerticalList(Placed("ShopList", panel, {0.5f, 0.5f}, {900, 690}, {0, -305}), CENTRE, {900, 690}, {0, 0}, 12);
     view->RegularPurchaseListParent = regular.Content;
     view->PurchaseRow = PurchaseRow;
     CloseButton(panel, {0, -740}, self, {340, 100});
@@ -372,15 +373,15 @@ GameObject* PackRow(GameObject* parent) {
     element->PreferredWidth = 860;
     auto* row = object->AddComponent<UI::IAPPurchaseButton>();
     Platform::Ref<UI::IAPPurchaseButton> self(row);
-    row->DisplayImage = Picture("Art", object, {-340, 0}, {150, 150});
-    row->CosmeticImage = Picture("CosmeticImage", object, {-300, -40}, {70, 70});
-    row->NameLabel = Text("Name", object, {-70, 70}, {380, 56}, "", 36);
-    row->PurchaseAmount = Text("Gives", object, {-70, -20}, {380, 120}, "", 30);
-    row->CostLabel = Text("Price", object, {280, 50}, {260, 50}, "", 32);
-    row->BuyButton = Button("BuyButton", object, {280, -30}, {240, 80}, "Buy", [self] {
+    row->DisplayImage = Icon("Art", object, CENTRE, {150, 150}, {-340, 0});
+    row->CosmeticImage = Icon("CosmeticImage", object, CENTRE, {70, 70}, {-300, -40});
+    row->NameLabel = Text("Name", object, CENTRE, {380, 56}, {-70, 70}, "", 36);
+    row->PurchaseAmount = Text("Gives", object, CENTRE, {380, 120}, {-70, -20}, "", 30);
+    row->CostLabel = Text("Price", object, CENTRE, {260, 50}, {280, 50}, "", 32);
+    row->BuyButton = Button("BuyButton", object, CENTRE, {240, 80}, {280, -30}, "Buy", [self] {
         if (self) self->Buy();
     }, GO, 32);
-    row->PreviewButton = Button("PreviewButton", object, {280, -95}, {240, 44}, "Preview", [self] {
+    row->PreviewButton = Button("PreviewButton", object, CENTRE, {240, 44}, {280, -95}, "Preview", [self] {
         if (self) self->PreviewCosmetic();
     }, TAB, 24)->GetGameObject();
     auto* owned = Marker("HasPurchased", object, {240, 80}, {280, -30}, "Owned", 30);
@@ -395,9 +396,9 @@ UI::ShopView* BuildPackShop(GameObject* canvas) {
     auto* shop = frame.Popup;
     const auto self = frame.Self;
     auto* panel = frame.Panel;
-    Text("SpecialsCaption", panel, {0, 630}, {900, 50}, "Specials", 38);
+    Text("SpecialsCaption", panel, CENTRE, {900, 50}, {0, 630}, "Specials", 38);
     shop->SpecialsList = RowList("Specials", panel, {0, 440}, {900, 320}, PackRow);
-    Text("RegularCaption", panel, {0, 245}, {900, 50}, "Packs", 38);
+    Text("RegularCaption", panel, CENTRE, {900, 50}, {0, 245}, "Packs", 38);
     shop->PurchaseList = RowList("Regular", panel, {0, -220}, {900, 860}, PackRow);
     CloseButton(panel, {0, -715}, self, {340, 100});
     return shop;
@@ -414,15 +415,15 @@ UI::RedeemPopup* BuildRedeemPopup(GameObject* canvas) {
     field->ContentType = Platform::InputContentType::Alphanumeric;
     field->UpperCase = true;
     field->SetCharacterLimit(UI::RedeemPopup::CODE_LENGTH);
-    auto* placeholder = Text("Placeholder", fieldObject, {0, 0}, {540, 110}, "7 letters or digits", 40);
+    auto* placeholder = Text("Placeholder", fieldObject, CENTRE, {540, 110}, {0, 0}, "7 letters or digits", 40);
     placeholder->Color = {0.4f, 0.36f, 0.32f, 1};
     field->Placeholder = placeholder->GetGameObject();
-    field->TextComponent = Text("Text", fieldObject, {0, 0}, {540, 110}, "", 56);
+    field->TextComponent = Text("Text", fieldObject, CENTRE, {540, 110}, {0, 0}, "", 56);
     field->onValueChanged.AddPersistentListener([self](const std::string& text) {
         if (self) self->ValidateText(text);
     });
     popup->InputField = field;
-    auto* redeem = Button("RedeemButton", panel, {0, -70}, {460, 130}, "Redeem", [self] {
+    auto* redeem = Button("RedeemButton", panel, CENTRE, {460, 130}, {0, -70}, "Redeem", [self] {
         if (self) self->AttemptRedeem();
     }, GO, 44);
     redeem->SetInteractable(false);
@@ -440,16 +441,16 @@ UI::WorkshopHUDButton* BuildWorkshopLevelBadge(GameObject* canvas) {
     auto* glow = Placed("LevelUpGlow", object, {0.5f, 0.5f}, {330, 130});
     auto* glowImage = Backdrop(glow, {1, 0.85f, 0.35f, 1}, false);
     glow->SetActive(false);
-    auto* button = Button("LevelButton", object, {0, 0}, {330, 130}, "", [] {
+    auto* button = Button("LevelButton", object, CENTRE, {330, 130}, {0, 0}, "", [] {
         ScreenManager::ViewManager::OpenPopup<UI::WorkshopRewardPopup>();
     }, PAGE);
     auto* face = button->GetGameObject();
     face->Find("Label")->SetActive(false);
-    auto* icon = Picture("Icon", face, {-122, 0}, {64, 64});
+    auto* icon = Icon("Icon", face, CENTRE, {64, 64}, {-122, 0});
     icon->SetSprite("Hud_LevelStar");
     badge->Icon = icon->GetGameObject();
-    Text("Caption", face, {-35, 30}, {120, 44}, "Level", 30, LIGHT_INK);
-    badge->LevelLabel = Text("Number", face, {-35, -18}, {120, 60}, "", 48, LIGHT_INK);
+    Text("Caption", face, CENTRE, {120, 44}, {-35, 30}, "Level", 30, LIGHT_INK);
+    badge->LevelLabel = Text("Number", face, CENTRE, {120, 60}, {-35, -18}, "", 48, LIGHT_INK);
     auto* bar = Placed("XpBar", face, {0.5f, 0.5f}, {120, 30}, {95, 0});
     Backdrop(bar, {0.3f, 0.22f, 0.15f, 1}, false);
     auto* fill = Stretched("Fill", bar);
@@ -460,7 +461,7 @@ UI::WorkshopHUDButton* BuildWorkshopLevelBadge(GameObject* canvas) {
     bar->AddComponent<UI::WorkshopXpSliderUI>()->glowImage = glowImage;
     auto* notifier = Placed("Notifier", face, {1, 1}, {44, 44}, {-10, -10});
     Backdrop(notifier, STOP, false);
-    Text("Mark", notifier, {0, 0}, {44, 44}, "!", 32, LIGHT_INK);
+    Text("Mark", notifier, CENTRE, {44, 44}, {0, 0}, "!", 32, LIGHT_INK);
     notifier->SetActive(false);
     badge->Notifier = notifier;
     return badge;
@@ -471,14 +472,14 @@ UI::IdleGoldPopupUI* BuildIdleGoldPopup(GameObject* canvas) {
     auto* popup = frame.Popup;
     const auto self = frame.Self;
     auto* panel = frame.Panel;
-    Text("Message", panel, {0, 290}, {820, 110}, "Your workshop earned while you were away:", 38);
+    Text("Message", panel, CENTRE, {820, 110}, {0, 290}, "Your workshop earned while you were away:", 38);
     auto* card = Placed("Earnings", panel, {0.5f, 0.5f}, {600, 150}, {0, 130});
     Backdrop(card, CARD, false);
     popup->GoldLabel = PriceLabel("Gold", card, {0, 0}, {560, 120}, 64);
-    Button("AdButton", panel, {0, -50}, {640, 150}, "Watch ad: double it", [self] {
+    Button("AdButton", panel, CENTRE, {640, 150}, {0, -50}, "Watch ad: double it", [self] {
         if (self) self->WatchAd();
     }, GO, 44);
-    Button("CollectButton", panel, {0, -210}, {460, 120}, "Collect", [self] {
+    Button("CollectButton", panel, CENTRE, {460, 120}, {0, -210}, "Collect", [self] {
         if (self) self->Collect();
     }, CARD, 42);
     // Closing forfeits the gold; the popup still saves as it closes.
