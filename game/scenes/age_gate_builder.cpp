@@ -17,21 +17,21 @@ Architecture::Ads::AgeGateManager* BuildAgeGate(GameObject& canvas) {
     auto* gate = object->AddComponent<Architecture::Ads::AgeGateManager>();
     auto* root = Kit::Stretched("Root", object);
     gate->Root = root;
-    Kit::Stretched("Shade", root)->AddComponent<Platform::Image>()->Color = Kit::SHADE;
+    Kit::Shade(root);
     auto* panel = Kit::Panel(root, {940, 1100});
-    Kit::Text("Header", panel, {0.5f, 0.88f}, {860, 110}, {0, 0}, "How old are you?", 64);
+    Kit::Text("Header", panel, {0.5f, 0.88f}, {860, 110}, {0, 0}, "How old are you?", Kit::DISPLAY_TEXT);
     Kit::Text("Message", panel, {0.5f, 0.71f}, {840, 200}, {0, 0},
-         "We ask once, so that the ads you see suit your age.", 40);
+         "We ask once, so that the ads you see suit your age.", Kit::BODY_TEXT);
 
     auto* fieldObject = Kit::Placed("AgeInput", panel, {0.5f, 0.52f}, {480, 130});
     fieldObject->AddComponent<Platform::Image>()->Color = Platform::Color::White();
     auto* field = fieldObject->AddComponent<Platform::InputField>();
     field->ContentType = Platform::InputContentType::IntegerNumber;
     field->SetCharacterLimit(3);
-    auto* placeholder = Kit::Text("Placeholder", fieldObject, {0.5f, 0.5f}, {460, 120}, {0, 0}, "Your age", 48);
+    auto* placeholder = Kit::Text("Placeholder", fieldObject, {0.5f, 0.5f}, {460, 120}, {0, 0}, "Your age", Kit::HEADING_TEXT);
     placeholder->Color = {0.4f, 0.36f, 0.32f, 1};
     field->Placeholder = placeholder->GetGameObject();
-    field->TextComponent = Kit::Text("Text", fieldObject, {0.5f, 0.5f}, {460, 120}, {0, 0}, "", 56);
+    field->TextComponent = Kit::Text("Text", fieldObject, {0.5f, 0.5f}, {460, 120}, {0, 0}, "", Kit::TITLE_TEXT);
     gate->InputField = field;
 
     auto* proceed = Kit::Button("ContinueButton", panel, {0.5f, 0.33f}, {480, 140}, {0, 0}, "Continue");

@@ -30,18 +30,13 @@ constexpr Vector2 SLOT_SIZE{640, 1240};
 constexpr Platform::Color SERVICE_FRAME{0.95f, 0.78f, 0.3f, 1};
 constexpr float BADGE_ROOM = 48;
 
-UI::ResourceCostDisplayLabel* PriceLabel(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
-                                         float fontSize) {
-    return Text(name, parent, CENTRE, size, position, "", fontSize)->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
-}
-
 Platform::Button* CaptionedPriceButton(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
                                        const std::string& caption, std::function<void()> onClick,
                                        UI::ResourceCostDisplayLabel*& price) {
     auto* button = Button(name, parent, CENTRE, size, position, "", std::move(onClick));
     button->GetGameObject()->Find("Label")->SetActive(false);
-    Text("Caption", button->GetGameObject(), CENTRE, {size.x - 20, 56}, {0, size.y * 0.2f}, caption, 42);
-    price = PriceLabel("Cost", button->GetGameObject(), {0, -size.y * 0.22f}, {size.x - 20, 56}, 36);
+    Text("Caption", button->GetGameObject(), CENTRE, {size.x - 20, 56}, {0, size.y * 0.2f}, caption, BODY_TEXT);
+    price = PriceLabel("Cost", button->GetGameObject(), CENTRE, {size.x - 20, 56}, {0, -size.y * 0.22f}, LABEL_TEXT);
     return button;
 }
 
@@ -67,12 +62,12 @@ GameObject* BuildStructureSlot(GameObject* parent) {
     auto* card = Placed("Card", object, {0.5f, 0.5f}, {SLOT_SIZE.x - 20, SLOT_SIZE.y - 20});
     Backdrop(card, PANEL, false);
 
-    slot->NameLabel = Text("Name", card, CENTRE, {590, 80}, {0, 560}, "", 44);
+    slot->NameLabel = Text("Name", card, CENTRE, {590, 80}, {0, 560}, "", BODY_TEXT);
     slot->DisplayImage = Icon("Image", card, CENTRE, {230, 230}, {0, 385});
 
     auto* unbuilt = Placed("BottomDefinition", card, {0.5f, 0.5f}, {620, 520}, {0, -60});
     slot->BottomDefinition = unbuilt;
-    slot->RequiredLevelLabel = Text("RequiredLevel", unbuilt, CENTRE, {580, 60}, {0, 190}, "", 36, STOP);
+    slot->RequiredLevelLabel = Text("RequiredLevel", unbuilt, CENTRE, {580, 60}, {0, 190}, "", LABEL_TEXT, STOP);
     UI::ResourceCostDisplayLabel* buildPrice = nullptr;
     slot->BuildButton = CaptionedPriceButton("BuildButton", unbuilt, {0, 40}, {440, 170}, "Build", nullptr, buildPrice);
     slot->BuildCostDisplayLabel = buildPrice;
@@ -80,12 +75,12 @@ GameObject* BuildStructureSlot(GameObject* parent) {
     auto* built = Placed("BottomStructure", card, {0.5f, 0.5f}, {620, 520}, {0, -10});
     slot->BottomStructure = built;
     auto* levelLine = Placed("LevelLine", built, {0.5f, 0.5f}, {580, 60}, {0, 220});
-    slot->LevelLabel = Text("Level", levelLine, CENTRE, {580, 60}, {0, 0}, "", 40);
+    slot->LevelLabel = Text("Level", levelLine, CENTRE, {580, 60}, {0, 0}, "", BODY_TEXT);
     slot->ItemCreationImage = Icon("Product", built, CENTRE, {80, 80}, {-220, 140});
-    auto* rate = Text("Rate", built, CENTRE, {440, 60}, {50, 140}, "", 38);
+    auto* rate = Text("Rate", built, CENTRE, {440, 60}, {50, 140}, "", BODY_TEXT);
     rate->Alignment = Platform::TextAlignment::Left;
     slot->ProducePerSecond = rate;
-    slot->SpecialStatInformation = Text("Service", built, CENTRE, {590, 100}, {0, 50}, "", 32);
+    slot->SpecialStatInformation = Text("Service", built, CENTRE, {590, 100}, {0, 50}, "", NOTE_TEXT);
     UI::ResourceCostDisplayLabel* upgradePrice = nullptr;
     slot->UpgradeButton = CaptionedPriceButton("UpgradeButton", built, {0, -110}, {440, 170}, "Upgrade", [self] {
         if (self) self->Upgrade();
@@ -96,14 +91,14 @@ GameObject* BuildStructureSlot(GameObject* parent) {
         if (self) self->SelectCharacter();
     }, CARD);
     creature->GetGameObject()->Find("Label")->SetActive(false);
-    slot->AssignLabel = Text("AssignLabel", creature->GetGameObject(), CENTRE, {210, 60}, {0, 0}, "+ Critter", 34);
+    slot->AssignLabel = Text("AssignLabel", creature->GetGameObject(), CENTRE, {210, 60}, {0, 0}, "+ Critter", LABEL_TEXT);
     auto* portrait = Icon("Portrait", creature->GetGameObject(), CENTRE, {200, 200}, {0, 0});
     portrait->GetGameObject()->SetActive(false);
     slot->CharacterSlotSprite = portrait;
     slot->CharacterSlotButton = creature;
     slot->DeselectButton = Button("DeselectButton", card, CENTRE, {260, 100}, {160, -420}, "Unassign", [self] {
         if (self) self->RequestRemoveCreature();
-    }, STOP, 36);
+    }, STOP, LABEL_TEXT);
     slot->LevelUp = LevelUpFlashTemplate::Build(object, card, {0, 385}, {0.3f, 0.5f, 0.5f});
     return object;
 }
@@ -115,26 +110,26 @@ UI::StructureView* BuildStructureView(GameObject* canvas, UI::EnterBuildMode bui
     auto* view = object->AddComponent<UI::StructureView>();
     view->BuildController = std::move(buildMode);
     Platform::Ref<UI::StructureView> self(view);
-    Text("Title", root, CENTRE, {380, 100}, {0, 860}, "Build", 64, LIGHT_INK);
+    Text("Title", root, CENTRE, {380, 100}, {0, 860}, "Build", DISPLAY_TEXT, LIGHT_INK);
     Button("CloseButton", root, CENTRE, {140, 110}, {440, 860}, "X", [] { ScreenManager::ViewManager::CloseView<UI::StructureView>(); },
-           STOP, 48);
+           STOP, HEADING_TEXT);
     // The way to the decorations: the menu opens over the workshop, on the tab the player saw last.
     Button("DecorateButton", root, CENTRE, {280, 110}, {-370, 860}, "Decorate", [] {
         ScreenManager::ViewManager::CloseAll();
         ScreenManager::ViewManager::OpenPopup<UI::DecorationBuildView>();
-    }, TAB, 42);
+    }, TAB, BODY_TEXT);
     view->PotionButton = Tab("PotionTab", root, CENTRE, {240, 120}, {-390, 720}, "Potion", [self] {
         if (self) self->FilterPotions();
-    }, 38);
+    }, BODY_TEXT);
     view->ScrollButton = Tab("ScrollTab", root, CENTRE, {240, 120}, {-130, 720}, "Scroll", [self] {
         if (self) self->FilterScrolls();
-    }, 38);
+    }, BODY_TEXT);
     view->AmuletButton = Tab("AmuletTab", root, CENTRE, {240, 120}, {130, 720}, "Talisman", [self] {
         if (self) self->FilterAmulet();
-    }, 38);
+    }, BODY_TEXT);
     view->OtherButton = Tab("OtherTab", root, CENTRE, {240, 120}, {390, 720}, "Other", [self] {
         if (self) self->FilterOther();
-    }, 38);
+    }, BODY_TEXT);
     using Definitions::StationCategory;
     TabBadge(view->PotionButton.Get(), StationCategory::Potion);
     TabBadge(view->ScrollButton.Get(), StationCategory::Scroll);
@@ -156,13 +151,13 @@ UI::DecorationBuildView* BuildDecorationBuildView(GameObject* canvas, UI::EnterB
     Shade(root);
     auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {1000, 1400});
     Backdrop(panel, PANEL);
-    Text("Title", panel, CENTRE, {800, 90}, {0, 620}, "Decorate", 56);
+    Text("Title", panel, CENTRE, {800, 90}, {0, 620}, "Decorate", TITLE_TEXT);
     // Five tabs across the panel, the floor pieces first.
     const auto tab = [&panel, self](const std::string& name, float x, const std::string& caption,
                                     void (UI::DecorationBuildView::*filter)()) {
         return Tab(name, panel, CENTRE, {180, 110}, {x, 490}, caption, [self, filter] {
             if (auto* view = self.Get()) (view->*filter)();
-        }, 34);
+        }, LABEL_TEXT);
     };
     popup->StructureButton = tab("StructureTab", -380, "Items", &UI::DecorationBuildView::FilterStructure);
     popup->SurfaceButton = tab("SurfaceTab", -190, "Small", &UI::DecorationBuildView::FilterSurface);
@@ -191,7 +186,7 @@ UI::DecorationBuildView* BuildDecorationBuildView(GameObject* canvas, UI::EnterB
     display->GenericListItemUIPrefab = RowTemplates::DecorationSlot;
     popup->DisplayList = display;
     auto* more = Placed("GetMore", panel, {0.5f, 0.5f}, {800, 400}, {0, -30});
-    Text("Text", more, CENTRE, {780, 120}, {0, 100}, "You own none of these yet.", 40);
+    Text("Text", more, CENTRE, {780, 120}, {0, 100}, "You own none of these yet.", BODY_TEXT);
     Button("GetMoreButton", more, CENTRE, {480, 140}, {0, -60}, "Visit the shop", [self] {
         if (self) self->OpenDecorationShop();
     });

@@ -62,18 +62,18 @@ UI::RecipeIngredientSlot* BuildSlot(GameObject* parent, int index, Vector2 posit
     pick->AddComponent<Platform::Button>()->onClick.AddPersistentListener([self] {
         if (self) self->TryGetItem();
     });
-    auto* placeholder = Text("Placeholder", pick, CENTRE, {270, 120}, {0, 0}, std::string("+ ") + KindName(type), 40);
+    auto* placeholder = Text("Placeholder", pick, CENTRE, {270, 120}, {0, 0}, std::string("+ ") + KindName(type), BODY_TEXT);
     slot->PlaceholderText = placeholder->GetGameObject();
     slot->DisplayImage = Icon("Image", pick, CENTRE, {130, 130}, {0, 50});
     // Room for three short lines: the longest bonus texts run to about fifty letters.
-    auto* bonus = Text("Bonus", pick, CENTRE, {280, 90}, {0, -82}, "", 24);
+    auto* bonus = Text("Bonus", pick, CENTRE, {280, 90}, {0, -82}, "", FINE_TEXT);
     slot->BonusLabel = bonus->GetGameObject()->AddComponent<UI::StatisticAdjusterDisplayLabel>();
 
-    slot->AmountLabel = Text("Amount", object, CENTRE, {100, 80}, {0, -135}, "", 44);
+    slot->AmountLabel = Text("Amount", object, CENTRE, {100, 80}, {0, -135}, "", BODY_TEXT);
     auto* filled = Placed("Filled", object, {0.5f, 0.5f}, {290, 360}, {0, 0});
-    Text("ClearMark", filled, CENTRE, {50, 50}, {120, 155}, "x", 36, STOP);
-    Button("Decrease", filled, CENTRE, {90, 80}, {-95, -135}, "-", [self] { if (self) self->Decrease(); }, CARD, 48);
-    Button("Increase", filled, CENTRE, {90, 80}, {95, -135}, "+", [self] { if (self) self->Increase(); }, CARD, 48);
+    Text("ClearMark", filled, CENTRE, {50, 50}, {120, 155}, "x", LABEL_TEXT, STOP);
+    Button("Decrease", filled, CENTRE, {90, 80}, {-95, -135}, "-", [self] { if (self) self->Decrease(); }, CARD, HEADING_TEXT);
+    Button("Increase", filled, CENTRE, {90, 80}, {95, -135}, "+", [self] { if (self) self->Increase(); }, CARD, HEADING_TEXT);
     slot->ClearIcon = filled;
     slot->ClearSilent();
     return slot;
@@ -92,21 +92,21 @@ Panel* BuildPanel(GameObject* root, const std::string& name, StationCategory cat
     Platform::Ref<Panel> self(panel);
 
     // Two lines: three crafting names and the kind can run long.
-    panel->CraftableDisplayNameLabel = Text("CraftableName", object, CENTRE, {960, 110}, {0, 670}, "", 40);
+    panel->CraftableDisplayNameLabel = Text("CraftableName", object, CENTRE, {960, 110}, {0, 670}, "", BODY_TEXT);
     picture = Placed("Picture", object, {0.5f, 0.5f}, {300, 300}, {0, 480});
     // What the craft sells for and how long its boosts last: shown once it has ingredients.
     auto* outcome = Stretched("Outcome", object);
     panel->OutcomeParent = outcome;
-    Text("SellsFor", outcome, CENTRE, {260, 60}, {-330, 290}, "Sells for", 34);
-    auto* price = Text("SellPrice", outcome, CENTRE, {240, 60}, {-80, 290}, "", 36);
+    Text("SellsFor", outcome, CENTRE, {260, 60}, {-330, 290}, "Sells for", LABEL_TEXT);
+    auto* price = Text("SellPrice", outcome, CENTRE, {240, 60}, {-80, 290}, "", LABEL_TEXT);
     price->Alignment = Platform::TextAlignment::Left;
     panel->SellPriceLabel = price->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
-    Text("Lasts", outcome, CENTRE, {160, 60}, {190, 290}, "Lasts", 34);
-    panel->DurationLabel = Text("Duration", outcome, CENTRE, {200, 60}, {370, 290}, "", 36);
+    Text("Lasts", outcome, CENTRE, {160, 60}, {190, 290}, "Lasts", LABEL_TEXT);
+    panel->DurationLabel = Text("Duration", outcome, CENTRE, {200, 60}, {370, 290}, "", LABEL_TEXT);
     for (int i = 0; i < 3; ++i)
         panel->BonusLabels.emplace_back(
-            Text("Bonus" + std::to_string(i), object, CENTRE, {960, 50}, {0, 215.0f - 55.0f * static_cast<float>(i)}, "", 30));
-    panel->TimeLabel = Text("Time", object, CENTRE, {600, 70}, {0, 30}, "", 48);
+            Text("Bonus" + std::to_string(i), object, CENTRE, {960, 50}, {0, 215.0f - 55.0f * static_cast<float>(i)}, "", NOTE_TEXT));
+    panel->TimeLabel = Text("Time", object, CENTRE, {600, 70}, {0, 30}, "", HEADING_TEXT);
 
     auto* brew = Placed("BrewParent", object, {0.5f, 0.5f}, {1000, 700}, {0, -360});
     panel->BrewParent = brew;
@@ -123,7 +123,7 @@ Panel* BuildPanel(GameObject* root, const std::string& name, StationCategory cat
 
     auto* progress = Placed("InProgressParent", object, {0.5f, 0.5f}, {1000, 500}, {0, -260});
     panel->InProgressParent = progress;
-    panel->StatusLabel = Text("Status", progress, CENTRE, {900, 70}, {0, 180}, "", 44);
+    panel->StatusLabel = Text("Status", progress, CENTRE, {900, 70}, {0, 180}, "", BODY_TEXT);
     auto* needed = Placed("NeededItems", progress, {0.5f, 0.5f}, {960, 150}, {0, 20});
     auto* layout = needed->AddComponent<Platform::HorizontalLayoutGroup>();
     layout->Spacing = 12;
@@ -150,7 +150,7 @@ GameObject* BuildRequiredItemRow(GameObject* parent) {
     Backdrop(object, CARD, false);
     auto* row = object->AddComponent<UI::RequiredItemUI>();
     row->DisplaySprite = Icon("Image", object, CENTRE, {90, 90}, {0, 20});
-    row->AmountLabel = Text("Amount", object, CENTRE, {120, 44}, {0, -50}, "", 32);
+    row->AmountLabel = Text("Amount", object, CENTRE, {120, 44}, {0, -50}, "", NOTE_TEXT);
     return object;
 }
 
@@ -161,7 +161,7 @@ UI::Util::DefinitionPopupView* BuildDefinitionPopupView(GameObject* canvas) {
     Shade(root);
     auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {960, 1400});
     Backdrop(panel, PANEL);
-    Text("Title", panel, CENTRE, {900, 90}, {0, 630}, "Choose an ingredient", 52);
+    Text("Title", panel, CENTRE, {900, 90}, {0, 630}, "Choose an ingredient", HEADING_TEXT);
     auto list = VerticalList(panel, CENTRE, {900, 1140}, {0, -20}, 14);
     auto* display = object->AddComponent<UI::GenericDisplayListUI>();
     display->ItemParent = list.Content->GetComponent<Platform::RectTransform>();
@@ -181,19 +181,19 @@ UI::RecipeView* BuildRecipeView(GameObject* canvas) {
     auto* view = object->AddComponent<UI::RecipeView>();
     Backdrop(root, PAGE);
     Platform::Ref<UI::RecipeView> self(view);
-    Text("Title", root, CENTRE, {700, 100}, {0, 860}, "Crafting", 64, LIGHT_INK);
+    Text("Title", root, CENTRE, {700, 100}, {0, 860}, "Crafting", DISPLAY_TEXT, LIGHT_INK);
     Button("CloseButton", root, CENTRE, {140, 110}, {440, 860}, "X", [] { ScreenManager::ViewManager::CloseView<UI::RecipeView>(); },
-           STOP, 48);
+           STOP, HEADING_TEXT);
     view->PotionButton = Tab("PotionTab", root, CENTRE, {310, 120}, {-330, 720}, "Potions", [self] {
         if (self) self->OpenPotions();
-    }, 40);
+    }, BODY_TEXT);
     view->ScrollButton = Tab("ScrollTab", root, CENTRE, {310, 120}, {0, 720}, "Scrolls", [self] {
         if (self) self->OpenScrolls();
-    }, 40);
+    }, BODY_TEXT);
     view->AmuletButton = Tab("TalismanTab", root, CENTRE, {310, 120}, {330, 720}, "Talismans", [self] {
         if (self) self->OpenTalismans();
-    }, 40);
-    auto* locked = Text("NotUnlockedText", root, CENTRE, {900, 300}, {0, 0}, "", 48, LIGHT_INK);
+    }, BODY_TEXT);
+    auto* locked = Text("NotUnlockedText", root, CENTRE, {900, 300}, {0, 0}, "", HEADING_TEXT, LIGHT_INK);
     locked->GetGameObject()->SetActive(false);
     view->NotUnlockedText = locked;
     view->ScrollStation = StationNamed("ScriptoriumStation");

@@ -44,9 +44,6 @@ using namespace Kit;
 using Platform::GameObject;
 using Platform::Vector2;
 
-constexpr float TEXT = 40;
-constexpr float SMALL_TEXT = 34;
-constexpr float TITLE_TEXT = 56;
 constexpr Platform::Color MARK{0.95f, 0.8f, 0.3f, 1};
 
 template <class T>
@@ -56,7 +53,7 @@ Platform::Ref<T> RefTo(T* object) {
 
 // A close control in the top-right corner of a panel.
 void CloseButton(GameObject* panel, Vector2 panelSize, std::function<void()> onClose) {
-    Button("CloseButton", panel, CENTRE, {110, 110}, {panelSize.x / 2 - 70, panelSize.y / 2 - 70}, "X", std::move(onClose), STOP, 48);
+    Button("CloseButton", panel, CENTRE, {110, 110}, {panelSize.x / 2 - 70, panelSize.y / 2 - 70}, "X", std::move(onClose), STOP, HEADING_TEXT);
 }
 
 GameObject* PopupPanel(GameObject* root, Vector2 size, const std::string& title) {
@@ -76,7 +73,7 @@ GameObject* RespecTraitRow(GameObject* parent) {
     auto* ui = row->AddComponent<UI::RespecTraitUI>();
     ui->Trans = row->GetComponent<Platform::RectTransform>();
     ui->DisplaySprite = Icon("Icon", row, CENTRE, {70, 70}, {-390, 0});
-    ui->DisplayLabel = Text("Label", row, CENTRE, {760, 80}, {40, 0}, "", SMALL_TEXT);
+    ui->DisplayLabel = Text("Label", row, CENTRE, {760, 80}, {40, 0}, "", LABEL_TEXT);
     return row;
 }
 
@@ -84,7 +81,7 @@ GameObject* ActiveEffectRow(GameObject* parent) {
     auto* row = Placed("EffectRow", parent, {0, 1}, {880, 70});
     auto* ui = row->AddComponent<UI::ActiveEffectUI>();
     ui->DisplayImage = Icon("Icon", row, CENTRE, {60, 60}, {-400, 0});
-    ui->DisplayNameLabel = Text("Label", row, CENTRE, {780, 64}, {40, 0}, "", SMALL_TEXT);
+    ui->DisplayNameLabel = Text("Label", row, CENTRE, {780, 64}, {40, 0}, "", LABEL_TEXT);
     return row;
 }
 
@@ -107,14 +104,13 @@ UI::CreatureStatisticsPartPanel* StatisticsPanel(GameObject* parent, Vector2 pos
         panel->LevelIcons.emplace_back(icon);
     }
     panel->CurrentStationIcon = Icon("StationIcon", object, CENTRE, {90, 90}, {400, 320});
-    auto* upgrade = Button("UpgradeButton", object, CENTRE, {420, 110}, {-230, 210}, "Level up", nullptr, GO, TEXT);
+    auto* upgrade = Button("UpgradeButton", object, CENTRE, {420, 110}, {-230, 210}, "Level up", nullptr, GO, BODY_TEXT);
     panel->UpgradeButton = upgrade;
-    auto* cost = Text("UpgradeCost", object, CENTRE, {440, 110}, {230, 210}, "", SMALL_TEXT);
-    panel->UpgradeCostLabel = cost->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
-    Text("TraitsTitle", object, CENTRE, {900, 60}, {0, 120}, "Traits", TEXT);
+    panel->UpgradeCostLabel = PriceLabel("UpgradeCost", object, CENTRE, {440, 110}, {230, 210}, LABEL_TEXT);
+    Text("TraitsTitle", object, CENTRE, {900, 60}, {0, 120}, "Traits", BODY_TEXT);
     panel->TraitParent = VerticalArea("Traits", object, {0, -20}, {880, 200}, 8);
     panel->TraitPrefab = [](GameObject* p) { return RowTemplates::TraitRow(p); };
-    Text("EffectsTitle", object, CENTRE, {900, 60}, {0, -160}, "Cosmetic bonuses", TEXT);
+    Text("EffectsTitle", object, CENTRE, {900, 60}, {0, -160}, "Cosmetic bonuses", BODY_TEXT);
     panel->ActiveEffectParent = VerticalArea("Effects", object, {0, -270}, {880, 150}, 6);
     panel->ActiveEffectPrefab = [](GameObject* p) { return ActiveEffectRow(p); };
     auto self = RefTo(panel);
@@ -123,7 +119,7 @@ UI::CreatureStatisticsPartPanel* StatisticsPanel(GameObject* parent, Vector2 pos
     });
     panel->UnassignControl = Button("UnassignButton", object, CENTRE, {420, 80}, {0, -350}, "Unassign", [self] {
         if (auto* p = self.Get()) p->DeAssignCreatureFromSlot();
-    }, STOP, SMALL_TEXT)->GetGameObject();
+    }, STOP, LABEL_TEXT)->GetGameObject();
     return panel;
 }
 
@@ -142,34 +138,34 @@ void GrowSlot(GameObject* panel, int index, float y) {
     slot->GrowImage_01->SetSprite("Grow_Seedling");
     slot->GrowImage_02->SetSprite("Grow_Sprout");
     slot->GrowImage_03->SetSprite("Grow_Bloom");
-    slot->TimerLabel = Text("Timer", object, CENTRE, {700, 60}, {90, 95}, "", TEXT);
+    slot->TimerLabel = Text("Timer", object, CENTRE, {700, 60}, {90, 95}, "", BODY_TEXT);
 
     auto* growing = Stretched("InProgress", object);
     slot->InProgressParent = growing;
     auto* finish = Button("FinishImmediatelyButton", growing, CENTRE, {620, 100}, {90, -10}, "", [self] {
         if (auto* s = self.Get()) s->RequestFinishImmediately();
-    }, MARK, SMALL_TEXT);
+    }, MARK, LABEL_TEXT);
     slot->FinishImmediatelyButton = finish;
     slot->FinishImmediatelyLabel = finish->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
     slot->CancelButton = Button("CancelButton", object, CENTRE, {300, 70}, {-30, -95}, "Cancel", [self] {
         if (auto* s = self.Get()) s->RequestCancelGrowth();
-    }, STOP, SMALL_TEXT);
+    }, STOP, LABEL_TEXT);
     slot->WaterButton = Button("WaterButton", growing, CENTRE, {300, 70}, {290, -95}, "Water (ad)", [self] {
         if (auto* s = self.Get()) s->RequestWater();
-    }, TAB, SMALL_TEXT);
+    }, TAB, LABEL_TEXT);
 
     auto* ready = Stretched("Finished", object);
     slot->FinishedParent = ready;
     Button("CollectButton", ready, CENTRE, {500, 110}, {90, -30}, "Collect", [self] {
         if (auto* s = self.Get()) s->Collect();
-    }, GO, TEXT);
+    }, GO, BODY_TEXT);
 
     auto* locked = Stretched("Locked", object);
     slot->LockedParent = locked;
-    slot->RequiredLevelLabel = Text("RequiredLevel", object, CENTRE, {700, 60}, {90, 70}, "", SMALL_TEXT);
+    slot->RequiredLevelLabel = Text("RequiredLevel", object, CENTRE, {700, 60}, {90, 70}, "", LABEL_TEXT);
     auto* unlock = Button("UnlockButton", locked, CENTRE, {500, 100}, {90, -40}, "", [self] {
         if (auto* s = self.Get()) s->RequestUnlock();
-    }, MARK, TEXT);
+    }, MARK, BODY_TEXT);
     slot->UnlockPremiumButton = unlock;
     slot->UnlockCostLabel = unlock->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
 
@@ -177,7 +173,7 @@ void GrowSlot(GameObject* panel, int index, float y) {
     slot->InActiveParent = empty;
     auto* grow = Button("GrowButton", empty, CENTRE, {500, 110}, {90, -10}, "", [self] {
         if (auto* s = self.Get()) s->RequestStartGrowth();
-    }, GO, TEXT);
+    }, GO, BODY_TEXT);
     slot->GrowButton = grow;
     slot->GrowCostLabel = grow->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
     for (auto* part : {growing, ready, locked, empty}) part->SetActive(false);
@@ -189,7 +185,7 @@ void BuildGrowStation(GameObject& canvas) {
     auto* popup = object->AddComponent<UI::GrowStationPopup>();
     const Vector2 size{1000, 1500};
     auto* panel = PopupPanel(root, size, "Grow Station");
-    popup->GrowthTimeLabel = Text("GrowthTime", panel, CENTRE, {900, 60}, {0, 570}, "", TEXT);
+    popup->GrowthTimeLabel = Text("GrowthTime", panel, CENTRE, {900, 60}, {0, 570}, "", BODY_TEXT);
     for (int i = 0; i < 4; ++i) GrowSlot(panel, i, 390.0f - 290.0f * i);
     auto self = RefTo(popup);
     CloseButton(panel, size, [self] {
@@ -222,10 +218,10 @@ void BuildReveal(GameObject& canvas) {
     row->ChildAlignment = Platform::TextAnchor::MiddleCenter;
     popup->CollectButton = Button("CollectButton", buttons, CENTRE, {400, 120}, {0, 0}, "Collect", [self] {
         if (auto* p = self.Get()) p->Close();
-    }, GO, TEXT)->GetGameObject();
+    }, GO, BODY_TEXT)->GetGameObject();
     popup->EquipButton = Button("EquipButton", buttons, CENTRE, {400, 120}, {0, 0}, "Put to work", [self] {
         if (auto* p = self.Get()) p->Equip();
-    }, GO, TEXT)->GetGameObject();
+    }, GO, BODY_TEXT)->GetGameObject();
 }
 
 // ---- Picker ----
@@ -239,18 +235,18 @@ void BuildPicker(GameObject& canvas) {
     auto self = RefTo(popup);
     popup->SortBestButton = Button("SortBestButton", panel, CENTRE, {290, 90}, {-310, 560}, "Best", [self] {
         if (auto* p = self.Get()) p->SortByBest();
-    }, TAB, TEXT);
+    }, TAB, BODY_TEXT);
     popup->SortAlphabeticalButton = Button("SortNameButton", panel, CENTRE, {290, 90}, {0, 560}, "Name", [self] {
         if (auto* p = self.Get()) p->SortByName();
-    }, TAB, TEXT);
+    }, TAB, BODY_TEXT);
     popup->SortLevelButton = Button("SortLevelButton", panel, CENTRE, {290, 90}, {310, 560}, "Level", [self] {
         if (auto* p = self.Get()) p->SortByLevel();
-    }, TAB, TEXT);
+    }, TAB, BODY_TEXT);
     auto list = VerticalList(panel, CENTRE, {940, 1160}, {0, -80}, 10);
     popup->Parent = list.Content;
     popup->ScrollRect = list.Scroll;
     popup->Prefab = [](GameObject* p) { return RowTemplates::FullCreatureSlot(p); };
-    popup->NoCreaturesLabel = Text("NoCreatures", panel, CENTRE, {900, 80}, {0, -80}, "No creatures to show", TEXT);
+    popup->NoCreaturesLabel = Text("NoCreatures", panel, CENTRE, {900, 80}, {0, -80}, "No creatures to show", BODY_TEXT);
     CloseButton(panel, size, [self] {
         if (auto* p = self.Get()) p->Close();
     });
@@ -258,7 +254,7 @@ void BuildPicker(GameObject& canvas) {
     auto* informationObject = information->GetGameObject();
     Button("CloseInformation", informationObject, CENTRE, {90, 90}, {410, 330}, "X", [informationObject = RefTo(informationObject)] {
         if (auto* o = informationObject.Get()) o->SetActive(false);
-    }, STOP, TEXT);
+    }, STOP, BODY_TEXT);
     informationObject->SetActive(false);
     popup->InformationPanel = information;
 }
@@ -271,7 +267,7 @@ std::array<Platform::Button*, 5> RaceTabs(GameObject* parent, float y, const std
     std::array<Platform::Button*, 5> tabs{};
     for (int i = 0; i < 5; ++i)
         tabs[static_cast<std::size_t>(i)] = Button(names[static_cast<std::size_t>(i)], parent, CENTRE, {200, 100}, {-420.0f + 210.0f * i, y},
-                                                   captions[static_cast<std::size_t>(i)], actions[static_cast<std::size_t>(i)], TAB, SMALL_TEXT);
+                                                   captions[static_cast<std::size_t>(i)], actions[static_cast<std::size_t>(i)], TAB, LABEL_TEXT);
     return tabs;
 }
 
@@ -295,7 +291,7 @@ void RaceFilterTabs(GameObject* parent, float y, View* view) {
 template <class View>
 void PageHeader(GameObject* root, const char* title) {
     Text("Title", root, CENTRE, {800, 90}, {0, 870}, title, TITLE_TEXT, LIGHT_INK);
-    Button("CloseButton", root, CENTRE, {110, 110}, {460, 870}, "X", [] { ScreenManager::ViewManager::CloseView<View>(); }, STOP, 48);
+    Button("CloseButton", root, CENTRE, {110, 110}, {460, 870}, "X", [] { ScreenManager::ViewManager::CloseView<View>(); }, STOP, HEADING_TEXT);
 }
 
 UI::CreatureEquipmentPartPanel* EquipmentPanel(GameObject* parent, Vector2 position) {
@@ -311,7 +307,7 @@ UI::CreatureEquipmentPartPanel* EquipmentPanel(GameObject* parent, Vector2 posit
     std::array<Platform::Button*, 6> tabs{};
     for (std::size_t i = 0; i < 6; ++i)
         tabs[i] = Button(std::string(captions[i]) + "Tab", object, CENTRE, {150, 90}, {-400.0f + 160.0f * static_cast<float>(i), 320},
-                         captions[i], actions[i], TAB, SMALL_TEXT);
+                         captions[i], actions[i], TAB, LABEL_TEXT);
     panel->EyesButton = tabs[0];
     panel->EyebrowsButton = tabs[1];
     panel->MouthButton = tabs[2];
@@ -340,7 +336,7 @@ void BuildManagement(GameObject& canvas) {
     // The creature tile with its "Busy" marker, so the player sees who already works at a station.
     widget->GenericListItemUIPrefab = [](GameObject* p) { return RowTemplates::CharacterSlotListRow(p); };
     view->CharacterListUI = widget;
-    view->NoCreaturesLabel = Text("NoCreatures", root, CENTRE, {900, 80}, {0, 100}, "No creatures of this kind yet", TEXT, LIGHT_INK);
+    view->NoCreaturesLabel = Text("NoCreatures", root, CENTRE, {900, 80}, {0, 100}, "No creatures of this kind yet", BODY_TEXT, LIGHT_INK);
 
     auto* area = Stretched("Selected", root);
     view->UIRoot = area;
@@ -349,19 +345,19 @@ void BuildManagement(GameObject& canvas) {
     auto* nameObject = Placed("NameField", area, {0.5f, 0.5f}, {500, 100}, {250, 300});
     Backdrop(nameObject, PANEL);
     auto* field = nameObject->AddComponent<Platform::InputField>();
-    field->TextComponent = Text("Text", nameObject, CENTRE, {480, 90}, {0, 0}, "", TEXT);
+    field->TextComponent = Text("Text", nameObject, CENTRE, {480, 90}, {0, 0}, "", BODY_TEXT);
     field->SetCharacterLimit(Creatures::PlayerName::MAX_LENGTH);
     view->NameInputField = field;
     view->DestroyButton = Button("DestroyButton", area, CENTRE, {500, 100}, {250, 170}, "Release", [self] {
         if (auto* v = self.Get()) v->DestroyCreature();
-    }, STOP, TEXT);
-    view->DestroyCostLabel = Text("DestroyCost", area, CENTRE, {500, 60}, {250, 80}, "", SMALL_TEXT, LIGHT_INK);
+    }, STOP, BODY_TEXT);
+    view->DestroyCostLabel = Text("DestroyCost", area, CENTRE, {500, 60}, {250, 80}, "", LABEL_TEXT, LIGHT_INK);
     view->StatisticsButton = Button("StatisticsButton", area, CENTRE, {500, 90}, {250, 0}, "Details", [self] {
         if (auto* v = self.Get()) v->OpenStatisticsPanel();
-    }, TAB, TEXT)->GetGameObject();
+    }, TAB, BODY_TEXT)->GetGameObject();
     view->EquipmentButton = Button("EquipmentButton", area, CENTRE, {500, 90}, {250, 0}, "Cosmetics", [self] {
         if (auto* v = self.Get()) v->OpenEquipmentPanel();
-    }, TAB, TEXT)->GetGameObject();
+    }, TAB, BODY_TEXT)->GetGameObject();
     view->StatisticsPartPanel = StatisticsPanel(area, {0, -470});
     view->EquipmentPartPanel = EquipmentPanel(area, {0, -470});
     view->EquipmentPartPanel->GetGameObject()->SetActive(false);
@@ -378,20 +374,19 @@ void BuildRespec(GameObject& canvas) {
     auto self = RefTo(view);
     auto* pick = Button("SelectCreatureButton", panel, CENTRE, {860, 110}, {0, 480}, "", [self] {
         if (auto* v = self.Get()) v->RequestCharacter();
-    }, CARD, TEXT);
+    }, CARD, BODY_TEXT);
     view->CreatureNameLabel = pick->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
-    view->CreatureLevelLabel = Text("Level", panel, CENTRE, {400, 60}, {200, 360}, "", TEXT);
+    view->CreatureLevelLabel = Text("Level", panel, CENTRE, {400, 60}, {200, 360}, "", BODY_TEXT);
     view->CharacterImageUI = Icon("CreatureImage", panel, CENTRE, {200, 200}, {-250, 300});
     view->ClearButton = Button("ClearButton", panel, CENTRE, {300, 80}, {200, 270}, "Clear", [self] {
         if (auto* v = self.Get()) v->ClearCharacter();
-    }, STOP, SMALL_TEXT)->GetGameObject();
+    }, STOP, LABEL_TEXT)->GetGameObject();
     view->TraitDisplayParent = VerticalArea("TraitSlots", panel, {0, -10}, {880, 300}, 12);
     view->TraitDisplayPrefab = [](GameObject* p) { return RowTemplates::TraitSelectionRow(p); };
-    auto* cost = Text("Cost", panel, CENTRE, {900, 70}, {0, -280}, "", TEXT);
-    view->CostLabel = cost->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
+    view->CostLabel = PriceLabel("Cost", panel, CENTRE, {900, 70}, {0, -280}, BODY_TEXT);
     view->UpgradeButton = Button("RollButton", panel, CENTRE, {500, 120}, {0, -430}, "Roll", [self] {
         if (auto* v = self.Get()) v->BeginRoll();
-    }, GO, TEXT);
+    }, GO, BODY_TEXT);
     CloseButton(panel, size, [self] {
         if (auto* v = self.Get()) v->Close();
     });
@@ -407,7 +402,7 @@ void BuildRespec(GameObject& canvas) {
     auto rollSelf = RefTo(roll);
     roll->CompleteButton = Button("CompleteButton", rollPanel, CENTRE, {420, 120}, {0, -360}, "Done", [rollSelf] {
         if (auto* r = rollSelf.Get()) r->Close();
-    }, GO, TEXT)->GetGameObject();
+    }, GO, BODY_TEXT)->GetGameObject();
 }
 
 // ---- Bestiary ----
@@ -426,7 +421,7 @@ void BuildBestiary(GameObject& canvas) {
     widget->ScrollRect = list.Scroll;
     widget->GenericListItemUIPrefab = [](GameObject* p) { return RowTemplates::BestiarySlot(p); };
     view->DisplayList = widget;
-    view->EmptyRaceLabel = Text("EmptyRace", root, CENTRE, {900, 80}, {0, 0}, UI::BestiaryView::NO_SPECIES_TEXT, TEXT, LIGHT_INK);
+    view->EmptyRaceLabel = Text("EmptyRace", root, CENTRE, {900, 80}, {0, 0}, UI::BestiaryView::NO_SPECIES_TEXT, BODY_TEXT, LIGHT_INK);
     view->EmptyRaceLabel->GetGameObject()->SetActive(false);
 
     auto* details = Stretched("Details", root);
@@ -435,14 +430,14 @@ void BuildBestiary(GameObject& canvas) {
     portrait->GetGameObject()->AddComponent<UI::StagePreviewImage>();
     view->PortraitDisplay = portrait;
     view->NameLabel = Text("Name", details, CENTRE, {520, 80}, {250, 150}, "", TITLE_TEXT, LIGHT_INK);
-    Text("OwnedCaption", details, CENTRE, {400, 60}, {190, 50}, "Owned:", TEXT, LIGHT_INK);
-    view->CountLabel = Text("Count", details, CENTRE, {120, 60}, {420, 50}, "", TEXT, LIGHT_INK);
+    Text("OwnedCaption", details, CENTRE, {400, 60}, {190, 50}, "Owned:", BODY_TEXT, LIGHT_INK);
+    view->CountLabel = Text("Count", details, CENTRE, {120, 60}, {420, 50}, "", BODY_TEXT, LIGHT_INK);
     const std::array<const char*, 4> checkNames{"WildCheck", "WorkshopCheck", "ChallengeCheck", "GrowthCheck"};
     const std::array<const char*, 4> checkCaptions{"Found in the wild", "Workshop rewards", "Challenges", "Grow station"};
     std::array<GameObject*, 4> checks{};
     for (std::size_t i = 0; i < 4; ++i) {
         const float y = -330.0f - 70.0f * static_cast<float>(i);
-        Text(std::string(checkNames[i]) + "Caption", details, CENTRE, {700, 60}, {60, y}, checkCaptions[i], SMALL_TEXT, LIGHT_INK);
+        Text(std::string(checkNames[i]) + "Caption", details, CENTRE, {700, 60}, {60, y}, checkCaptions[i], LABEL_TEXT, LIGHT_INK);
         auto* mark = Placed(checkNames[i], details, {0.5f, 0.5f}, {50, 50}, {-360, y});
         Backdrop(mark, GO, false);
         checks[i] = mark;
@@ -451,10 +446,10 @@ void BuildBestiary(GameObject& canvas) {
     view->WorkshopCheck = checks[1];
     view->ChallengeCheck = checks[2];
     view->GrowthCheck = checks[3];
-    view->DescriptionLabel = Text("Description", details, CENTRE, {960, 160}, {0, -660}, "", SMALL_TEXT, LIGHT_INK);
+    view->DescriptionLabel = Text("Description", details, CENTRE, {960, 160}, {0, -660}, "", LABEL_TEXT, LIGHT_INK);
     Button("OwnedButton", details, CENTRE, {500, 100}, {250, -100}, "My creatures", [self] {
         if (auto* v = self.Get()) v->OpenCreaturePopup();
-    }, TAB, TEXT);
+    }, TAB, BODY_TEXT);
 }
 
 // ---- Cosmetic information and preview ----
@@ -466,17 +461,17 @@ void BuildCosmeticPopups(GameObject& canvas) {
     const Vector2 size{900, 900};
     auto* panel = PopupPanel(root, size, "Cosmetic");
     popup->NameLabel = Text("Name", panel, CENTRE, {800, 80}, {0, 260}, "", TITLE_TEXT);
-    popup->LevelText = Text("Level", panel, CENTRE, {800, 60}, {0, 160}, "", TEXT);
-    popup->InfoLabel = Text("Info", panel, CENTRE, {800, 140}, {0, 40}, "", TEXT);
+    popup->LevelText = Text("Level", panel, CENTRE, {800, 60}, {0, 160}, "", BODY_TEXT);
+    popup->InfoLabel = Text("Info", panel, CENTRE, {800, 140}, {0, 40}, "", BODY_TEXT);
     auto* sliderObject = Placed("Count", panel, {0.5f, 0.5f}, {700, 50}, {0, -110});
     Backdrop(sliderObject, CARD, false);
     popup->CountSlider = sliderObject->AddComponent<Platform::Slider>();
     popup->CountSlider->Interactable = false;  // shows the count; the player does not set it
-    popup->CountLabel = Text("CountLabel", sliderObject, CENTRE, {700, 50}, {0, 0}, "", SMALL_TEXT);
+    popup->CountLabel = Text("CountLabel", sliderObject, CENTRE, {700, 50}, {0, 0}, "", LABEL_TEXT);
     auto self = RefTo(popup);
     popup->UpgradeButton = Button("UpgradeButton", panel, CENTRE, {420, 110}, {0, -300}, "Level up", [self] {
         if (auto* p = self.Get()) p->Upgrade();
-    }, GO, TEXT);
+    }, GO, BODY_TEXT);
     CloseButton(panel, size, [self] {
         if (auto* p = self.Get()) p->Close();
     });

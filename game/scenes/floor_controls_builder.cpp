@@ -28,7 +28,7 @@ GameObject* Bar(const std::string& name, GameObject* canvas) {
 Platform::Button* BarButton(const std::string& name, GameObject* bar, float x, float width, const std::string& caption,
                             Platform::Color color, std::function<void()> onClick) {
     auto* button = Kit::PlateButton(name, bar, {0.5f, 0.5f}, {width, BUTTON_HEIGHT}, {x, 0}, color);
-    Kit::Text("Label", button->GetGameObject(), {0.5f, 0.5f}, {width - 16, BUTTON_HEIGHT - 20}, {0, 0}, caption, 44, Kit::LIGHT_INK);
+    Kit::Text("Label", button->GetGameObject(), {0.5f, 0.5f}, {width - 16, BUTTON_HEIGHT - 20}, {0, 0}, caption, Kit::BODY_TEXT, Kit::LIGHT_INK);
     button->onClick.AddPersistentListener(std::move(onClick));
     return button;
 }

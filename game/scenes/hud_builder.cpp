@@ -56,7 +56,7 @@ void Counter(const std::string& name, GameObject* bar, Inventory::ResourceType t
     Kit::Plate(pill, Kit::PLATE);
     auto* counter = pill->AddComponent<UI::UIResourceDisplay>();
     counter->TargetType = type;
-    counter->Label = Kit::Text("Amount", pill, {0.5f, 0.5f}, {width - 20, 80}, {0, 0}, "", 40, Kit::LIGHT_INK);
+    counter->Label = Kit::Text("Amount", pill, {0.5f, 0.5f}, {width - 20, 80}, {0, 0}, "", Kit::BODY_TEXT, Kit::LIGHT_INK);
     auto* explains = pill->AddComponent<UI::ViewInfoButton>();
     explains->_infoText = info;
     Platform::Ref<UI::ViewInfoButton> self(explains);
@@ -71,7 +71,7 @@ void Clock(GameObject* safe) {
     clock->AddComponent<Platform::Button>();
     auto* controller = clock->AddComponent<UI::TimeHudController>();
     controller->TimeOfDayImage = Kit::Icon("TimeOfDay", clock, {0, 0.5f}, {64, 64}, {44, 0});
-    controller->TimeLabel = Kit::Text("Time", clock, {0.61f, 0.5f}, {180, 80}, {0, 0}, "", 34, Kit::LIGHT_INK);
+    controller->TimeLabel = Kit::Text("Time", clock, {0.61f, 0.5f}, {180, 80}, {0, 0}, "", Kit::LABEL_TEXT, Kit::LIGHT_INK);
     controller->MorningSprite = "Hud_Morning";
     controller->DaySprite = "Hud_Day";
     controller->EveningSprite = "Hud_Evening";
@@ -80,7 +80,7 @@ void Clock(GameObject* safe) {
     auto* panel = Kit::Placed("ClockInfo", safe, {1, 1}, {520, 150}, {-420, -205});
     Kit::Plate(panel, Kit::PLATE);
     Kit::Text("Text", panel, {0.5f, 0.5f}, {500, 140}, {0, 0},
-              "Your local time. Some bonuses\nonly count in the morning, day,\nevening or night.", 27, Kit::LIGHT_INK);
+              "Your local time. Some bonuses\nonly count in the morning, day,\nevening or night.", Kit::SMALL_TEXT, Kit::LIGHT_INK);
     controller->popupGroup = panel->AddComponent<Platform::CanvasGroup>();
 }
 
@@ -107,7 +107,7 @@ Platform::Button* SideButton(const std::string& name, GameObject* column, const 
     auto* button = Kit::PlateButton(name, column, Kit::CENTRE, {SIDE_BUTTON, SIDE_BUTTON});
     auto* object = button->GetGameObject();
     Kit::Icon("Icon", object, {0.5f, 0.62f}, {68, 68})->SetSprite(icon);
-    Kit::Text("Caption", object, {0.5f, 0.16f}, {SIDE_BUTTON, 34}, {0, 0}, caption, 24, Kit::LIGHT_INK);
+    Kit::Text("Caption", object, {0.5f, 0.16f}, {SIDE_BUTTON, 34}, {0, 0}, caption, Kit::FINE_TEXT, Kit::LIGHT_INK);
     return button;
 }
 
@@ -146,7 +146,7 @@ void CraftingTimers(GameObject* safe, UI::RecipeHudButton* craft) {
         auto* pill = Kit::Placed(name, column, {0.5f, 0.5f}, {260, 42}, {0, y});
         Kit::Plate(pill, Kit::PLATE)->RaycastTarget = false;
         Kit::Icon("Icon", pill, {0, 0.5f}, {36, 36}, {24, 0})->SetSprite(icon);
-        text = Kit::Text("Time", pill, {0.58f, 0.5f}, {200, 40}, {0, 0}, "", 26, Kit::LIGHT_INK);
+        text = Kit::Text("Time", pill, {0.58f, 0.5f}, {200, 40}, {0, 0}, "", Kit::SMALL_TEXT, Kit::LIGHT_INK);
         pill->SetActive(false);
         parent = pill;
     };
@@ -162,10 +162,10 @@ void AutoUpgrade(GameObject* safe) {
     auto* object = button->GetGameObject();
     controller->Root = object;
     controller->DisplaySprite = Kit::Icon("Station", object, {0, 0.5f}, {90, 90}, {58, 0});
-    Kit::Text("Caption", object, {0.65f, 0.82f}, {200, 32}, {0, 0}, "Upgrade to level", 22, Kit::LIGHT_INK);
-    controller->NextLevel = Kit::Text("NextLevel", object, {0.65f, 0.5f}, {200, 48}, {0, 0}, "", 40, Kit::LIGHT_INK);
-    auto* cost = Kit::Text("Cost", object, {0.65f, 0.18f}, {200, 40}, {0, 0}, "", 28, Kit::LIGHT_INK);
-    controller->UpgradeCost = cost->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
+    Kit::Text("Caption", object, {0.65f, 0.82f}, {200, 32}, {0, 0}, "Upgrade to level", Kit::FINE_TEXT, Kit::LIGHT_INK);
+    controller->NextLevel = Kit::Text("NextLevel", object, {0.65f, 0.5f}, {200, 48}, {0, 0}, "", Kit::BODY_TEXT, Kit::LIGHT_INK);
+    controller->UpgradeCost =
+        Kit::PriceLabel("Cost", object, {0.65f, 0.18f}, {200, 40}, {0, 0}, Kit::SMALL_TEXT, Kit::LIGHT_INK);
     Platform::Ref<UI::AutoUpgradeButtonController> self(controller);
     button->onClick.AddPersistentListener([self] {
         if (auto* c = self.Get()) c->Upgrade();
@@ -187,11 +187,10 @@ void SellTray(GameObject* safe) {
 
 // A button of the bottom bar: picture, caption and a badge.
 Platform::Button* BarButton(const std::string& name, GameObject* bar, const std::string& icon, const std::string& caption) {
-    auto* object = Kit::Placed(name, bar, {0, 0.5f}, {140, 160});
-    Kit::Plate(object, Kit::CHROME, Kit::BUTTON_SHAPE);
-    auto* button = object->AddComponent<Platform::Button>();
+    auto* button = Kit::PlateButton(name, bar, {0, 0.5f}, {140, 160});
+    auto* object = button->GetGameObject();
     Kit::Icon("Icon", object, {0.5f, 0.62f}, {88, 88})->SetSprite(icon);
-    Kit::Text("Caption", object, {0.5f, 0.13f}, {140, 36}, {0, 0}, caption, 25, Kit::LIGHT_INK);
+    Kit::Text("Caption", object, {0.5f, 0.13f}, {140, 36}, {0, 0}, caption, Kit::SMALL_TEXT, Kit::LIGHT_INK);
     return button;
 }
 
@@ -229,7 +228,7 @@ void ButtonBar(GameObject* safe) {
     auto* count = Kit::Placed("Count", bestiary->GetGameObject(), {0, 1}, {64, 40}, {34, -22});
     Kit::Plate(count, Kit::PLATE)->RaycastTarget = false;
     auto* counter = bestiary->GetGameObject()->AddComponent<UI::BestiaryCountButton>();
-    counter->Label = Kit::Text("Label", count, {0.5f, 0.5f}, {64, 40}, {0, 0}, "", 26, Kit::LIGHT_INK);
+    counter->Label = Kit::Text("Label", count, {0.5f, 0.5f}, {64, 40}, {0, 0}, "", Kit::SMALL_TEXT, Kit::LIGHT_INK);
     counter->newIndicatorSprite = Kit::Badge(bestiary->GetGameObject());
 
     auto* challenges = BarButton("ChallengesButton", bar, "Hud_Challenges", "Tasks");
@@ -262,11 +261,11 @@ GameObject* HudBuilder::BuildBoostRow(GameObject* parent) {
     // The picture of a boost without one of its own.
     boost->DisplaySprite = Kit::Icon("Icon", row, {0, 0.5f}, {72, 72}, {46, 0});
     boost->DisplaySprite->SetSprite(BOOST_ICON);
-    boost->DescriptionLabel = Kit::Text("Description", row, {0.6f, 0.66f}, {320, 60}, {0, 0}, "", 22, Kit::LIGHT_INK);
-    boost->TimeRemainingLabel = Kit::Text("TimeLeft", row, {0.6f, 0.2f}, {320, 32}, {0, 0}, "", 24, {1.0f, 0.85f, 0.45f, 1});
+    boost->DescriptionLabel = Kit::Text("Description", row, {0.6f, 0.66f}, {320, 60}, {0, 0}, "", Kit::FINE_TEXT, Kit::LIGHT_INK);
+    boost->TimeRemainingLabel = Kit::Text("TimeLeft", row, {0.6f, 0.2f}, {320, 32}, {0, 0}, "", Kit::FINE_TEXT, {1.0f, 0.85f, 0.45f, 1});
     auto* info = Kit::Placed("Info", row, {1, 0.5f}, {300, 104}, {160, 0});
     Kit::Plate(info, Kit::PLATE)->RaycastTarget = false;
-    Kit::Text("Text", info, {0.5f, 0.5f}, {290, 96}, {0, 0}, "A boost on the workshop.\nIt ends when its timer\nruns out.", 22, Kit::LIGHT_INK);
+    Kit::Text("Text", info, {0.5f, 0.5f}, {290, 96}, {0, 0}, "A boost on the workshop.\nIt ends when its timer\nruns out.", Kit::FINE_TEXT, Kit::LIGHT_INK);
     auto* group = info->AddComponent<Platform::CanvasGroup>();
     group->SetAlpha(0);
     group->BlocksRaycasts = false;

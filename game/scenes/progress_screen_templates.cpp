@@ -39,12 +39,6 @@ using namespace Kit;
 using Platform::GameObject;
 using Platform::Vector2;
 
-UI::ResourceCostDisplayLabel* PriceLabel(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
-                                         float fontSize) {
-    auto* label = Text(name, parent, CENTRE, size, position, "", fontSize);
-    return label->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
-}
-
 // A scrolled column of pooled rows on its own object, so a tab can hide it whole.
 UI::GenericDisplayListUI* RowList(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
                                   UI::GenericDisplayListUI::RowTemplate row) {
@@ -85,7 +79,7 @@ struct PopupFrame {
 
 template <class T>
 PopupFrame<T> ShadedPopup(const std::string& name, GameObject* canvas, Vector2 panelSize, const std::string& title,
-                          float titleSize = 56) {
+                          float titleSize = TITLE_TEXT) {
     GameObject* root = nullptr;
     auto* popup = ElementObject(name, canvas, root)->AddComponent<T>();
     Shade(root);
@@ -109,11 +103,11 @@ UI::ChallengePopupUI* BuildChallengePopup(GameObject* canvas) {
         if (self) self->OpenAchievements();
     }, TAB);
     auto* refresh = Placed("Refresh", panel, {0.5f, 0.5f}, {900, 110}, {0, 450});
-    Text("ResetCaption", refresh, CENTRE, {280, 44}, {-300, 20}, "New challenges in", 28);
-    popup->TimeRemainingLabel = Text("TimeRemaining", refresh, CENTRE, {280, 50}, {-300, -26}, "", 38);
+    Text("ResetCaption", refresh, CENTRE, {280, 44}, {-300, 20}, "New challenges in", SMALL_TEXT);
+    popup->TimeRemainingLabel = Text("TimeRemaining", refresh, CENTRE, {280, 50}, {-300, -26}, "", BODY_TEXT);
     popup->RefreshButton = Button("RefreshButton", refresh, CENTRE, {440, 100}, {200, 0}, "Watch ad: new set", [self] {
         if (self) self->RefreshChallenges();
-    }, GO, 34);
+    }, GO, LABEL_TEXT);
     popup->RefreshParent = refresh;
     popup->DailyChallengeListUI = RowList("DailyList", panel, {0, -70}, {900, 900}, Scenes::RowTemplates::ChallengeRow);
     popup->AchievementListUI = RowList("PermanentList", panel, {0, 0}, {900, 1040}, Scenes::RowTemplates::ChallengeRow);
@@ -138,13 +132,13 @@ UI::CollectRewardPopup* BuildCollectRewardPopup(GameObject* canvas) {
     auto* panel = frame.Panel;
     auto* card = Placed("Reward", panel, {0.5f, 0.5f}, {560, 140}, {0, 210});
     Backdrop(card, CARD, false);
-    popup->RewardDisplayLabel = PriceLabel("Amount", card, {0, 0}, {520, 110}, 60);
+    popup->RewardDisplayLabel = PriceLabel("Amount", card, CENTRE, {520, 110}, {0, 0}, TITLE_TEXT);
     Button("DoubleButton", panel, CENTRE, {620, 140}, {0, 40}, "Watch ad: collect x2", [self] {
         if (self) self->CollectDoubleReward();
-    }, GO, 42);
+    }, GO, BODY_TEXT);
     Button("CollectButton", panel, CENTRE, {420, 110}, {0, -130}, "Collect", [self] {
         if (self) self->Collect();
-    }, CARD, 40);
+    }, CARD, BODY_TEXT);
     CloseButton(panel, {0, -300}, self);
     return popup;
 }
@@ -157,10 +151,10 @@ UI::SingleWorkshopRewardUI* RewardCell(GameObject* parent) {
     auto* cell = object->AddComponent<UI::SingleWorkshopRewardUI>();
     Platform::Ref<UI::SingleWorkshopRewardUI> self(cell);
     cell->DisplayImage = Icon("Icon", object, CENTRE, {80, 80}, {0, 45});
-    cell->DisplayNameLabel = Text("Name", object, CENTRE, {146, 36}, {0, -10}, "", 26);
+    cell->DisplayNameLabel = Text("Name", object, CENTRE, {146, 36}, {0, -10}, "", SMALL_TEXT);
     cell->CollectButton = Button("CollectButton", object, CENTRE, {136, 56}, {0, -62}, "Collect", [self] {
         if (self) self->Collect();
-    }, GO, 26);
+    }, GO, SMALL_TEXT);
     auto* done = Marker("Collected", object, {136, 56}, {0, -62}, "Done", 26);
     cell->CollectedParent = done;
     return cell;
@@ -173,7 +167,7 @@ UI::WorkshopLevelRewardUI* LevelRow(GameObject* parent) {
     element->PreferredHeight = 220;
     element->PreferredWidth = 860;
     auto* ui = row->AddComponent<UI::WorkshopLevelRewardUI>();
-    ui->LevelLabel = Text("Level", row, CENTRE, {190, 60}, {-330, 0}, "", 32, LIGHT_INK);
+    ui->LevelLabel = Text("Level", row, CENTRE, {190, 60}, {-330, 0}, "", NOTE_TEXT, LIGHT_INK);
     auto* cells = Placed("Rewards", row, {0.5f, 0.5f}, {640, 200}, {100, 0});
     ui->SingleRewardParent = cells;
     ui->SingleRewardUIPrefab = RewardCell;
@@ -198,8 +192,8 @@ UI::WorkshopRewardPopup* BuildWorkshopRewardPopup(GameObject* canvas) {
         if (self) self->RefreshRewards();
     }, GO);
     refresh->GetGameObject()->Find("Label")->SetActive(false);
-    Text("Caption", refresh->GetGameObject(), CENTRE, {400, 50}, {0, 24}, "New track", 34);
-    popup->CostText = Text("Cost", refresh->GetGameObject(), CENTRE, {400, 50}, {0, -26}, "", 34);
+    Text("Caption", refresh->GetGameObject(), CENTRE, {400, 50}, {0, 24}, "New track", LABEL_TEXT);
+    popup->CostText = Text("Cost", refresh->GetGameObject(), CENTRE, {400, 50}, {0, -26}, "", LABEL_TEXT);
     popup->RefreshButton = refresh;
     CloseButton(panel, {250, -620}, self);
     return popup;
@@ -212,25 +206,25 @@ UI::TreasureChestUI* BuildTreasureChest(GameObject* canvas) {
     auto* panel = frame.Panel;
     auto* art = Icon("Chest", panel, CENTRE, {260, 260}, {0, 350});
     art->SetSprite("Hud_Chest");
-    Text("RefreshCaption", panel, CENTRE, {700, 44}, {0, 185}, "Free chests refill in", 30);
-    chest->RefreshLabel = Text("Refresh", panel, CENTRE, {500, 56}, {0, 135}, "", 42);
+    Text("RefreshCaption", panel, CENTRE, {700, 44}, {0, 185}, "Free chests refill in", NOTE_TEXT);
+    chest->RefreshLabel = Text("Refresh", panel, CENTRE, {500, 56}, {0, 135}, "", BODY_TEXT);
 
     auto* ad = Placed("AdOffer", panel, {0.5f, 0.5f}, {420, 420}, {-220, -170});
     Backdrop(ad, CARD, false);
-    Text("Caption", ad, CENTRE, {400, 50}, {0, 160}, "Free with an ad", 32);
-    chest->AdItemAmountLabel = Text("Items", ad, CENTRE, {400, 70}, {0, 80}, "", 52);
-    chest->AdRemainingCountLabel = Text("Remaining", ad, CENTRE, {400, 50}, {0, 10}, "", 34);
+    Text("Caption", ad, CENTRE, {400, 50}, {0, 160}, "Free with an ad", NOTE_TEXT);
+    chest->AdItemAmountLabel = Text("Items", ad, CENTRE, {400, 70}, {0, 80}, "", HEADING_TEXT);
+    chest->AdRemainingCountLabel = Text("Remaining", ad, CENTRE, {400, 50}, {0, 10}, "", LABEL_TEXT);
     chest->AdWatchButton = Button("AdButton", ad, CENTRE, {360, 130}, {0, -120}, "Watch ad", [self] {
         if (self) self->RequestWatchAd();
-    }, GO, 38);
+    }, GO, BODY_TEXT);
 
     auto* premium = Placed("PremiumOffer", panel, {0.5f, 0.5f}, {420, 420}, {220, -170});
     Backdrop(premium, CARD, false);
-    Text("Caption", premium, CENTRE, {400, 50}, {0, 160}, "With gems", 32);
-    chest->PremiumItemAmountLabel = Text("Items", premium, CENTRE, {400, 70}, {0, 80}, "", 52);
+    Text("Caption", premium, CENTRE, {400, 50}, {0, 160}, "With gems", NOTE_TEXT);
+    chest->PremiumItemAmountLabel = Text("Items", premium, CENTRE, {400, 70}, {0, 80}, "", HEADING_TEXT);
     auto* buy = Button("PremiumButton", premium, CENTRE, {360, 130}, {0, -120}, "", [self] {
         if (self) self->RequestPremiumOpen();
-    }, TAB, 38);
+    }, TAB, BODY_TEXT);
     chest->PremiumCostLabel = buy->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
     CloseButton(panel, {0, -520}, self);
     return chest;
@@ -242,7 +236,7 @@ namespace {
 Platform::Slider* VolumeControl(const std::string& name, const std::string& caption, GameObject* panel, float y,
                                 std::function<void()> onChanged) {
     auto* row = Placed(name, panel, {0.5f, 0.5f}, {860, 120}, {0, y});
-    Text("Caption", row, CENTRE, {240, 60}, {-300, 0}, caption, 38);
+    Text("Caption", row, CENTRE, {240, 60}, {-300, 0}, caption, BODY_TEXT);
     auto* bar = Placed("Bar", row, {0.5f, 0.5f}, {520, 56}, {120, 0});
     Backdrop(bar, {0.3f, 0.22f, 0.15f, 1});
     auto* fill = Stretched("Fill", bar);
@@ -260,13 +254,13 @@ Platform::Slider* VolumeControl(const std::string& name, const std::string& capt
 // The player's identifier with its copy button and the note flashed after a copy.
 void PlayerIdRow(GameObject* panel, float y, UI::SettingsPopupUI* popup, const Platform::Ref<UI::SettingsPopupUI>& self) {
     auto* row = Placed("PlayerRow", panel, {0.5f, 0.5f}, {860, 150}, {0, y});
-    Text("IdCaption", row, CENTRE, {640, 44}, {-110, 40}, "Player", 30);
-    popup->IDLabel = Text("PlayerId", row, CENTRE, {640, 50}, {-110, -10}, "", 30);
+    Text("IdCaption", row, CENTRE, {640, 44}, {-110, 40}, "Player", NOTE_TEXT);
+    popup->IDLabel = Text("PlayerId", row, CENTRE, {640, 50}, {-110, -10}, "", NOTE_TEXT);
     auto* copy = Button("CopyButton", row, CENTRE, {180, 90}, {330, 15}, UI::SettingsPopupUI::COPY_CAPTION, [self] {
         if (self) self->CopyIDToClipboard();
-    }, TAB, 34);
+    }, TAB, LABEL_TEXT);
     popup->CopyButtonLabel = copy->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
-    auto* copied = Text("Copied", row, CENTRE, {640, 40}, {-110, -55}, "Copied to the clipboard", 30);
+    auto* copied = Text("Copied", row, CENTRE, {640, 40}, {-110, -55}, "Copied to the clipboard", NOTE_TEXT);
     copied->Color = {0.15f, 0.42f, 0.12f, 1};
     copied->SetAlpha(0);
     popup->CopyLabel = copied;
@@ -290,7 +284,7 @@ UI::SettingsPopupUI* BuildSettingsPopup(GameObject* canvas) {
                       Platform::Color color) {
         Button(name, panel, CENTRE, {400, 110}, {x, y}, caption, [self, call] {
             if (auto* p = self.Get()) (p->*call)();
-        }, color, 36);
+        }, color, LABEL_TEXT);
     };
     action("LoginButton", -215, 160, "Sign in", &UI::SettingsPopupUI::Login, GO);
     action("LogoutButton", 215, 160, "Log out", &UI::SettingsPopupUI::RequestLogout, STOP);
@@ -301,7 +295,7 @@ UI::SettingsPopupUI* BuildSettingsPopup(GameObject* canvas) {
     action("PrivacyChoicesButton", -215, -245, "Privacy choices", &UI::SettingsPopupUI::OpenPrivacyChoices, TAB);
     Button("RedeemButton", panel, CENTRE, {400, 110}, {215, -245}, "Redeem a code", [] {
         ScreenManager::ViewManager::OpenPopup<UI::RedeemPopup>();
-    }, GO, 36);
+    }, GO, LABEL_TEXT);
     action("UnlinkButton", 0, -400, "Unlink and delete all", &UI::SettingsPopupUI::RequestUnlink, STOP);
     CloseButton(panel, {0, -620}, self);
     return popup;
@@ -319,15 +313,15 @@ UI::PurchaseListUI* PurchaseRow(GameObject* parent) {
     auto* row = object->AddComponent<UI::PurchaseListUI>();
     row->Button = button;
     row->DisplayImage = Icon("Icon", object, CENTRE, {120, 120}, {-350, 0});
-    row->DisplayNameLabel = Text("Name", object, CENTRE, {400, 56}, {-80, 30}, "", 36);
-    row->PurchaseCostLabel = PriceLabel("Price", object, {270, 20}, {280, 56}, 38);
-    row->SaleCostLabel = PriceLabel("RegularPrice", object, {270, -36}, {280, 44}, 28);
+    row->DisplayNameLabel = Text("Name", object, CENTRE, {400, 56}, {-80, 30}, "", LABEL_TEXT);
+    row->PurchaseCostLabel = PriceLabel("Price", object, CENTRE, {280, 56}, {270, 20}, BODY_TEXT);
+    row->SaleCostLabel = PriceLabel("RegularPrice", object, CENTRE, {280, 44}, {270, -36}, SMALL_TEXT);
     auto* owned = Marker("Owned", object, {200, 56}, {-80, -36}, "Owned", 30);
     row->OrderedImage = owned;
     Platform::Ref<UI::PurchaseListUI> self(row);
     row->PreviewButton = Button("PreviewButton", object, CENTRE, {150, 48}, {80, -36}, "Preview", [self] {
         if (self) self->RequestPreview();
-    }, TAB, 24)->GetGameObject();
+    }, TAB, FINE_TEXT)->GetGameObject();
     return row;
 }
 
@@ -341,13 +335,13 @@ UI::FurnitureShopView* BuildFurnitureShop(GameObject* canvas) {
     Backdrop(Stretched("Page", root), PAGE);
     auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {1000, 1600}, {0, -20});
     Backdrop(panel, PANEL);
-    Text("Title", panel, CENTRE, {900, 80}, {0, 730}, "Furniture shop", 56);
-    Text("RestockCaption", panel, CENTRE, {420, 44}, {-230, 640}, "Restocks in", 30);
-    view->TimeRemainingLabel = Text("TimeRemaining", panel, CENTRE, {420, 56}, {-230, 590}, "", 40);
+    Text("Title", panel, CENTRE, {900, 80}, {0, 730}, "Furniture shop", TITLE_TEXT);
+    Text("RestockCaption", panel, CENTRE, {420, 44}, {-230, 640}, "Restocks in", NOTE_TEXT);
+    view->TimeRemainingLabel = Text("TimeRemaining", panel, CENTRE, {420, 56}, {-230, 590}, "", BODY_TEXT);
     view->RefreshButton = Button("RefreshButton", panel, CENTRE, {420, 110}, {230, 615}, "Watch ad: restock", [self] {
         if (self) self->RefreshShop();
-    }, GO, 34);
-    Text("SaleCaption", panel, CENTRE, {900, 50}, {0, 510}, "On sale", 38);
+    }, GO, LABEL_TEXT);
+    Text("SaleCaption", panel, CENTRE, {900, 50}, {0, 510}, "On sale", BODY_TEXT);
     auto sale = VerticalList(Placed("SaleList", panel, {0.5f, 0.5f}, {900, 330}, {0, 320}), CENTRE, {900, 330}, {0, 0}, 12);
     view->SpecialPackParent = sale.Content;
     view->DecorationButton = Button("DecorationTab", panel, CENTRE, {400, 100}, {-220, 90}, "Decorations", [self] {
@@ -375,15 +369,15 @@ GameObject* PackRow(GameObject* parent) {
     Platform::Ref<UI::IAPPurchaseButton> self(row);
     row->DisplayImage = Icon("Art", object, CENTRE, {150, 150}, {-340, 0});
     row->CosmeticImage = Icon("CosmeticImage", object, CENTRE, {70, 70}, {-300, -40});
-    row->NameLabel = Text("Name", object, CENTRE, {380, 56}, {-70, 70}, "", 36);
-    row->PurchaseAmount = Text("Gives", object, CENTRE, {380, 120}, {-70, -20}, "", 30);
-    row->CostLabel = Text("Price", object, CENTRE, {260, 50}, {280, 50}, "", 32);
+    row->NameLabel = Text("Name", object, CENTRE, {380, 56}, {-70, 70}, "", LABEL_TEXT);
+    row->PurchaseAmount = Text("Gives", object, CENTRE, {380, 120}, {-70, -20}, "", NOTE_TEXT);
+    row->CostLabel = Text("Price", object, CENTRE, {260, 50}, {280, 50}, "", NOTE_TEXT);
     row->BuyButton = Button("BuyButton", object, CENTRE, {240, 80}, {280, -30}, "Buy", [self] {
         if (self) self->Buy();
-    }, GO, 32);
+    }, GO, NOTE_TEXT);
     row->PreviewButton = Button("PreviewButton", object, CENTRE, {240, 44}, {280, -95}, "Preview", [self] {
         if (self) self->PreviewCosmetic();
-    }, TAB, 24)->GetGameObject();
+    }, TAB, FINE_TEXT)->GetGameObject();
     auto* owned = Marker("HasPurchased", object, {240, 80}, {280, -30}, "Owned", 30);
     row->HasPurchased = owned;
     return object;
@@ -396,9 +390,9 @@ UI::ShopView* BuildPackShop(GameObject* canvas) {
     auto* shop = frame.Popup;
     const auto self = frame.Self;
     auto* panel = frame.Panel;
-    Text("SpecialsCaption", panel, CENTRE, {900, 50}, {0, 630}, "Specials", 38);
+    Text("SpecialsCaption", panel, CENTRE, {900, 50}, {0, 630}, "Specials", BODY_TEXT);
     shop->SpecialsList = RowList("Specials", panel, {0, 440}, {900, 320}, PackRow);
-    Text("RegularCaption", panel, CENTRE, {900, 50}, {0, 245}, "Packs", 38);
+    Text("RegularCaption", panel, CENTRE, {900, 50}, {0, 245}, "Packs", BODY_TEXT);
     shop->PurchaseList = RowList("Regular", panel, {0, -220}, {900, 860}, PackRow);
     CloseButton(panel, {0, -715}, self, {340, 100});
     return shop;
@@ -415,17 +409,17 @@ UI::RedeemPopup* BuildRedeemPopup(GameObject* canvas) {
     field->ContentType = Platform::InputContentType::Alphanumeric;
     field->UpperCase = true;
     field->SetCharacterLimit(UI::RedeemPopup::CODE_LENGTH);
-    auto* placeholder = Text("Placeholder", fieldObject, CENTRE, {540, 110}, {0, 0}, "7 letters or digits", 40);
+    auto* placeholder = Text("Placeholder", fieldObject, CENTRE, {540, 110}, {0, 0}, "7 letters or digits", BODY_TEXT);
     placeholder->Color = {0.4f, 0.36f, 0.32f, 1};
     field->Placeholder = placeholder->GetGameObject();
-    field->TextComponent = Text("Text", fieldObject, CENTRE, {540, 110}, {0, 0}, "", 56);
+    field->TextComponent = Text("Text", fieldObject, CENTRE, {540, 110}, {0, 0}, "", TITLE_TEXT);
     field->onValueChanged.AddPersistentListener([self](const std::string& text) {
         if (self) self->ValidateText(text);
     });
     popup->InputField = field;
     auto* redeem = Button("RedeemButton", panel, CENTRE, {460, 130}, {0, -70}, "Redeem", [self] {
         if (self) self->AttemptRedeem();
-    }, GO, 44);
+    }, GO, BODY_TEXT);
     redeem->SetInteractable(false);
     popup->RedeemButton = redeem;
     CloseButton(panel, {0, -260}, self);
@@ -449,8 +443,8 @@ UI::WorkshopHUDButton* BuildWorkshopLevelBadge(GameObject* canvas) {
     auto* icon = Icon("Icon", face, CENTRE, {64, 64}, {-122, 0});
     icon->SetSprite("Hud_LevelStar");
     badge->Icon = icon->GetGameObject();
-    Text("Caption", face, CENTRE, {120, 44}, {-35, 30}, "Level", 30, LIGHT_INK);
-    badge->LevelLabel = Text("Number", face, CENTRE, {120, 60}, {-35, -18}, "", 48, LIGHT_INK);
+    Text("Caption", face, CENTRE, {120, 44}, {-35, 30}, "Level", NOTE_TEXT, LIGHT_INK);
+    badge->LevelLabel = Text("Number", face, CENTRE, {120, 60}, {-35, -18}, "", HEADING_TEXT, LIGHT_INK);
     auto* bar = Placed("XpBar", face, {0.5f, 0.5f}, {120, 30}, {95, 0});
     Backdrop(bar, {0.3f, 0.22f, 0.15f, 1}, false);
     auto* fill = Stretched("Fill", bar);
@@ -459,11 +453,7 @@ UI::WorkshopHUDButton* BuildWorkshopLevelBadge(GameObject* canvas) {
     slider->FillRect = fill->GetComponent<Platform::RectTransform>();
     slider->Interactable = false;
     bar->AddComponent<UI::WorkshopXpSliderUI>()->glowImage = glowImage;
-    auto* notifier = Placed("Notifier", face, {1, 1}, {44, 44}, {-10, -10});
-    Backdrop(notifier, STOP, false);
-    Text("Mark", notifier, CENTRE, {44, 44}, {0, 0}, "!", 32, LIGHT_INK);
-    notifier->SetActive(false);
-    badge->Notifier = notifier;
+    badge->Notifier = Badge(face, "Notifier");
     return badge;
 }
 
@@ -472,16 +462,16 @@ UI::IdleGoldPopupUI* BuildIdleGoldPopup(GameObject* canvas) {
     auto* popup = frame.Popup;
     const auto self = frame.Self;
     auto* panel = frame.Panel;
-    Text("Message", panel, CENTRE, {820, 110}, {0, 290}, "Your workshop earned while you were away:", 38);
+    Text("Message", panel, CENTRE, {820, 110}, {0, 290}, "Your workshop earned while you were away:", BODY_TEXT);
     auto* card = Placed("Earnings", panel, {0.5f, 0.5f}, {600, 150}, {0, 130});
     Backdrop(card, CARD, false);
-    popup->GoldLabel = PriceLabel("Gold", card, {0, 0}, {560, 120}, 64);
+    popup->GoldLabel = PriceLabel("Gold", card, CENTRE, {560, 120}, {0, 0}, DISPLAY_TEXT);
     Button("AdButton", panel, CENTRE, {640, 150}, {0, -50}, "Watch ad: double it", [self] {
         if (self) self->WatchAd();
-    }, GO, 44);
+    }, GO, BODY_TEXT);
     Button("CollectButton", panel, CENTRE, {460, 120}, {0, -210}, "Collect", [self] {
         if (self) self->Collect();
-    }, CARD, 42);
+    }, CARD, BODY_TEXT);
     // Closing forfeits the gold; the popup still saves as it closes.
     CloseButton(panel, {0, -380}, self, {340, 100});
     return popup;

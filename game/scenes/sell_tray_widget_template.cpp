@@ -19,11 +19,10 @@ Platform::GameObject* SellTrayWidgetTemplate::Build(Platform::GameObject* parent
     auto* slide = Kit::Placed("Slide", object, {0.5f, 0.5f}, {WIDTH, HEIGHT});
     Kit::Plate(slide, Kit::PANEL);
     widget->DisplayImage = Kit::Icon("Icon", slide, {0.5f, 0.64f}, {84, 84});
-    auto* price = Kit::Text("Price", slide, {0.5f, 0.2f}, {WIDTH, 44}, {0, 0}, "", 26, Kit::INK);
-    widget->SellLabel = price->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
+    widget->SellLabel = Kit::PriceLabel("Price", slide, {0.5f, 0.2f}, {WIDTH, 44}, {0, 0}, Kit::SMALL_TEXT);
     auto* sale = Kit::Placed("SaleText", slide, {0.5f, 0.62f}, {WIDTH, 44});
     Kit::Plate(sale, Kit::BADGE)->RaycastTarget = false;
-    Kit::Text("Label", sale, {0.5f, 0.5f}, {WIDTH, 44}, {0, 0}, "1/2 PRICE", 26, Kit::LIGHT_INK);
+    Kit::Text("Label", sale, {0.5f, 0.5f}, {WIDTH, 44}, {0, 0}, "1/2 PRICE", Kit::SMALL_TEXT, Kit::LIGHT_INK);
     sale->SetActive(false);
     widget->SaleText = sale;
     return object;

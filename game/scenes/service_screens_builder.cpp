@@ -20,7 +20,7 @@ namespace {
 // One row: what the choice is about on the left, its switch on the right.
 UI::SlidingToggle* ChoiceRow(const std::string& name, GameObject* panel, float y, const std::string& text) {
     auto* row = Kit::Placed(name, panel, {0.5f, y}, {860, 150});
-    auto* label = Kit::Text("Label", row, {0.36f, 0.5f}, {580, 150}, {0, 0}, text, 40);
+    auto* label = Kit::Text("Label", row, {0.36f, 0.5f}, {580, 150}, {0, 0}, text, Kit::BODY_TEXT);
     label->Alignment = Platform::TextAlignment::Left;
     auto* track = Kit::Placed("Toggle", row, {0.86f, 0.5f}, {200, 90});
     auto* image = track->AddComponent<Platform::Image>();
@@ -44,11 +44,11 @@ TOSManager* BuildConsentScreen(GameObject& canvas) {
     auto* screen = object->AddComponent<TOSManager>();
     auto* root = Kit::Stretched("Root", object);
     screen->Root = root;
-    Kit::Stretched("Shade", root)->AddComponent<Platform::Image>()->Color = Kit::SHADE;
+    Kit::Shade(root);
     auto* panel = Kit::Panel(root, {960, 1400});
-    Kit::Text("Header", panel, {0.5f, 0.92f}, {880, 110}, {0, 0}, "Your Privacy", 64);
+    Kit::Text("Header", panel, {0.5f, 0.92f}, {880, 110}, {0, 0}, "Your Privacy", Kit::DISPLAY_TEXT);
     Kit::Text("Message", panel, {0.5f, 0.8f}, {860, 200}, {0, 0},
-         "Choose what we may use. You can read our policies below before you accept.", 38);
+         "Choose what we may use. You can read our policies below before you accept.", Kit::BODY_TEXT);
     screen->AdsSectionToggle = ChoiceRow("AdsRow", panel, 0.64f, "Personalised ads");
     screen->AnalyticsToggle = ChoiceRow("AnalyticsRow", panel, 0.52f, "Analytics");
 

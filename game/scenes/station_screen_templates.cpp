@@ -20,12 +20,6 @@ using namespace Kit;
 using Platform::GameObject;
 using Platform::Vector2;
 
-UI::ResourceCostDisplayLabel* PriceLabel(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
-                                         float fontSize = 36) {
-    auto* label = Text(name, parent, CENTRE, size, position, "", fontSize);
-    return label->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
-}
-
 struct MenuEntry {
     const char* Name;
     const char* Caption;
@@ -74,7 +68,7 @@ GameObject* BuildStationMenu(GameObject* parent, const std::vector<MenuButton>& 
         auto action = entry.Action;
         auto* button = Button(entry.Name, panel, CENTRE, {BUTTON, BUTTON}, {0, 0}, entry.Caption, [self, action] {
             if (auto* m = self.Get()) (m->*action)();
-        }, kind == MenuButton::Info ? CARD : GO, 34);
+        }, kind == MenuButton::Info ? CARD : GO, LABEL_TEXT);
         button->GetGameObject()->GetComponent<Platform::RectTransform>()->Setup({0, 1}, {0, 1}, {0.5f, 0.5f}, {BUTTON, BUTTON}, {0, 0});
         if (kind == MenuButton::Creature) menu->CreatureButton = button->GetGameObject();
     }
@@ -109,43 +103,43 @@ UI::BuildingInformationPopup* BuildBuildingInformationPopup(GameObject* canvas) 
     Shade(root);
     auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {980, 1340});
     Backdrop(panel, PANEL);
-    popup->DisplayNameLabel = Text("Name", panel, CENTRE, {900, 90}, {0, 590}, "", 56);
+    popup->DisplayNameLabel = Text("Name", panel, CENTRE, {900, 90}, {0, 590}, "", TITLE_TEXT);
 
     popup->ProductionItemSprite = Icon("Product", panel, CENTRE, {170, 170}, {-300, 430});
-    Text("RateCaption", panel, CENTRE, {480, 56}, {90, 470}, "Makes", 34);
-    popup->ProductionRateLabel = Text("Rate", panel, CENTRE, {480, 70}, {90, 405}, "", 48);
+    Text("RateCaption", panel, CENTRE, {480, 56}, {90, 470}, "Makes", LABEL_TEXT);
+    popup->ProductionRateLabel = Text("Rate", panel, CENTRE, {480, 70}, {90, 405}, "", HEADING_TEXT);
 
     auto* levels = Placed("Levels", panel, {0.5f, 0.5f}, {940, 330}, {0, 160});
     Backdrop(levels, CARD, false);
-    popup->CurrentLevelLabel = Text("CurrentLevel", levels, CENTRE, {400, 60}, {-240, 110}, "", 36);
-    popup->CurrentProductionRate = Text("CurrentRate", levels, CENTRE, {400, 60}, {-240, 30}, "", 36);
-    popup->CurrentSellPriceLabel = PriceLabel("CurrentSellPrice", levels, {-240, -50}, {400, 60});
-    Text("Arrow", levels, CENTRE, {60, 60}, {0, 30}, ">", 44);
-    popup->NextLevelLabel = Text("NextLevel", levels, CENTRE, {400, 60}, {240, 110}, "", 36);
-    popup->NextLevelProductionRate = Text("NextRate", levels, CENTRE, {400, 60}, {240, 30}, "", 36);
-    popup->NextSellPriceLabel = PriceLabel("NextSellPrice", levels, {240, -50}, {400, 60});
-    Text("SellCaption", levels, CENTRE, {600, 50}, {0, -120}, "sell price per item", 28);
+    popup->CurrentLevelLabel = Text("CurrentLevel", levels, CENTRE, {400, 60}, {-240, 110}, "", LABEL_TEXT);
+    popup->CurrentProductionRate = Text("CurrentRate", levels, CENTRE, {400, 60}, {-240, 30}, "", LABEL_TEXT);
+    popup->CurrentSellPriceLabel = PriceLabel("CurrentSellPrice", levels, CENTRE, {400, 60}, {-240, -50});
+    Text("Arrow", levels, CENTRE, {60, 60}, {0, 30}, ">", BODY_TEXT);
+    popup->NextLevelLabel = Text("NextLevel", levels, CENTRE, {400, 60}, {240, 110}, "", LABEL_TEXT);
+    popup->NextLevelProductionRate = Text("NextRate", levels, CENTRE, {400, 60}, {240, 30}, "", LABEL_TEXT);
+    popup->NextSellPriceLabel = PriceLabel("NextSellPrice", levels, CENTRE, {400, 60}, {240, -50});
+    Text("SellCaption", levels, CENTRE, {600, 50}, {0, -120}, "sell price per item", SMALL_TEXT);
 
     auto* upgrade = Button("UpgradeButton", panel, CENTRE, {520, 170}, {0, -120}, "", [self] {
         if (self) self->Upgrade();
     });
     upgrade->GetGameObject()->Find("Label")->SetActive(false);
-    Text("Caption", upgrade->GetGameObject(), CENTRE, {500, 60}, {0, 35}, "Upgrade", 44);
-    popup->UpgradeCostLabel = PriceLabel("Cost", upgrade->GetGameObject(), {0, -35}, {500, 60}, 38);
+    Text("Caption", upgrade->GetGameObject(), CENTRE, {500, 60}, {0, 35}, "Upgrade", BODY_TEXT);
+    popup->UpgradeCostLabel = PriceLabel("Cost", upgrade->GetGameObject(), CENTRE, {500, 60}, {0, -35}, BODY_TEXT);
     popup->UpgradeButton = upgrade;
 
     auto* slotButton = Button("CharacterSlot", panel, CENTRE, {230, 230}, {-160, -390}, "", [self] {
         if (self) self->SelectCharacter();
     }, CARD);
     slotButton->GetGameObject()->Find("Label")->SetActive(false);
-    popup->AssignLabel = Text("AssignHint", slotButton->GetGameObject(), CENTRE, {220, 60}, {0, 0}, "+ Critter", 34);
+    popup->AssignLabel = Text("AssignHint", slotButton->GetGameObject(), CENTRE, {220, 60}, {0, 0}, "+ Critter", LABEL_TEXT);
     auto* portrait = Icon("Portrait", slotButton->GetGameObject(), CENTRE, {200, 200}, {0, 0});
     portrait->SetEnabled(false);
     popup->CharacterSlotSprite = portrait;
     popup->CharacterSlotButton = slotButton;
     popup->DeselectButton = Button("DeselectButton", panel, CENTRE, {300, 110}, {190, -390}, "Unassign", [self] {
         if (self) self->RequestRemoveCreature();
-    }, STOP, 38);
+    }, STOP, BODY_TEXT);
     Button("CloseButton", panel, CENTRE, {340, 110}, {0, -590}, "Close", [self] {
         if (self) self->Close();
     }, CARD);

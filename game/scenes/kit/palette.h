@@ -17,6 +17,8 @@ inline constexpr Platform::Color LIGHT_INK{1.0f, 0.96f, 0.88f, 1};
 inline constexpr Platform::Color GO{0.45f, 0.7f, 0.35f, 1};
 inline constexpr Platform::Color STOP{0.8f, 0.4f, 0.35f, 1};
 inline constexpr Platform::Color TAB{0.68f, 0.58f, 0.82f, 1};
+// A button that leaves the game for a page outside it.
+inline constexpr Platform::Color LINK{0.2f, 0.35f, 0.7f, 1};
 // The HUD's dark chrome over the floor: plates and their buttons.
 inline constexpr Platform::Color PLATE{0.20f, 0.13f, 0.08f, 0.88f};
 inline constexpr Platform::Color CHROME{0.42f, 0.27f, 0.15f, 0.96f};

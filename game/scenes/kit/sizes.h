@@ -7,10 +7,16 @@ namespace Scenes::Kit {
 
 inline constexpr Platform::Vector2 CENTRE{0.5f, 0.5f};
 
-inline constexpr float TITLE_TEXT = 56;
-inline constexpr float BODY_TEXT = 40;
-inline constexpr float CAPTION_TEXT = 36;
+// The steps text comes in, from small print to the biggest titles.
+inline constexpr float TINY_TEXT = 18;
+inline constexpr float FINE_TEXT = 22;
 inline constexpr float SMALL_TEXT = 26;
+inline constexpr float NOTE_TEXT = 30;
+inline constexpr float LABEL_TEXT = 34;
+inline constexpr float BODY_TEXT = 40;
+inline constexpr float HEADING_TEXT = 48;
+inline constexpr float TITLE_TEXT = 56;
+inline constexpr float DISPLAY_TEXT = 64;
 
 inline constexpr float BADGE_SIZE = 40;
 // Room left around the rows of a scrolling list.

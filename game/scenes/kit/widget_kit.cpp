@@ -1,6 +1,7 @@
 #include "game/scenes/kit/widget_kit.h"
 
 #include "game/screens/tabs/tab_button_look.h"
+#include "game/ui/resource_cost_display_label.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
@@ -61,6 +62,12 @@ Platform::Label* Text(const std::string& name, GameObject* parent, Vector2 ancho
     return label;
 }
 
+UI::ResourceCostDisplayLabel* PriceLabel(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 size,
+                                         Vector2 position, float fontSize, Platform::Color color) {
+    auto* label = Text(name, parent, anchor, size, position, "", fontSize, color);
+    return label->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
+}
+
 Platform::Button* PlateButton(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 size, Vector2 position,
                               Platform::Color color) {
     auto* object = Placed(name, parent, anchor, size, position);
@@ -91,8 +98,8 @@ Platform::Button* Tab(const std::string& name, GameObject* parent, Vector2 ancho
     return button;
 }
 
-GameObject* Badge(GameObject* parent) {
-    auto* badge = Placed("Badge", parent, {1, 1}, {BADGE_SIZE, BADGE_SIZE}, {-8, -8});
+GameObject* Badge(GameObject* parent, const std::string& name) {
+    auto* badge = Placed(name, parent, {1, 1}, {BADGE_SIZE, BADGE_SIZE}, {-8, -8});
     Plate(badge, BADGE, CIRCLE_SHAPE)->RaycastTarget = false;
     Text("Mark", badge, CENTRE, {BADGE_SIZE, BADGE_SIZE}, {0, 0}, "!", 30, LIGHT_INK);
     badge->SetActive(false);

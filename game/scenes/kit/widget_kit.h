@@ -11,6 +11,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
+namespace UI {
+class ResourceCostDisplayLabel;
+}
+
 // The pieces every scene builder lays interface objects out with, as the editor would. Every piece
 // is placed the same way: its name, its parent, then the point of the parent it hangs from
 // (`anchor`), its `size` and its centre's offset from that point (`position`).
@@ -38,6 +42,10 @@ Platform::Image* Icon(const std::string& name, Platform::GameObject* parent, Pla
 Platform::Label* Text(const std::string& name, Platform::GameObject* parent, Platform::Vector2 anchor,
                       Platform::Vector2 size, Platform::Vector2 position = {0, 0}, const std::string& text = "",
                       float fontSize = BODY_TEXT, Platform::Color color = INK);
+// A text that shows a price or an amount of a resource with its icon.
+UI::ResourceCostDisplayLabel* PriceLabel(const std::string& name, Platform::GameObject* parent, Platform::Vector2 anchor,
+                                         Platform::Vector2 size, Platform::Vector2 position = {0, 0},
+                                         float fontSize = LABEL_TEXT, Platform::Color color = INK);
 
 // A rounded button without a caption; the caller adds its pictures and binds the click.
 Platform::Button* PlateButton(const std::string& name, Platform::GameObject* parent, Platform::Vector2 anchor,
@@ -51,7 +59,7 @@ Platform::Button* Tab(const std::string& name, Platform::GameObject* parent, Pla
                       Platform::Vector2 size, Platform::Vector2 position, const std::string& caption,
                       std::function<void()> onClick, float fontSize);
 // A small red dot with "!" at the top right corner of its parent, hidden until lit.
-Platform::GameObject* Badge(Platform::GameObject* parent);
+Platform::GameObject* Badge(Platform::GameObject* parent, const std::string& name = "Badge");
 
 // A centred "Panel" of the light page colour.
 Platform::GameObject* Panel(Platform::GameObject* parent, Platform::Vector2 size);
