@@ -29,7 +29,7 @@ Architecture::Ads::AgeGateManager* BuildAgeGate(GameObject& canvas) {
     field->ContentType = Platform::InputContentType::IntegerNumber;
     field->SetCharacterLimit(3);
     auto* placeholder = Kit::Text("Placeholder", fieldObject, {0.5f, 0.5f}, {460, 120}, {0, 0}, "Your age", Kit::HEADING_TEXT);
-    placeholder->Color = {0.4f, 0.36f, 0.32f, 1};
+    placeholder->Color = Kit::HINT;
     field->Placeholder = placeholder->GetGameObject();
     field->TextComponent = Kit::Text("Text", fieldObject, {0.5f, 0.5f}, {460, 120}, {0, 0}, "", Kit::TITLE_TEXT);
     gate->InputField = field;

@@ -27,7 +27,6 @@ using Platform::GameObject;
 using Platform::Vector2;
 
 constexpr Vector2 SLOT_SIZE{640, 1240};
-constexpr Platform::Color SERVICE_FRAME{0.95f, 0.78f, 0.3f, 1};
 constexpr float BADGE_ROOM = 48;
 
 Platform::Button* CaptionedPriceButton(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
@@ -56,7 +55,7 @@ GameObject* BuildStructureSlot(GameObject* parent) {
     auto* object = GameObject::Create("StructureSlot", parent);
     object->AddComponent<Platform::RectTransform>()->Setup({0, 1}, {0, 1}, {0.5f, 0.5f}, SLOT_SIZE, {0, 0});
     // The slot's own image: a golden frame for stations that lend the whole workshop a bonus.
-    Backdrop(object, SERVICE_FRAME, false);
+    Backdrop(object, GOLD, false);
     auto* slot = object->AddComponent<UI::StructureSlot>();
     Platform::Ref<UI::StructureSlot> self(slot);
     auto* card = Placed("Card", object, {0.5f, 0.5f}, {SLOT_SIZE.x - 20, SLOT_SIZE.y - 20});

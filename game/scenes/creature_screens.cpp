@@ -44,7 +44,6 @@ using namespace Kit;
 using Platform::GameObject;
 using Platform::Vector2;
 
-constexpr Platform::Color MARK{0.95f, 0.8f, 0.3f, 1};
 
 template <class T>
 Platform::Ref<T> RefTo(T* object) {
@@ -144,7 +143,7 @@ void GrowSlot(GameObject* panel, int index, float y) {
     slot->InProgressParent = growing;
     auto* finish = Button("FinishImmediatelyButton", growing, CENTRE, {620, 100}, {90, -10}, "", [self] {
         if (auto* s = self.Get()) s->RequestFinishImmediately();
-    }, MARK, LABEL_TEXT);
+    }, GOLD, LABEL_TEXT);
     slot->FinishImmediatelyButton = finish;
     slot->FinishImmediatelyLabel = finish->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
     slot->CancelButton = Button("CancelButton", object, CENTRE, {300, 70}, {-30, -95}, "Cancel", [self] {
@@ -165,7 +164,7 @@ void GrowSlot(GameObject* panel, int index, float y) {
     slot->RequiredLevelLabel = Text("RequiredLevel", object, CENTRE, {700, 60}, {90, 70}, "", LABEL_TEXT);
     auto* unlock = Button("UnlockButton", locked, CENTRE, {500, 100}, {90, -40}, "", [self] {
         if (auto* s = self.Get()) s->RequestUnlock();
-    }, MARK, BODY_TEXT);
+    }, GOLD, BODY_TEXT);
     slot->UnlockPremiumButton = unlock;
     slot->UnlockCostLabel = unlock->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
 

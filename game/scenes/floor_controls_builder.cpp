@@ -14,7 +14,6 @@ namespace {
 using Platform::GameObject;
 using Platform::Vector2;
 
-constexpr Platform::Color STOP{0.78f, 0.30f, 0.22f, 0.96f};
 constexpr float BUTTON_HEIGHT = 150;
 
 // A bar across the bottom of the screen; its plate takes the taps that land between its buttons.
@@ -28,7 +27,7 @@ GameObject* Bar(const std::string& name, GameObject* canvas) {
 Platform::Button* BarButton(const std::string& name, GameObject* bar, float x, float width, const std::string& caption,
                             Platform::Color color, std::function<void()> onClick) {
     auto* button = Kit::PlateButton(name, bar, {0.5f, 0.5f}, {width, BUTTON_HEIGHT}, {x, 0}, color);
-    Kit::Text("Label", button->GetGameObject(), {0.5f, 0.5f}, {width - 16, BUTTON_HEIGHT - 20}, {0, 0}, caption, Kit::BODY_TEXT, Kit::LIGHT_INK);
+    Kit::Text("Label", button->GetGameObject(), {0.5f, 0.5f}, {width - 16, BUTTON_HEIGHT - 20}, {0, 0}, caption, Kit::BODY_TEXT, Kit::InkOn(color));
     button->onClick.AddPersistentListener(std::move(onClick));
     return button;
 }
@@ -47,7 +46,7 @@ void FloorControlsBuilder::BuildModeBar(GameObject* canvas, World::BuildControll
     BarButton("ConfirmBuildButton", bar, -270, 480, "Build", Kit::GO, [self] {
         if (self) self->ConfirmBuild();
     });
-    build->CancelButton = BarButton("CancelBuildButton", bar, 270, 480, "Cancel", STOP, [self] {
+    build->CancelButton = BarButton("CancelBuildButton", bar, 270, 480, "Cancel", Kit::STOP, [self] {
         if (self) self->CancelBuild();
     });
     build->Root = bar;
@@ -80,7 +79,7 @@ void FloorControlsBuilder::EditModeBar(GameObject* canvas, World::BuildEditContr
                                       bind(&World::BuildEditController::SelectStructures));
     edit->StationButton = BarButton("StationButton", bar, 0, WIDTH, "Stations", Kit::CHROME,
                                     bind(&World::BuildEditController::SelectStations));
-    auto* remove = BarButton("DestroyButton", bar, STEP, WIDTH, "Remove", STOP,
+    auto* remove = BarButton("DestroyButton", bar, STEP, WIDTH, "Remove", Kit::STOP,
                              bind(&World::BuildEditController::DestroyStructureOnSlot));
     edit->ButtonUI = remove->GetGameObject();
     BarButton("CloseEditButton", bar, 2 * STEP, WIDTH, "Done", Kit::GO, bind(&World::BuildEditController::Close));

@@ -161,11 +161,12 @@ void AutoUpgrade(GameObject* safe) {
     auto* button = Kit::PlateButton("UpgradeButton", holder, {0.5f, 0.5f}, {300, 140}, {0, 0}, Kit::GO);
     auto* object = button->GetGameObject();
     controller->Root = object;
+    const Platform::Color ink = Kit::InkOn(Kit::GO);
     controller->DisplaySprite = Kit::Icon("Station", object, {0, 0.5f}, {90, 90}, {58, 0});
-    Kit::Text("Caption", object, {0.65f, 0.82f}, {200, 32}, {0, 0}, "Upgrade to level", Kit::FINE_TEXT, Kit::LIGHT_INK);
-    controller->NextLevel = Kit::Text("NextLevel", object, {0.65f, 0.5f}, {200, 48}, {0, 0}, "", Kit::BODY_TEXT, Kit::LIGHT_INK);
+    Kit::Text("Caption", object, {0.65f, 0.82f}, {200, 32}, {0, 0}, "Upgrade to level", Kit::FINE_TEXT, ink);
+    controller->NextLevel = Kit::Text("NextLevel", object, {0.65f, 0.5f}, {200, 48}, {0, 0}, "", Kit::BODY_TEXT, ink);
     controller->UpgradeCost =
-        Kit::PriceLabel("Cost", object, {0.65f, 0.18f}, {200, 40}, {0, 0}, Kit::SMALL_TEXT, Kit::LIGHT_INK);
+        Kit::PriceLabel("Cost", object, {0.65f, 0.18f}, {200, 40}, {0, 0}, Kit::SMALL_TEXT, ink);
     Platform::Ref<UI::AutoUpgradeButtonController> self(controller);
     button->onClick.AddPersistentListener([self] {
         if (auto* c = self.Get()) c->Upgrade();
@@ -262,7 +263,7 @@ GameObject* HudBuilder::BuildBoostRow(GameObject* parent) {
     boost->DisplaySprite = Kit::Icon("Icon", row, {0, 0.5f}, {72, 72}, {46, 0});
     boost->DisplaySprite->SetSprite(BOOST_ICON);
     boost->DescriptionLabel = Kit::Text("Description", row, {0.6f, 0.66f}, {320, 60}, {0, 0}, "", Kit::FINE_TEXT, Kit::LIGHT_INK);
-    boost->TimeRemainingLabel = Kit::Text("TimeLeft", row, {0.6f, 0.2f}, {320, 32}, {0, 0}, "", Kit::FINE_TEXT, {1.0f, 0.85f, 0.45f, 1});
+    boost->TimeRemainingLabel = Kit::Text("TimeLeft", row, {0.6f, 0.2f}, {320, 32}, {0, 0}, "", Kit::FINE_TEXT, Kit::GOLD);
     auto* info = Kit::Placed("Info", row, {1, 0.5f}, {300, 104}, {160, 0});
     Kit::Plate(info, Kit::PLATE)->RaycastTarget = false;
     Kit::Text("Text", info, {0.5f, 0.5f}, {290, 96}, {0, 0}, "A boost on the workshop.\nIt ends when its timer\nruns out.", Kit::FINE_TEXT, Kit::LIGHT_INK);

@@ -238,7 +238,7 @@ Platform::Slider* VolumeControl(const std::string& name, const std::string& capt
     auto* row = Placed(name, panel, {0.5f, 0.5f}, {860, 120}, {0, y});
     Text("Caption", row, CENTRE, {240, 60}, {-300, 0}, caption, BODY_TEXT);
     auto* bar = Placed("Bar", row, {0.5f, 0.5f}, {520, 56}, {120, 0});
-    Backdrop(bar, {0.3f, 0.22f, 0.15f, 1});
+    Backdrop(bar, TRACK);
     auto* fill = Stretched("Fill", bar);
     Backdrop(fill, GO, false);
     auto* knob = Placed("Knob", bar, {1, 0.5f}, {44, 84});
@@ -410,7 +410,7 @@ UI::RedeemPopup* BuildRedeemPopup(GameObject* canvas) {
     field->UpperCase = true;
     field->SetCharacterLimit(UI::RedeemPopup::CODE_LENGTH);
     auto* placeholder = Text("Placeholder", fieldObject, CENTRE, {540, 110}, {0, 0}, "7 letters or digits", BODY_TEXT);
-    placeholder->Color = {0.4f, 0.36f, 0.32f, 1};
+    placeholder->Color = HINT;
     field->Placeholder = placeholder->GetGameObject();
     field->TextComponent = Text("Text", fieldObject, CENTRE, {540, 110}, {0, 0}, "", TITLE_TEXT);
     field->onValueChanged.AddPersistentListener([self](const std::string& text) {
@@ -446,7 +446,7 @@ UI::WorkshopHUDButton* BuildWorkshopLevelBadge(GameObject* canvas) {
     Text("Caption", face, CENTRE, {120, 44}, {-35, 30}, "Level", NOTE_TEXT, LIGHT_INK);
     badge->LevelLabel = Text("Number", face, CENTRE, {120, 60}, {-35, -18}, "", HEADING_TEXT, LIGHT_INK);
     auto* bar = Placed("XpBar", face, {0.5f, 0.5f}, {120, 30}, {95, 0});
-    Backdrop(bar, {0.3f, 0.22f, 0.15f, 1}, false);
+    Backdrop(bar, TRACK, false);
     auto* fill = Stretched("Fill", bar);
     Backdrop(fill, GO, false);
     auto* slider = bar->AddComponent<Platform::Slider>();

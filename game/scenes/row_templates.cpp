@@ -64,7 +64,7 @@ GameObject* Marker(const std::string& name, GameObject* row, Vector2 anchor, Vec
 
 Platform::Slider* Bar(GameObject* row, Vector2 anchor, Vector2 size) {
     auto* object = Kit::Placed("Progress", row, anchor, size);
-    Kit::Plate(object, {0.3f, 0.22f, 0.15f, 1})->RaycastTarget = false;
+    Kit::Plate(object, Kit::TRACK)->RaycastTarget = false;
     auto* fill = Kit::Stretched("Fill", object);
     Kit::Plate(fill, Kit::GO)->RaycastTarget = false;
     auto* slider = object->AddComponent<Platform::Slider>();

@@ -24,5 +24,16 @@ inline constexpr Platform::Color PLATE{0.20f, 0.13f, 0.08f, 0.88f};
 inline constexpr Platform::Color CHROME{0.42f, 0.27f, 0.15f, 0.96f};
 // Something waits for the player.
 inline constexpr Platform::Color BADGE{0.75f, 0.13f, 0.11f, 1};
+// Marks what stands out: a chosen card, a service's frame, time running out.
+inline constexpr Platform::Color GOLD{0.95f, 0.8f, 0.3f, 1};
+// The empty part of a bar, and the hint in an empty field.
+inline constexpr Platform::Color TRACK{0.3f, 0.22f, 0.15f, 1};
+inline constexpr Platform::Color HINT{0.4f, 0.36f, 0.32f, 1};
+
+// The text colour that reads best on a ground: dark ink on light grounds, light ink on dark ones.
+constexpr Platform::Color InkOn(Platform::Color ground) {
+    const float lightness = 0.2126f * ground.r + 0.7152f * ground.g + 0.0722f * ground.b;
+    return lightness > 0.4f ? INK : LIGHT_INK;
+}
 
 }  // namespace Scenes::Kit

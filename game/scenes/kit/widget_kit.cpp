@@ -80,7 +80,7 @@ Platform::Button* Button(const std::string& name, GameObject* parent, Vector2 an
     auto* button = PlateButton(name, parent, anchor, size, position, color);
     auto* label = Stretched("Label", button->GetGameObject())->AddComponent<Platform::Label>();
     label->RaycastTarget = false;
-    label->Color = INK;
+    label->Color = InkOn(color);
     label->FontSize = fontSize;
     label->SetText(caption);
     if (onClick) button->onClick.AddPersistentListener(std::move(onClick));

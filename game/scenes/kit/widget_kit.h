@@ -50,7 +50,7 @@ UI::ResourceCostDisplayLabel* PriceLabel(const std::string& name, Platform::Game
 // A rounded button without a caption; the caller adds its pictures and binds the click.
 Platform::Button* PlateButton(const std::string& name, Platform::GameObject* parent, Platform::Vector2 anchor,
                               Platform::Vector2 size, Platform::Vector2 position = {0, 0}, Platform::Color color = CHROME);
-// A rounded button with a centred "Label", bound to `onClick` as the scene's own binding.
+// A rounded button with a centred "Label" in the ink that reads on its colour, bound to `onClick` as the scene's own binding.
 Platform::Button* Button(const std::string& name, Platform::GameObject* parent, Platform::Vector2 anchor,
                          Platform::Vector2 size, Platform::Vector2 position, const std::string& caption,
                          std::function<void()> onClick = {}, Platform::Color color = GO, float fontSize = BODY_TEXT);
