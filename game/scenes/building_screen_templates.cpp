@@ -15,8 +15,8 @@
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/grid_layout_group.h"
 #include "platform/ui/rect_mask_2d.h"
-#include "platform/ui/scroll_rect.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 
 namespace Scenes::BuildingScreenTemplates {
 
@@ -34,8 +34,10 @@ Platform::Button* CaptionedPriceButton(const std::string& name, GameObject* pare
                                        UI::ResourceCostDisplayLabel*& price) {
     auto* button = Button(name, parent, CENTRE, size, position, "", std::move(onClick));
     button->GetGameObject()->Find("Label")->SetActive(false);
-    Text("Caption", button->GetGameObject(), CENTRE, {size.x - 20, 56}, {0, size.y * 0.2f}, caption, BODY_TEXT);
-    price = PriceLabel("Cost", button->GetGameObject(), CENTRE, {size.x - 20, 56}, {0, -size.y * 0.22f}, LABEL_TEXT);
+    Text("Caption", button->GetGameObject(), CENTRE, {size.x - 20, 56}, {0, size.y * 0.2f}, caption,
+         BODY_TEXT);
+    price = PriceLabel("Cost", button->GetGameObject(), CENTRE, {size.x - 20, 56}, {0, -size.y * 0.22f},
+                       LABEL_TEXT);
     return button;
 }
 
@@ -66,7 +68,8 @@ GameObject* BuildStructureSlot(GameObject* parent) {
 
     auto* unbuilt = Placed("BottomDefinition", card, {0.5f, 0.5f}, {620, 520}, {0, -60});
     slot->BottomDefinition = unbuilt;
-    slot->RequiredLevelLabel = Text("RequiredLevel", unbuilt, CENTRE, {580, 60}, {0, 190}, "", LABEL_TEXT, STOP);
+    slot->RequiredLevelLabel =
+        Text("RequiredLevel", unbuilt, CENTRE, {580, 60}, {0, 190}, "", LABEL_TEXT, STOP);
     UI::ResourceCostDisplayLabel* buildPrice = nullptr;
     slot->BuildButton = CaptionedPriceButton("BuildButton", unbuilt, {0, 40}, {440, 170}, "Build", nullptr, buildPrice);
     slot->BuildCostDisplayLabel = buildPrice;
@@ -86,18 +89,25 @@ GameObject* BuildStructureSlot(GameObject* parent) {
     }, upgradePrice);
     slot->UpgradeCostDisplayLabel = upgradePrice;
 
-    auto* creature = Button("CharacterSlot", card, CENTRE, {220, 220}, {-110, -420}, "", [self] {
-        if (self) self->SelectCharacter();
-    }, CARD);
+    auto* creature = Button(
+        "CharacterSlot", card, CENTRE, {220, 220}, {-110, -420}, "",
+        [self] {
+            if (self) self->SelectCharacter();
+        },
+        CARD);
     creature->GetGameObject()->Find("Label")->SetActive(false);
-    slot->AssignLabel = Text("AssignLabel", creature->GetGameObject(), CENTRE, {210, 60}, {0, 0}, "+ Critter", LABEL_TEXT);
+    slot->AssignLabel =
+        Text("AssignLabel", creature->GetGameObject(), CENTRE, {210, 60}, {0, 0}, "+ Critter", LABEL_TEXT);
     auto* portrait = Icon("Portrait", creature->GetGameObject(), CENTRE, {200, 200}, {0, 0});
     portrait->GetGameObject()->SetActive(false);
     slot->CharacterSlotSprite = portrait;
     slot->CharacterSlotButton = creature;
-    slot->DeselectButton = Button("DeselectButton", card, CENTRE, {260, 100}, {160, -420}, "Unassign", [self] {
-        if (self) self->RequestRemoveCreature();
-    }, STOP, LABEL_TEXT);
+    slot->DeselectButton = Button(
+        "DeselectButton", card, CENTRE, {260, 100}, {160, -420}, "Unassign",
+        [self] {
+            if (self) self->RequestRemoveCreature();
+        },
+        STOP, LABEL_TEXT);
     slot->LevelUp = LevelUpFlashTemplate::Build(object, card, {0, 385}, {0.3f, 0.5f, 0.5f});
     return object;
 }
@@ -110,25 +120,41 @@ UI::StructureView* BuildStructureView(GameObject* canvas, UI::EnterBuildMode bui
     view->BuildController = std::move(buildMode);
     Platform::Ref<UI::StructureView> self(view);
     Text("Title", root, CENTRE, {380, 100}, {0, 860}, "Build", DISPLAY_TEXT, LIGHT_INK);
-    Button("CloseButton", root, CENTRE, {140, 110}, {440, 860}, "X", [] { ScreenManager::ViewManager::CloseView<UI::StructureView>(); },
-           STOP, HEADING_TEXT);
+    Button(
+        "CloseButton", root, CENTRE, {140, 110}, {440, 860}, "X",
+        [] { ScreenManager::ViewManager::CloseView<UI::StructureView>(); }, STOP, HEADING_TEXT);
     // The way to the decorations: the menu opens over the workshop, on the tab the player saw last.
-    Button("DecorateButton", root, CENTRE, {280, 110}, {-370, 860}, "Decorate", [] {
-        ScreenManager::ViewManager::CloseAll();
-        ScreenManager::ViewManager::OpenPopup<UI::DecorationBuildView>();
-    }, TAB, BODY_TEXT);
-    view->PotionButton = Tab("PotionTab", root, CENTRE, {240, 120}, {-390, 720}, "Potion", [self] {
-        if (self) self->FilterPotions();
-    }, BODY_TEXT);
-    view->ScrollButton = Tab("ScrollTab", root, CENTRE, {240, 120}, {-130, 720}, "Scroll", [self] {
-        if (self) self->FilterScrolls();
-    }, BODY_TEXT);
-    view->AmuletButton = Tab("AmuletTab", root, CENTRE, {240, 120}, {130, 720}, "Talisman", [self] {
-        if (self) self->FilterAmulet();
-    }, BODY_TEXT);
-    view->OtherButton = Tab("OtherTab", root, CENTRE, {240, 120}, {390, 720}, "Other", [self] {
-        if (self) self->FilterOther();
-    }, BODY_TEXT);
+    Button(
+        "DecorateButton", root, CENTRE, {280, 110}, {-370, 860}, "Decorate",
+        [] {
+            ScreenManager::ViewManager::CloseAll();
+            ScreenManager::ViewManager::OpenPopup<UI::DecorationBuildView>();
+        },
+        TAB, BODY_TEXT);
+    view->PotionButton = Tab(
+        "PotionTab", root, CENTRE, {240, 120}, {-390, 720}, "Potion",
+        [self] {
+            if (self) self->FilterPotions();
+        },
+        BODY_TEXT);
+    view->ScrollButton = Tab(
+        "ScrollTab", root, CENTRE, {240, 120}, {-130, 720}, "Scroll",
+        [self] {
+            if (self) self->FilterScrolls();
+        },
+        BODY_TEXT);
+    view->AmuletButton = Tab(
+        "AmuletTab", root, CENTRE, {240, 120}, {130, 720}, "Talisman",
+        [self] {
+            if (self) self->FilterAmulet();
+        },
+        BODY_TEXT);
+    view->OtherButton = Tab(
+        "OtherTab", root, CENTRE, {240, 120}, {390, 720}, "Other",
+        [self] {
+            if (self) self->FilterOther();
+        },
+        BODY_TEXT);
     using Definitions::StationCategory;
     TabBadge(view->PotionButton.Get(), StationCategory::Potion);
     TabBadge(view->ScrollButton.Get(), StationCategory::Scroll);
@@ -154,9 +180,12 @@ UI::DecorationBuildView* BuildDecorationBuildView(GameObject* canvas, UI::EnterB
     // Five tabs across the panel, the floor pieces first.
     const auto tab = [&panel, self](const std::string& name, float x, const std::string& caption,
                                     void (UI::DecorationBuildView::*filter)()) {
-        return Tab(name, panel, CENTRE, {180, 110}, {x, 490}, caption, [self, filter] {
-            if (auto* view = self.Get()) (view->*filter)();
-        }, LABEL_TEXT);
+        return Tab(
+            name, panel, CENTRE, {180, 110}, {x, 490}, caption,
+            [self, filter] {
+                if (auto* view = self.Get()) (view->*filter)();
+            },
+            LABEL_TEXT);
     };
     popup->StructureButton = tab("StructureTab", -380, "Items", &UI::DecorationBuildView::FilterStructure);
     popup->SurfaceButton = tab("SurfaceTab", -190, "Small", &UI::DecorationBuildView::FilterSurface);
@@ -190,9 +219,12 @@ UI::DecorationBuildView* BuildDecorationBuildView(GameObject* canvas, UI::EnterB
         if (self) self->OpenDecorationShop();
     });
     popup->GetMoreButton = more;
-    Button("CloseButton", panel, CENTRE, {340, 110}, {220, -620}, "Close", [self] {
-        if (self) self->Close();
-    }, CARD);
+    Button(
+        "CloseButton", panel, CENTRE, {340, 110}, {220, -620}, "Close",
+        [self] {
+            if (self) self->Close();
+        },
+        CARD);
     return popup;
 }
 

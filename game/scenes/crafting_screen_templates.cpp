@@ -5,9 +5,9 @@
 
 #include "game/architecture/definition_library.h"
 #include "game/definitions/station_definition.h"
-#include "game/scenes/row_templates.h"
 #include "game/scenes/kit/scroll_list.h"
 #include "game/scenes/kit/widget_kit.h"
+#include "game/scenes/row_templates.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/crafting/definition_popup_view.h"
 #include "game/screens/crafting/potion_crafting_part_view.h"
@@ -62,7 +62,8 @@ UI::RecipeIngredientSlot* BuildSlot(GameObject* parent, int index, Vector2 posit
     pick->AddComponent<Platform::Button>()->onClick.AddPersistentListener([self] {
         if (self) self->TryGetItem();
     });
-    auto* placeholder = Text("Placeholder", pick, CENTRE, {270, 120}, {0, 0}, std::string("+ ") + KindName(type), BODY_TEXT);
+    auto* placeholder =
+        Text("Placeholder", pick, CENTRE, {270, 120}, {0, 0}, std::string("+ ") + KindName(type), BODY_TEXT);
     slot->PlaceholderText = placeholder->GetGameObject();
     slot->DisplayImage = Icon("Image", pick, CENTRE, {130, 130}, {0, 50});
     // Room for three short lines: the longest bonus texts run to about fifty letters.
@@ -72,8 +73,18 @@ UI::RecipeIngredientSlot* BuildSlot(GameObject* parent, int index, Vector2 posit
     slot->AmountLabel = Text("Amount", object, CENTRE, {100, 80}, {0, -135}, "", BODY_TEXT);
     auto* filled = Placed("Filled", object, {0.5f, 0.5f}, {290, 360}, {0, 0});
     Text("ClearMark", filled, CENTRE, {50, 50}, {120, 155}, "x", LABEL_TEXT, STOP);
-    Button("Decrease", filled, CENTRE, {90, 80}, {-95, -135}, "-", [self] { if (self) self->Decrease(); }, CARD, HEADING_TEXT);
-    Button("Increase", filled, CENTRE, {90, 80}, {95, -135}, "+", [self] { if (self) self->Increase(); }, CARD, HEADING_TEXT);
+    Button(
+        "Decrease", filled, CENTRE, {90, 80}, {-95, -135}, "-",
+        [self] {
+            if (self) self->Decrease();
+        },
+        CARD, HEADING_TEXT);
+    Button(
+        "Increase", filled, CENTRE, {90, 80}, {95, -135}, "+",
+        [self] {
+            if (self) self->Increase();
+        },
+        CARD, HEADING_TEXT);
     slot->ClearIcon = filled;
     slot->ClearSilent();
     return slot;
@@ -92,7 +103,8 @@ Panel* BuildPanel(GameObject* root, const std::string& name, StationCategory cat
     Platform::Ref<Panel> self(panel);
 
     // Two lines: three crafting names and the kind can run long.
-    panel->CraftableDisplayNameLabel = Text("CraftableName", object, CENTRE, {960, 110}, {0, 670}, "", BODY_TEXT);
+    panel->CraftableDisplayNameLabel =
+        Text("CraftableName", object, CENTRE, {960, 110}, {0, 670}, "", BODY_TEXT);
     picture = Placed("Picture", object, {0.5f, 0.5f}, {300, 300}, {0, 480});
     // What the craft sells for and how long its boosts last: shown once it has ingredients.
     auto* outcome = Stretched("Outcome", object);
@@ -104,8 +116,8 @@ Panel* BuildPanel(GameObject* root, const std::string& name, StationCategory cat
     Text("Lasts", outcome, CENTRE, {160, 60}, {190, 290}, "Lasts", LABEL_TEXT);
     panel->DurationLabel = Text("Duration", outcome, CENTRE, {200, 60}, {370, 290}, "", LABEL_TEXT);
     for (int i = 0; i < 3; ++i)
-        panel->BonusLabels.emplace_back(
-            Text("Bonus" + std::to_string(i), object, CENTRE, {960, 50}, {0, 215.0f - 55.0f * static_cast<float>(i)}, "", NOTE_TEXT));
+        panel->BonusLabels.emplace_back(Text("Bonus" + std::to_string(i), object, CENTRE, {960, 50},
+                                             {0, 215.0f - 55.0f * static_cast<float>(i)}, "", NOTE_TEXT));
     panel->TimeLabel = Text("Time", object, CENTRE, {600, 70}, {0, 30}, "", HEADING_TEXT);
 
     auto* brew = Placed("BrewParent", object, {0.5f, 0.5f}, {1000, 700}, {0, -360});
@@ -130,15 +142,21 @@ Panel* BuildPanel(GameObject* root, const std::string& name, StationCategory cat
     layout->ChildAlignment = Platform::TextAnchor::MiddleCenter;
     panel->NeededItemsParent = needed;
     panel->NeededItemsPrefab = BuildRequiredItemRow;
-    panel->CancelButton = Button("CancelButton", object, CENTRE, {420, 130}, {0, -620}, "Cancel", [self] {
-        if (self) self->CancelBrew();
-    }, STOP);
+    panel->CancelButton = Button(
+        "CancelButton", object, CENTRE, {420, 130}, {0, -620}, "Cancel",
+        [self] {
+            if (self) self->CancelBrew();
+        },
+        STOP);
     panel->SellButton = Button("SellButton", object, CENTRE, {400, 130}, {-230, -620}, "Sell", [self] {
         if (self) self->Sell();
     });
-    panel->UseButton = Button("UseButton", object, CENTRE, {400, 130}, {230, -620}, "Use", [self] {
-        if (self) self->Use();
-    }, TAB);
+    panel->UseButton = Button(
+        "UseButton", object, CENTRE, {400, 130}, {230, -620}, "Use",
+        [self] {
+            if (self) self->Use();
+        },
+        TAB);
     return panel;
 }
 
@@ -169,9 +187,12 @@ UI::Util::DefinitionPopupView* BuildDefinitionPopupView(GameObject* canvas) {
     display->GenericListItemUIPrefab = RowTemplates::IngredientRow;
     popup->ListDisplay = display;
     Platform::Ref<UI::Util::DefinitionPopupView> self(popup);
-    Button("CloseButton", panel, CENTRE, {360, 110}, {0, -630}, "Close", [self] {
-        if (self) self->Close();
-    }, STOP);
+    Button(
+        "CloseButton", panel, CENTRE, {360, 110}, {0, -630}, "Close",
+        [self] {
+            if (self) self->Close();
+        },
+        STOP);
     return popup;
 }
 
@@ -182,17 +203,27 @@ UI::RecipeView* BuildRecipeView(GameObject* canvas) {
     Backdrop(root, PAGE);
     Platform::Ref<UI::RecipeView> self(view);
     Text("Title", root, CENTRE, {700, 100}, {0, 860}, "Crafting", DISPLAY_TEXT, LIGHT_INK);
-    Button("CloseButton", root, CENTRE, {140, 110}, {440, 860}, "X", [] { ScreenManager::ViewManager::CloseView<UI::RecipeView>(); },
-           STOP, HEADING_TEXT);
-    view->PotionButton = Tab("PotionTab", root, CENTRE, {310, 120}, {-330, 720}, "Potions", [self] {
-        if (self) self->OpenPotions();
-    }, BODY_TEXT);
-    view->ScrollButton = Tab("ScrollTab", root, CENTRE, {310, 120}, {0, 720}, "Scrolls", [self] {
-        if (self) self->OpenScrolls();
-    }, BODY_TEXT);
-    view->AmuletButton = Tab("TalismanTab", root, CENTRE, {310, 120}, {330, 720}, "Talismans", [self] {
-        if (self) self->OpenTalismans();
-    }, BODY_TEXT);
+    Button(
+        "CloseButton", root, CENTRE, {140, 110}, {440, 860}, "X",
+        [] { ScreenManager::ViewManager::CloseView<UI::RecipeView>(); }, STOP, HEADING_TEXT);
+    view->PotionButton = Tab(
+        "PotionTab", root, CENTRE, {310, 120}, {-330, 720}, "Potions",
+        [self] {
+            if (self) self->OpenPotions();
+        },
+        BODY_TEXT);
+    view->ScrollButton = Tab(
+        "ScrollTab", root, CENTRE, {310, 120}, {0, 720}, "Scrolls",
+        [self] {
+            if (self) self->OpenScrolls();
+        },
+        BODY_TEXT);
+    view->AmuletButton = Tab(
+        "TalismanTab", root, CENTRE, {310, 120}, {330, 720}, "Talismans",
+        [self] {
+            if (self) self->OpenTalismans();
+        },
+        BODY_TEXT);
     auto* locked = Text("NotUnlockedText", root, CENTRE, {900, 300}, {0, 0}, "", HEADING_TEXT, LIGHT_INK);
     locked->GetGameObject()->SetActive(false);
     view->NotUnlockedText = locked;

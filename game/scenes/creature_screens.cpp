@@ -4,9 +4,13 @@
 #include <string>
 
 #include "game/architecture/definition_library.h"
+#include "game/architecture/engine.h"
+#include "game/creatures/player_name.h"
 #include "game/definitions/station_definition.h"
+#include "game/inventory/inventory_manager.h"
 #include "game/scenes/kit/scroll_list.h"
 #include "game/scenes/kit/widget_kit.h"
+#include "game/scenes/row_templates.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/creatures/active_effect_ui.h"
 #include "game/screens/creatures/bestiary_view.h"
@@ -16,24 +20,20 @@
 #include "game/screens/creatures/creature_statistics_part_panel.h"
 #include "game/screens/creatures/creature_unlock_popup.h"
 #include "game/screens/creatures/equipment_info_popup.h"
-#include "game/inventory/inventory_manager.h"
-#include "game/architecture/engine.h"
-#include "game/ui/level_pips.h"
-#include "platform/ui/slider.h"
 #include "game/screens/creatures/grow_station_button.h"
 #include "game/screens/creatures/grow_station_popup.h"
-#include "game/creatures/player_name.h"
 #include "game/screens/creatures/reroll_trait_popup.h"
-#include "game/screens/creatures/trait_reroll_view.h"
 #include "game/screens/creatures/stage_preview_image.h"
 #include "game/screens/creatures/trait_reroll_row.h"
-#include "game/scenes/row_templates.h"
+#include "game/screens/creatures/trait_reroll_view.h"
 #include "game/ui/generic_display_list_ui.h"
+#include "game/ui/level_pips.h"
 #include "game/ui/resource_cost_display_label.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/vertical_layout_group.h"
 
 namespace Scenes {
@@ -44,7 +44,6 @@ using namespace Kit;
 using Platform::GameObject;
 using Platform::Vector2;
 
-
 template <class T>
 Platform::Ref<T> RefTo(T* object) {
     return Platform::Ref<T>(object);
@@ -52,7 +51,8 @@ Platform::Ref<T> RefTo(T* object) {
 
 // A close control in the top-right corner of a panel.
 void CloseButton(GameObject* panel, Vector2 panelSize, std::function<void()> onClose) {
-    Button("CloseButton", panel, CENTRE, {110, 110}, {panelSize.x / 2 - 70, panelSize.y / 2 - 70}, "X", std::move(onClose), STOP, HEADING_TEXT);
+    Button("CloseButton", panel, CENTRE, {110, 110}, {panelSize.x / 2 - 70, panelSize.y / 2 - 70}, "X",
+           std::move(onClose), STOP, HEADING_TEXT);
 }
 
 GameObject* PopupPanel(GameObject* root, Vector2 size, const std::string& title) {
@@ -98,12 +98,14 @@ UI::CreatureStatisticsPartPanel* StatisticsPanel(GameObject* parent, Vector2 pos
     Backdrop(object, CARD, false);
     auto* panel = object->AddComponent<UI::CreatureStatisticsPartPanel>();
     for (int i = 0; i < UI::CreatureStatisticsPartPanel::MAX_CREATURE_LEVEL; ++i) {
-        auto* icon = Icon("LevelIcon" + std::to_string(i), object, CENTRE, {60, 60}, {-405.0f + 70.0f * i, 320});
+        auto* icon =
+            Icon("LevelIcon" + std::to_string(i), object, CENTRE, {60, 60}, {-405.0f + 70.0f * i, 320});
         icon->SetSprite(UI::LevelPips::STAR_SPRITE);
         panel->LevelIcons.emplace_back(icon);
     }
     panel->CurrentStationIcon = Icon("StationIcon", object, CENTRE, {90, 90}, {400, 320});
-    auto* upgrade = Button("UpgradeButton", object, CENTRE, {420, 110}, {-230, 210}, "Level up", nullptr, GO, BODY_TEXT);
+    auto* upgrade =
+        Button("UpgradeButton", object, CENTRE, {420, 110}, {-230, 210}, "Level up", nullptr, GO, BODY_TEXT);
     panel->UpgradeButton = upgrade;
     panel->UpgradeCostLabel = PriceLabel("UpgradeCost", object, CENTRE, {440, 110}, {230, 210}, LABEL_TEXT);
     Text("TraitsTitle", object, CENTRE, {900, 60}, {0, 120}, "Traits", BODY_TEXT);
@@ -116,9 +118,13 @@ UI::CreatureStatisticsPartPanel* StatisticsPanel(GameObject* parent, Vector2 pos
     upgrade->onClick.AddPersistentListener([self] {
         if (auto* p = self.Get()) p->Upgrade();
     });
-    panel->UnassignControl = Button("UnassignButton", object, CENTRE, {420, 80}, {0, -350}, "Unassign", [self] {
-        if (auto* p = self.Get()) p->DeAssignCreatureFromSlot();
-    }, STOP, LABEL_TEXT)->GetGameObject();
+    panel->UnassignControl = Button(
+                                 "UnassignButton", object, CENTRE, {420, 80}, {0, -350}, "Unassign",
+                                 [self] {
+                                     if (auto* p = self.Get()) p->DeAssignCreatureFromSlot();
+                                 },
+                                 STOP, LABEL_TEXT)
+                                 ->GetGameObject();
     return panel;
 }
 
@@ -141,38 +147,56 @@ void GrowSlot(GameObject* panel, int index, float y) {
 
     auto* growing = Stretched("InProgress", object);
     slot->InProgressParent = growing;
-    auto* finish = Button("FinishImmediatelyButton", growing, CENTRE, {620, 100}, {90, -10}, "", [self] {
-        if (auto* s = self.Get()) s->RequestFinishImmediately();
-    }, GOLD, LABEL_TEXT);
+    auto* finish = Button(
+        "FinishImmediatelyButton", growing, CENTRE, {620, 100}, {90, -10}, "",
+        [self] {
+            if (auto* s = self.Get()) s->RequestFinishImmediately();
+        },
+        GOLD, LABEL_TEXT);
     slot->FinishImmediatelyButton = finish;
     slot->FinishImmediatelyLabel = finish->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
-    slot->CancelButton = Button("CancelButton", object, CENTRE, {300, 70}, {-30, -95}, "Cancel", [self] {
-        if (auto* s = self.Get()) s->RequestCancelGrowth();
-    }, STOP, LABEL_TEXT);
-    slot->WaterButton = Button("WaterButton", growing, CENTRE, {300, 70}, {290, -95}, "Water (ad)", [self] {
-        if (auto* s = self.Get()) s->RequestWater();
-    }, TAB, LABEL_TEXT);
+    slot->CancelButton = Button(
+        "CancelButton", object, CENTRE, {300, 70}, {-30, -95}, "Cancel",
+        [self] {
+            if (auto* s = self.Get()) s->RequestCancelGrowth();
+        },
+        STOP, LABEL_TEXT);
+    slot->WaterButton = Button(
+        "WaterButton", growing, CENTRE, {300, 70}, {290, -95}, "Water (ad)",
+        [self] {
+            if (auto* s = self.Get()) s->RequestWater();
+        },
+        TAB, LABEL_TEXT);
 
     auto* ready = Stretched("Finished", object);
     slot->FinishedParent = ready;
-    Button("CollectButton", ready, CENTRE, {500, 110}, {90, -30}, "Collect", [self] {
-        if (auto* s = self.Get()) s->Collect();
-    }, GO, BODY_TEXT);
+    Button(
+        "CollectButton", ready, CENTRE, {500, 110}, {90, -30}, "Collect",
+        [self] {
+            if (auto* s = self.Get()) s->Collect();
+        },
+        GO, BODY_TEXT);
 
     auto* locked = Stretched("Locked", object);
     slot->LockedParent = locked;
     slot->RequiredLevelLabel = Text("RequiredLevel", object, CENTRE, {700, 60}, {90, 70}, "", LABEL_TEXT);
-    auto* unlock = Button("UnlockButton", locked, CENTRE, {500, 100}, {90, -40}, "", [self] {
-        if (auto* s = self.Get()) s->RequestUnlock();
-    }, GOLD, BODY_TEXT);
+    auto* unlock = Button(
+        "UnlockButton", locked, CENTRE, {500, 100}, {90, -40}, "",
+        [self] {
+            if (auto* s = self.Get()) s->RequestUnlock();
+        },
+        GOLD, BODY_TEXT);
     slot->UnlockPremiumButton = unlock;
     slot->UnlockCostLabel = unlock->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
 
     auto* empty = Stretched("InActive", object);
     slot->InActiveParent = empty;
-    auto* grow = Button("GrowButton", empty, CENTRE, {500, 110}, {90, -10}, "", [self] {
-        if (auto* s = self.Get()) s->RequestStartGrowth();
-    }, GO, BODY_TEXT);
+    auto* grow = Button(
+        "GrowButton", empty, CENTRE, {500, 110}, {90, -10}, "",
+        [self] {
+            if (auto* s = self.Get()) s->RequestStartGrowth();
+        },
+        GO, BODY_TEXT);
     slot->GrowButton = grow;
     slot->GrowCostLabel = grow->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
     for (auto* part : {growing, ready, locked, empty}) part->SetActive(false);
@@ -215,12 +239,20 @@ void BuildReveal(GameObject& canvas) {
     auto* row = buttons->AddComponent<Platform::HorizontalLayoutGroup>();
     row->Spacing = 60;
     row->ChildAlignment = Platform::TextAnchor::MiddleCenter;
-    popup->CollectButton = Button("CollectButton", buttons, CENTRE, {400, 120}, {0, 0}, "Collect", [self] {
-        if (auto* p = self.Get()) p->Close();
-    }, GO, BODY_TEXT)->GetGameObject();
-    popup->EquipButton = Button("EquipButton", buttons, CENTRE, {400, 120}, {0, 0}, "Put to work", [self] {
-        if (auto* p = self.Get()) p->Equip();
-    }, GO, BODY_TEXT)->GetGameObject();
+    popup->CollectButton = Button(
+                               "CollectButton", buttons, CENTRE, {400, 120}, {0, 0}, "Collect",
+                               [self] {
+                                   if (auto* p = self.Get()) p->Close();
+                               },
+                               GO, BODY_TEXT)
+                               ->GetGameObject();
+    popup->EquipButton = Button(
+                             "EquipButton", buttons, CENTRE, {400, 120}, {0, 0}, "Put to work",
+                             [self] {
+                                 if (auto* p = self.Get()) p->Equip();
+                             },
+                             GO, BODY_TEXT)
+                             ->GetGameObject();
 }
 
 // ---- Picker ----
@@ -232,28 +264,41 @@ void BuildPicker(GameObject& canvas) {
     const Vector2 size{1000, 1600};
     auto* panel = PopupPanel(root, size, "Choose a creature");
     auto self = RefTo(popup);
-    popup->SortBestButton = Button("SortBestButton", panel, CENTRE, {290, 90}, {-310, 560}, "Best", [self] {
-        if (auto* p = self.Get()) p->SortByBest();
-    }, TAB, BODY_TEXT);
-    popup->SortAlphabeticalButton = Button("SortNameButton", panel, CENTRE, {290, 90}, {0, 560}, "Name", [self] {
-        if (auto* p = self.Get()) p->SortByName();
-    }, TAB, BODY_TEXT);
-    popup->SortLevelButton = Button("SortLevelButton", panel, CENTRE, {290, 90}, {310, 560}, "Level", [self] {
-        if (auto* p = self.Get()) p->SortByLevel();
-    }, TAB, BODY_TEXT);
+    popup->SortBestButton = Button(
+        "SortBestButton", panel, CENTRE, {290, 90}, {-310, 560}, "Best",
+        [self] {
+            if (auto* p = self.Get()) p->SortByBest();
+        },
+        TAB, BODY_TEXT);
+    popup->SortAlphabeticalButton = Button(
+        "SortNameButton", panel, CENTRE, {290, 90}, {0, 560}, "Name",
+        [self] {
+            if (auto* p = self.Get()) p->SortByName();
+        },
+        TAB, BODY_TEXT);
+    popup->SortLevelButton = Button(
+        "SortLevelButton", panel, CENTRE, {290, 90}, {310, 560}, "Level",
+        [self] {
+            if (auto* p = self.Get()) p->SortByLevel();
+        },
+        TAB, BODY_TEXT);
     auto list = VerticalList(panel, CENTRE, {940, 1160}, {0, -80}, 10);
     popup->Parent = list.Content;
     popup->ScrollRect = list.Scroll;
     popup->Prefab = [](GameObject* p) { return RowTemplates::FullCreatureSlot(p); };
-    popup->NoCreaturesLabel = Text("NoCreatures", panel, CENTRE, {900, 80}, {0, -80}, "No creatures to show", BODY_TEXT);
+    popup->NoCreaturesLabel =
+        Text("NoCreatures", panel, CENTRE, {900, 80}, {0, -80}, "No creatures to show", BODY_TEXT);
     CloseButton(panel, size, [self] {
         if (auto* p = self.Get()) p->Close();
     });
     auto* information = StatisticsPanel(panel, {0, -180});
     auto* informationObject = information->GetGameObject();
-    Button("CloseInformation", informationObject, CENTRE, {90, 90}, {410, 330}, "X", [informationObject = RefTo(informationObject)] {
-        if (auto* o = informationObject.Get()) o->SetActive(false);
-    }, STOP, BODY_TEXT);
+    Button(
+        "CloseInformation", informationObject, CENTRE, {90, 90}, {410, 330}, "X",
+        [informationObject = RefTo(informationObject)] {
+            if (auto* o = informationObject.Get()) o->SetActive(false);
+        },
+        STOP, BODY_TEXT);
     informationObject->SetActive(false);
     popup->InformationPanel = information;
 }
@@ -265,8 +310,9 @@ std::array<Platform::Button*, 5> RaceTabs(GameObject* parent, float y, const std
     static const std::array<const char*, 5> captions{"Plants", "Veggies", "Ghosts", "Fungi", "Unique"};
     std::array<Platform::Button*, 5> tabs{};
     for (int i = 0; i < 5; ++i)
-        tabs[static_cast<std::size_t>(i)] = Button(names[static_cast<std::size_t>(i)], parent, CENTRE, {200, 100}, {-420.0f + 210.0f * i, y},
-                                                   captions[static_cast<std::size_t>(i)], actions[static_cast<std::size_t>(i)], TAB, LABEL_TEXT);
+        tabs[static_cast<std::size_t>(i)] = Button(
+            names[static_cast<std::size_t>(i)], parent, CENTRE, {200, 100}, {-420.0f + 210.0f * i, y},
+            captions[static_cast<std::size_t>(i)], actions[static_cast<std::size_t>(i)], TAB, LABEL_TEXT);
     return tabs;
 }
 
@@ -290,7 +336,9 @@ void RaceFilterTabs(GameObject* parent, float y, View* view) {
 template <class View>
 void PageHeader(GameObject* root, const char* title) {
     Text("Title", root, CENTRE, {800, 90}, {0, 870}, title, TITLE_TEXT, LIGHT_INK);
-    Button("CloseButton", root, CENTRE, {110, 110}, {460, 870}, "X", [] { ScreenManager::ViewManager::CloseView<View>(); }, STOP, HEADING_TEXT);
+    Button(
+        "CloseButton", root, CENTRE, {110, 110}, {460, 870}, "X",
+        [] { ScreenManager::ViewManager::CloseView<View>(); }, STOP, HEADING_TEXT);
 }
 
 UI::CreatureEquipmentPartPanel* EquipmentPanel(GameObject* parent, Vector2 position) {
@@ -305,8 +353,9 @@ UI::CreatureEquipmentPartPanel* EquipmentPanel(GameObject* parent, Vector2 posit
         [self] { if (auto* p = self.Get()) p->FilterFace(); },    [self] { if (auto* p = self.Get()) p->FilterBack(); }};
     std::array<Platform::Button*, 6> tabs{};
     for (std::size_t i = 0; i < 6; ++i)
-        tabs[i] = Button(std::string(captions[i]) + "Tab", object, CENTRE, {150, 90}, {-400.0f + 160.0f * static_cast<float>(i), 320},
-                         captions[i], actions[i], TAB, LABEL_TEXT);
+        tabs[i] =
+            Button(std::string(captions[i]) + "Tab", object, CENTRE, {150, 90},
+                   {-400.0f + 160.0f * static_cast<float>(i), 320}, captions[i], actions[i], TAB, LABEL_TEXT);
     panel->EyesButton = tabs[0];
     panel->EyebrowsButton = tabs[1];
     panel->MouthButton = tabs[2];
@@ -335,7 +384,8 @@ void BuildManagement(GameObject& canvas) {
     // The creature tile with its "Busy" marker, so the player sees who already works at a station.
     widget->GenericListItemUIPrefab = [](GameObject* p) { return RowTemplates::CharacterSlotListRow(p); };
     view->CharacterListUI = widget;
-    view->NoCreaturesLabel = Text("NoCreatures", root, CENTRE, {900, 80}, {0, 100}, "No creatures of this kind yet", BODY_TEXT, LIGHT_INK);
+    view->NoCreaturesLabel = Text("NoCreatures", root, CENTRE, {900, 80}, {0, 100},
+                                  "No creatures of this kind yet", BODY_TEXT, LIGHT_INK);
 
     auto* area = Stretched("Selected", root);
     view->UIRoot = area;
@@ -347,16 +397,28 @@ void BuildManagement(GameObject& canvas) {
     field->TextComponent = Text("Text", nameObject, CENTRE, {480, 90}, {0, 0}, "", BODY_TEXT);
     field->SetCharacterLimit(Creatures::PlayerName::MAX_LENGTH);
     view->NameInputField = field;
-    view->DestroyButton = Button("DestroyButton", area, CENTRE, {500, 100}, {250, 170}, "Release", [self] {
-        if (auto* v = self.Get()) v->DestroyCreature();
-    }, STOP, BODY_TEXT);
-    view->DestroyCostLabel = Text("DestroyCost", area, CENTRE, {500, 60}, {250, 80}, "", LABEL_TEXT, LIGHT_INK);
-    view->StatisticsButton = Button("StatisticsButton", area, CENTRE, {500, 90}, {250, 0}, "Details", [self] {
-        if (auto* v = self.Get()) v->OpenStatisticsPanel();
-    }, TAB, BODY_TEXT)->GetGameObject();
-    view->EquipmentButton = Button("EquipmentButton", area, CENTRE, {500, 90}, {250, 0}, "Cosmetics", [self] {
-        if (auto* v = self.Get()) v->OpenEquipmentPanel();
-    }, TAB, BODY_TEXT)->GetGameObject();
+    view->DestroyButton = Button(
+        "DestroyButton", area, CENTRE, {500, 100}, {250, 170}, "Release",
+        [self] {
+            if (auto* v = self.Get()) v->DestroyCreature();
+        },
+        STOP, BODY_TEXT);
+    view->DestroyCostLabel =
+        Text("DestroyCost", area, CENTRE, {500, 60}, {250, 80}, "", LABEL_TEXT, LIGHT_INK);
+    view->StatisticsButton = Button(
+                                 "StatisticsButton", area, CENTRE, {500, 90}, {250, 0}, "Details",
+                                 [self] {
+                                     if (auto* v = self.Get()) v->OpenStatisticsPanel();
+                                 },
+                                 TAB, BODY_TEXT)
+                                 ->GetGameObject();
+    view->EquipmentButton = Button(
+                                "EquipmentButton", area, CENTRE, {500, 90}, {250, 0}, "Cosmetics",
+                                [self] {
+                                    if (auto* v = self.Get()) v->OpenEquipmentPanel();
+                                },
+                                TAB, BODY_TEXT)
+                                ->GetGameObject();
     view->StatisticsPartPanel = StatisticsPanel(area, {0, -470});
     view->EquipmentPartPanel = EquipmentPanel(area, {0, -470});
     view->EquipmentPartPanel->GetGameObject()->SetActive(false);
@@ -371,21 +433,31 @@ void BuildRespec(GameObject& canvas) {
     const Vector2 size{1000, 1400};
     auto* panel = PopupPanel(root, size, "Change traits");
     auto self = RefTo(view);
-    auto* pick = Button("SelectCreatureButton", panel, CENTRE, {860, 110}, {0, 480}, "", [self] {
-        if (auto* v = self.Get()) v->RequestCharacter();
-    }, CARD, BODY_TEXT);
+    auto* pick = Button(
+        "SelectCreatureButton", panel, CENTRE, {860, 110}, {0, 480}, "",
+        [self] {
+            if (auto* v = self.Get()) v->RequestCharacter();
+        },
+        CARD, BODY_TEXT);
     view->CreatureNameLabel = pick->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
     view->CreatureLevelLabel = Text("Level", panel, CENTRE, {400, 60}, {200, 360}, "", BODY_TEXT);
     view->CharacterImageUI = Icon("CreatureImage", panel, CENTRE, {200, 200}, {-250, 300});
-    view->ClearButton = Button("ClearButton", panel, CENTRE, {300, 80}, {200, 270}, "Clear", [self] {
-        if (auto* v = self.Get()) v->ClearCharacter();
-    }, STOP, LABEL_TEXT)->GetGameObject();
+    view->ClearButton = Button(
+                            "ClearButton", panel, CENTRE, {300, 80}, {200, 270}, "Clear",
+                            [self] {
+                                if (auto* v = self.Get()) v->ClearCharacter();
+                            },
+                            STOP, LABEL_TEXT)
+                            ->GetGameObject();
     view->TraitDisplayParent = VerticalArea("TraitSlots", panel, {0, -10}, {880, 300}, 12);
     view->TraitDisplayPrefab = [](GameObject* p) { return RowTemplates::TraitSelectionRow(p); };
     view->CostLabel = PriceLabel("Cost", panel, CENTRE, {900, 70}, {0, -280}, BODY_TEXT);
-    view->UpgradeButton = Button("RollButton", panel, CENTRE, {500, 120}, {0, -430}, "Roll", [self] {
-        if (auto* v = self.Get()) v->BeginRoll();
-    }, GO, BODY_TEXT);
+    view->UpgradeButton = Button(
+        "RollButton", panel, CENTRE, {500, 120}, {0, -430}, "Roll",
+        [self] {
+            if (auto* v = self.Get()) v->BeginRoll();
+        },
+        GO, BODY_TEXT);
     CloseButton(panel, size, [self] {
         if (auto* v = self.Get()) v->Close();
     });
@@ -399,9 +471,13 @@ void BuildRespec(GameObject& canvas) {
     roll->TraitParent = VerticalArea("Traits", rollPanel, {0, 60}, {880, 400}, 12);
     roll->TraitPrefab = [](GameObject* p) { return RespecTraitRow(p); };
     auto rollSelf = RefTo(roll);
-    roll->CompleteButton = Button("CompleteButton", rollPanel, CENTRE, {420, 120}, {0, -360}, "Done", [rollSelf] {
-        if (auto* r = rollSelf.Get()) r->Close();
-    }, GO, BODY_TEXT)->GetGameObject();
+    roll->CompleteButton = Button(
+                               "CompleteButton", rollPanel, CENTRE, {420, 120}, {0, -360}, "Done",
+                               [rollSelf] {
+                                   if (auto* r = rollSelf.Get()) r->Close();
+                               },
+                               GO, BODY_TEXT)
+                               ->GetGameObject();
 }
 
 // ---- Bestiary ----
@@ -420,7 +496,8 @@ void BuildBestiary(GameObject& canvas) {
     widget->ScrollRect = list.Scroll;
     widget->GenericListItemUIPrefab = [](GameObject* p) { return RowTemplates::BestiarySlot(p); };
     view->DisplayList = widget;
-    view->EmptyRaceLabel = Text("EmptyRace", root, CENTRE, {900, 80}, {0, 0}, UI::BestiaryView::NO_SPECIES_TEXT, BODY_TEXT, LIGHT_INK);
+    view->EmptyRaceLabel = Text("EmptyRace", root, CENTRE, {900, 80}, {0, 0},
+                                UI::BestiaryView::NO_SPECIES_TEXT, BODY_TEXT, LIGHT_INK);
     view->EmptyRaceLabel->GetGameObject()->SetActive(false);
 
     auto* details = Stretched("Details", root);
@@ -436,7 +513,8 @@ void BuildBestiary(GameObject& canvas) {
     std::array<GameObject*, 4> checks{};
     for (std::size_t i = 0; i < 4; ++i) {
         const float y = -330.0f - 70.0f * static_cast<float>(i);
-        Text(std::string(checkNames[i]) + "Caption", details, CENTRE, {700, 60}, {60, y}, checkCaptions[i], LABEL_TEXT, LIGHT_INK);
+        Text(std::string(checkNames[i]) + "Caption", details, CENTRE, {700, 60}, {60, y}, checkCaptions[i],
+             LABEL_TEXT, LIGHT_INK);
         auto* mark = Placed(checkNames[i], details, {0.5f, 0.5f}, {50, 50}, {-360, y});
         Backdrop(mark, GO, false);
         checks[i] = mark;
@@ -445,10 +523,14 @@ void BuildBestiary(GameObject& canvas) {
     view->WorkshopCheck = checks[1];
     view->ChallengeCheck = checks[2];
     view->GrowthCheck = checks[3];
-    view->DescriptionLabel = Text("Description", details, CENTRE, {960, 160}, {0, -660}, "", LABEL_TEXT, LIGHT_INK);
-    Button("OwnedButton", details, CENTRE, {500, 100}, {250, -100}, "My creatures", [self] {
-        if (auto* v = self.Get()) v->OpenCreaturePopup();
-    }, TAB, BODY_TEXT);
+    view->DescriptionLabel =
+        Text("Description", details, CENTRE, {960, 160}, {0, -660}, "", LABEL_TEXT, LIGHT_INK);
+    Button(
+        "OwnedButton", details, CENTRE, {500, 100}, {250, -100}, "My creatures",
+        [self] {
+            if (auto* v = self.Get()) v->OpenCreaturePopup();
+        },
+        TAB, BODY_TEXT);
 }
 
 // ---- Cosmetic information and preview ----
@@ -468,9 +550,12 @@ void BuildCosmeticPopups(GameObject& canvas) {
     popup->CountSlider->Interactable = false;  // shows the count; the player does not set it
     popup->CountLabel = Text("CountLabel", sliderObject, CENTRE, {700, 50}, {0, 0}, "", LABEL_TEXT);
     auto self = RefTo(popup);
-    popup->UpgradeButton = Button("UpgradeButton", panel, CENTRE, {420, 110}, {0, -300}, "Level up", [self] {
-        if (auto* p = self.Get()) p->Upgrade();
-    }, GO, BODY_TEXT);
+    popup->UpgradeButton = Button(
+        "UpgradeButton", panel, CENTRE, {420, 110}, {0, -300}, "Level up",
+        [self] {
+            if (auto* p = self.Get()) p->Upgrade();
+        },
+        GO, BODY_TEXT);
     CloseButton(panel, size, [self] {
         if (auto* p = self.Get()) p->Close();
     });
@@ -480,7 +565,9 @@ void BuildCosmeticPopups(GameObject& canvas) {
     auto* preview = previewObject->AddComponent<UI::CosmeticsPreviewPopup>();
     const Vector2 previewSize{900, 1000};
     auto* previewPanel = PopupPanel(previewRoot, previewSize, "Preview");
-    Icon("Stage", previewPanel, CENTRE, {700, 700}, {0, -40})->GetGameObject()->AddComponent<UI::StagePreviewImage>();
+    Icon("Stage", previewPanel, CENTRE, {700, 700}, {0, -40})
+        ->GetGameObject()
+        ->AddComponent<UI::StagePreviewImage>();
     auto previewSelf = RefTo(preview);
     CloseButton(previewPanel, previewSize, [previewSelf] {
         if (auto* p = previewSelf.Get()) p->Close();

@@ -56,7 +56,8 @@ void Counter(const std::string& name, GameObject* bar, Inventory::ResourceType t
     Kit::Plate(pill, Kit::PLATE);
     auto* counter = pill->AddComponent<UI::UIResourceDisplay>();
     counter->TargetType = type;
-    counter->Label = Kit::Text("Amount", pill, {0.5f, 0.5f}, {width - 20, 80}, {0, 0}, "", Kit::BODY_TEXT, Kit::LIGHT_INK);
+    counter->Label =
+        Kit::Text("Amount", pill, {0.5f, 0.5f}, {width - 20, 80}, {0, 0}, "", Kit::BODY_TEXT, Kit::LIGHT_INK);
     auto* explains = pill->AddComponent<UI::ViewInfoButton>();
     explains->_infoText = info;
     Platform::Ref<UI::ViewInfoButton> self(explains);
@@ -71,7 +72,8 @@ void Clock(GameObject* safe) {
     clock->AddComponent<Platform::Button>();
     auto* controller = clock->AddComponent<UI::TimeHudController>();
     controller->TimeOfDayImage = Kit::Icon("TimeOfDay", clock, {0, 0.5f}, {64, 64}, {44, 0});
-    controller->TimeLabel = Kit::Text("Time", clock, {0.61f, 0.5f}, {180, 80}, {0, 0}, "", Kit::LABEL_TEXT, Kit::LIGHT_INK);
+    controller->TimeLabel =
+        Kit::Text("Time", clock, {0.61f, 0.5f}, {180, 80}, {0, 0}, "", Kit::LABEL_TEXT, Kit::LIGHT_INK);
     controller->MorningSprite = "Hud_Morning";
     controller->DaySprite = "Hud_Day";
     controller->EveningSprite = "Hud_Evening";
@@ -80,7 +82,8 @@ void Clock(GameObject* safe) {
     auto* panel = Kit::Placed("ClockInfo", safe, {1, 1}, {520, 150}, {-420, -205});
     Kit::Plate(panel, Kit::PLATE);
     Kit::Text("Text", panel, {0.5f, 0.5f}, {500, 140}, {0, 0},
-              "Your local time. Some bonuses\nonly count in the morning, day,\nevening or night.", Kit::SMALL_TEXT, Kit::LIGHT_INK);
+              "Your local time. Some bonuses\nonly count in the morning, day,\nevening or night.",
+              Kit::SMALL_TEXT, Kit::LIGHT_INK);
     controller->popupGroup = panel->AddComponent<Platform::CanvasGroup>();
 }
 
@@ -103,11 +106,13 @@ void BoostList(GameObject* safe) {
 }
 
 // A small square button of the right-hand column, with a caption.
-Platform::Button* SideButton(const std::string& name, GameObject* column, const std::string& icon, const std::string& caption) {
+Platform::Button* SideButton(const std::string& name, GameObject* column, const std::string& icon,
+                             const std::string& caption) {
     auto* button = Kit::PlateButton(name, column, Kit::CENTRE, {SIDE_BUTTON, SIDE_BUTTON});
     auto* object = button->GetGameObject();
     Kit::Icon("Icon", object, {0.5f, 0.62f}, {68, 68})->SetSprite(icon);
-    Kit::Text("Caption", object, {0.5f, 0.16f}, {SIDE_BUTTON, 34}, {0, 0}, caption, Kit::FINE_TEXT, Kit::LIGHT_INK);
+    Kit::Text("Caption", object, {0.5f, 0.16f}, {SIDE_BUTTON, 34}, {0, 0}, caption, Kit::FINE_TEXT,
+              Kit::LIGHT_INK);
     return button;
 }
 
@@ -123,7 +128,8 @@ GameObject* SideColumnHolder(GameObject* safe) {
 
 void SideColumn(GameObject* safe) {
     auto* column = SideColumnHolder(safe);
-    OpensScreen(SideButton("SettingsButton", column, "Hud_Settings", "Settings"), HudBuilder::SETTINGS_SCREEN);
+    OpensScreen(SideButton("SettingsButton", column, "Hud_Settings", "Settings"),
+                HudBuilder::SETTINGS_SCREEN);
     OpensScreen(SideButton("GemShopButton", column, "Currency_Gem", "Gems"), HudBuilder::PACK_SHOP_SCREEN);
     OpensScreen(SideButton("ChestButton", column, "Hud_Chest", "Chest"), HudBuilder::TREASURE_CHEST_SCREEN);
     // The grow button keeps a slot of its own in the column, so showing it moves nothing.
@@ -164,7 +170,8 @@ void AutoUpgrade(GameObject* safe) {
     const Platform::Color ink = Kit::InkOn(Kit::GO);
     controller->DisplaySprite = Kit::Icon("Station", object, {0, 0.5f}, {90, 90}, {58, 0});
     Kit::Text("Caption", object, {0.65f, 0.82f}, {200, 32}, {0, 0}, "Upgrade to level", Kit::FINE_TEXT, ink);
-    controller->NextLevel = Kit::Text("NextLevel", object, {0.65f, 0.5f}, {200, 48}, {0, 0}, "", Kit::BODY_TEXT, ink);
+    controller->NextLevel =
+        Kit::Text("NextLevel", object, {0.65f, 0.5f}, {200, 48}, {0, 0}, "", Kit::BODY_TEXT, ink);
     controller->UpgradeCost =
         Kit::PriceLabel("Cost", object, {0.65f, 0.18f}, {200, 40}, {0, 0}, Kit::SMALL_TEXT, ink);
     Platform::Ref<UI::AutoUpgradeButtonController> self(controller);
@@ -229,7 +236,8 @@ void ButtonBar(GameObject* safe) {
     auto* count = Kit::Placed("Count", bestiary->GetGameObject(), {0, 1}, {64, 40}, {34, -22});
     Kit::Plate(count, Kit::PLATE)->RaycastTarget = false;
     auto* counter = bestiary->GetGameObject()->AddComponent<UI::BestiaryCountButton>();
-    counter->Label = Kit::Text("Label", count, {0.5f, 0.5f}, {64, 40}, {0, 0}, "", Kit::SMALL_TEXT, Kit::LIGHT_INK);
+    counter->Label =
+        Kit::Text("Label", count, {0.5f, 0.5f}, {64, 40}, {0, 0}, "", Kit::SMALL_TEXT, Kit::LIGHT_INK);
     counter->newIndicatorSprite = Kit::Badge(bestiary->GetGameObject());
 
     auto* challenges = BarButton("ChallengesButton", bar, "Hud_Challenges", "Tasks");
@@ -262,11 +270,14 @@ GameObject* HudBuilder::BuildBoostRow(GameObject* parent) {
     // The picture of a boost without one of its own.
     boost->DisplaySprite = Kit::Icon("Icon", row, {0, 0.5f}, {72, 72}, {46, 0});
     boost->DisplaySprite->SetSprite(BOOST_ICON);
-    boost->DescriptionLabel = Kit::Text("Description", row, {0.6f, 0.66f}, {320, 60}, {0, 0}, "", Kit::FINE_TEXT, Kit::LIGHT_INK);
-    boost->TimeRemainingLabel = Kit::Text("TimeLeft", row, {0.6f, 0.2f}, {320, 32}, {0, 0}, "", Kit::FINE_TEXT, Kit::GOLD);
+    boost->DescriptionLabel =
+        Kit::Text("Description", row, {0.6f, 0.66f}, {320, 60}, {0, 0}, "", Kit::FINE_TEXT, Kit::LIGHT_INK);
+    boost->TimeRemainingLabel =
+        Kit::Text("TimeLeft", row, {0.6f, 0.2f}, {320, 32}, {0, 0}, "", Kit::FINE_TEXT, Kit::GOLD);
     auto* info = Kit::Placed("Info", row, {1, 0.5f}, {300, 104}, {160, 0});
     Kit::Plate(info, Kit::PLATE)->RaycastTarget = false;
-    Kit::Text("Text", info, {0.5f, 0.5f}, {290, 96}, {0, 0}, "A boost on the workshop.\nIt ends when its timer\nruns out.", Kit::FINE_TEXT, Kit::LIGHT_INK);
+    Kit::Text("Text", info, {0.5f, 0.5f}, {290, 96}, {0, 0},
+              "A boost on the workshop.\nIt ends when its timer\nruns out.", Kit::FINE_TEXT, Kit::LIGHT_INK);
     auto* group = info->AddComponent<Platform::CanvasGroup>();
     group->SetAlpha(0);
     group->BlocksRaycasts = false;

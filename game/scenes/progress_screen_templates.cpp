@@ -1,35 +1,35 @@
 #include "game/scenes/progress_screen_templates.h"
 
-#include "game/scenes/kit/scroll_list.h"
-#include "game/scenes/kit/widget_kit.h"
 #include <functional>
 
+#include "game/scenes/kit/scroll_list.h"
+#include "game/scenes/kit/widget_kit.h"
 #include "game/scenes/row_templates.h"
+#include "game/screen_manager/view_manager.h"
 #include "game/screens/progress/challenge_popup_ui.h"
-#include "game/ui/hud/hud_hider.h"
 #include "game/screens/progress/collect_reward_popup.h"
+#include "game/screens/progress/furniture_shop_view.h"
+#include "game/screens/progress/iap_purchase_button.h"
 #include "game/screens/progress/idle_gold_popup_ui.h"
 #include "game/screens/progress/mailbox_popup.h"
-#include "game/screens/progress/furniture_shop_view.h"
 #include "game/screens/progress/purchase_list_ui.h"
-#include "game/screens/progress/iap_purchase_button.h"
 #include "game/screens/progress/redeem_popup.h"
-#include "game/screens/progress/shop_view.h"
 #include "game/screens/progress/settings_popup_ui.h"
-#include "platform/ui/input_field.h"
+#include "game/screens/progress/shop_view.h"
 #include "game/screens/progress/single_workshop_reward_ui.h"
 #include "game/screens/progress/treasure_chest_ui.h"
 #include "game/screens/progress/workshop_hud_button.h"
 #include "game/screens/progress/workshop_level_reward_ui.h"
-#include "game/screens/progress/workshop_xp_slider_ui.h"
 #include "game/screens/progress/workshop_reward_popup.h"
-#include "game/screen_manager/view_manager.h"
-#include "platform/ui/horizontal_layout_group.h"
-#include "platform/ui/layout_element.h"
-#include "platform/ui/slider.h"
+#include "game/screens/progress/workshop_xp_slider_ui.h"
 #include "game/ui/generic_display_list_ui.h"
-#include "platform/ui/rect_transform.h"
+#include "game/ui/hud/hud_hider.h"
 #include "game/ui/resource_cost_display_label.h"
+#include "platform/ui/horizontal_layout_group.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/layout_element.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
 
 namespace Scenes::ProgressScreenTemplates {
 
@@ -53,9 +53,12 @@ UI::GenericDisplayListUI* RowList(const std::string& name, GameObject* parent, V
 
 template <class Popup>
 void CloseButton(GameObject* panel, Vector2 position, const Platform::Ref<Popup>& self, Vector2 size = {340, 110}) {
-    Button("CloseButton", panel, CENTRE, size, position, "Close", [self] {
-        if (self) self->Close();
-    }, CARD);
+    Button(
+        "CloseButton", panel, CENTRE, size, position, "Close",
+        [self] {
+            if (self) self->Close();
+        },
+        CARD);
 }
 
 // A dark label shown in place of a button once its work is done ("Owned", "Done"); hidden at first.
@@ -78,8 +81,8 @@ struct PopupFrame {
 };
 
 template <class T>
-PopupFrame<T> ShadedPopup(const std::string& name, GameObject* canvas, Vector2 panelSize, const std::string& title,
-                          float titleSize = TITLE_TEXT) {
+PopupFrame<T> ShadedPopup(const std::string& name, GameObject* canvas, Vector2 panelSize,
+                          const std::string& title, float titleSize = TITLE_TEXT) {
     GameObject* root = nullptr;
     auto* popup = ElementObject(name, canvas, root)->AddComponent<T>();
     Shade(root);
@@ -96,18 +99,27 @@ UI::ChallengePopupUI* BuildChallengePopup(GameObject* canvas) {
     auto* popup = frame.Popup;
     const auto self = frame.Self;
     auto* panel = frame.Panel;
-    popup->DailyChallengesButton = Button("DailyTab", panel, CENTRE, {400, 100}, {-220, 570}, "Daily", [self] {
-        if (self) self->OpenDailyChallenges();
-    }, TAB);
-    popup->PermanentChallengesButton = Button("PermanentTab", panel, CENTRE, {400, 100}, {220, 570}, "Permanent", [self] {
-        if (self) self->OpenAchievements();
-    }, TAB);
+    popup->DailyChallengesButton = Button(
+        "DailyTab", panel, CENTRE, {400, 100}, {-220, 570}, "Daily",
+        [self] {
+            if (self) self->OpenDailyChallenges();
+        },
+        TAB);
+    popup->PermanentChallengesButton = Button(
+        "PermanentTab", panel, CENTRE, {400, 100}, {220, 570}, "Permanent",
+        [self] {
+            if (self) self->OpenAchievements();
+        },
+        TAB);
     auto* refresh = Placed("Refresh", panel, {0.5f, 0.5f}, {900, 110}, {0, 450});
     Text("ResetCaption", refresh, CENTRE, {280, 44}, {-300, 20}, "New challenges in", SMALL_TEXT);
     popup->TimeRemainingLabel = Text("TimeRemaining", refresh, CENTRE, {280, 50}, {-300, -26}, "", BODY_TEXT);
-    popup->RefreshButton = Button("RefreshButton", refresh, CENTRE, {440, 100}, {200, 0}, "Watch ad: new set", [self] {
-        if (self) self->RefreshChallenges();
-    }, GO, LABEL_TEXT);
+    popup->RefreshButton = Button(
+        "RefreshButton", refresh, CENTRE, {440, 100}, {200, 0}, "Watch ad: new set",
+        [self] {
+            if (self) self->RefreshChallenges();
+        },
+        GO, LABEL_TEXT);
     popup->RefreshParent = refresh;
     popup->DailyChallengeListUI = RowList("DailyList", panel, {0, -70}, {900, 900}, Scenes::RowTemplates::ChallengeRow);
     popup->AchievementListUI = RowList("PermanentList", panel, {0, 0}, {900, 1040}, Scenes::RowTemplates::ChallengeRow);
@@ -133,12 +145,18 @@ UI::CollectRewardPopup* BuildCollectRewardPopup(GameObject* canvas) {
     auto* card = Placed("Reward", panel, {0.5f, 0.5f}, {560, 140}, {0, 210});
     Backdrop(card, CARD, false);
     popup->RewardDisplayLabel = PriceLabel("Amount", card, CENTRE, {520, 110}, {0, 0}, TITLE_TEXT);
-    Button("DoubleButton", panel, CENTRE, {620, 140}, {0, 40}, "Watch ad: collect x2", [self] {
-        if (self) self->CollectDoubleReward();
-    }, GO, BODY_TEXT);
-    Button("CollectButton", panel, CENTRE, {420, 110}, {0, -130}, "Collect", [self] {
-        if (self) self->Collect();
-    }, CARD, BODY_TEXT);
+    Button(
+        "DoubleButton", panel, CENTRE, {620, 140}, {0, 40}, "Watch ad: collect x2",
+        [self] {
+            if (self) self->CollectDoubleReward();
+        },
+        GO, BODY_TEXT);
+    Button(
+        "CollectButton", panel, CENTRE, {420, 110}, {0, -130}, "Collect",
+        [self] {
+            if (self) self->Collect();
+        },
+        CARD, BODY_TEXT);
     CloseButton(panel, {0, -300}, self);
     return popup;
 }
@@ -152,9 +170,12 @@ UI::SingleWorkshopRewardUI* RewardCell(GameObject* parent) {
     Platform::Ref<UI::SingleWorkshopRewardUI> self(cell);
     cell->DisplayImage = Icon("Icon", object, CENTRE, {80, 80}, {0, 45});
     cell->DisplayNameLabel = Text("Name", object, CENTRE, {146, 36}, {0, -10}, "", SMALL_TEXT);
-    cell->CollectButton = Button("CollectButton", object, CENTRE, {136, 56}, {0, -62}, "Collect", [self] {
-        if (self) self->Collect();
-    }, GO, SMALL_TEXT);
+    cell->CollectButton = Button(
+        "CollectButton", object, CENTRE, {136, 56}, {0, -62}, "Collect",
+        [self] {
+            if (self) self->Collect();
+        },
+        GO, SMALL_TEXT);
     auto* done = Marker("Collected", object, {136, 56}, {0, -62}, "Done", 26);
     cell->CollectedParent = done;
     return cell;
@@ -188,9 +209,12 @@ UI::WorkshopRewardPopup* BuildWorkshopRewardPopup(GameObject* canvas) {
     popup->RewardParent = list.Content;
     popup->ScrollRect = list.Scroll;
     popup->RewardUI = LevelRow;
-    auto* refresh = Button("RefreshButton", panel, CENTRE, {420, 120}, {-200, -620}, "", [self] {
-        if (self) self->RefreshRewards();
-    }, GO);
+    auto* refresh = Button(
+        "RefreshButton", panel, CENTRE, {420, 120}, {-200, -620}, "",
+        [self] {
+            if (self) self->RefreshRewards();
+        },
+        GO);
     refresh->GetGameObject()->Find("Label")->SetActive(false);
     Text("Caption", refresh->GetGameObject(), CENTRE, {400, 50}, {0, 24}, "New track", LABEL_TEXT);
     popup->CostText = Text("Cost", refresh->GetGameObject(), CENTRE, {400, 50}, {0, -26}, "", LABEL_TEXT);
@@ -214,17 +238,23 @@ UI::TreasureChestUI* BuildTreasureChest(GameObject* canvas) {
     Text("Caption", ad, CENTRE, {400, 50}, {0, 160}, "Free with an ad", NOTE_TEXT);
     chest->AdItemAmountLabel = Text("Items", ad, CENTRE, {400, 70}, {0, 80}, "", HEADING_TEXT);
     chest->AdRemainingCountLabel = Text("Remaining", ad, CENTRE, {400, 50}, {0, 10}, "", LABEL_TEXT);
-    chest->AdWatchButton = Button("AdButton", ad, CENTRE, {360, 130}, {0, -120}, "Watch ad", [self] {
-        if (self) self->RequestWatchAd();
-    }, GO, BODY_TEXT);
+    chest->AdWatchButton = Button(
+        "AdButton", ad, CENTRE, {360, 130}, {0, -120}, "Watch ad",
+        [self] {
+            if (self) self->RequestWatchAd();
+        },
+        GO, BODY_TEXT);
 
     auto* premium = Placed("PremiumOffer", panel, {0.5f, 0.5f}, {420, 420}, {220, -170});
     Backdrop(premium, CARD, false);
     Text("Caption", premium, CENTRE, {400, 50}, {0, 160}, "With gems", NOTE_TEXT);
     chest->PremiumItemAmountLabel = Text("Items", premium, CENTRE, {400, 70}, {0, 80}, "", HEADING_TEXT);
-    auto* buy = Button("PremiumButton", premium, CENTRE, {360, 130}, {0, -120}, "", [self] {
-        if (self) self->RequestPremiumOpen();
-    }, TAB, BODY_TEXT);
+    auto* buy = Button(
+        "PremiumButton", premium, CENTRE, {360, 130}, {0, -120}, "",
+        [self] {
+            if (self) self->RequestPremiumOpen();
+        },
+        TAB, BODY_TEXT);
     chest->PremiumCostLabel = buy->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
     CloseButton(panel, {0, -520}, self);
     return chest;
@@ -256,9 +286,12 @@ void PlayerIdRow(GameObject* panel, float y, UI::SettingsPopupUI* popup, const P
     auto* row = Placed("PlayerRow", panel, {0.5f, 0.5f}, {860, 150}, {0, y});
     Text("IdCaption", row, CENTRE, {640, 44}, {-110, 40}, "Player", NOTE_TEXT);
     popup->IDLabel = Text("PlayerId", row, CENTRE, {640, 50}, {-110, -10}, "", NOTE_TEXT);
-    auto* copy = Button("CopyButton", row, CENTRE, {180, 90}, {330, 15}, UI::SettingsPopupUI::COPY_CAPTION, [self] {
-        if (self) self->CopyIDToClipboard();
-    }, TAB, LABEL_TEXT);
+    auto* copy = Button(
+        "CopyButton", row, CENTRE, {180, 90}, {330, 15}, UI::SettingsPopupUI::COPY_CAPTION,
+        [self] {
+            if (self) self->CopyIDToClipboard();
+        },
+        TAB, LABEL_TEXT);
     popup->CopyButtonLabel = copy->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
     auto* copied = Text("Copied", row, CENTRE, {640, 40}, {-110, -55}, "Copied to the clipboard", NOTE_TEXT);
     copied->Color = {0.15f, 0.42f, 0.12f, 1};
@@ -280,11 +313,14 @@ UI::SettingsPopupUI* BuildSettingsPopup(GameObject* canvas) {
         if (self) self->OnSFXSliderChanged();
     });
     PlayerIdRow(panel, 305, popup, self);
-    auto action = [&](const char* name, float x, float y, const char* caption, void (UI::SettingsPopupUI::*call)(),
-                      Platform::Color color) {
-        Button(name, panel, CENTRE, {400, 110}, {x, y}, caption, [self, call] {
-            if (auto* p = self.Get()) (p->*call)();
-        }, color, LABEL_TEXT);
+    auto action = [&](const char* name, float x, float y, const char* caption,
+                      void (UI::SettingsPopupUI::*call)(), Platform::Color color) {
+        Button(
+            name, panel, CENTRE, {400, 110}, {x, y}, caption,
+            [self, call] {
+                if (auto* p = self.Get()) (p->*call)();
+            },
+            color, LABEL_TEXT);
     };
     action("LoginButton", -215, 160, "Sign in", &UI::SettingsPopupUI::Login, GO);
     action("LogoutButton", 215, 160, "Log out", &UI::SettingsPopupUI::RequestLogout, STOP);
@@ -293,9 +329,9 @@ UI::SettingsPopupUI* BuildSettingsPopup(GameObject* canvas) {
     action("SupportButton", -215, -110, "Support e-mail", &UI::SettingsPopupUI::OpenEmail, TAB);
     action("CreditsButton", 215, -110, "Credits", &UI::SettingsPopupUI::OpenCredits, TAB);
     action("PrivacyChoicesButton", -215, -245, "Privacy choices", &UI::SettingsPopupUI::OpenPrivacyChoices, TAB);
-    Button("RedeemButton", panel, CENTRE, {400, 110}, {215, -245}, "Redeem a code", [] {
-        ScreenManager::ViewManager::OpenPopup<UI::RedeemPopup>();
-    }, GO, LABEL_TEXT);
+    Button(
+        "RedeemButton", panel, CENTRE, {400, 110}, {215, -245}, "Redeem a code",
+        [] { ScreenManager::ViewManager::OpenPopup<UI::RedeemPopup>(); }, GO, LABEL_TEXT);
     action("UnlinkButton", 0, -400, "Unlink and delete all", &UI::SettingsPopupUI::RequestUnlink, STOP);
     CloseButton(panel, {0, -620}, self);
     return popup;
@@ -319,9 +355,13 @@ UI::PurchaseListUI* PurchaseRow(GameObject* parent) {
     auto* owned = Marker("Owned", object, {200, 56}, {-80, -36}, "Owned", 30);
     row->OrderedImage = owned;
     Platform::Ref<UI::PurchaseListUI> self(row);
-    row->PreviewButton = Button("PreviewButton", object, CENTRE, {150, 48}, {80, -36}, "Preview", [self] {
-        if (self) self->RequestPreview();
-    }, TAB, FINE_TEXT)->GetGameObject();
+    row->PreviewButton = Button(
+                             "PreviewButton", object, CENTRE, {150, 48}, {80, -36}, "Preview",
+                             [self] {
+                                 if (self) self->RequestPreview();
+                             },
+                             TAB, FINE_TEXT)
+                             ->GetGameObject();
     return row;
 }
 
@@ -338,19 +378,30 @@ UI::FurnitureShopView* BuildFurnitureShop(GameObject* canvas) {
     Text("Title", panel, CENTRE, {900, 80}, {0, 730}, "Furniture shop", TITLE_TEXT);
     Text("RestockCaption", panel, CENTRE, {420, 44}, {-230, 640}, "Restocks in", NOTE_TEXT);
     view->TimeRemainingLabel = Text("TimeRemaining", panel, CENTRE, {420, 56}, {-230, 590}, "", BODY_TEXT);
-    view->RefreshButton = Button("RefreshButton", panel, CENTRE, {420, 110}, {230, 615}, "Watch ad: restock", [self] {
-        if (self) self->RefreshShop();
-    }, GO, LABEL_TEXT);
+    view->RefreshButton = Button(
+        "RefreshButton", panel, CENTRE, {420, 110}, {230, 615}, "Watch ad: restock",
+        [self] {
+            if (self) self->RefreshShop();
+        },
+        GO, LABEL_TEXT);
     Text("SaleCaption", panel, CENTRE, {900, 50}, {0, 510}, "On sale", BODY_TEXT);
-    auto sale = VerticalList(Placed("SaleList", panel, {0.5f, 0.5f}, {900, 330}, {0, 320}), CENTRE, {900, 330}, {0, 0}, 12);
+    auto sale = VerticalList(Placed("SaleList", panel, {0.5f, 0.5f}, {900, 330}, {0, 320}), CENTRE,
+                             {900, 330}, {0, 0}, 12);
     view->SpecialPackParent = sale.Content;
-    view->DecorationButton = Button("DecorationTab", panel, CENTRE, {400, 100}, {-220, 90}, "Decorations", [self] {
-        if (self) self->FilterDecorations();
-    }, TAB);
-    view->CosmeticButton = Button("CosmeticTab", panel, CENTRE, {400, 100}, {220, 90}, "Cosmetics", [self] {
-        if (self) self->FilterCosmetics();
-    }, TAB);
-    auto regular = VerticalList(Placed("ShopList", panel, {0.5f, 0.5f}, {900, 690}, {0, -305}), CENTRE, {900, 690}, {0, 0}, 12);
+    view->DecorationButton = Button(
+        "DecorationTab", panel, CENTRE, {400, 100}, {-220, 90}, "Decorations",
+        [self] {
+            if (self) self->FilterDecorations();
+        },
+        TAB);
+    view->CosmeticButton = Button(
+        "CosmeticTab", panel, CENTRE, {400, 100}, {220, 90}, "Cosmetics",
+        [self] {
+            if (self) self->FilterCosmetics();
+        },
+        TAB);
+    auto regular = VerticalList(Placed("ShopList", panel, {0.5f, 0.5f}, {900, 690}, {0, -305}), CENTRE,
+                                {900, 690}, {0, 0}, 12);
     view->RegularPurchaseListParent = regular.Content;
     view->PurchaseRow = PurchaseRow;
     CloseButton(panel, {0, -740}, self, {340, 100});
@@ -372,12 +423,19 @@ GameObject* PackRow(GameObject* parent) {
     row->NameLabel = Text("Name", object, CENTRE, {380, 56}, {-70, 70}, "", LABEL_TEXT);
     row->PurchaseAmount = Text("Gives", object, CENTRE, {380, 120}, {-70, -20}, "", NOTE_TEXT);
     row->CostLabel = Text("Price", object, CENTRE, {260, 50}, {280, 50}, "", NOTE_TEXT);
-    row->BuyButton = Button("BuyButton", object, CENTRE, {240, 80}, {280, -30}, "Buy", [self] {
-        if (self) self->Buy();
-    }, GO, NOTE_TEXT);
-    row->PreviewButton = Button("PreviewButton", object, CENTRE, {240, 44}, {280, -95}, "Preview", [self] {
-        if (self) self->PreviewCosmetic();
-    }, TAB, FINE_TEXT)->GetGameObject();
+    row->BuyButton = Button(
+        "BuyButton", object, CENTRE, {240, 80}, {280, -30}, "Buy",
+        [self] {
+            if (self) self->Buy();
+        },
+        GO, NOTE_TEXT);
+    row->PreviewButton = Button(
+                             "PreviewButton", object, CENTRE, {240, 44}, {280, -95}, "Preview",
+                             [self] {
+                                 if (self) self->PreviewCosmetic();
+                             },
+                             TAB, FINE_TEXT)
+                             ->GetGameObject();
     auto* owned = Marker("HasPurchased", object, {240, 80}, {280, -30}, "Owned", 30);
     row->HasPurchased = owned;
     return object;
@@ -409,7 +467,8 @@ UI::RedeemPopup* BuildRedeemPopup(GameObject* canvas) {
     field->ContentType = Platform::InputContentType::Alphanumeric;
     field->UpperCase = true;
     field->SetCharacterLimit(UI::RedeemPopup::CODE_LENGTH);
-    auto* placeholder = Text("Placeholder", fieldObject, CENTRE, {540, 110}, {0, 0}, "7 letters or digits", BODY_TEXT);
+    auto* placeholder =
+        Text("Placeholder", fieldObject, CENTRE, {540, 110}, {0, 0}, "7 letters or digits", BODY_TEXT);
     placeholder->Color = HINT;
     field->Placeholder = placeholder->GetGameObject();
     field->TextComponent = Text("Text", fieldObject, CENTRE, {540, 110}, {0, 0}, "", TITLE_TEXT);
@@ -417,9 +476,12 @@ UI::RedeemPopup* BuildRedeemPopup(GameObject* canvas) {
         if (self) self->ValidateText(text);
     });
     popup->InputField = field;
-    auto* redeem = Button("RedeemButton", panel, CENTRE, {460, 130}, {0, -70}, "Redeem", [self] {
-        if (self) self->AttemptRedeem();
-    }, GO, BODY_TEXT);
+    auto* redeem = Button(
+        "RedeemButton", panel, CENTRE, {460, 130}, {0, -70}, "Redeem",
+        [self] {
+            if (self) self->AttemptRedeem();
+        },
+        GO, BODY_TEXT);
     redeem->SetInteractable(false);
     popup->RedeemButton = redeem;
     CloseButton(panel, {0, -260}, self);
@@ -435,9 +497,9 @@ UI::WorkshopHUDButton* BuildWorkshopLevelBadge(GameObject* canvas) {
     auto* glow = Placed("LevelUpGlow", object, {0.5f, 0.5f}, {330, 130});
     auto* glowImage = Backdrop(glow, {1, 0.85f, 0.35f, 1}, false);
     glow->SetActive(false);
-    auto* button = Button("LevelButton", object, CENTRE, {330, 130}, {0, 0}, "", [] {
-        ScreenManager::ViewManager::OpenPopup<UI::WorkshopRewardPopup>();
-    }, PAGE);
+    auto* button = Button(
+        "LevelButton", object, CENTRE, {330, 130}, {0, 0}, "",
+        [] { ScreenManager::ViewManager::OpenPopup<UI::WorkshopRewardPopup>(); }, PAGE);
     auto* face = button->GetGameObject();
     face->Find("Label")->SetActive(false);
     auto* icon = Icon("Icon", face, CENTRE, {64, 64}, {-122, 0});
@@ -462,16 +524,23 @@ UI::IdleGoldPopupUI* BuildIdleGoldPopup(GameObject* canvas) {
     auto* popup = frame.Popup;
     const auto self = frame.Self;
     auto* panel = frame.Panel;
-    Text("Message", panel, CENTRE, {820, 110}, {0, 290}, "Your workshop earned while you were away:", BODY_TEXT);
+    Text("Message", panel, CENTRE, {820, 110}, {0, 290},
+         "Your workshop earned while you were away:", BODY_TEXT);
     auto* card = Placed("Earnings", panel, {0.5f, 0.5f}, {600, 150}, {0, 130});
     Backdrop(card, CARD, false);
     popup->GoldLabel = PriceLabel("Gold", card, CENTRE, {560, 120}, {0, 0}, DISPLAY_TEXT);
-    Button("AdButton", panel, CENTRE, {640, 150}, {0, -50}, "Watch ad: double it", [self] {
-        if (self) self->WatchAd();
-    }, GO, BODY_TEXT);
-    Button("CollectButton", panel, CENTRE, {460, 120}, {0, -210}, "Collect", [self] {
-        if (self) self->Collect();
-    }, CARD, BODY_TEXT);
+    Button(
+        "AdButton", panel, CENTRE, {640, 150}, {0, -50}, "Watch ad: double it",
+        [self] {
+            if (self) self->WatchAd();
+        },
+        GO, BODY_TEXT);
+    Button(
+        "CollectButton", panel, CENTRE, {460, 120}, {0, -210}, "Collect",
+        [self] {
+            if (self) self->Collect();
+        },
+        CARD, BODY_TEXT);
     // Closing forfeits the gold; the popup still saves as it closes.
     CloseButton(panel, {0, -380}, self, {340, 100});
     return popup;

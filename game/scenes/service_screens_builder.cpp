@@ -2,8 +2,8 @@
 
 #include "game/architecture/in_app_review_manager.h"
 #include "game/architecture/tos_manager.h"
-#include "game/scenes/link_button.h"
 #include "game/scenes/kit/widget_kit.h"
+#include "game/scenes/link_button.h"
 #include "game/ui/sliding_toggle.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -48,7 +48,7 @@ TOSManager* BuildConsentScreen(GameObject& canvas) {
     auto* panel = Kit::Panel(root, {960, 1400});
     Kit::Text("Header", panel, {0.5f, 0.92f}, {880, 110}, {0, 0}, "Your Privacy", Kit::DISPLAY_TEXT);
     Kit::Text("Message", panel, {0.5f, 0.8f}, {860, 200}, {0, 0},
-         "Choose what we may use. You can read our policies below before you accept.", Kit::BODY_TEXT);
+              "Choose what we may use. You can read our policies below before you accept.", Kit::BODY_TEXT);
     screen->AdsSectionToggle = ChoiceRow("AdsRow", panel, 0.64f, "Personalised ads");
     screen->AnalyticsToggle = ChoiceRow("AnalyticsRow", panel, 0.52f, "Analytics");
 

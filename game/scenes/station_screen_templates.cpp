@@ -66,9 +66,12 @@ GameObject* BuildStationMenu(GameObject* parent, const std::vector<MenuButton>& 
     for (MenuButton kind : buttons) {
         const MenuEntry entry = EntryFor(kind);
         auto action = entry.Action;
-        auto* button = Button(entry.Name, panel, CENTRE, {BUTTON, BUTTON}, {0, 0}, entry.Caption, [self, action] {
-            if (auto* m = self.Get()) (m->*action)();
-        }, kind == MenuButton::Info ? CARD : GO, LABEL_TEXT);
+        auto* button = Button(
+            entry.Name, panel, CENTRE, {BUTTON, BUTTON}, {0, 0}, entry.Caption,
+            [self, action] {
+                if (auto* m = self.Get()) (m->*action)();
+            },
+            kind == MenuButton::Info ? CARD : GO, LABEL_TEXT);
         button->GetGameObject()->GetComponent<Platform::RectTransform>()->Setup({0, 1}, {0, 1}, {0.5f, 0.5f}, {BUTTON, BUTTON}, {0, 0});
         if (kind == MenuButton::Creature) menu->CreatureButton = button->GetGameObject();
     }
@@ -125,24 +128,35 @@ UI::BuildingInformationPopup* BuildBuildingInformationPopup(GameObject* canvas) 
     });
     upgrade->GetGameObject()->Find("Label")->SetActive(false);
     Text("Caption", upgrade->GetGameObject(), CENTRE, {500, 60}, {0, 35}, "Upgrade", BODY_TEXT);
-    popup->UpgradeCostLabel = PriceLabel("Cost", upgrade->GetGameObject(), CENTRE, {500, 60}, {0, -35}, BODY_TEXT);
+    popup->UpgradeCostLabel =
+        PriceLabel("Cost", upgrade->GetGameObject(), CENTRE, {500, 60}, {0, -35}, BODY_TEXT);
     popup->UpgradeButton = upgrade;
 
-    auto* slotButton = Button("CharacterSlot", panel, CENTRE, {230, 230}, {-160, -390}, "", [self] {
-        if (self) self->SelectCharacter();
-    }, CARD);
+    auto* slotButton = Button(
+        "CharacterSlot", panel, CENTRE, {230, 230}, {-160, -390}, "",
+        [self] {
+            if (self) self->SelectCharacter();
+        },
+        CARD);
     slotButton->GetGameObject()->Find("Label")->SetActive(false);
-    popup->AssignLabel = Text("AssignHint", slotButton->GetGameObject(), CENTRE, {220, 60}, {0, 0}, "+ Critter", LABEL_TEXT);
+    popup->AssignLabel =
+        Text("AssignHint", slotButton->GetGameObject(), CENTRE, {220, 60}, {0, 0}, "+ Critter", LABEL_TEXT);
     auto* portrait = Icon("Portrait", slotButton->GetGameObject(), CENTRE, {200, 200}, {0, 0});
     portrait->SetEnabled(false);
     popup->CharacterSlotSprite = portrait;
     popup->CharacterSlotButton = slotButton;
-    popup->DeselectButton = Button("DeselectButton", panel, CENTRE, {300, 110}, {190, -390}, "Unassign", [self] {
-        if (self) self->RequestRemoveCreature();
-    }, STOP, BODY_TEXT);
-    Button("CloseButton", panel, CENTRE, {340, 110}, {0, -590}, "Close", [self] {
-        if (self) self->Close();
-    }, CARD);
+    popup->DeselectButton = Button(
+        "DeselectButton", panel, CENTRE, {300, 110}, {190, -390}, "Unassign",
+        [self] {
+            if (self) self->RequestRemoveCreature();
+        },
+        STOP, BODY_TEXT);
+    Button(
+        "CloseButton", panel, CENTRE, {340, 110}, {0, -590}, "Close",
+        [self] {
+            if (self) self->Close();
+        },
+        CARD);
     popup->LevelUp = LevelUpFlashTemplate::Build(object, panel, {0, 160}, {0.3f, 0.2f, 0.3f});
     return popup;
 }

@@ -54,7 +54,8 @@ UI::TutorialTemplate HighlightTemplate(std::string definitionName = {}) {
         object->AddComponent<Platform::Image>()->Color = HIGHLIGHT_COLOUR;
         object->AddComponent<Platform::Button>();
         auto* highlight = object->AddComponent<Highlight>();
-        if constexpr (std::is_same_v<Highlight, UI::TutorialStructureSlotButton>) highlight->DefinitionName = definitionName;
+        if constexpr (std::is_same_v<Highlight, UI::TutorialStructureSlotButton>)
+            highlight->DefinitionName = definitionName;
         return object;
     };
 }
@@ -83,7 +84,8 @@ GameObject* SpeechPanel(GameObject* parent, const std::string& name, const std::
                         const std::string& buttonText = {}) {
     auto* panel = Kit::Placed(name, parent, anchor, {SPEECH_WIDTH, buttonText.empty() ? 200.0f : 360.0f});
     panel->AddComponent<Platform::Image>()->Color = Kit::PANEL;
-    auto* label = Kit::Text("Text", panel, {0.5f, buttonText.empty() ? 0.5f : 0.68f}, {SPEECH_WIDTH - 60, 180}, {0, 0}, text, Kit::BODY_TEXT);
+    auto* label = Kit::Text("Text", panel, {0.5f, buttonText.empty() ? 0.5f : 0.68f},
+                            {SPEECH_WIDTH - 60, 180}, {0, 0}, text, Kit::BODY_TEXT);
     label->RaycastTarget = false;
     if (!buttonText.empty()) Kit::Button("NextButton", panel, {0.5f, 0.2f}, {320, 100}, {0, 0}, buttonText);
     panel->SetActive(false);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <utility>
-
-#include <gtest/gtest.h>
 
 #include "game/screen_manager/view_manager.h"
 #include "game/support/tap_pace.h"

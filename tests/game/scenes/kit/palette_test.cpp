@@ -1,10 +1,10 @@
 #include "game/scenes/kit/palette.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -26,9 +26,10 @@ TEST(PaletteTest, EveryGroundGetsAnInkThatReadsOnIt) {
         Platform::Color Colour;
     };
     using namespace Scenes::Kit;
-    for (const Ground& ground : {Ground{"PAGE", PAGE}, Ground{"PANEL", PANEL}, Ground{"CARD", CARD}, Ground{"GO", GO},
-                                 Ground{"STOP", STOP}, Ground{"TAB", TAB}, Ground{"LINK", LINK}, Ground{"CHROME", CHROME},
-                                 Ground{"BADGE", BADGE}, Ground{"GOLD", GOLD}, Ground{"TRACK", TRACK}}) {
+    for (const Ground& ground :
+         {Ground{"PAGE", PAGE}, Ground{"PANEL", PANEL}, Ground{"CARD", CARD}, Ground{"GO", GO},
+          Ground{"STOP", STOP}, Ground{"TAB", TAB}, Ground{"LINK", LINK}, Ground{"CHROME", CHROME},
+          Ground{"BADGE", BADGE}, Ground{"GOLD", GOLD}, Ground{"TRACK", TRACK}}) {
         EXPECT_GE(Contrast(InkOn(ground.Colour), ground.Colour), 4.5f) << ground.Name;
     }
 }
