@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/scenes/scene_widgets.h"
+#include "game/scenes/kit/widget_kit.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/creatures/creature_unlock_popup.h"
 #include "game/screens/progress/workshop_reward_popup.h"
@@ -24,7 +24,6 @@ namespace Scenes {
 namespace {
 
 using Platform::GameObject;
-using W = SceneWidgets;
 
 // The highlight frames its target from outside: a line with a soft glow beyond it. Over the
 // target it is clear, so the target's label keeps its own colours.
@@ -70,7 +69,7 @@ void Band(GameObject* parent, const std::string& name, float gap, float width, P
         {"Right", {1, 0}, {1, 1}, {gap, -gap}, {out, gap}},
     };
     for (const auto& bar : bars) {
-        auto* object = W::Stretched(name + bar.Edge, parent);
+        auto* object = Kit::Stretched(name + bar.Edge, parent);
         auto* rect = object->GetComponent<Platform::RectTransform>();
         rect->SetAnchors(bar.AnchorMin, bar.AnchorMax);
         rect->SetOffsetMin(bar.OffsetMin);
@@ -84,14 +83,15 @@ void Band(GameObject* parent, const std::string& name, float gap, float width, P
 template <class Highlight = UI::TutorialButton>
 UI::TutorialTemplate HighlightTemplate(std::string definitionName = {}) {
     return [definitionName](GameObject* parent) {
-        auto* object = W::Placed(TutorialBuilder::HIGHLIGHT, parent, {0.5f, 0.5f}, {200, 200});
+        auto* object = Kit::Placed(TutorialBuilder::HIGHLIGHT, parent, {0.5f, 0.5f}, {200, 200});
         // Clear, but it still takes the taps meant for the target.
         object->AddComponent<Platform::Image>()->Color = CLEAR;
         Band(object, "Glow", FRAME_GAP + FRAME_WIDTH, GLOW_WIDTH, GLOW_COLOUR);
         Band(object, "Frame", FRAME_GAP, FRAME_WIDTH, FRAME_COLOUR);
         object->AddComponent<Platform::Button>();
         auto* highlight = object->AddComponent<Highlight>();
-        if constexpr (std::is_same_v<Highlight, UI::TutorialStructureSlotButton>) highlight->DefinitionName = definitionName;
+        if constexpr (std::is_same_v<Highlight, UI::TutorialStructureSlotButton>)
+            highlight->DefinitionName = definitionName;
         return object;
     };
 }
@@ -104,7 +104,7 @@ constexpr Platform::Vector2 FINGERTIP{0.94f, 0.56f};
 // the hand stays beside it, clear of the target's label.
 UI::TutorialTemplate ArrowTemplate() {
     return [](GameObject* parent) {
-        auto* object = W::Placed(TutorialBuilder::ARROW, parent, {0.5f, 0.5f}, {150, 150});
+        auto* object = Kit::Placed(TutorialBuilder::ARROW, parent, {0.5f, 0.5f}, {150, 150});
         object->GetComponent<Platform::RectTransform>()->SetPivot(FINGERTIP);
         auto* hand = object->AddComponent<Platform::Image>();
         hand->SetSprite(POINTER_SPRITE);
@@ -118,11 +118,12 @@ UI::TutorialTemplate ArrowTemplate() {
 // clear of the HUD's side buttons.
 GameObject* SpeechPanel(GameObject* parent, const std::string& name, const std::string& text, Platform::Vector2 anchor,
                         const std::string& buttonText = {}) {
-    auto* panel = W::Placed(name, parent, anchor, {SPEECH_WIDTH, buttonText.empty() ? 200.0f : 360.0f});
-    panel->AddComponent<Platform::Image>()->Color = W::PANEL;
-    auto* label = W::Text("Text", panel, {0.5f, buttonText.empty() ? 0.5f : 0.68f}, {SPEECH_WIDTH - 60, 180}, text, 38);
+    auto* panel = Kit::Placed(name, parent, anchor, {SPEECH_WIDTH, buttonText.empty() ? 200.0f : 360.0f});
+    panel->AddComponent<Platform::Image>()->Color = Kit::PANEL;
+    auto* label = Kit::Text("Text", panel, {0.5f, buttonText.empty() ? 0.5f : 0.68f},
+                            {SPEECH_WIDTH - 60, 180}, {0, 0}, text, Kit::BODY_TEXT);
     label->RaycastTarget = false;
-    if (!buttonText.empty()) W::Button("NextButton", panel, {0.5f, 0.2f}, {320, 100}, buttonText);
+    if (!buttonText.empty()) Kit::Button("NextButton", panel, {0.5f, 0.2f}, {320, 100}, {0, 0}, buttonText);
     panel->SetActive(false);
     return panel;
 }
@@ -197,10 +198,10 @@ void StaffFromReveal(UI::TutorialStep& step, Platform::Ref<UI::TutorialManager> 
 }  // namespace
 
 GameObject* TutorialBuilder::Build(GameObject& canvas) {
-    auto* root = W::Stretched(ROOT, &canvas);
+    auto* root = Kit::Stretched(ROOT, &canvas);
     auto* manager = root->AddComponent<UI::TutorialManager>();
     manager->Parent = root;
-    auto* blocker = W::Stretched("InputBlocker", root);
+    auto* blocker = Kit::Stretched("InputBlocker", root);
     blocker->AddComponent<Platform::Image>()->Color = {0, 0, 0, 0};
     blocker->SetActive(false);
     manager->InputBlocker = blocker;
