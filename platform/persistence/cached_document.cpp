@@ -1,6 +1,7 @@
 #include "platform/persistence/cached_document.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "platform/core/json_input.h"
@@ -76,22 +77,26 @@ void CachedDocument::WriteText(Member& member) {
 }
 
 std::vector<std::uint8_t> CachedDocument::Text() {
-    std::size_t size = 2;
+    // The braces and the commas between members.
+    std::size_t size = 2 + (_members.empty() ? 0 : _members.size() - 1);
     for (Member& member : _members) {
         WriteText(member);
         member.Parsed.reset();
-        size += member.KeyText.size() + member.Text.size() + 1;
+        size += member.KeyText.size() + member.Text.size();
     }
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(size);
-    const auto append = [&bytes](const std::string& text) { bytes.insert(bytes.end(), text.begin(), text.end()); };
-    bytes.push_back('{');
+    std::vector<std::uint8_t> bytes(size);
+    std::uint8_t* out = bytes.data();
+    const auto append = [&out](const std::string& text) {
+        std::memcpy(out, text.data(), text.size());
+        out += text.size();
+    };
+    *out++ = '{';
     for (std::size_t i = 0; i < _members.size(); ++i) {
-        if (i) bytes.push_back(',');
+        if (i) *out++ = ',';
         append(_members[i].KeyText);
         append(_members[i].Text);
     }
-    bytes.push_back('}');
+    *out++ = '}';
     return bytes;
 }
 
