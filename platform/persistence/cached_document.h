@@ -35,7 +35,13 @@ public:
     void SetText(const std::string& key, Write&& write) {
         Member& member = MemberForWrite(key);
         member.Text.clear();
-        write(member.Text);
+        try {
+            write(member.Text);
+        } catch (...) {
+            // Half a value would leave a document that no longer parses.
+            Erase(key);
+            throw;
+        }
     }
     void Erase(std::string_view key);
 

@@ -227,6 +227,18 @@ TEST_F(SaveSerializerTest, ReadsSeeTheLastWriteOfAKey) {
     EXPECT_THROW(SaveSerializer::SaveText("Silver", direct, [](std::string& text) { text += "[tru"; }), std::runtime_error);
 }
 
+TEST_F(SaveSerializerTest, ATextWriteThatFailsHalfWayLeavesAWholeDocument) {
+    SaveSerializer::Save("Gold", 1, settings);
+    EXPECT_THROW(SaveSerializer::SaveText("Roster", settings,
+                                          [](std::string& text) {
+                                              text += "[1,";
+                                              throw std::runtime_error("out of memory");
+                                          }),
+                 std::runtime_error);
+    ASSERT_TRUE(SaveSerializer::StoreCachedFile(settings));
+    EXPECT_EQ(sandbox.Data().Read("Main.save"), R"({"Gold":1})");
+}
+
 TEST_F(SaveSerializerTest, MissingOrUnreadableValuesGiveTheDefault) {
     struct Case {
         const char* Name;
