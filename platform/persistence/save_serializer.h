@@ -32,7 +32,8 @@ struct SaveFileSettings {
 };
 
 // The keyed save serializer: one JSON document per file, values by key, converted with the
-// to_json/from_json functions of their types (nlohmann's conventions).
+// to_json/from_json functions of their types (nlohmann's conventions). The cache keeps each key as
+// compact text (see CachedDocument), so storing a large document is a join of texts.
 class SaveSerializer {
 public:
     // A file above this size is refused as damaged rather than read whole.
