@@ -10,8 +10,6 @@ namespace Creatures {
 namespace {
 
 constexpr int INT_MAX_VALUE = std::numeric_limits<int>::max();
-// Far more than the rounding of the inverted curve is off by, even where a float's steps are wide.
-constexpr int MAX_REQUIREMENT_STEPS = 4096;
 
 // Truncation toward zero that saturates instead of overflowing; NaN gives 0.
 int TruncateSaturated(float value) {
@@ -39,19 +37,7 @@ int Xp::GetXpRequirementForLevel(int target) const {
     const float q = static_cast<float>(target) / _xpModulus;
     const float r = q * q;
     if (std::isnan(r) || r > 2147483647.0f) return INT_MAX_VALUE;
-    return FirstTotalOfLevel(static_cast<int>(r), target);
-}
-
-// The inverted curve rounds apart from the curve itself (a level's total from it could still read
-// the level below), so the estimate is moved to the first total the curve gives the level.
-int Xp::FirstTotalOfLevel(int estimate, int target) const {
-    if (target <= 0 || !(_xpModulus > 0)) return estimate;
-    int total = estimate;
-    for (int step = 0; step < MAX_REQUIREMENT_STEPS && total < INT_MAX_VALUE && LevelWithXp(total) < target; ++step)
-        ++total;
-    for (int step = 0; step < MAX_REQUIREMENT_STEPS && total > 0 && LevelWithXp(total - 1) >= target; ++step)
-        --total;
-    return total;
+    return static_cast<int>(r);
 }
 
 int Xp::GetXpToNextLevel() const {

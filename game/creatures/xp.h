@@ -31,7 +31,6 @@ public:
     void SetTotalXp(int total) override { TotalXp = total; }
     void AddXp(int amount) override;
     int CurrentLevel() const override;
-    // The first total whose level is `target`; 2147483647 for a level out of reach.
     int GetXpRequirementForLevel(int target) const override;
     int GetXpToNextLevel() const override;
     float GetTotalProgressForCurrentLevel() const override;
@@ -50,8 +49,6 @@ public:
 private:
     friend Platform::Json XpToJson(const Xp& xp);
     friend void XpFromJson(const Platform::Json& j, Xp& xp);
-
-    int FirstTotalOfLevel(int estimate, int target) const;
 
     float _xpModulus = DEFAULT_MODULUS;
 };

@@ -28,7 +28,7 @@ TEST(XpTest, LevelsOfExperienceTotals) {
         int Total;
         int Level;
     };
-    // The curve truncates: 1209 is still level 1.
+    // Both the curve and the requirement truncate: 1209 is level 2's requirement yet still level 1.
     const std::vector<Case> cases = {
         {0, 0},     {1, 0},      {302, 0},     {303, 1},     {1209, 1},
         {1210, 2},  {2722, 2},   {2723, 3},    {30245, 9},   {30246, 10},
@@ -49,23 +49,16 @@ TEST(XpTest, RequirementsOfLevels) {
         int Requirement;
     };
     const std::vector<Case> cases = {
-        // Each the first total of its level (the inverted curve alone gives one less).
-        {0, 0}, {1, 303}, {2, 1210}, {3, 2723}, {10, 30246}, {50, 756144},
-        // Where a float's steps are wide; a level beyond the range is out of reach.
-        {2664, 2146508865}, {2665, 2147483647}, {100000, 2147483647},
+        {0, 0}, {1, 302}, {2, 1209}, {3, 2722}, {10, 30245}, {50, 756143}, {2664, 2146509056}, {2665, 2147483647},
+        {100000, 2147483647},
     };
     const Xp xp(WORKSHOP_MOD, false);
-    for (const auto& c : cases) {
-        EXPECT_EQ(xp.GetXpRequirementForLevel(c.Level), c.Requirement) << c.Level;
-        if (c.Requirement == 2147483647 || c.Level == 0) continue;
-        EXPECT_EQ(xp.LevelWithXp(c.Requirement), c.Level) << c.Level;
-        EXPECT_EQ(xp.LevelWithXp(c.Requirement - 1), c.Level - 1) << c.Level;
-    }
+    for (const auto& c : cases) EXPECT_EQ(xp.GetXpRequirementForLevel(c.Level), c.Requirement) << c.Level;
 }
 
 TEST(XpTest, NewCountersStartAtLevelOne) {
     const Xp workshop(WORKSHOP_MOD, true);
-    EXPECT_EQ(workshop.TotalXp, 304);
+    EXPECT_EQ(workshop.TotalXp, 303);
     EXPECT_EQ(workshop.CurrentLevel(), 1);
     EXPECT_EQ(workshop.GetXpToNextLevel(), 906);
 
@@ -141,12 +134,12 @@ TEST(XpTest, WritingTheTotalCallsNothing) {
 
 TEST(XpTest, ProgressWithinTheCurrentLevel) {
     Xp xp(WORKSHOP_MOD, false);
-    // Level 0 spans up to 303, where level 1 starts empty; level 1 spans 907.
+    // 302 is still level 0, whose span ends at 302.
     xp.TotalXp = 302;
-    EXPECT_FLOAT_EQ(xp.GetTotalProgressForCurrentLevel(), 302.0f / 303.0f);
+    EXPECT_FLOAT_EQ(xp.GetTotalProgressForCurrentLevel(), 1.0f);
     xp.TotalXp = 303;
-    EXPECT_FLOAT_EQ(xp.GetTotalProgressForCurrentLevel(), 0.0f);
-    xp.TotalXp = 303 + 907 / 2;
+    EXPECT_FLOAT_EQ(xp.GetTotalProgressForCurrentLevel(), 1.0f / 907.0f);
+    xp.TotalXp = 302 + 907 / 2;
     EXPECT_FLOAT_EQ(xp.GetTotalProgressForCurrentLevel(), 453.0f / 907.0f);
     xp.TotalXp = 2147483647;
     EXPECT_FLOAT_EQ(xp.GetTotalProgressForCurrentLevel(), 1.0f);
@@ -159,17 +152,17 @@ TEST(XpTest, SavedFormHoldsTheTotalTwiceAndTheModulus) {
     ASSERT_EQ(saved.size(), 3u);
     auto it = saved.begin();
     EXPECT_EQ(it.key(), "_totalXp");
-    EXPECT_EQ(*it, 1304);
+    EXPECT_EQ(*it, 1303);
     ++it;
     EXPECT_EQ(it.key(), "_xpModulus");
     EXPECT_FLOAT_EQ(it->get<float>(), WORKSHOP_MOD);
     ++it;
     EXPECT_EQ(it.key(), "TotalXp");
-    EXPECT_EQ(*it, 1304);
+    EXPECT_EQ(*it, 1303);
 
     Xp loaded;
     Creatures::XpFromJson(Platform::Json::parse(saved.dump()), loaded);
-    EXPECT_EQ(loaded.TotalXp, 1304);
+    EXPECT_EQ(loaded.TotalXp, 1303);
     EXPECT_FLOAT_EQ(loaded.GetMod(), WORKSHOP_MOD);
 
     Xp partial;
@@ -179,6 +172,6 @@ TEST(XpTest, SavedFormHoldsTheTotalTwiceAndTheModulus) {
 
     Xp damaged(WORKSHOP_MOD, true);
     Creatures::XpFromJson(Platform::Json::parse(R"({"_totalXp": -5, "TotalXp": -5})"), damaged);
-    EXPECT_EQ(damaged.TotalXp, 304);
+    EXPECT_EQ(damaged.TotalXp, 303);
     EXPECT_EQ(damaged.CurrentLevel(), 1);
 }

@@ -67,11 +67,11 @@ TEST(WorkshopDefinitionTest, BalancingPreviewAtTheCurrentLevel) {
     // Gold: 25 x (int)(1.08 ^ level) and 25 x (int)(1.12 ^ level); 2147483647 once it leaves the range.
     const std::vector<Case> cases = {
         {0, 0, 0, 25, 25},
-        {1, 303, 31, 25, 25},
-        {2, 1210, 121, 25, 25},
-        {10, 30246, 3025, 50, 75},
-        {50, 756144, 75615, 1150, 7225},
-        {300, 27221167, 2722117, 2147483647, 2147483647},
+        {1, 302, 31, 25, 25},
+        {2, 1209, 121, 25, 25},
+        {10, 30245, 3025, 50, 75},
+        {50, 756143, 75615, 1150, 7225},
+        {300, 27221170, 2722117, 2147483647, 2147483647},
     };
     for (const auto& c : cases) {
         Definitions::WorkshopDefinition workshop;

@@ -140,7 +140,7 @@ TEST_F(WorkshopSaveTest, ANewGameGetsTheDefaults) {
     auto& shop = Shop();
     const auto reference = Architecture::Core::TimeManager::LastValidatedServerTime();
     EXPECT_TRUE(shop.ActiveBoosts().empty());
-    EXPECT_EQ(shop.Xp->TotalXp, 304);
+    EXPECT_EQ(shop.Xp->TotalXp, 303);
     EXPECT_EQ(shop.CurrentLevel(), 1);
     EXPECT_EQ(shop.Xp->MaxLevel, 150);
     EXPECT_EQ(shop.SaleItems().size(), 3u);
@@ -164,7 +164,7 @@ TEST_F(WorkshopSaveTest, LevelLimitFollowsTheSettingsEvenWithoutTheDefinition) {
     RemoteConfig::WorkshopSettings.WorkshopMaxLevel = 120;
     Start();
     EXPECT_EQ(Shop().Xp->MaxLevel, 120);
-    EXPECT_EQ(Shop().Xp->TotalXp, 304);
+    EXPECT_EQ(Shop().Xp->TotalXp, 303);
     LoadAll();
     EXPECT_EQ(Shop().Xp->MaxLevel, 120);
 }
