@@ -237,6 +237,8 @@ SaveSystem::LoadOutcome SaveSystem::TryLoadFrom(const Platform::SaveFileSettings
     try {
         for (IPersistent* persistent : Persistents()) persistent->Load(settings);
         for (IPersistent* persistent : Persistents()) persistent->AfterLoad();
+        // The systems hold what they read; the parsed document would stay until the first save.
+        Platform::SaveSerializer::DropParsedValues(settings);
     } catch (const std::exception& e) {
         Error(fmt::format("The save file {0} could not be loaded: {1}", settings.Path, e.what()));
         return LoadOutcome::Damaged;

@@ -76,6 +76,17 @@ void CachedDocument::WriteText(Member& member) {
     else member.Text = "null";
 }
 
+void CachedDocument::DropParsed() {
+    for (Member& member : _members) {
+        if (!member.Parsed) continue;
+        const bool written = member.Text.empty();
+        WriteText(member);
+        // A text grown while written holds up to twice its size.
+        if (written) member.Text.shrink_to_fit();
+        member.Parsed.reset();
+    }
+}
+
 std::vector<std::uint8_t> CachedDocument::Text() {
     // The braces and the commas between members.
     std::size_t size = 2 + (_members.empty() ? 0 : _members.size() - 1);

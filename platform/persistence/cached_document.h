@@ -44,6 +44,9 @@ public:
         }
     }
     void Erase(std::string_view key);
+    // Turns every parsed value into its compact text and drops it: a loaded document is read once,
+    // and its text takes a fraction of a parsed value's memory.
+    void DropParsed();
 
     // The whole document as compact JSON text, byte for byte the compact dump of its members in
     // order. Parsed values are dropped: from here on the texts alone serve.

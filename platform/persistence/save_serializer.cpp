@@ -274,6 +274,12 @@ bool SaveSerializer::StoreCachedFile(const SaveFileSettings& settings) {
     return Replace(path, it->second.Text(), settings, true);
 }
 
+void SaveSerializer::DropParsedValues(const SaveFileSettings& settings) {
+    auto& cache = State().Cache;
+    auto it = cache.find(settings.FullPath());
+    if (it != cache.end()) it->second.DropParsed();
+}
+
 void SaveSerializer::ClearCache() { State().Cache.clear(); }
 
 bool SaveSerializer::FileExists(const SaveFileSettings& settings) {

@@ -92,6 +92,9 @@ public:
     static bool CacheFile(const SaveFileSettings& settings);
     // Writes the cached document in one piece by atomic replace; false on any failure.
     static bool StoreCachedFile(const SaveFileSettings& settings);
+    // Keeps the cached document as compact text only, once its values were read (see
+    // CachedDocument::DropParsed); pointers FindJson gave for it are no longer valid.
+    static void DropParsedValues(const SaveFileSettings& settings);
     static void ClearCache();
 
     static bool FileExists(const SaveFileSettings& settings);

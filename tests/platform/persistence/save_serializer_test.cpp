@@ -204,6 +204,22 @@ TEST_F(SaveSerializerTest, KeysReadFromTheFileAndNeverWrittenAreStoredAsTheyWere
     EXPECT_EQ(sandbox.Data().Read("Main.save"), R"({"Old":{"kept":[1,2.5,"x"]},"Gold":3,"Last":null})");
 }
 
+// Once a loaded document is kept as text only, reads parse it again and a store writes it unchanged.
+TEST_F(SaveSerializerTest, ADocumentKeptAsTextOnlyReadsAndStoresAsBefore) {
+    sandbox.Data().Write("Main.save", "{ \"Old\": { \"kept\" : [1, 2.5, \"x\"] }, \"Gold\": 1 }");
+    ASSERT_TRUE(SaveSerializer::CacheFile(settings));
+    ASSERT_NE(SaveSerializer::FindJson("Old", settings), nullptr);
+    SaveSerializer::DropParsedValues(settings);
+    EXPECT_EQ(SaveSerializer::Load("Gold", 0, settings), 1);
+    const Json* old = SaveSerializer::FindJson("Old", settings);
+    ASSERT_NE(old, nullptr);
+    EXPECT_EQ(*old, (Json{{"kept", {1, 2.5, "x"}}}));
+    SaveSerializer::DropParsedValues(settings);
+    SaveSerializer::Save("Gold", 3, settings);
+    ASSERT_TRUE(SaveSerializer::StoreCachedFile(settings));
+    EXPECT_EQ(sandbox.Data().Read("Main.save"), R"({"Old":{"kept":[1,2.5,"x"]},"Gold":3})");
+}
+
 // Reads after a write see the written value, whether it was given as a value or as text.
 TEST_F(SaveSerializerTest, ReadsSeeTheLastWriteOfAKey) {
     SaveSerializer::Save("Gold", 1, settings);
