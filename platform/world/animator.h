@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,7 +44,8 @@ public:
         Play(StringToHash(stateName), layer, normalizedTime);
     }
 
-    std::vector<AnimationClip> Clips;
+    // The controller's clips: a table every figure of a kind shares, which outlives the animator.
+    std::span<const AnimationClip> Clips;
 
 protected:
     void OnEnable() override;

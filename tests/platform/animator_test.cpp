@@ -23,7 +23,8 @@ TEST(AnimatorTest, StatesAdvanceWithGameTimeAndRestartFromTheirBeginning) {
     Platform::Runtime::Reset();
     auto& runtime = Platform::Runtime::Current();
     auto* animator = Platform::GameObject::Create("figure")->AddComponent<Animator>();
-    animator->Clips = {{"Idle", 2.0f}, {"Work", 4.0f}};
+    static const Platform::AnimationClip clips[]{{"Idle", 2.0f}, {"Work", 4.0f}};
+    animator->Clips = clips;
     animator->Play("Idle");
     runtime.StepFrame(0.5f);
     runtime.StepFrame(0.5f);
@@ -48,7 +49,8 @@ TEST(AnimatorTest, StatesAgeOnlyWhileTheAnimatorRuns) {
     auto& runtime = Platform::Runtime::Current();
     auto* figure = Platform::GameObject::Create("figure");
     auto* animator = figure->AddComponent<Animator>();
-    animator->Clips = {{"Idle", 2.0f}};
+    static const Platform::AnimationClip clips[]{{"Idle", 2.0f}};
+    animator->Clips = clips;
     animator->Play("Idle");
     runtime.StepFrame(0.5f);
     animator->SetEnabled(false);
