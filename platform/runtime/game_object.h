@@ -29,6 +29,14 @@ struct Transform {
 };
 
 class GameObject : public Object {
+    // Declared first, so they fill the room the base leaves after its own flag: a large workshop
+    // holds tens of thousands of objects.
+    bool _activeSelf = true;
+    // This object and every ancestor active (and the ancestors alive when it was worked out), kept
+    // as objects are activated and moved: a destroyed ancestor takes its descendants with it.
+    bool _activeInTree = true;
+    bool _destroyQueued = false;
+
 public:
     // Creates an object at the end of the parent's children, or as a root of the active scene.
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
@@ -134,11 +142,6 @@ private:
 
     Scene* _scene = nullptr;
     GameObject* _parent = nullptr;
-    bool _activeSelf = true;
-    // This object and every ancestor active (and the ancestors alive when it was worked out), kept
-    // as objects are activated and moved: a destroyed ancestor takes its descendants with it.
-    bool _activeInTree = true;
-    bool _destroyQueued = false;
     Transform _transform;
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
