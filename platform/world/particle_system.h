@@ -50,6 +50,9 @@ public:
 
 protected:
     void Update() override;
+    // The window finds the enabled ones without searching the scene.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Particle Spawn() const;
