@@ -51,7 +51,11 @@ def frame_row(b):
     measured = f"{share * 100:.2f}% ({share * FRAME_MS * 1000:.0f} us)"
     if "GoalShareAtMost" in b:
         goal = b["GoalShareAtMost"]
-        return (short_name(b["name"]), f"at most {goal * 100:g}%", measured, share <= goal)
+        row = (short_name(b["name"]), f"at most {goal * 100:g}%", measured, share <= goal)
+        # The window's drawing pass says what it left out: the driver's own time presenting the frame.
+        if "present_ms" in b:
+            row += (f"presenting apart: {b['present_ms']:.2f} ms, {b.get('label', '')} renderer",)
+        return row
     if size != FRAME_GOAL_SIZE:
         return (short_name(b["name"]), "-", measured, True)
     return (short_name(b["name"]), f"at most {FRAME_GOAL_SHARE * 100:g}%", measured, share <= FRAME_GOAL_SHARE)

@@ -68,6 +68,7 @@ void ScenePainter::Paint() {
     _batches = 0;
     _appliedClip.reset();
     _camera = Camera::Main();
+    if (_camera) _view = _camera->View();
     _device.BeginFrame(_camera ? _camera->Background : Color::Black());
     _device.SetClip(nullptr);
     PaintWorld();
@@ -262,7 +263,10 @@ bool ScenePainter::PlaceSprite(const SpriteRenderer& renderer, WorldItem& item) 
     const Transform& t = renderer.GetTransform();
     const Vector2 half = renderer.Size * 0.5f;
     const Vector2 local[4] = {{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}};
-    for (int i = 0; i < 4; ++i) item.Corners[i] = _camera->WorldToScreenPoint(t.TransformPoint({local[i].x, local[i].y, 0}));
+    Vector3 world[4];
+    for (int i = 0; i < 4; ++i) world[i] = {local[i].x, local[i].y, 0};
+    t.TransformPoints(world, 4);
+    for (int i = 0; i < 4; ++i) item.Corners[i] = _view.WorldToScreenPoint(world[i]);
     // Off the screen it draws nothing: it need not be sorted either.
     if (!Visible(item.Corners)) return false;
     item.Picture = std::move(sprite);
@@ -280,10 +284,10 @@ void ScenePainter::PaintWorldParticles(const ParticleSystem& particles) {
         const Color tint = Faded(particles.Tint, Clamp01(std::min(life, 1 - life) * 5));
         if (tint.a <= 0) continue;
         const Vector3 at = p.Position;
-        const Vector2 c[4] = {_camera->WorldToScreenPoint({at.x - half, at.y - half, at.z}),
-                              _camera->WorldToScreenPoint({at.x - half, at.y + half, at.z}),
-                              _camera->WorldToScreenPoint({at.x + half, at.y + half, at.z}),
-                              _camera->WorldToScreenPoint({at.x + half, at.y - half, at.z})};
+        const Vector2 c[4] = {_view.WorldToScreenPoint({at.x - half, at.y - half, at.z}),
+                              _view.WorldToScreenPoint({at.x - half, at.y + half, at.z}),
+                              _view.WorldToScreenPoint({at.x + half, at.y + half, at.z}),
+                              _view.WorldToScreenPoint({at.x + half, at.y - half, at.z})};
         if (!Visible(c)) continue;
         const Vector2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
         for (int i : {0, 1, 2, 0, 2, 3}) _scratch.push_back({ToWindow(c[i]), uv[i], tint});
@@ -293,7 +297,6 @@ void ScenePainter::PaintWorldParticles(const ParticleSystem& particles) {
 
 void ScenePainter::PaintGrid(const TileGridRenderer& renderer) {
     if (!renderer.Grid) return;
-    const Camera* camera = _camera;
     const TileGrid& grid = *renderer.Grid;
     const CellBounds& b = grid.Bounds();
     const Vector2 size = grid.CellSize();
@@ -311,10 +314,10 @@ void ScenePainter::PaintGrid(const TileGridRenderer& renderer) {
         for (int y = b.Min.y; y < b.Max.y; ++y) {
             // The diamond of the cell: bottom vertex at the cell's origin.
             const Vector3 o = grid.CellToWorld({x, y, 0});
-            const Vector2 bottom = camera->WorldToScreenPoint(o);
-            const Vector2 right = camera->WorldToScreenPoint({o.x + size.x * 0.5f, o.y + size.y * 0.5f, 0});
-            const Vector2 top = camera->WorldToScreenPoint({o.x, o.y + size.y, 0});
-            const Vector2 left = camera->WorldToScreenPoint({o.x - size.x * 0.5f, o.y + size.y * 0.5f, 0});
+            const Vector2 bottom = _view.WorldToScreenPoint(o);
+            const Vector2 right = _view.WorldToScreenPoint({o.x + size.x * 0.5f, o.y + size.y * 0.5f, 0});
+            const Vector2 top = _view.WorldToScreenPoint({o.x, o.y + size.y, 0});
+            const Vector2 left = _view.WorldToScreenPoint({o.x - size.x * 0.5f, o.y + size.y * 0.5f, 0});
             line(bottom, right);
             line(right, top);
             line(top, left);

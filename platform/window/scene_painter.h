@@ -10,12 +10,12 @@
 #include "platform/core/math.h"
 #include "platform/ui/rect.h"
 #include "platform/window/component_kinds.h"
+#include "platform/world/camera.h"
 #include "platform/window/text_layout.h"
 #include "platform/window/window_device.h"
 
 namespace Platform {
 
-class Camera;
 class Component;
 class GameObject;
 class Image;
@@ -103,6 +103,8 @@ private:
 
     WindowDevice& _device;
     const Camera* _camera = nullptr;
+    // The main camera's view, worked out once a frame.
+    CameraView _view;
     float _width = 0;
     float _height = 0;
     int _batches = 0;
