@@ -165,7 +165,8 @@ void ScenePainter::CollectWorld() {
     _treePlaces.clear();
     _rootIndex.clear();
     const auto roots = Runtime::Current().Scenes().AllRoots();
-    for (std::size_t i = 0; i < roots.size(); ++i) _rootIndex.emplace(roots[i], static_cast<int>(i));
+    for (std::size_t i = 0; i < roots.size(); ++i) _rootIndex.emplace_back(roots[i], static_cast<int>(i));
+    std::sort(_rootIndex.begin(), _rootIndex.end());
     for (const SpriteRenderer* sprite : LiveSet<SpriteRenderer>::Snapshot()) {
         WorldItem item;
         if (!sprite->IsActiveAndEnabled() || !PlaceSprite(*sprite, item)) continue;
@@ -208,8 +209,9 @@ void ScenePainter::AddWorldItem(const Component& renderer, int order, WorldItem&
         _treePlaces.push_back(top->SiblingIndex());
         top = top->Parent();
     }
-    const auto root = _rootIndex.find(top);
-    if (root == _rootIndex.end()) {
+    const auto root = std::lower_bound(_rootIndex.begin(), _rootIndex.end(), std::make_pair(top, 0),
+                                       [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (root == _rootIndex.end() || root->first != top) {
         _treePlaces.resize(start);
         return;
     }
@@ -556,7 +558,8 @@ void ScenePainter::PaintCaret(const InputField& field, float alpha) {
 }
 
 void ScenePainter::PaintParticles(const ParticleGraphic& particles, float alpha) {
-    std::vector<ParticleGraphic::DrawnParticle> drawn;
+    std::vector<ParticleGraphic::DrawnParticle>& drawn = _drawnParticles;
+    drawn.clear();
     particles.CollectParticles(drawn);
     if (drawn.empty()) return;
     std::shared_ptr<const Sprite> sprite;

@@ -3,16 +3,17 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/assets/sprite.h"
 #include "platform/core/math.h"
+#include "platform/ui/particle_graphic.h"
 #include "platform/ui/rect.h"
 #include "platform/window/component_kinds.h"
-#include "platform/world/camera.h"
 #include "platform/window/text_layout.h"
 #include "platform/window/window_device.h"
+#include "platform/world/camera.h"
 
 namespace Platform {
 
@@ -21,7 +22,6 @@ class GameObject;
 class Image;
 class InputField;
 class Label;
-class ParticleGraphic;
 class ParticleSystem;
 class RectTransform;
 class SpriteRenderer;
@@ -110,11 +110,14 @@ private:
     int _batches = 0;
     std::optional<Rect> _appliedClip;
     std::vector<DeviceVertex> _scratch;
+    std::vector<ParticleGraphic::DrawnParticle> _drawnParticles;
     std::shared_ptr<const Sprite> _batchSprite;
     std::vector<DeviceVertex> _batch;
     std::vector<WorldItem> _worldItems;
     std::vector<int> _treePlaces;
-    std::unordered_map<const GameObject*, int> _rootIndex;
+    // The scenes' roots and their places among them, by address; kept between frames so a frame
+    // allocates nothing for it.
+    std::vector<std::pair<const GameObject*, int>> _rootIndex;
     ComponentKinds _kinds;
 };
 
