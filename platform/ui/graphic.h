@@ -24,13 +24,10 @@ public:
     // Material properties by name (shader values such as fill or dissolve amounts).
     void SetMaterialFloat(const std::string& name, float value) { _floats[name] = value; }
     float GetMaterialFloat(const std::string& name, float fallback = 0) const;
-    bool HasMaterialFloat(const std::string& name) const { return _floats.count(name) > 0; }
     void SetMaterialColor(const std::string& name, Platform::Color value) { _colors[name] = value; }
     Platform::Color GetMaterialColor(const std::string& name, Platform::Color fallback = Color::White()) const;
 
     RectTransform* GetRectTransform() const;
-    // Colour alpha times the effective alpha of the groups above.
-    float EffectiveAlpha() const;
 
 private:
     std::map<std::string, float> _floats;
