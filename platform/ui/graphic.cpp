@@ -18,4 +18,6 @@ Color Graphic::GetMaterialColor(const std::string& name, Platform::Color fallbac
 
 RectTransform* Graphic::GetRectTransform() const { return GetGameObject()->GetComponent<RectTransform>(); }
 
+float Graphic::EffectiveAlpha() const { return Color.a * CanvasGroup::EffectiveAlpha(GetGameObject()); }
+
 }  // namespace Platform

@@ -28,6 +28,8 @@ public:
     Platform::Color GetMaterialColor(const std::string& name, Platform::Color fallback = Color::White()) const;
 
     RectTransform* GetRectTransform() const;
+    // Colour alpha times the effective alpha of the groups above.
+    float EffectiveAlpha() const;
 
 private:
     std::map<std::string, float> _floats;
