@@ -85,6 +85,17 @@ std::vector<std::shared_ptr<Station>> WorldManager::OwnedStations() const {
     return stations;
 }
 
+const std::vector<std::shared_ptr<Station>>& WorldManager::StationsGivingExperience() const {
+    if (_experienceStationsStale) {
+        _experienceStations.clear();
+        for (const auto& [cell, station] : _ownedStructures.Entries())
+            if (station && station->TargetDefinition && station->TargetDefinition->GeneratesXp)
+                _experienceStations.push_back(station);
+        _experienceStationsStale = false;
+    }
+    return _experienceStations;
+}
+
 std::shared_ptr<Station> WorldManager::GetStructureWithDefinition(const Definitions::StructureDefinition* definition) const {
     for (const auto& [cell, station] : _ownedStructures.Entries())
         if (station && station->TargetDefinition && SameDefinition(station->TargetDefinition.get(), definition))
@@ -102,6 +113,7 @@ bool WorldManager::HasStructureWithDefinition(const Definitions::StructureDefini
 bool WorldManager::AddStation(const GridCell& cell, std::shared_ptr<Station> station) {
     const auto* definition = station ? station->TargetDefinition.get() : nullptr;
     if (!_ownedStructures.TryAdd(cell, std::move(station))) return false;
+    MarkStationsChanged();
     if (definition) {
         _builtIdentifiers.insert(definition->InternalIdentifier);
         if (!definition->AssetName.empty()) _builtAssetNames.insert(definition->AssetName);
@@ -111,6 +123,7 @@ bool WorldManager::AddStation(const GridCell& cell, std::shared_ptr<Station> sta
 
 void WorldManager::ClearStations() {
     _ownedStructures.Clear();
+    MarkStationsChanged();
     _builtIdentifiers.clear();
     _builtAssetNames.clear();
 }
@@ -199,6 +212,7 @@ bool WorldManager::AddDecorationStructure(const GridCell& cell, const Decoration
 
 bool WorldManager::TryMoveStation(const GridCell& from, const GridCell& to) {
     if (!_ownedStructures.Swap(from, to)) return false;
+    MarkStationsChanged();
     SignalRegistry::Get<Signals::OnGridSlotStationMoved>().Dispatch(from, to);
     return true;
 }

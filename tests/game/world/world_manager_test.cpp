@@ -288,6 +288,35 @@ TEST_F(WorldManagerTest, ReplayAnnouncesStationsThenRugsThenDecorationsInStoredO
                              "decoration (1, 0, 0) PottedPlant"}));
 }
 
+TEST_F(WorldManagerTest, TheStationsGivingExperienceFollowBuildsMovesAndLoadsInFloorOrder) {
+    auto rest = Add<Definitions::StationDefinition>(210, "RestStation");
+    auto nap = Add<Definitions::StationDefinition>(211, "NapStation");
+    for (auto* definition : {rest.get(), nap.get()}) {
+        definition->GeneratesXp = true;
+        definition->BuildingUnlocksCreature = false;
+    }
+    Start();
+    World().InitialiseBuildableArea(Platform::TileGrid({{-1, -1, 0}, {2, 1, 1}}, {4, 2}));
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const auto& station : World().StationsGivingExperience()) out.push_back(station->TargetDefinition->AssetName);
+        return out;
+    };
+    EXPECT_TRUE(names().empty());
+    World().AddStructure({0, 0, 0}, rest);
+    World().AddStructure({1, 0, 0}, _stationDefinition);
+    EXPECT_EQ(names(), (std::vector<std::string>{"RestStation"})) << "built";
+    SaveAll();
+    World().AddStructure({-1, 0, 0}, nap);
+    EXPECT_EQ(names(), (std::vector<std::string>{"RestStation", "NapStation"})) << "built later";
+    // A move into a free cell puts the station last on the floor.
+    ASSERT_TRUE(World().TryMoveStation({0, 0, 0}, {0, -1, 0}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"NapStation", "RestStation"})) << "moved";
+    // A load replaces the floor: the station built after the save is gone.
+    LoadAll();
+    EXPECT_EQ(names(), (std::vector<std::string>{"RestStation"})) << "loaded";
+}
+
 TEST_F(WorldManagerTest, TableAndBackgroundFollowTheirSignals) {
     Start();
     SignalRegistry::Get<Signals::OnChangedTable>().Dispatch(_table);
