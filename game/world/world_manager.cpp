@@ -54,6 +54,7 @@ std::string WorldManager::Key(const char* name) const { return ::Architecture::C
 
 void WorldManager::InitialiseBuildableArea(const Platform::TileGrid& tileGrid) {
     _targetMap = tileGrid;
+    _freeStationCellsStale = true;
     _halfCellOffset = Platform::Vector3(0, tileGrid.CellSize().y * 0.5f, 0);
     SetupMap();
 }
@@ -165,11 +166,14 @@ std::optional<GridCell> WorldManager::FirstFreeStructureDecorationSlot() const {
 std::optional<GridCell> WorldManager::FirstFreeRugSlot() const { return FirstFree(_ownedRugDecorations); }
 
 std::optional<GridCell> WorldManager::GetRandomFreeSlot() const {
-    std::vector<GridCell> free;
-    for (const auto& cell : CellsInScanOrder())
-        if (!_ownedStructures.Contains(cell)) free.push_back(cell);
-    if (free.empty()) return std::nullopt;
-    return ::Architecture::Extensions::CollectionExtension::RandomItem(free);
+    if (_freeStationCellsStale) {
+        _freeStationCells.clear();
+        for (const auto& cell : CellsInScanOrder())
+            if (!_ownedStructures.Contains(cell)) _freeStationCells.push_back(cell);
+        _freeStationCellsStale = false;
+    }
+    if (_freeStationCells.empty()) return std::nullopt;
+    return ::Architecture::Extensions::CollectionExtension::RandomItem(_freeStationCells);
 }
 
 std::optional<Platform::Vector3> WorldManager::GetRandomFreeSlotPosition() const {

@@ -105,7 +105,10 @@ private:
     bool AddDecoration(GridLayer<Decoration>& layer, const GridCell& cell, const Decoration& decoration);
     bool AddStation(const GridCell& cell, std::shared_ptr<Station> station);
     void ClearStations();
-    void MarkStationsChanged() { _experienceStationsStale = true; }
+    void MarkStationsChanged() {
+        _experienceStationsStale = true;
+        _freeStationCellsStale = true;
+    }
 
     GridLayer<std::shared_ptr<Station>> _ownedStructures;
     // The saved identifiers and asset names of the built stations' definitions: the HUD asks
@@ -116,6 +119,9 @@ private:
     // Taken again from the floor at the first question after the stations changed.
     mutable std::vector<std::shared_ptr<Station>> _experienceStations;
     mutable bool _experienceStationsStale = true;
+    // The cells without a station in scan order, for the pickups dropped every few seconds.
+    mutable std::vector<GridCell> _freeStationCells;
+    mutable bool _freeStationCellsStale = true;
     GridLayer<Decoration> _ownedRugDecorations;
     GridLayer<Decoration> _ownedStructureDecorations;
     std::optional<Platform::TileGrid> _targetMap;

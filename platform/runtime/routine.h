@@ -6,7 +6,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <queue>
 #include <unordered_map>
 #include <vector>
 
@@ -189,6 +188,7 @@ private:
     // Files a suspended routine under what it waits for.
     void Enqueue(const StatePtr& state);
     void Requeue(const QueuedWait& wait);
+    void PushTimed(TimedWait wait);
     static bool IsCurrent(const QueuedWait& wait);
     bool StopIfOwnerGone(const StatePtr& state);
     void RunDue(std::vector<QueuedWait>& due, double gameTime, std::int64_t frame);
@@ -196,7 +196,9 @@ private:
     // Every running routine, by start order.
     std::map<std::uint64_t, StatePtr> _live;
     std::vector<QueuedWait> _everyFrame;
-    std::priority_queue<TimedWait, std::vector<TimedWait>, std::greater<>> _timed;
+    // A heap by wake time, earliest first.
+    std::vector<TimedWait> _timed;
+    std::vector<QueuedWait> _spareDue;
     std::vector<QueuedWait> _endOfFrame;
     std::unordered_map<const Component*, std::vector<std::weak_ptr<RoutineState>>> _byOwner;
     std::uint64_t _nextId = 1;

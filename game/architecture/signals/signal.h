@@ -31,16 +31,13 @@ struct ListenerEntry {
     const void* Receiver = nullptr;
     std::type_index OperationType = typeid(void);
     std::function<bool(const void*)> SameOperation;
-    // Set for receivers that are scene objects: a destroyed receiver is never called.
-    std::weak_ptr<Platform::LifeToken> ReceiverLife;
+    // Set for receivers that are scene objects: a destroyed receiver is never called. The token is
+    // held, as a Ref holds it, so asking it takes no atomic step at every dispatch.
+    std::shared_ptr<const Platform::LifeToken> ReceiverLife;
     bool TracksLife = false;
     bool Removed = false;
 
-    bool ReceiverGone() const {
-        if (!TracksLife) return false;
-        auto life = ReceiverLife.lock();
-        return !life || !life->Alive;
-    }
+    bool ReceiverGone() const { return TracksLife && (!ReceiverLife || !ReceiverLife->Alive); }
 };
 
 template <class... Args>

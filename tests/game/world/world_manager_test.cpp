@@ -159,6 +159,28 @@ TEST_F(WorldManagerTest, RandomFreeCellIsDrawnFromTheFreeCellsInScanOrder) {
     EXPECT_EQ(Platform::Random::ScriptedRanges().back(), (std::pair<int, int>{0, 4}));
 }
 
+TEST_F(WorldManagerTest, TheFreeCellsOfTheRandomDrawFollowBuildsMovesLoadsAndANewGrid) {
+    StartWithGrid();
+    World().AddStructure({-1, -1, 0}, _stationDefinition);
+    SaveAll();
+    auto drawFirstOfFree = [&](int expectedCount) {
+        Platform::Random::Script({0});
+        const auto cell = World().GetRandomFreeSlot();
+        EXPECT_EQ(Platform::Random::ScriptedRanges().back(), (std::pair<int, int>{0, expectedCount}));
+        return cell;
+    };
+    // Cells in scan order: (-1,-1) (0,-1) (1,-1) (-1,0) (0,0) (1,0).
+    EXPECT_EQ(drawFirstOfFree(5), (GridCell{0, -1, 0}));
+    World().AddStructure({0, -1, 0}, _stationDefinition);
+    EXPECT_EQ(drawFirstOfFree(4), (GridCell{1, -1, 0})) << "built";
+    ASSERT_TRUE(World().TryMoveStation({-1, -1, 0}, {1, -1, 0}));
+    EXPECT_EQ(drawFirstOfFree(4), (GridCell{-1, -1, 0})) << "moved";
+    LoadAll();
+    EXPECT_EQ(drawFirstOfFree(5), (GridCell{0, -1, 0})) << "loaded";
+    World().InitialiseBuildableArea(Platform::TileGrid({{-2, -1, 0}, {2, 1, 1}}, {4, 2}));
+    EXPECT_EQ(drawFirstOfFree(7), (GridCell{-2, -1, 0})) << "a larger grid";
+}
+
 TEST_F(WorldManagerTest, AnOccupiedCellKeepsWhatItHoldsAndSendsNoSignal) {
     StartWithGrid();
     auto first = World().AddStructure({0, 0, 0}, _stationDefinition);
