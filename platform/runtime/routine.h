@@ -11,6 +11,7 @@
 
 #include "platform/runtime/object.h"
 #include "platform/runtime/task.h"
+#include "platform/runtime/timer_wheel.h"
 
 namespace Platform {
 
@@ -176,19 +177,12 @@ private:
         StatePtr State;
         std::uint64_t Ticket = 0;
     };
-    struct TimedWait {
-        double ResumeAt = 0;
-        std::uint64_t Id = 0;
-        QueuedWait Wait;
-        bool operator>(const TimedWait& o) const { return ResumeAt != o.ResumeAt ? ResumeAt > o.ResumeAt : Id > o.Id; }
-    };
 
     bool ReadyToResume(const RoutineState& state, double gameTime, std::int64_t frame) const;
     void Finish(const StatePtr& state);
     // Files a suspended routine under what it waits for.
     void Enqueue(const StatePtr& state);
     void Requeue(const QueuedWait& wait);
-    void PushTimed(TimedWait wait);
     static bool IsCurrent(const QueuedWait& wait);
     bool StopIfOwnerGone(const StatePtr& state);
     void RunDue(std::vector<QueuedWait>& due, double gameTime, std::int64_t frame);
@@ -196,8 +190,8 @@ private:
     // Every running routine, by start order.
     std::map<std::uint64_t, StatePtr> _live;
     std::vector<QueuedWait> _everyFrame;
-    // A heap by wake time, earliest first.
-    std::vector<TimedWait> _timed;
+    // Due routines run in start order, so the timers need no order among themselves.
+    TimerWheel<QueuedWait> _timed;
     std::vector<QueuedWait> _spareDue;
     std::vector<QueuedWait> _endOfFrame;
     std::unordered_map<const Component*, std::vector<std::weak_ptr<RoutineState>>> _byOwner;
