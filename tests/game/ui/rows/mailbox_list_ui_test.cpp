@@ -8,7 +8,7 @@
 #include "game/support/tap_pace.h"
 #include "game/inventory/mail_factory.h"
 #include "game/inventory/resource_reward.h"
-#include "game/scenes/hud_ui_kit.h"
+#include "game/scenes/kit/widget_kit.h"
 #include "game/scenes/row_templates.h"
 #include "game/screen_manager/popup.h"
 #include "game/support/hud_fixture.h"
@@ -55,11 +55,11 @@ protected:
         LoadCanvas([](Platform::GameObject& canvas) {
             Scenes::RowTemplates::MailRow(&canvas);
             UI::DialogTemplates::BuildConfirmationPopup(&canvas);
-            auto* mailbox = Scenes::HudUiKit::Stretched("MailboxPopup", &canvas);
-            Scenes::HudUiKit::Stretched("Root", mailbox);
+            auto* mailbox = Scenes::Kit::Stretched("MailboxPopup", &canvas);
+            Scenes::Kit::Stretched("Root", mailbox);
             mailbox->AddComponent<MailboxPopupDouble>();
-            auto* collect = Scenes::HudUiKit::Stretched("CollectRewardPopup", &canvas);
-            Scenes::HudUiKit::Stretched("Root", collect);
+            auto* collect = Scenes::Kit::Stretched("CollectRewardPopup", &canvas);
+            Scenes::Kit::Stretched("Root", collect);
             collect->AddComponent<CollectRewardPopupDouble>();
         });
         _row = Object("MailRow")->GetComponent<MailboxListUI>();
@@ -103,8 +103,8 @@ TEST_F(MailRowTest, ShowsTheMailAndAReusedRowKeepsNoRewardOfTheMailBefore) {
     _row->SetUI(plain);
     EXPECT_EQ(_row->AmountLabel->Text(), "");
     EXPECT_FALSE(_row->DisplayImage->HasSprite());
-    // Never set: the earliest date.
-    EXPECT_EQ(_row->ExpiryLabel->Text(), "1/1/0001");
+    // Never set: it never expires, and no date is shown.
+    EXPECT_EQ(_row->ExpiryLabel->Text(), "");
     _row->CollectMail();
     EXPECT_FALSE(_confirmation->IsOpen());
     EXPECT_FALSE(_collect->IsOpen());
