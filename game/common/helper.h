@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/architecture/type_name.h"
-#include "game/world/tracked_game_stat.h"
+#include "game/vocabulary/type_name.h"
+#include "game/vocabulary/tracked_game_stat.h"
 #include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "platform/runtime/object.h"

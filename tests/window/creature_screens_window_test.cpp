@@ -12,7 +12,7 @@
 #include "window/window_fixture.h"
 #include "game/architecture/definition_library.h"
 #include "game/architecture/engine.h"
-#include "game/common/headless_runner.h"
+#include "game/program/game_loop.h"
 #include "game/creatures/creature_factory.h"
 #include "game/creatures/creature_manager.h"
 #include "game/definitions/equipment_definition.h"
@@ -33,7 +33,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/ui/ui_driver.h"
 
-using Architecture::Core::HeadlessRunner;
+using Architecture::Core::GameLoop;
 using Architecture::Core::ProgramOptions;
 using ScreenManager::ViewData;
 using ScreenManager::ViewManager;
@@ -93,7 +93,7 @@ TEST_P(CreatureScreensWindowTest, IsDrawnOpenInThePortraitWindow) {
                                           "--screenshot", shot},
                                          options, error))
         << error;
-    ASSERT_EQ(HeadlessRunner::Run(options), 0);
+    ASSERT_EQ(GameLoop::Run(options), 0);
     EXPECT_TRUE(std::filesystem::file_size(shot) > 0);
     EXPECT_TRUE(Platform::UiDriver::IsVisible(c.Root)) << c.Root;
     if (const char* keep = std::getenv("IDLE_SCREENSHOT_DIR"))

@@ -11,7 +11,7 @@
 #include "game/inventory/recipe_manager.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/screen_text/screen_text.h"
-#include "game/ui/screen_opener.h"
+#include "game/screens/creatures/creature_select_popup.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/world/station.h"
 #include "game/world/world_manager.h"
@@ -82,8 +82,7 @@ void BuildingInformationPopup::SetCreatureUI(const std::shared_ptr<Creatures::Cr
 
 void BuildingInformationPopup::SelectCharacter() {
     CreatureFilter offNoStation = [](const Creatures::Creature& creature) { return !creature.IsOnStation(); };
-    UI::ScreenOpener::Open("CreatureSelectPopup",
-                                    ScreenManager::ViewData(this, offNoStation));
+    ScreenManager::ViewManager::OpenView<CreatureSelectPopup>(ScreenManager::ViewData(this, offNoStation));
 }
 
 void BuildingInformationPopup::OnCreatureFetched(const std::shared_ptr<Creatures::Creature>& creature) {

@@ -3,7 +3,8 @@
 #include <fmt/format.h>
 
 #include "game/inventory/inventory_manager.h"
-#include "game/ui/screen_opener.h"
+#include "game/screen_manager/view_manager.h"
+#include "game/screens/creatures/equipment_info_popup.h"
 
 namespace UI {
 
@@ -63,7 +64,7 @@ bool EquipmentSlotListItemUI::HasUnlocked() {
 void EquipmentSlotListItemUI::Preview() {
     auto* wallet = InventoryManager();
     if (!wallet || !_definition) return;
-    ScreenOpener::Open(INFO_POPUP, ScreenManager::ViewData(wallet->GetEquipment(_definition.get()), this));
+    ScreenManager::ViewManager::OpenView<EquipmentInfoPopup>(ScreenManager::ViewData(wallet->GetEquipment(_definition.get()), this));
 }
 
 }  // namespace UI

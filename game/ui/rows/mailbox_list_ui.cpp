@@ -14,7 +14,8 @@
 #include "game/screen_manager/view_manager.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/ui/rows/definition_grant.h"
-#include "game/ui/screen_opener.h"
+#include "game/screens/progress/collect_reward_popup.h"
+#include "game/screens/progress/mailbox_popup.h"
 
 namespace UI {
 
@@ -48,7 +49,7 @@ bool MailboxListUI::IsHeld(const std::shared_ptr<Mailbox::Mail>& mail) {
     return std::find(held.begin(), held.end(), mail) != held.end();
 }
 
-void MailboxListUI::ReopenMailbox() { ScreenOpener::Open(MAILBOX_POPUP); }
+void MailboxListUI::ReopenMailbox() { ScreenManager::ViewManager::OpenView<MailboxPopup>(); }
 
 void MailboxListUI::CollectMail() {
     const auto mail = _targetMail;
@@ -61,7 +62,7 @@ void MailboxListUI::CollectMail() {
         return;
     }
     if (dynamic_cast<const Inventory::ResourceReward*>(mail->Reward.get()))
-        ScreenOpener::Open(COLLECT_REWARD_POPUP, ScreenManager::ViewData(mail->Reward, this));
+        ScreenManager::ViewManager::OpenView<CollectRewardPopup>(ScreenManager::ViewData(mail->Reward, this));
 }
 
 void MailboxListUI::OnConfirmation() {
