@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "game/inventory/inventory_manager.h"
-#include "game/screen_manager/view_manager.h"
-#include "game/screens/creatures/equipment_info_popup.h"
+#include "game/ui/screen_opener.h"
+#include "game/vocabulary/screen_names.h"
 
 namespace UI {
 
@@ -64,7 +64,7 @@ bool EquipmentSlotListItemUI::HasUnlocked() {
 void EquipmentSlotListItemUI::Preview() {
     auto* wallet = InventoryManager();
     if (!wallet || !_definition) return;
-    ScreenManager::ViewManager::OpenView<EquipmentInfoPopup>(ScreenManager::ViewData(wallet->GetEquipment(_definition.get()), this));
+    ScreenOpener::Open(ScreenManager::ScreenNames::EQUIPMENT_INFO, ScreenManager::ViewData(wallet->GetEquipment(_definition.get()), this));
 }
 
 }  // namespace UI

@@ -14,8 +14,8 @@
 #include "game/screen_manager/view_manager.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/ui/rows/definition_grant.h"
-#include "game/screens/progress/collect_reward_popup.h"
-#include "game/screens/progress/mailbox_popup.h"
+#include "game/ui/screen_opener.h"
+#include "game/vocabulary/screen_names.h"
 
 namespace UI {
 
@@ -49,7 +49,7 @@ bool MailboxListUI::IsHeld(const std::shared_ptr<Mailbox::Mail>& mail) {
     return std::find(held.begin(), held.end(), mail) != held.end();
 }
 
-void MailboxListUI::ReopenMailbox() { ScreenManager::ViewManager::OpenView<MailboxPopup>(); }
+void MailboxListUI::ReopenMailbox() { ScreenOpener::Open(ScreenManager::ScreenNames::MAILBOX); }
 
 void MailboxListUI::CollectMail() {
     const auto mail = _targetMail;
@@ -62,7 +62,7 @@ void MailboxListUI::CollectMail() {
         return;
     }
     if (dynamic_cast<const Inventory::ResourceReward*>(mail->Reward.get()))
-        ScreenManager::ViewManager::OpenView<CollectRewardPopup>(ScreenManager::ViewData(mail->Reward, this));
+        ScreenOpener::Open(ScreenManager::ScreenNames::COLLECT_REWARD, ScreenManager::ViewData(mail->Reward, this));
 }
 
 void MailboxListUI::OnConfirmation() {
