@@ -7,10 +7,10 @@
 #include "game/architecture/notification_manager.h"
 #include "game/scenes/age_gate_builder.h"
 #include "game/scenes/creature_figure_templates.h"
+#include "game/scenes/kit/widget_kit.h"
+#include "game/scenes/main_scene_builder.h"
 #include "game/scenes/particle_effect_templates.h"
 #include "game/scenes/station_screen_templates.h"
-#include "game/scenes/main_scene_builder.h"
-#include "game/scenes/scene_widgets.h"
 #include "game/ui/dialog_templates.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/runtime/game_object.h"
@@ -23,7 +23,6 @@ namespace Scenes {
 namespace {
 
 using Platform::GameObject;
-using W = SceneWidgets;
 
 }  // namespace
 
@@ -61,7 +60,7 @@ void BootScene::Build(Platform::Scene&) {
     GameObject::Create("LowMemoryManagement")->AddComponent<Architecture::Core::LowMemoryManagement>();
 
     // Sign-in errors can come before the workshop scene exists, so the boot scene has its own popup.
-    auto* canvas = W::Canvas("BootCanvas");
+    auto* canvas = Kit::Canvas("BootCanvas");
     UI::DialogTemplates::BuildConfirmationPopup(canvas);
     auto* gate = BuildAgeGate(*canvas);
 

@@ -1,8 +1,8 @@
 #include "game/scenes/age_gate_builder.h"
 
 #include "game/architecture/age_gate_manager.h"
+#include "game/scenes/kit/widget_kit.h"
 #include "game/scenes/link_button.h"
-#include "game/scenes/scene_widgets.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
@@ -10,32 +10,33 @@
 
 namespace Scenes {
 
-using W = SceneWidgets;
 using Platform::GameObject;
 
 Architecture::Ads::AgeGateManager* BuildAgeGate(GameObject& canvas) {
-    auto* object = W::Stretched("AgeGate", &canvas);
+    auto* object = Kit::Stretched("AgeGate", &canvas);
     auto* gate = object->AddComponent<Architecture::Ads::AgeGateManager>();
-    auto* root = W::Stretched("Root", object);
+    auto* root = Kit::Stretched("Root", object);
     gate->Root = root;
-    W::Stretched("Shade", root)->AddComponent<Platform::Image>()->Color = W::SHADE;
-    auto* panel = W::Panel(root, {940, 1100});
-    W::Text("Header", panel, {0.5f, 0.88f}, {860, 110}, "How old are you?", 64);
-    W::Text("Message", panel, {0.5f, 0.71f}, {840, 200},
-         "We ask once, so that the ads you see suit your age.", 40);
+    Kit::Shade(root);
+    auto* panel = Kit::Panel(root, {940, 1100});
+    Kit::Text("Header", panel, {0.5f, 0.88f}, {860, 110}, {0, 0}, "How old are you?", Kit::DISPLAY_TEXT);
+    Kit::Text("Message", panel, {0.5f, 0.71f}, {840, 200}, {0, 0},
+              "We ask once, so that the ads you see suit your age.", Kit::BODY_TEXT);
 
-    auto* fieldObject = W::Placed("AgeInput", panel, {0.5f, 0.52f}, {480, 130});
+    auto* fieldObject = Kit::Placed("AgeInput", panel, {0.5f, 0.52f}, {480, 130});
     fieldObject->AddComponent<Platform::Image>()->Color = Platform::Color::White();
     auto* field = fieldObject->AddComponent<Platform::InputField>();
     field->ContentType = Platform::InputContentType::IntegerNumber;
     field->SetCharacterLimit(3);
-    auto* placeholder = W::Text("Placeholder", fieldObject, {0.5f, 0.5f}, {460, 120}, "Your age", 48);
-    placeholder->Color = {0.4f, 0.36f, 0.32f, 1};
+    auto* placeholder = Kit::Text("Placeholder", fieldObject, {0.5f, 0.5f}, {460, 120}, {0, 0}, "Your age",
+                                  Kit::HEADING_TEXT);
+    placeholder->Color = Kit::HINT;
     field->Placeholder = placeholder->GetGameObject();
-    field->TextComponent = W::Text("Text", fieldObject, {0.5f, 0.5f}, {460, 120}, "", 56);
+    field->TextComponent =
+        Kit::Text("Text", fieldObject, {0.5f, 0.5f}, {460, 120}, {0, 0}, "", Kit::TITLE_TEXT);
     gate->InputField = field;
 
-    auto* proceed = W::Button("ContinueButton", panel, {0.5f, 0.33f}, {480, 140}, "Continue");
+    auto* proceed = Kit::Button("ContinueButton", panel, {0.5f, 0.33f}, {480, 140}, {0, 0}, "Continue");
     proceed->SetInteractable(false);
     gate->ContinueButton = proceed;
 

@@ -2,46 +2,42 @@
 
 #include <string>
 
-#include "game/scenes/hud_ui_kit.h"
+#include "game/scenes/kit/scroll_list.h"
+#include "game/scenes/kit/widget_kit.h"
+#include "game/scenes/level_up_flash_template.h"
 #include "game/scenes/row_templates.h"
-#include "game/scenes/station_screen_widgets.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/building/decoration_build_view.h"
 #include "game/screens/building/structure_view.h"
-#include "game/screens/stations/level_up_flash.h"
 #include "game/ui/generic_display_list_ui.h"
 #include "game/ui/hud/tab_hud_notifier.h"
 #include "game/ui/resource_cost_display_label.h"
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/grid_layout_group.h"
 #include "platform/ui/rect_mask_2d.h"
-#include "platform/ui/scroll_rect.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 
 namespace Scenes::BuildingScreenTemplates {
 
 namespace {
 
-using namespace StationWidgets;
+using namespace Kit;
 using Platform::GameObject;
 using Platform::Vector2;
 
 constexpr Vector2 SLOT_SIZE{640, 1240};
-constexpr Platform::Color SERVICE_FRAME{0.95f, 0.78f, 0.3f, 1};
 constexpr float BADGE_ROOM = 48;
-
-UI::ResourceCostDisplayLabel* PriceLabel(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
-                                         float fontSize) {
-    return Text(name, parent, position, size, "", fontSize)->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
-}
 
 Platform::Button* CaptionedPriceButton(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
                                        const std::string& caption, std::function<void()> onClick,
                                        UI::ResourceCostDisplayLabel*& price) {
-    auto* button = Button(name, parent, position, size, "", std::move(onClick));
+    auto* button = Button(name, parent, CENTRE, size, position, "", std::move(onClick));
     button->GetGameObject()->Find("Label")->SetActive(false);
-    Text("Caption", button->GetGameObject(), {0, size.y * 0.2f}, {size.x - 20, 56}, caption, 42);
-    price = PriceLabel("Cost", button->GetGameObject(), {0, -size.y * 0.22f}, {size.x - 20, 56}, 36);
+    Text("Caption", button->GetGameObject(), CENTRE, {size.x - 20, 56}, {0, size.y * 0.2f}, caption,
+         BODY_TEXT);
+    price = PriceLabel("Cost", button->GetGameObject(), CENTRE, {size.x - 20, 56}, {0, -size.y * 0.22f},
+                       LABEL_TEXT);
     return button;
 }
 
@@ -50,23 +46,9 @@ void TabBadge(Platform::Button* tab, Definitions::StationCategory category) {
     auto* object = tab->GetGameObject();
     auto* notifier = object->AddComponent<UI::TabHudNotifier>();
     notifier->Category = category;
-    notifier->Obj = HudUiKit::Badge(object);
+    notifier->Obj = Kit::Badge(object);
     // The caption keeps clear of the badge's corner.
     if (auto* caption = object->Find("Label")) caption->GetComponent<Platform::RectTransform>()->SetOffsetMax({-BADGE_ROOM, 0});
-}
-
-Screens::LevelUpFlash* Flash(GameObject* host, GameObject* over, Vector2 position) {
-    auto* flash = host->AddComponent<Screens::LevelUpFlash>();
-    flash->Timing = {0.3f, 0.5f, 0.5f};
-    auto* ray = Backdrop(Placed("LevelUpRay", over, {0.5f, 0.5f}, {320, 320}, position), {1, 0.9f, 0.4f, 0}, false);
-    ray->SetSprite("LevelUpRays");
-    auto* glow = Backdrop(Placed("LevelUpGlow", over, {0.5f, 0.5f}, {240, 240}, position), {1, 1, 0.7f, 0}, false);
-    glow->SetSprite("LevelUpGlow");
-    ray->GetGameObject()->SetActive(false);
-    glow->GetGameObject()->SetActive(false);
-    flash->Ray = ray;
-    flash->Glow = glow;
-    return flash;
 }
 
 }  // namespace
@@ -75,18 +57,19 @@ GameObject* BuildStructureSlot(GameObject* parent) {
     auto* object = GameObject::Create("StructureSlot", parent);
     object->AddComponent<Platform::RectTransform>()->Setup({0, 1}, {0, 1}, {0.5f, 0.5f}, SLOT_SIZE, {0, 0});
     // The slot's own image: a golden frame for stations that lend the whole workshop a bonus.
-    Backdrop(object, SERVICE_FRAME, false);
+    Backdrop(object, GOLD, false);
     auto* slot = object->AddComponent<UI::StructureSlot>();
     Platform::Ref<UI::StructureSlot> self(slot);
     auto* card = Placed("Card", object, {0.5f, 0.5f}, {SLOT_SIZE.x - 20, SLOT_SIZE.y - 20});
     Backdrop(card, PANEL, false);
 
-    slot->NameLabel = Text("Name", card, {0, 560}, {590, 80}, "", 44);
-    slot->DisplayImage = Picture("Image", card, {0, 385}, {230, 230});
+    slot->NameLabel = Text("Name", card, CENTRE, {590, 80}, {0, 560}, "", BODY_TEXT);
+    slot->DisplayImage = Icon("Image", card, CENTRE, {230, 230}, {0, 385});
 
     auto* unbuilt = Placed("BottomDefinition", card, {0.5f, 0.5f}, {620, 520}, {0, -60});
     slot->BottomDefinition = unbuilt;
-    slot->RequiredLevelLabel = Text("RequiredLevel", unbuilt, {0, 190}, {580, 60}, "", 36, STOP);
+    slot->RequiredLevelLabel =
+        Text("RequiredLevel", unbuilt, CENTRE, {580, 60}, {0, 190}, "", LABEL_TEXT, STOP);
     UI::ResourceCostDisplayLabel* buildPrice = nullptr;
     slot->BuildButton = CaptionedPriceButton("BuildButton", unbuilt, {0, 40}, {440, 170}, "Build", nullptr, buildPrice);
     slot->BuildCostDisplayLabel = buildPrice;
@@ -94,31 +77,38 @@ GameObject* BuildStructureSlot(GameObject* parent) {
     auto* built = Placed("BottomStructure", card, {0.5f, 0.5f}, {620, 520}, {0, -10});
     slot->BottomStructure = built;
     auto* levelLine = Placed("LevelLine", built, {0.5f, 0.5f}, {580, 60}, {0, 220});
-    slot->LevelLabel = Text("Level", levelLine, {0, 0}, {580, 60}, "", 40);
-    slot->ItemCreationImage = Picture("Product", built, {-220, 140}, {80, 80});
-    auto* rate = Text("Rate", built, {50, 140}, {440, 60}, "", 38);
+    slot->LevelLabel = Text("Level", levelLine, CENTRE, {580, 60}, {0, 0}, "", BODY_TEXT);
+    slot->ItemCreationImage = Icon("Product", built, CENTRE, {80, 80}, {-220, 140});
+    auto* rate = Text("Rate", built, CENTRE, {440, 60}, {50, 140}, "", BODY_TEXT);
     rate->Alignment = Platform::TextAlignment::Left;
     slot->ProducePerSecond = rate;
-    slot->SpecialStatInformation = Text("Service", built, {0, 50}, {590, 100}, "", 32);
+    slot->SpecialStatInformation = Text("Service", built, CENTRE, {590, 100}, {0, 50}, "", NOTE_TEXT);
     UI::ResourceCostDisplayLabel* upgradePrice = nullptr;
     slot->UpgradeButton = CaptionedPriceButton("UpgradeButton", built, {0, -110}, {440, 170}, "Upgrade", [self] {
         if (self) self->Upgrade();
     }, upgradePrice);
     slot->UpgradeCostDisplayLabel = upgradePrice;
 
-    auto* creature = Button("CharacterSlot", card, {-110, -420}, {220, 220}, "", [self] {
-        if (self) self->SelectCharacter();
-    }, CARD);
+    auto* creature = Button(
+        "CharacterSlot", card, CENTRE, {220, 220}, {-110, -420}, "",
+        [self] {
+            if (self) self->SelectCharacter();
+        },
+        CARD);
     creature->GetGameObject()->Find("Label")->SetActive(false);
-    slot->AssignLabel = Text("AssignLabel", creature->GetGameObject(), {0, 0}, {210, 60}, "+ Critter", 34);
-    auto* portrait = Picture("Portrait", creature->GetGameObject(), {0, 0}, {200, 200});
+    slot->AssignLabel =
+        Text("AssignLabel", creature->GetGameObject(), CENTRE, {210, 60}, {0, 0}, "+ Critter", LABEL_TEXT);
+    auto* portrait = Icon("Portrait", creature->GetGameObject(), CENTRE, {200, 200}, {0, 0});
     portrait->GetGameObject()->SetActive(false);
     slot->CharacterSlotSprite = portrait;
     slot->CharacterSlotButton = creature;
-    slot->DeselectButton = Button("DeselectButton", card, {160, -420}, {260, 100}, "Unassign", [self] {
-        if (self) self->RequestRemoveCreature();
-    }, STOP, 36);
-    slot->LevelUp = Flash(object, card, {0, 385});
+    slot->DeselectButton = Button(
+        "DeselectButton", card, CENTRE, {260, 100}, {160, -420}, "Unassign",
+        [self] {
+            if (self) self->RequestRemoveCreature();
+        },
+        STOP, LABEL_TEXT);
+    slot->LevelUp = LevelUpFlashTemplate::Build(object, card, {0, 385}, {0.3f, 0.5f, 0.5f});
     return object;
 }
 
@@ -129,32 +119,48 @@ UI::StructureView* BuildStructureView(GameObject* canvas, UI::EnterBuildMode bui
     auto* view = object->AddComponent<UI::StructureView>();
     view->BuildController = std::move(buildMode);
     Platform::Ref<UI::StructureView> self(view);
-    Text("Title", root, {0, 860}, {380, 100}, "Build", 64, LIGHT_INK);
-    Button("CloseButton", root, {440, 860}, {140, 110}, "X", [] { ScreenManager::ViewManager::CloseView<UI::StructureView>(); },
-           STOP, 48);
+    Text("Title", root, CENTRE, {380, 100}, {0, 860}, "Build", DISPLAY_TEXT, LIGHT_INK);
+    Button(
+        "CloseButton", root, CENTRE, {140, 110}, {440, 860}, "X",
+        [] { ScreenManager::ViewManager::CloseView<UI::StructureView>(); }, STOP, HEADING_TEXT);
     // The way to the decorations: the menu opens over the workshop, on the tab the player saw last.
-    Button("DecorateButton", root, {-370, 860}, {280, 110}, "Decorate", [] {
-        ScreenManager::ViewManager::CloseAll();
-        ScreenManager::ViewManager::OpenPopup<UI::DecorationBuildView>();
-    }, TAB, 42);
-    view->PotionButton = Tab("PotionTab", root, {-390, 720}, {240, 120}, "Potion", [self] {
-        if (self) self->FilterPotions();
-    }, 38);
-    view->ScrollButton = Tab("ScrollTab", root, {-130, 720}, {240, 120}, "Scroll", [self] {
-        if (self) self->FilterScrolls();
-    }, 38);
-    view->AmuletButton = Tab("AmuletTab", root, {130, 720}, {240, 120}, "Talisman", [self] {
-        if (self) self->FilterAmulet();
-    }, 38);
-    view->OtherButton = Tab("OtherTab", root, {390, 720}, {240, 120}, "Other", [self] {
-        if (self) self->FilterOther();
-    }, 38);
+    Button(
+        "DecorateButton", root, CENTRE, {280, 110}, {-370, 860}, "Decorate",
+        [] {
+            ScreenManager::ViewManager::CloseAll();
+            ScreenManager::ViewManager::OpenPopup<UI::DecorationBuildView>();
+        },
+        TAB, BODY_TEXT);
+    view->PotionButton = Tab(
+        "PotionTab", root, CENTRE, {240, 120}, {-390, 720}, "Potion",
+        [self] {
+            if (self) self->FilterPotions();
+        },
+        BODY_TEXT);
+    view->ScrollButton = Tab(
+        "ScrollTab", root, CENTRE, {240, 120}, {-130, 720}, "Scroll",
+        [self] {
+            if (self) self->FilterScrolls();
+        },
+        BODY_TEXT);
+    view->AmuletButton = Tab(
+        "AmuletTab", root, CENTRE, {240, 120}, {130, 720}, "Talisman",
+        [self] {
+            if (self) self->FilterAmulet();
+        },
+        BODY_TEXT);
+    view->OtherButton = Tab(
+        "OtherTab", root, CENTRE, {240, 120}, {390, 720}, "Other",
+        [self] {
+            if (self) self->FilterOther();
+        },
+        BODY_TEXT);
     using Definitions::StationCategory;
     TabBadge(view->PotionButton.Get(), StationCategory::Potion);
     TabBadge(view->ScrollButton.Get(), StationCategory::Scroll);
     TabBadge(view->AmuletButton.Get(), StationCategory::Amulet);
     TabBadge(view->OtherButton.Get(), StationCategory::Other);
-    auto list = HorizontalList(root, {0, -60}, {1040, 1300}, 20);
+    auto list = HorizontalList(root, CENTRE, {1040, 1300}, {0, -60}, 20);
     view->ScrollView = list.Scroll;
     view->StructureSlotParent = list.Content;
     view->StructureSlotPrefab = BuildStructureSlot;
@@ -170,13 +176,16 @@ UI::DecorationBuildView* BuildDecorationBuildView(GameObject* canvas, UI::EnterB
     Shade(root);
     auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {1000, 1400});
     Backdrop(panel, PANEL);
-    Text("Title", panel, {0, 620}, {800, 90}, "Decorate", 56);
+    Text("Title", panel, CENTRE, {800, 90}, {0, 620}, "Decorate", TITLE_TEXT);
     // Five tabs across the panel, the floor pieces first.
     const auto tab = [&panel, self](const std::string& name, float x, const std::string& caption,
                                     void (UI::DecorationBuildView::*filter)()) {
-        return Tab(name, panel, {x, 490}, {180, 110}, caption, [self, filter] {
-            if (auto* view = self.Get()) (view->*filter)();
-        }, 34);
+        return Tab(
+            name, panel, CENTRE, {180, 110}, {x, 490}, caption,
+            [self, filter] {
+                if (auto* view = self.Get()) (view->*filter)();
+            },
+            LABEL_TEXT);
     };
     popup->StructureButton = tab("StructureTab", -380, "Items", &UI::DecorationBuildView::FilterStructure);
     popup->SurfaceButton = tab("SurfaceTab", -190, "Small", &UI::DecorationBuildView::FilterSurface);
@@ -205,14 +214,17 @@ UI::DecorationBuildView* BuildDecorationBuildView(GameObject* canvas, UI::EnterB
     display->GenericListItemUIPrefab = RowTemplates::DecorationSlot;
     popup->DisplayList = display;
     auto* more = Placed("GetMore", panel, {0.5f, 0.5f}, {800, 400}, {0, -30});
-    Text("Text", more, {0, 100}, {780, 120}, "You own none of these yet.", 40);
-    Button("GetMoreButton", more, {0, -60}, {480, 140}, "Visit the shop", [self] {
+    Text("Text", more, CENTRE, {780, 120}, {0, 100}, "You own none of these yet.", BODY_TEXT);
+    Button("GetMoreButton", more, CENTRE, {480, 140}, {0, -60}, "Visit the shop", [self] {
         if (self) self->OpenDecorationShop();
     });
     popup->GetMoreButton = more;
-    Button("CloseButton", panel, {220, -620}, {340, 110}, "Close", [self] {
-        if (self) self->Close();
-    }, CARD);
+    Button(
+        "CloseButton", panel, CENTRE, {340, 110}, {220, -620}, "Close",
+        [self] {
+            if (self) self->Close();
+        },
+        CARD);
     return popup;
 }
 

@@ -5,8 +5,9 @@
 
 #include "game/architecture/definition_library.h"
 #include "game/definitions/station_definition.h"
+#include "game/scenes/kit/scroll_list.h"
+#include "game/scenes/kit/widget_kit.h"
 #include "game/scenes/row_templates.h"
-#include "game/scenes/station_screen_widgets.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/crafting/definition_popup_view.h"
 #include "game/screens/crafting/potion_crafting_part_view.h"
@@ -25,7 +26,7 @@ namespace Scenes::CraftingScreenTemplates {
 
 namespace {
 
-using namespace StationWidgets;
+using namespace Kit;
 using Definitions::ItemResourceType;
 using Definitions::StationCategory;
 using Platform::GameObject;
@@ -61,18 +62,29 @@ UI::RecipeIngredientSlot* BuildSlot(GameObject* parent, int index, Vector2 posit
     pick->AddComponent<Platform::Button>()->onClick.AddPersistentListener([self] {
         if (self) self->TryGetItem();
     });
-    auto* placeholder = Text("Placeholder", pick, {0, 0}, {270, 120}, std::string("+ ") + KindName(type), 40);
+    auto* placeholder =
+        Text("Placeholder", pick, CENTRE, {270, 120}, {0, 0}, std::string("+ ") + KindName(type), BODY_TEXT);
     slot->PlaceholderText = placeholder->GetGameObject();
-    slot->DisplayImage = Picture("Image", pick, {0, 50}, {130, 130});
+    slot->DisplayImage = Icon("Image", pick, CENTRE, {130, 130}, {0, 50});
     // Room for three short lines: the longest bonus texts run to about fifty letters.
-    auto* bonus = Text("Bonus", pick, {0, -82}, {280, 90}, "", 24);
+    auto* bonus = Text("Bonus", pick, CENTRE, {280, 90}, {0, -82}, "", FINE_TEXT);
     slot->BonusLabel = bonus->GetGameObject()->AddComponent<UI::StatisticAdjusterDisplayLabel>();
 
-    slot->AmountLabel = Text("Amount", object, {0, -135}, {100, 80}, "", 44);
+    slot->AmountLabel = Text("Amount", object, CENTRE, {100, 80}, {0, -135}, "", BODY_TEXT);
     auto* filled = Placed("Filled", object, {0.5f, 0.5f}, {290, 360}, {0, 0});
-    Text("ClearMark", filled, {120, 155}, {50, 50}, "x", 36, STOP);
-    Button("Decrease", filled, {-95, -135}, {90, 80}, "-", [self] { if (self) self->Decrease(); }, CARD, 48);
-    Button("Increase", filled, {95, -135}, {90, 80}, "+", [self] { if (self) self->Increase(); }, CARD, 48);
+    Text("ClearMark", filled, CENTRE, {50, 50}, {120, 155}, "x", LABEL_TEXT, STOP);
+    Button(
+        "Decrease", filled, CENTRE, {90, 80}, {-95, -135}, "-",
+        [self] {
+            if (self) self->Decrease();
+        },
+        CARD, HEADING_TEXT);
+    Button(
+        "Increase", filled, CENTRE, {90, 80}, {95, -135}, "+",
+        [self] {
+            if (self) self->Increase();
+        },
+        CARD, HEADING_TEXT);
     slot->ClearIcon = filled;
     slot->ClearSilent();
     return slot;
@@ -91,21 +103,22 @@ Panel* BuildPanel(GameObject* root, const std::string& name, StationCategory cat
     Platform::Ref<Panel> self(panel);
 
     // Two lines: three crafting names and the kind can run long.
-    panel->CraftableDisplayNameLabel = Text("CraftableName", object, {0, 670}, {960, 110}, "", 40);
+    panel->CraftableDisplayNameLabel =
+        Text("CraftableName", object, CENTRE, {960, 110}, {0, 670}, "", BODY_TEXT);
     picture = Placed("Picture", object, {0.5f, 0.5f}, {300, 300}, {0, 480});
     // What the craft sells for and how long its boosts last: shown once it has ingredients.
     auto* outcome = Stretched("Outcome", object);
     panel->OutcomeParent = outcome;
-    Text("SellsFor", outcome, {-330, 290}, {260, 60}, "Sells for", 34);
-    auto* price = Text("SellPrice", outcome, {-80, 290}, {240, 60}, "", 36);
+    Text("SellsFor", outcome, CENTRE, {260, 60}, {-330, 290}, "Sells for", LABEL_TEXT);
+    auto* price = Text("SellPrice", outcome, CENTRE, {240, 60}, {-80, 290}, "", LABEL_TEXT);
     price->Alignment = Platform::TextAlignment::Left;
     panel->SellPriceLabel = price->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
-    Text("Lasts", outcome, {190, 290}, {160, 60}, "Lasts", 34);
-    panel->DurationLabel = Text("Duration", outcome, {370, 290}, {200, 60}, "", 36);
+    Text("Lasts", outcome, CENTRE, {160, 60}, {190, 290}, "Lasts", LABEL_TEXT);
+    panel->DurationLabel = Text("Duration", outcome, CENTRE, {200, 60}, {370, 290}, "", LABEL_TEXT);
     for (int i = 0; i < 3; ++i)
-        panel->BonusLabels.emplace_back(
-            Text("Bonus" + std::to_string(i), object, {0, 215.0f - 55.0f * static_cast<float>(i)}, {960, 50}, "", 30));
-    panel->TimeLabel = Text("Time", object, {0, 30}, {600, 70}, "", 48);
+        panel->BonusLabels.emplace_back(Text("Bonus" + std::to_string(i), object, CENTRE, {960, 50},
+                                             {0, 215.0f - 55.0f * static_cast<float>(i)}, "", NOTE_TEXT));
+    panel->TimeLabel = Text("Time", object, CENTRE, {600, 70}, {0, 30}, "", HEADING_TEXT);
 
     auto* brew = Placed("BrewParent", object, {0.5f, 0.5f}, {1000, 700}, {0, -360});
     panel->BrewParent = brew;
@@ -116,28 +129,34 @@ Panel* BuildPanel(GameObject* root, const std::string& name, StationCategory cat
         });
         panel->RecipeSlots.emplace_back(slot);
     }
-    panel->BrewButton = Button("BrewButton", object, {0, -620}, {420, 130}, "Brew", [self] {
+    panel->BrewButton = Button("BrewButton", object, CENTRE, {420, 130}, {0, -620}, "Brew", [self] {
         if (self) self->ConfirmBrew();
     });
 
     auto* progress = Placed("InProgressParent", object, {0.5f, 0.5f}, {1000, 500}, {0, -260});
     panel->InProgressParent = progress;
-    panel->StatusLabel = Text("Status", progress, {0, 180}, {900, 70}, "", 44);
+    panel->StatusLabel = Text("Status", progress, CENTRE, {900, 70}, {0, 180}, "", BODY_TEXT);
     auto* needed = Placed("NeededItems", progress, {0.5f, 0.5f}, {960, 150}, {0, 20});
     auto* layout = needed->AddComponent<Platform::HorizontalLayoutGroup>();
     layout->Spacing = 12;
     layout->ChildAlignment = Platform::TextAnchor::MiddleCenter;
     panel->NeededItemsParent = needed;
     panel->NeededItemsPrefab = BuildRequiredItemRow;
-    panel->CancelButton = Button("CancelButton", object, {0, -620}, {420, 130}, "Cancel", [self] {
-        if (self) self->CancelBrew();
-    }, STOP);
-    panel->SellButton = Button("SellButton", object, {-230, -620}, {400, 130}, "Sell", [self] {
+    panel->CancelButton = Button(
+        "CancelButton", object, CENTRE, {420, 130}, {0, -620}, "Cancel",
+        [self] {
+            if (self) self->CancelBrew();
+        },
+        STOP);
+    panel->SellButton = Button("SellButton", object, CENTRE, {400, 130}, {-230, -620}, "Sell", [self] {
         if (self) self->Sell();
     });
-    panel->UseButton = Button("UseButton", object, {230, -620}, {400, 130}, "Use", [self] {
-        if (self) self->Use();
-    }, TAB);
+    panel->UseButton = Button(
+        "UseButton", object, CENTRE, {400, 130}, {230, -620}, "Use",
+        [self] {
+            if (self) self->Use();
+        },
+        TAB);
     return panel;
 }
 
@@ -148,8 +167,8 @@ GameObject* BuildRequiredItemRow(GameObject* parent) {
     object->AddComponent<Platform::RectTransform>()->Setup({0, 1}, {0, 1}, {0.5f, 0.5f}, {120, 150}, {0, 0});
     Backdrop(object, CARD, false);
     auto* row = object->AddComponent<UI::RequiredItemUI>();
-    row->DisplaySprite = Picture("Image", object, {0, 20}, {90, 90});
-    row->AmountLabel = Text("Amount", object, {0, -50}, {120, 44}, "", 32);
+    row->DisplaySprite = Icon("Image", object, CENTRE, {90, 90}, {0, 20});
+    row->AmountLabel = Text("Amount", object, CENTRE, {120, 44}, {0, -50}, "", NOTE_TEXT);
     return object;
 }
 
@@ -160,17 +179,20 @@ UI::Util::DefinitionPopupView* BuildDefinitionPopupView(GameObject* canvas) {
     Shade(root);
     auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {960, 1400});
     Backdrop(panel, PANEL);
-    Text("Title", panel, {0, 630}, {900, 90}, "Choose an ingredient", 52);
-    auto list = VerticalList(panel, {0, -20}, {900, 1140}, 14);
+    Text("Title", panel, CENTRE, {900, 90}, {0, 630}, "Choose an ingredient", HEADING_TEXT);
+    auto list = VerticalList(panel, CENTRE, {900, 1140}, {0, -20}, 14);
     auto* display = object->AddComponent<UI::GenericDisplayListUI>();
     display->ItemParent = list.Content->GetComponent<Platform::RectTransform>();
     display->ScrollRect = list.Scroll;
     display->GenericListItemUIPrefab = RowTemplates::IngredientRow;
     popup->ListDisplay = display;
     Platform::Ref<UI::Util::DefinitionPopupView> self(popup);
-    Button("CloseButton", panel, {0, -630}, {360, 110}, "Close", [self] {
-        if (self) self->Close();
-    }, STOP);
+    Button(
+        "CloseButton", panel, CENTRE, {360, 110}, {0, -630}, "Close",
+        [self] {
+            if (self) self->Close();
+        },
+        STOP);
     return popup;
 }
 
@@ -180,19 +202,29 @@ UI::RecipeView* BuildRecipeView(GameObject* canvas) {
     auto* view = object->AddComponent<UI::RecipeView>();
     Backdrop(root, PAGE);
     Platform::Ref<UI::RecipeView> self(view);
-    Text("Title", root, {0, 860}, {700, 100}, "Crafting", 64, LIGHT_INK);
-    Button("CloseButton", root, {440, 860}, {140, 110}, "X", [] { ScreenManager::ViewManager::CloseView<UI::RecipeView>(); },
-           STOP, 48);
-    view->PotionButton = Tab("PotionTab", root, {-330, 720}, {310, 120}, "Potions", [self] {
-        if (self) self->OpenPotions();
-    }, 40);
-    view->ScrollButton = Tab("ScrollTab", root, {0, 720}, {310, 120}, "Scrolls", [self] {
-        if (self) self->OpenScrolls();
-    }, 40);
-    view->AmuletButton = Tab("TalismanTab", root, {330, 720}, {310, 120}, "Talismans", [self] {
-        if (self) self->OpenTalismans();
-    }, 40);
-    auto* locked = Text("NotUnlockedText", root, {0, 0}, {900, 300}, "", 48, LIGHT_INK);
+    Text("Title", root, CENTRE, {700, 100}, {0, 860}, "Crafting", DISPLAY_TEXT, LIGHT_INK);
+    Button(
+        "CloseButton", root, CENTRE, {140, 110}, {440, 860}, "X",
+        [] { ScreenManager::ViewManager::CloseView<UI::RecipeView>(); }, STOP, HEADING_TEXT);
+    view->PotionButton = Tab(
+        "PotionTab", root, CENTRE, {310, 120}, {-330, 720}, "Potions",
+        [self] {
+            if (self) self->OpenPotions();
+        },
+        BODY_TEXT);
+    view->ScrollButton = Tab(
+        "ScrollTab", root, CENTRE, {310, 120}, {0, 720}, "Scrolls",
+        [self] {
+            if (self) self->OpenScrolls();
+        },
+        BODY_TEXT);
+    view->AmuletButton = Tab(
+        "TalismanTab", root, CENTRE, {310, 120}, {330, 720}, "Talismans",
+        [self] {
+            if (self) self->OpenTalismans();
+        },
+        BODY_TEXT);
+    auto* locked = Text("NotUnlockedText", root, CENTRE, {900, 300}, {0, 0}, "", HEADING_TEXT, LIGHT_INK);
     locked->GetGameObject()->SetActive(false);
     view->NotUnlockedText = locked;
     view->ScrollStation = StationNamed("ScriptoriumStation");
@@ -226,9 +258,9 @@ UI::RecipeView* BuildRecipeView(GameObject* canvas) {
     auto* talisman = BuildPanel<UI::TalismanCraftingPartView>(root, "TalismanPanel", StationCategory::Amulet,
                                                              "TalismanBenchStation",
                                                              {Kind::Twine, Kind::Twigs, Kind::Twigs}, picture);
-    talisman->TalismanBaseImage = Picture("Layer0", picture, {0, 0}, {280, 280});
-    talisman->TalismanSecondImage = Picture("Layer1", picture, {0, 0}, {280, 280});
-    talisman->TalismanThirdImage = Picture("Layer2", picture, {0, 0}, {280, 280});
+    talisman->TalismanBaseImage = Icon("Layer0", picture, CENTRE, {280, 280}, {0, 0});
+    talisman->TalismanSecondImage = Icon("Layer1", picture, CENTRE, {280, 280}, {0, 0});
+    talisman->TalismanThirdImage = Icon("Layer2", picture, CENTRE, {280, 280}, {0, 0});
     view->TalismanView = talisman;
     return view;
 }

@@ -4,8 +4,13 @@
 #include <string>
 
 #include "game/architecture/definition_library.h"
+#include "game/architecture/engine.h"
+#include "game/creatures/player_name.h"
 #include "game/definitions/station_definition.h"
-#include "game/scenes/creature_screen_widgets.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/scenes/kit/scroll_list.h"
+#include "game/scenes/kit/widget_kit.h"
+#include "game/scenes/row_templates.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/creatures/active_effect_ui.h"
 #include "game/screens/creatures/bestiary_view.h"
@@ -15,38 +20,29 @@
 #include "game/screens/creatures/creature_statistics_part_panel.h"
 #include "game/screens/creatures/creature_unlock_popup.h"
 #include "game/screens/creatures/equipment_info_popup.h"
-#include "game/inventory/inventory_manager.h"
-#include "game/architecture/engine.h"
-#include "game/ui/level_pips.h"
-#include "platform/ui/slider.h"
 #include "game/screens/creatures/grow_station_button.h"
 #include "game/screens/creatures/grow_station_popup.h"
-#include "game/creatures/player_name.h"
 #include "game/screens/creatures/reroll_trait_popup.h"
-#include "game/screens/creatures/trait_reroll_view.h"
 #include "game/screens/creatures/stage_preview_image.h"
 #include "game/screens/creatures/trait_reroll_row.h"
-#include "game/scenes/row_templates.h"
+#include "game/screens/creatures/trait_reroll_view.h"
 #include "game/ui/generic_display_list_ui.h"
+#include "game/ui/level_pips.h"
 #include "game/ui/resource_cost_display_label.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/vertical_layout_group.h"
 
 namespace Scenes {
 
 namespace {
 
-using namespace CreatureWidgets;
+using namespace Kit;
 using Platform::GameObject;
 using Platform::Vector2;
-
-constexpr float TEXT = 40;
-constexpr float SMALL_TEXT = 34;
-constexpr float TITLE_TEXT = 56;
-constexpr Platform::Color MARK{0.95f, 0.8f, 0.3f, 1};
 
 template <class T>
 Platform::Ref<T> RefTo(T* object) {
@@ -55,14 +51,15 @@ Platform::Ref<T> RefTo(T* object) {
 
 // A close control in the top-right corner of a panel.
 void CloseButton(GameObject* panel, Vector2 panelSize, std::function<void()> onClose) {
-    Button("CloseButton", panel, {panelSize.x / 2 - 70, panelSize.y / 2 - 70}, {110, 110}, "X", std::move(onClose), STOP, 48);
+    Button("CloseButton", panel, CENTRE, {110, 110}, {panelSize.x / 2 - 70, panelSize.y / 2 - 70}, "X",
+           std::move(onClose), STOP, HEADING_TEXT);
 }
 
 GameObject* PopupPanel(GameObject* root, Vector2 size, const std::string& title) {
     Shade(root);
     auto* panel = Placed("Panel", root, {0.5f, 0.5f}, size);
     Backdrop(panel, PANEL);
-    Text("Title", panel, {0, size.y / 2 - 80}, {size.x - 260, 90}, title, TITLE_TEXT);
+    Text("Title", panel, CENTRE, {size.x - 260, 90}, {0, size.y / 2 - 80}, title, TITLE_TEXT);
     return panel;
 }
 
@@ -74,16 +71,16 @@ GameObject* RespecTraitRow(GameObject* parent) {
     Backdrop(row, CARD, false);
     auto* ui = row->AddComponent<UI::RespecTraitUI>();
     ui->Trans = row->GetComponent<Platform::RectTransform>();
-    ui->DisplaySprite = Picture("Icon", row, {-390, 0}, {70, 70});
-    ui->DisplayLabel = Text("Label", row, {40, 0}, {760, 80}, "", SMALL_TEXT);
+    ui->DisplaySprite = Icon("Icon", row, CENTRE, {70, 70}, {-390, 0});
+    ui->DisplayLabel = Text("Label", row, CENTRE, {760, 80}, {40, 0}, "", LABEL_TEXT);
     return row;
 }
 
 GameObject* ActiveEffectRow(GameObject* parent) {
     auto* row = Placed("EffectRow", parent, {0, 1}, {880, 70});
     auto* ui = row->AddComponent<UI::ActiveEffectUI>();
-    ui->DisplayImage = Picture("Icon", row, {-400, 0}, {60, 60});
-    ui->DisplayNameLabel = Text("Label", row, {40, 0}, {780, 64}, "", SMALL_TEXT);
+    ui->DisplayImage = Icon("Icon", row, CENTRE, {60, 60}, {-400, 0});
+    ui->DisplayNameLabel = Text("Label", row, CENTRE, {780, 64}, {40, 0}, "", LABEL_TEXT);
     return row;
 }
 
@@ -101,28 +98,33 @@ UI::CreatureStatisticsPartPanel* StatisticsPanel(GameObject* parent, Vector2 pos
     Backdrop(object, CARD, false);
     auto* panel = object->AddComponent<UI::CreatureStatisticsPartPanel>();
     for (int i = 0; i < UI::CreatureStatisticsPartPanel::MAX_CREATURE_LEVEL; ++i) {
-        auto* icon = Picture("LevelIcon" + std::to_string(i), object, {-405.0f + 70.0f * i, 320}, {60, 60});
+        auto* icon =
+            Icon("LevelIcon" + std::to_string(i), object, CENTRE, {60, 60}, {-405.0f + 70.0f * i, 320});
         icon->SetSprite(UI::LevelPips::STAR_SPRITE);
         panel->LevelIcons.emplace_back(icon);
     }
-    panel->CurrentStationIcon = Picture("StationIcon", object, {400, 320}, {90, 90});
-    auto* upgrade = Button("UpgradeButton", object, {-230, 210}, {420, 110}, "Level up", nullptr, GO, TEXT);
+    panel->CurrentStationIcon = Icon("StationIcon", object, CENTRE, {90, 90}, {400, 320});
+    auto* upgrade =
+        Button("UpgradeButton", object, CENTRE, {420, 110}, {-230, 210}, "Level up", nullptr, GO, BODY_TEXT);
     panel->UpgradeButton = upgrade;
-    auto* cost = Text("UpgradeCost", object, {230, 210}, {440, 110}, "", SMALL_TEXT);
-    panel->UpgradeCostLabel = cost->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
-    Text("TraitsTitle", object, {0, 120}, {900, 60}, "Traits", TEXT);
+    panel->UpgradeCostLabel = PriceLabel("UpgradeCost", object, CENTRE, {440, 110}, {230, 210}, LABEL_TEXT);
+    Text("TraitsTitle", object, CENTRE, {900, 60}, {0, 120}, "Traits", BODY_TEXT);
     panel->TraitParent = VerticalArea("Traits", object, {0, -20}, {880, 200}, 8);
     panel->TraitPrefab = [](GameObject* p) { return RowTemplates::TraitRow(p); };
-    Text("EffectsTitle", object, {0, -160}, {900, 60}, "Cosmetic bonuses", TEXT);
+    Text("EffectsTitle", object, CENTRE, {900, 60}, {0, -160}, "Cosmetic bonuses", BODY_TEXT);
     panel->ActiveEffectParent = VerticalArea("Effects", object, {0, -270}, {880, 150}, 6);
     panel->ActiveEffectPrefab = [](GameObject* p) { return ActiveEffectRow(p); };
     auto self = RefTo(panel);
     upgrade->onClick.AddPersistentListener([self] {
         if (auto* p = self.Get()) p->Upgrade();
     });
-    panel->UnassignControl = Button("UnassignButton", object, {0, -350}, {420, 80}, "Unassign", [self] {
-        if (auto* p = self.Get()) p->DeAssignCreatureFromSlot();
-    }, STOP, SMALL_TEXT)->GetGameObject();
+    panel->UnassignControl = Button(
+                                 "UnassignButton", object, CENTRE, {420, 80}, {0, -350}, "Unassign",
+                                 [self] {
+                                     if (auto* p = self.Get()) p->DeAssignCreatureFromSlot();
+                                 },
+                                 STOP, LABEL_TEXT)
+                                 ->GetGameObject();
     return panel;
 }
 
@@ -135,48 +137,66 @@ void GrowSlot(GameObject* panel, int index, float y) {
     auto* slot = object->AddComponent<UI::GrowStationButton>();
     slot->Index = index;
     auto self = RefTo(slot);
-    slot->GrowImage_01 = Picture("GrowImage_01", object, {-370, 0}, {150, 150});
-    slot->GrowImage_02 = Picture("GrowImage_02", object, {-370, 0}, {170, 170});
-    slot->GrowImage_03 = Picture("GrowImage_03", object, {-370, 0}, {190, 190});
+    slot->GrowImage_01 = Icon("GrowImage_01", object, CENTRE, {150, 150}, {-370, 0});
+    slot->GrowImage_02 = Icon("GrowImage_02", object, CENTRE, {170, 170}, {-370, 0});
+    slot->GrowImage_03 = Icon("GrowImage_03", object, CENTRE, {190, 190}, {-370, 0});
     slot->GrowImage_01->SetSprite("Grow_Seedling");
     slot->GrowImage_02->SetSprite("Grow_Sprout");
     slot->GrowImage_03->SetSprite("Grow_Bloom");
-    slot->TimerLabel = Text("Timer", object, {90, 95}, {700, 60}, "", TEXT);
+    slot->TimerLabel = Text("Timer", object, CENTRE, {700, 60}, {90, 95}, "", BODY_TEXT);
 
     auto* growing = Stretched("InProgress", object);
     slot->InProgressParent = growing;
-    auto* finish = Button("FinishImmediatelyButton", growing, {90, -10}, {620, 100}, "", [self] {
-        if (auto* s = self.Get()) s->RequestFinishImmediately();
-    }, MARK, SMALL_TEXT);
+    auto* finish = Button(
+        "FinishImmediatelyButton", growing, CENTRE, {620, 100}, {90, -10}, "",
+        [self] {
+            if (auto* s = self.Get()) s->RequestFinishImmediately();
+        },
+        GOLD, LABEL_TEXT);
     slot->FinishImmediatelyButton = finish;
     slot->FinishImmediatelyLabel = finish->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
-    slot->CancelButton = Button("CancelButton", object, {-30, -95}, {300, 70}, "Cancel", [self] {
-        if (auto* s = self.Get()) s->RequestCancelGrowth();
-    }, STOP, SMALL_TEXT);
-    slot->WaterButton = Button("WaterButton", growing, {290, -95}, {300, 70}, "Water (ad)", [self] {
-        if (auto* s = self.Get()) s->RequestWater();
-    }, TAB, SMALL_TEXT);
+    slot->CancelButton = Button(
+        "CancelButton", object, CENTRE, {300, 70}, {-30, -95}, "Cancel",
+        [self] {
+            if (auto* s = self.Get()) s->RequestCancelGrowth();
+        },
+        STOP, LABEL_TEXT);
+    slot->WaterButton = Button(
+        "WaterButton", growing, CENTRE, {300, 70}, {290, -95}, "Water (ad)",
+        [self] {
+            if (auto* s = self.Get()) s->RequestWater();
+        },
+        TAB, LABEL_TEXT);
 
     auto* ready = Stretched("Finished", object);
     slot->FinishedParent = ready;
-    Button("CollectButton", ready, {90, -30}, {500, 110}, "Collect", [self] {
-        if (auto* s = self.Get()) s->Collect();
-    }, GO, TEXT);
+    Button(
+        "CollectButton", ready, CENTRE, {500, 110}, {90, -30}, "Collect",
+        [self] {
+            if (auto* s = self.Get()) s->Collect();
+        },
+        GO, BODY_TEXT);
 
     auto* locked = Stretched("Locked", object);
     slot->LockedParent = locked;
-    slot->RequiredLevelLabel = Text("RequiredLevel", object, {90, 70}, {700, 60}, "", SMALL_TEXT);
-    auto* unlock = Button("UnlockButton", locked, {90, -40}, {500, 100}, "", [self] {
-        if (auto* s = self.Get()) s->RequestUnlock();
-    }, MARK, TEXT);
+    slot->RequiredLevelLabel = Text("RequiredLevel", object, CENTRE, {700, 60}, {90, 70}, "", LABEL_TEXT);
+    auto* unlock = Button(
+        "UnlockButton", locked, CENTRE, {500, 100}, {90, -40}, "",
+        [self] {
+            if (auto* s = self.Get()) s->RequestUnlock();
+        },
+        GOLD, BODY_TEXT);
     slot->UnlockPremiumButton = unlock;
     slot->UnlockCostLabel = unlock->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
 
     auto* empty = Stretched("InActive", object);
     slot->InActiveParent = empty;
-    auto* grow = Button("GrowButton", empty, {90, -10}, {500, 110}, "", [self] {
-        if (auto* s = self.Get()) s->RequestStartGrowth();
-    }, GO, TEXT);
+    auto* grow = Button(
+        "GrowButton", empty, CENTRE, {500, 110}, {90, -10}, "",
+        [self] {
+            if (auto* s = self.Get()) s->RequestStartGrowth();
+        },
+        GO, BODY_TEXT);
     slot->GrowButton = grow;
     slot->GrowCostLabel = grow->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
     for (auto* part : {growing, ready, locked, empty}) part->SetActive(false);
@@ -188,7 +208,7 @@ void BuildGrowStation(GameObject& canvas) {
     auto* popup = object->AddComponent<UI::GrowStationPopup>();
     const Vector2 size{1000, 1500};
     auto* panel = PopupPanel(root, size, "Grow Station");
-    popup->GrowthTimeLabel = Text("GrowthTime", panel, {0, 570}, {900, 60}, "", TEXT);
+    popup->GrowthTimeLabel = Text("GrowthTime", panel, CENTRE, {900, 60}, {0, 570}, "", BODY_TEXT);
     for (int i = 0; i < 4; ++i) GrowSlot(panel, i, 390.0f - 290.0f * i);
     auto self = RefTo(popup);
     CloseButton(panel, size, [self] {
@@ -205,8 +225,8 @@ void BuildReveal(GameObject& canvas) {
     auto* object = ElementObject("CreatureUnlockPopup", &canvas, root);
     auto* popup = object->AddComponent<UI::CreatureUnlockPopup>();
     auto* panel = PopupPanel(root, {1000, 1500}, "A new creature!");
-    popup->NameLabel = Text("Name", panel, {0, 560}, {900, 80}, "", TITLE_TEXT);
-    auto* preview = Picture("Preview", panel, {0, 220}, {560, 560});
+    popup->NameLabel = Text("Name", panel, CENTRE, {900, 80}, {0, 560}, "", TITLE_TEXT);
+    auto* preview = Icon("Preview", panel, CENTRE, {560, 560}, {0, 220});
     preview->GetGameObject()->AddComponent<UI::StagePreviewImage>();
     popup->PreviewImage = preview;
     auto* window = Placed("TraitWindow", panel, {0.5f, 0.5f}, {900, 320}, {0, -240});
@@ -219,12 +239,20 @@ void BuildReveal(GameObject& canvas) {
     auto* row = buttons->AddComponent<Platform::HorizontalLayoutGroup>();
     row->Spacing = 60;
     row->ChildAlignment = Platform::TextAnchor::MiddleCenter;
-    popup->CollectButton = Button("CollectButton", buttons, {0, 0}, {400, 120}, "Collect", [self] {
-        if (auto* p = self.Get()) p->Close();
-    }, GO, TEXT)->GetGameObject();
-    popup->EquipButton = Button("EquipButton", buttons, {0, 0}, {400, 120}, "Put to work", [self] {
-        if (auto* p = self.Get()) p->Equip();
-    }, GO, TEXT)->GetGameObject();
+    popup->CollectButton = Button(
+                               "CollectButton", buttons, CENTRE, {400, 120}, {0, 0}, "Collect",
+                               [self] {
+                                   if (auto* p = self.Get()) p->Close();
+                               },
+                               GO, BODY_TEXT)
+                               ->GetGameObject();
+    popup->EquipButton = Button(
+                             "EquipButton", buttons, CENTRE, {400, 120}, {0, 0}, "Put to work",
+                             [self] {
+                                 if (auto* p = self.Get()) p->Equip();
+                             },
+                             GO, BODY_TEXT)
+                             ->GetGameObject();
 }
 
 // ---- Picker ----
@@ -236,28 +264,41 @@ void BuildPicker(GameObject& canvas) {
     const Vector2 size{1000, 1600};
     auto* panel = PopupPanel(root, size, "Choose a creature");
     auto self = RefTo(popup);
-    popup->SortBestButton = Button("SortBestButton", panel, {-310, 560}, {290, 90}, "Best", [self] {
-        if (auto* p = self.Get()) p->SortByBest();
-    }, TAB, TEXT);
-    popup->SortAlphabeticalButton = Button("SortNameButton", panel, {0, 560}, {290, 90}, "Name", [self] {
-        if (auto* p = self.Get()) p->SortByName();
-    }, TAB, TEXT);
-    popup->SortLevelButton = Button("SortLevelButton", panel, {310, 560}, {290, 90}, "Level", [self] {
-        if (auto* p = self.Get()) p->SortByLevel();
-    }, TAB, TEXT);
-    auto list = VerticalList(panel, {0, -80}, {940, 1160}, 10);
+    popup->SortBestButton = Button(
+        "SortBestButton", panel, CENTRE, {290, 90}, {-310, 560}, "Best",
+        [self] {
+            if (auto* p = self.Get()) p->SortByBest();
+        },
+        TAB, BODY_TEXT);
+    popup->SortAlphabeticalButton = Button(
+        "SortNameButton", panel, CENTRE, {290, 90}, {0, 560}, "Name",
+        [self] {
+            if (auto* p = self.Get()) p->SortByName();
+        },
+        TAB, BODY_TEXT);
+    popup->SortLevelButton = Button(
+        "SortLevelButton", panel, CENTRE, {290, 90}, {310, 560}, "Level",
+        [self] {
+            if (auto* p = self.Get()) p->SortByLevel();
+        },
+        TAB, BODY_TEXT);
+    auto list = VerticalList(panel, CENTRE, {940, 1160}, {0, -80}, 10);
     popup->Parent = list.Content;
     popup->ScrollRect = list.Scroll;
     popup->Prefab = [](GameObject* p) { return RowTemplates::FullCreatureSlot(p); };
-    popup->NoCreaturesLabel = Text("NoCreatures", panel, {0, -80}, {900, 80}, "No creatures to show", TEXT);
+    popup->NoCreaturesLabel =
+        Text("NoCreatures", panel, CENTRE, {900, 80}, {0, -80}, "No creatures to show", BODY_TEXT);
     CloseButton(panel, size, [self] {
         if (auto* p = self.Get()) p->Close();
     });
     auto* information = StatisticsPanel(panel, {0, -180});
     auto* informationObject = information->GetGameObject();
-    Button("CloseInformation", informationObject, {410, 330}, {90, 90}, "X", [informationObject = RefTo(informationObject)] {
-        if (auto* o = informationObject.Get()) o->SetActive(false);
-    }, STOP, TEXT);
+    Button(
+        "CloseInformation", informationObject, CENTRE, {90, 90}, {410, 330}, "X",
+        [informationObject = RefTo(informationObject)] {
+            if (auto* o = informationObject.Get()) o->SetActive(false);
+        },
+        STOP, BODY_TEXT);
     informationObject->SetActive(false);
     popup->InformationPanel = information;
 }
@@ -269,8 +310,9 @@ std::array<Platform::Button*, 5> RaceTabs(GameObject* parent, float y, const std
     static const std::array<const char*, 5> captions{"Plants", "Veggies", "Ghosts", "Fungi", "Unique"};
     std::array<Platform::Button*, 5> tabs{};
     for (int i = 0; i < 5; ++i)
-        tabs[static_cast<std::size_t>(i)] = Button(names[static_cast<std::size_t>(i)], parent, {-420.0f + 210.0f * i, y}, {200, 100},
-                                                   captions[static_cast<std::size_t>(i)], actions[static_cast<std::size_t>(i)], TAB, SMALL_TEXT);
+        tabs[static_cast<std::size_t>(i)] = Button(
+            names[static_cast<std::size_t>(i)], parent, CENTRE, {200, 100}, {-420.0f + 210.0f * i, y},
+            captions[static_cast<std::size_t>(i)], actions[static_cast<std::size_t>(i)], TAB, LABEL_TEXT);
     return tabs;
 }
 
@@ -293,8 +335,10 @@ void RaceFilterTabs(GameObject* parent, float y, View* view) {
 // A full page's title and its close button.
 template <class View>
 void PageHeader(GameObject* root, const char* title) {
-    Text("Title", root, {0, 870}, {800, 90}, title, TITLE_TEXT, LIGHT_INK);
-    Button("CloseButton", root, {460, 870}, {110, 110}, "X", [] { ScreenManager::ViewManager::CloseView<View>(); }, STOP, 48);
+    Text("Title", root, CENTRE, {800, 90}, {0, 870}, title, TITLE_TEXT, LIGHT_INK);
+    Button(
+        "CloseButton", root, CENTRE, {110, 110}, {460, 870}, "X",
+        [] { ScreenManager::ViewManager::CloseView<View>(); }, STOP, HEADING_TEXT);
 }
 
 UI::CreatureEquipmentPartPanel* EquipmentPanel(GameObject* parent, Vector2 position) {
@@ -309,15 +353,16 @@ UI::CreatureEquipmentPartPanel* EquipmentPanel(GameObject* parent, Vector2 posit
         [self] { if (auto* p = self.Get()) p->FilterFace(); },    [self] { if (auto* p = self.Get()) p->FilterBack(); }};
     std::array<Platform::Button*, 6> tabs{};
     for (std::size_t i = 0; i < 6; ++i)
-        tabs[i] = Button(std::string(captions[i]) + "Tab", object, {-400.0f + 160.0f * static_cast<float>(i), 320}, {150, 90},
-                         captions[i], actions[i], TAB, SMALL_TEXT);
+        tabs[i] =
+            Button(std::string(captions[i]) + "Tab", object, CENTRE, {150, 90},
+                   {-400.0f + 160.0f * static_cast<float>(i), 320}, captions[i], actions[i], TAB, LABEL_TEXT);
     panel->EyesButton = tabs[0];
     panel->EyebrowsButton = tabs[1];
     panel->MouthButton = tabs[2];
     panel->TopButton = tabs[3];
     panel->FaceButton = tabs[4];
     panel->BackButton = tabs[5];
-    auto list = HorizontalList(object, {0, 40}, {920, 290}, 10);
+    auto list = HorizontalList(object, CENTRE, {920, 290}, {0, 40}, 10);
     panel->EquipmentParent = list.Content;
     panel->EquipmentPrefab = [](GameObject* p) { return RowTemplates::EquipmentSlot(p); };
     return panel;
@@ -332,35 +377,48 @@ void BuildManagement(GameObject& canvas) {
     PageHeader<UI::CreatureManagementViews>(root, "Creatures");
     RaceFilterTabs(root, 750, view);
 
-    auto list = HorizontalList(root, {0, 530}, {1000, 280}, 10);
+    auto list = HorizontalList(root, CENTRE, {1000, 280}, {0, 530}, 10);
     auto* widget = root->AddComponent<UI::GenericDisplayListUI>();
     widget->ItemParent = list.Content->GetComponent<Platform::RectTransform>();
     widget->ScrollRect = list.Scroll;
     // The creature tile with its "Busy" marker, so the player sees who already works at a station.
     widget->GenericListItemUIPrefab = [](GameObject* p) { return RowTemplates::CharacterSlotListRow(p); };
     view->CharacterListUI = widget;
-    view->NoCreaturesLabel = Text("NoCreatures", root, {0, 100}, {900, 80}, "No creatures of this kind yet", TEXT, LIGHT_INK);
+    view->NoCreaturesLabel = Text("NoCreatures", root, CENTRE, {900, 80}, {0, 100},
+                                  "No creatures of this kind yet", BODY_TEXT, LIGHT_INK);
 
     auto* area = Stretched("Selected", root);
     view->UIRoot = area;
-    auto* preview = Picture("Preview", area, {-260, 190}, {420, 420});
+    auto* preview = Icon("Preview", area, CENTRE, {420, 420}, {-260, 190});
     preview->GetGameObject()->AddComponent<UI::StagePreviewImage>();
     auto* nameObject = Placed("NameField", area, {0.5f, 0.5f}, {500, 100}, {250, 300});
     Backdrop(nameObject, PANEL);
     auto* field = nameObject->AddComponent<Platform::InputField>();
-    field->TextComponent = Text("Text", nameObject, {0, 0}, {480, 90}, "", TEXT);
+    field->TextComponent = Text("Text", nameObject, CENTRE, {480, 90}, {0, 0}, "", BODY_TEXT);
     field->SetCharacterLimit(Creatures::PlayerName::MAX_LENGTH);
     view->NameInputField = field;
-    view->DestroyButton = Button("DestroyButton", area, {250, 170}, {500, 100}, "Release", [self] {
-        if (auto* v = self.Get()) v->DestroyCreature();
-    }, STOP, TEXT);
-    view->DestroyCostLabel = Text("DestroyCost", area, {250, 80}, {500, 60}, "", SMALL_TEXT, LIGHT_INK);
-    view->StatisticsButton = Button("StatisticsButton", area, {250, 0}, {500, 90}, "Details", [self] {
-        if (auto* v = self.Get()) v->OpenStatisticsPanel();
-    }, TAB, TEXT)->GetGameObject();
-    view->EquipmentButton = Button("EquipmentButton", area, {250, 0}, {500, 90}, "Cosmetics", [self] {
-        if (auto* v = self.Get()) v->OpenEquipmentPanel();
-    }, TAB, TEXT)->GetGameObject();
+    view->DestroyButton = Button(
+        "DestroyButton", area, CENTRE, {500, 100}, {250, 170}, "Release",
+        [self] {
+            if (auto* v = self.Get()) v->DestroyCreature();
+        },
+        STOP, BODY_TEXT);
+    view->DestroyCostLabel =
+        Text("DestroyCost", area, CENTRE, {500, 60}, {250, 80}, "", LABEL_TEXT, LIGHT_INK);
+    view->StatisticsButton = Button(
+                                 "StatisticsButton", area, CENTRE, {500, 90}, {250, 0}, "Details",
+                                 [self] {
+                                     if (auto* v = self.Get()) v->OpenStatisticsPanel();
+                                 },
+                                 TAB, BODY_TEXT)
+                                 ->GetGameObject();
+    view->EquipmentButton = Button(
+                                "EquipmentButton", area, CENTRE, {500, 90}, {250, 0}, "Cosmetics",
+                                [self] {
+                                    if (auto* v = self.Get()) v->OpenEquipmentPanel();
+                                },
+                                TAB, BODY_TEXT)
+                                ->GetGameObject();
     view->StatisticsPartPanel = StatisticsPanel(area, {0, -470});
     view->EquipmentPartPanel = EquipmentPanel(area, {0, -470});
     view->EquipmentPartPanel->GetGameObject()->SetActive(false);
@@ -375,22 +433,31 @@ void BuildRespec(GameObject& canvas) {
     const Vector2 size{1000, 1400};
     auto* panel = PopupPanel(root, size, "Change traits");
     auto self = RefTo(view);
-    auto* pick = Button("SelectCreatureButton", panel, {0, 480}, {860, 110}, "", [self] {
-        if (auto* v = self.Get()) v->RequestCharacter();
-    }, CARD, TEXT);
+    auto* pick = Button(
+        "SelectCreatureButton", panel, CENTRE, {860, 110}, {0, 480}, "",
+        [self] {
+            if (auto* v = self.Get()) v->RequestCharacter();
+        },
+        CARD, BODY_TEXT);
     view->CreatureNameLabel = pick->GetGameObject()->Find("Label")->GetComponent<Platform::Label>();
-    view->CreatureLevelLabel = Text("Level", panel, {200, 360}, {400, 60}, "", TEXT);
-    view->CharacterImageUI = Picture("CreatureImage", panel, {-250, 300}, {200, 200});
-    view->ClearButton = Button("ClearButton", panel, {200, 270}, {300, 80}, "Clear", [self] {
-        if (auto* v = self.Get()) v->ClearCharacter();
-    }, STOP, SMALL_TEXT)->GetGameObject();
+    view->CreatureLevelLabel = Text("Level", panel, CENTRE, {400, 60}, {200, 360}, "", BODY_TEXT);
+    view->CharacterImageUI = Icon("CreatureImage", panel, CENTRE, {200, 200}, {-250, 300});
+    view->ClearButton = Button(
+                            "ClearButton", panel, CENTRE, {300, 80}, {200, 270}, "Clear",
+                            [self] {
+                                if (auto* v = self.Get()) v->ClearCharacter();
+                            },
+                            STOP, LABEL_TEXT)
+                            ->GetGameObject();
     view->TraitDisplayParent = VerticalArea("TraitSlots", panel, {0, -10}, {880, 300}, 12);
     view->TraitDisplayPrefab = [](GameObject* p) { return RowTemplates::TraitSelectionRow(p); };
-    auto* cost = Text("Cost", panel, {0, -280}, {900, 70}, "", TEXT);
-    view->CostLabel = cost->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
-    view->UpgradeButton = Button("RollButton", panel, {0, -430}, {500, 120}, "Roll", [self] {
-        if (auto* v = self.Get()) v->BeginRoll();
-    }, GO, TEXT);
+    view->CostLabel = PriceLabel("Cost", panel, CENTRE, {900, 70}, {0, -280}, BODY_TEXT);
+    view->UpgradeButton = Button(
+        "RollButton", panel, CENTRE, {500, 120}, {0, -430}, "Roll",
+        [self] {
+            if (auto* v = self.Get()) v->BeginRoll();
+        },
+        GO, BODY_TEXT);
     CloseButton(panel, size, [self] {
         if (auto* v = self.Get()) v->Close();
     });
@@ -404,9 +471,13 @@ void BuildRespec(GameObject& canvas) {
     roll->TraitParent = VerticalArea("Traits", rollPanel, {0, 60}, {880, 400}, 12);
     roll->TraitPrefab = [](GameObject* p) { return RespecTraitRow(p); };
     auto rollSelf = RefTo(roll);
-    roll->CompleteButton = Button("CompleteButton", rollPanel, {0, -360}, {420, 120}, "Done", [rollSelf] {
-        if (auto* r = rollSelf.Get()) r->Close();
-    }, GO, TEXT)->GetGameObject();
+    roll->CompleteButton = Button(
+                               "CompleteButton", rollPanel, CENTRE, {420, 120}, {0, -360}, "Done",
+                               [rollSelf] {
+                                   if (auto* r = rollSelf.Get()) r->Close();
+                               },
+                               GO, BODY_TEXT)
+                               ->GetGameObject();
 }
 
 // ---- Bestiary ----
@@ -419,29 +490,31 @@ void BuildBestiary(GameObject& canvas) {
     auto self = RefTo(view);
     PageHeader<UI::BestiaryView>(root, "Bestiary");
     RaceFilterTabs(root, 750, view);
-    auto list = HorizontalList(root, {0, 530}, {1000, 220}, 10);
+    auto list = HorizontalList(root, CENTRE, {1000, 220}, {0, 530}, 10);
     auto* widget = root->AddComponent<UI::GenericDisplayListUI>();
     widget->ItemParent = list.Content->GetComponent<Platform::RectTransform>();
     widget->ScrollRect = list.Scroll;
     widget->GenericListItemUIPrefab = [](GameObject* p) { return RowTemplates::BestiarySlot(p); };
     view->DisplayList = widget;
-    view->EmptyRaceLabel = Text("EmptyRace", root, {0, 0}, {900, 80}, UI::BestiaryView::NO_SPECIES_TEXT, TEXT, LIGHT_INK);
+    view->EmptyRaceLabel = Text("EmptyRace", root, CENTRE, {900, 80}, {0, 0},
+                                UI::BestiaryView::NO_SPECIES_TEXT, BODY_TEXT, LIGHT_INK);
     view->EmptyRaceLabel->GetGameObject()->SetActive(false);
 
     auto* details = Stretched("Details", root);
     view->DetailsRoot = details;
-    auto* portrait = Picture("Portrait", details, {-260, -10}, {400, 400});
+    auto* portrait = Icon("Portrait", details, CENTRE, {400, 400}, {-260, -10});
     portrait->GetGameObject()->AddComponent<UI::StagePreviewImage>();
     view->PortraitDisplay = portrait;
-    view->NameLabel = Text("Name", details, {250, 150}, {520, 80}, "", TITLE_TEXT, LIGHT_INK);
-    Text("OwnedCaption", details, {190, 50}, {400, 60}, "Owned:", TEXT, LIGHT_INK);
-    view->CountLabel = Text("Count", details, {420, 50}, {120, 60}, "", TEXT, LIGHT_INK);
+    view->NameLabel = Text("Name", details, CENTRE, {520, 80}, {250, 150}, "", TITLE_TEXT, LIGHT_INK);
+    Text("OwnedCaption", details, CENTRE, {400, 60}, {190, 50}, "Owned:", BODY_TEXT, LIGHT_INK);
+    view->CountLabel = Text("Count", details, CENTRE, {120, 60}, {420, 50}, "", BODY_TEXT, LIGHT_INK);
     const std::array<const char*, 4> checkNames{"WildCheck", "WorkshopCheck", "ChallengeCheck", "GrowthCheck"};
     const std::array<const char*, 4> checkCaptions{"Found in the wild", "Workshop rewards", "Challenges", "Grow station"};
     std::array<GameObject*, 4> checks{};
     for (std::size_t i = 0; i < 4; ++i) {
         const float y = -330.0f - 70.0f * static_cast<float>(i);
-        Text(std::string(checkNames[i]) + "Caption", details, {60, y}, {700, 60}, checkCaptions[i], SMALL_TEXT, LIGHT_INK);
+        Text(std::string(checkNames[i]) + "Caption", details, CENTRE, {700, 60}, {60, y}, checkCaptions[i],
+             LABEL_TEXT, LIGHT_INK);
         auto* mark = Placed(checkNames[i], details, {0.5f, 0.5f}, {50, 50}, {-360, y});
         Backdrop(mark, GO, false);
         checks[i] = mark;
@@ -450,10 +523,14 @@ void BuildBestiary(GameObject& canvas) {
     view->WorkshopCheck = checks[1];
     view->ChallengeCheck = checks[2];
     view->GrowthCheck = checks[3];
-    view->DescriptionLabel = Text("Description", details, {0, -660}, {960, 160}, "", SMALL_TEXT, LIGHT_INK);
-    Button("OwnedButton", details, {250, -100}, {500, 100}, "My creatures", [self] {
-        if (auto* v = self.Get()) v->OpenCreaturePopup();
-    }, TAB, TEXT);
+    view->DescriptionLabel =
+        Text("Description", details, CENTRE, {960, 160}, {0, -660}, "", LABEL_TEXT, LIGHT_INK);
+    Button(
+        "OwnedButton", details, CENTRE, {500, 100}, {250, -100}, "My creatures",
+        [self] {
+            if (auto* v = self.Get()) v->OpenCreaturePopup();
+        },
+        TAB, BODY_TEXT);
 }
 
 // ---- Cosmetic information and preview ----
@@ -464,18 +541,21 @@ void BuildCosmeticPopups(GameObject& canvas) {
     auto* popup = object->AddComponent<UI::EquipmentInfoPopup>();
     const Vector2 size{900, 900};
     auto* panel = PopupPanel(root, size, "Cosmetic");
-    popup->NameLabel = Text("Name", panel, {0, 260}, {800, 80}, "", TITLE_TEXT);
-    popup->LevelText = Text("Level", panel, {0, 160}, {800, 60}, "", TEXT);
-    popup->InfoLabel = Text("Info", panel, {0, 40}, {800, 140}, "", TEXT);
+    popup->NameLabel = Text("Name", panel, CENTRE, {800, 80}, {0, 260}, "", TITLE_TEXT);
+    popup->LevelText = Text("Level", panel, CENTRE, {800, 60}, {0, 160}, "", BODY_TEXT);
+    popup->InfoLabel = Text("Info", panel, CENTRE, {800, 140}, {0, 40}, "", BODY_TEXT);
     auto* sliderObject = Placed("Count", panel, {0.5f, 0.5f}, {700, 50}, {0, -110});
     Backdrop(sliderObject, CARD, false);
     popup->CountSlider = sliderObject->AddComponent<Platform::Slider>();
     popup->CountSlider->Interactable = false;  // shows the count; the player does not set it
-    popup->CountLabel = Text("CountLabel", sliderObject, {0, 0}, {700, 50}, "", SMALL_TEXT);
+    popup->CountLabel = Text("CountLabel", sliderObject, CENTRE, {700, 50}, {0, 0}, "", LABEL_TEXT);
     auto self = RefTo(popup);
-    popup->UpgradeButton = Button("UpgradeButton", panel, {0, -300}, {420, 110}, "Level up", [self] {
-        if (auto* p = self.Get()) p->Upgrade();
-    }, GO, TEXT);
+    popup->UpgradeButton = Button(
+        "UpgradeButton", panel, CENTRE, {420, 110}, {0, -300}, "Level up",
+        [self] {
+            if (auto* p = self.Get()) p->Upgrade();
+        },
+        GO, BODY_TEXT);
     CloseButton(panel, size, [self] {
         if (auto* p = self.Get()) p->Close();
     });
@@ -485,7 +565,9 @@ void BuildCosmeticPopups(GameObject& canvas) {
     auto* preview = previewObject->AddComponent<UI::CosmeticsPreviewPopup>();
     const Vector2 previewSize{900, 1000};
     auto* previewPanel = PopupPanel(previewRoot, previewSize, "Preview");
-    Picture("Stage", previewPanel, {0, -40}, {700, 700})->GetGameObject()->AddComponent<UI::StagePreviewImage>();
+    Icon("Stage", previewPanel, CENTRE, {700, 700}, {0, -40})
+        ->GetGameObject()
+        ->AddComponent<UI::StagePreviewImage>();
     auto previewSelf = RefTo(preview);
     CloseButton(previewPanel, previewSize, [previewSelf] {
         if (auto* p = previewSelf.Get()) p->Close();

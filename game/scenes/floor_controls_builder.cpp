@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/scenes/hud_ui_kit.h"
+#include "game/scenes/kit/widget_kit.h"
 #include "game/world/build_controller.h"
 #include "game/world/build_edit_controller.h"
 
@@ -11,11 +11,9 @@ namespace Scenes {
 
 namespace {
 
-using Kit = HudUiKit;
 using Platform::GameObject;
 using Platform::Vector2;
 
-constexpr Platform::Color STOP{0.78f, 0.30f, 0.22f, 0.96f};
 constexpr float BUTTON_HEIGHT = 150;
 
 // A bar across the bottom of the screen; its plate takes the taps that land between its buttons.
@@ -28,8 +26,9 @@ GameObject* Bar(const std::string& name, GameObject* canvas) {
 
 Platform::Button* BarButton(const std::string& name, GameObject* bar, float x, float width, const std::string& caption,
                             Platform::Color color, std::function<void()> onClick) {
-    auto* button = Kit::Button(name, bar, {0.5f, 0.5f}, {width, BUTTON_HEIGHT}, {x, 0}, color);
-    Kit::Text("Label", button->GetGameObject(), {0.5f, 0.5f}, {width - 16, BUTTON_HEIGHT - 20}, 44, Kit::CREAM, caption);
+    auto* button = Kit::PlateButton(name, bar, {0.5f, 0.5f}, {width, BUTTON_HEIGHT}, {x, 0}, color);
+    Kit::Text("Label", button->GetGameObject(), {0.5f, 0.5f}, {width - 16, BUTTON_HEIGHT - 20}, {0, 0},
+              caption, Kit::BODY_TEXT, Kit::InkOn(color));
     button->onClick.AddPersistentListener(std::move(onClick));
     return button;
 }
@@ -45,10 +44,10 @@ void FloorControlsBuilder::Build(GameObject* canvas, World::BuildController* bui
 void FloorControlsBuilder::BuildModeBar(GameObject* canvas, World::BuildController* build) {
     Platform::Ref<World::BuildController> self(build);
     auto* bar = Bar("BuildControls", canvas);
-    BarButton("ConfirmBuildButton", bar, -270, 480, "Build", Kit::GOOD, [self] {
+    BarButton("ConfirmBuildButton", bar, -270, 480, "Build", Kit::GO, [self] {
         if (self) self->ConfirmBuild();
     });
-    build->CancelButton = BarButton("CancelBuildButton", bar, 270, 480, "Cancel", STOP, [self] {
+    build->CancelButton = BarButton("CancelBuildButton", bar, 270, 480, "Cancel", Kit::STOP, [self] {
         if (self) self->CancelBuild();
     });
     build->Root = bar;
@@ -59,7 +58,7 @@ void FloorControlsBuilder::TutorialBar(GameObject* canvas, World::BuildControlle
     // The HUD stays up during the tutorial's placement, so its one button stands above the HUD's
     // bar and its sell tray, where the tutorial points at it; no tap on the floor moves that ghost.
     auto* holder = Kit::Placed("TutorialBuildControls", canvas, {0.5f, 0.245f}, {360, 140});
-    BarButton("PlaceButton", holder, 0, 320, "Place", Kit::GOOD, [self] {
+    BarButton("PlaceButton", holder, 0, 320, "Place", Kit::GO, [self] {
         if (self) self->ExitTutorialBuildMode();
     });
     build->TutorialCanvas = holder;
@@ -75,16 +74,17 @@ void FloorControlsBuilder::EditModeBar(GameObject* canvas, World::BuildEditContr
     auto* bar = Bar("EditControls", canvas);
     // Five equal buttons: the three layers, then what acts on the selection and the way out.
     constexpr float WIDTH = 196, STEP = 208;
-    edit->RugButton = BarButton("RugButton", bar, -2 * STEP, WIDTH, "Rugs", Kit::BUTTON,
+    edit->RugButton = BarButton("RugButton", bar, -2 * STEP, WIDTH, "Rugs", Kit::CHROME,
                                 bind(&World::BuildEditController::SelectRugs));
-    edit->StructureButton = BarButton("StructureButton", bar, -STEP, WIDTH, "Decor", Kit::BUTTON,
+    edit->StructureButton = BarButton("StructureButton", bar, -STEP, WIDTH, "Decor", Kit::CHROME,
                                       bind(&World::BuildEditController::SelectStructures));
-    edit->StationButton = BarButton("StationButton", bar, 0, WIDTH, "Stations", Kit::BUTTON,
+    edit->StationButton = BarButton("StationButton", bar, 0, WIDTH, "Stations", Kit::CHROME,
                                     bind(&World::BuildEditController::SelectStations));
-    auto* remove = BarButton("DestroyButton", bar, STEP, WIDTH, "Remove", STOP,
+    auto* remove = BarButton("DestroyButton", bar, STEP, WIDTH, "Remove", Kit::STOP,
                              bind(&World::BuildEditController::DestroyStructureOnSlot));
     edit->ButtonUI = remove->GetGameObject();
-    BarButton("CloseEditButton", bar, 2 * STEP, WIDTH, "Done", Kit::GOOD, bind(&World::BuildEditController::Close));
+    BarButton("CloseEditButton", bar, 2 * STEP, WIDTH, "Done", Kit::GO,
+              bind(&World::BuildEditController::Close));
     edit->UIRoot = bar;
 }
 

@@ -5,7 +5,7 @@
 #include "game/architecture/definition_library.h"
 #include "game/definitions/station_definition.h"
 #include "game/vocabulary/resource_type.h"
-#include "game/scenes/hud_ui_kit.h"
+#include "game/scenes/kit/widget_kit.h"
 #include "game/scenes/sell_tray_widget_template.h"
 #include "game/ui/hud/auto_upgrade_button_controller.h"
 #include "game/ui/hud/bestiary_count_button.h"
@@ -34,7 +34,6 @@ namespace Scenes {
 
 namespace {
 
-using Kit = HudUiKit;
 using Platform::GameObject;
 using Platform::Vector2;
 
@@ -42,6 +41,9 @@ constexpr float TOP_ROW_Y = -70;
 constexpr float BAR_HEIGHT = 190;
 constexpr float TRAY_HEIGHT = 170;
 constexpr float TRAY_WIDTH = 1040;
+constexpr float SIDE_BUTTON = 120;
+constexpr float SIDE_GAP = 10;
+constexpr int SIDE_BUTTONS = 4;
 
 void OpensScreen(Platform::Button* button, const char* screen) {
     UI::ScreenOpener::Require(screen);
@@ -55,7 +57,8 @@ void Counter(const std::string& name, GameObject* bar, Inventory::ResourceType t
     Kit::Plate(pill, Kit::PLATE);
     auto* counter = pill->AddComponent<UI::UIResourceDisplay>();
     counter->TargetType = type;
-    counter->Label = Kit::Text("Amount", pill, {0.5f, 0.5f}, {width - 20, 80}, 40, Kit::CREAM);
+    counter->Label =
+        Kit::Text("Amount", pill, {0.5f, 0.5f}, {width - 20, 80}, {0, 0}, "", Kit::BODY_TEXT, Kit::LIGHT_INK);
     auto* explains = pill->AddComponent<UI::ViewInfoButton>();
     explains->_infoText = info;
     Platform::Ref<UI::ViewInfoButton> self(explains);
@@ -70,7 +73,8 @@ void Clock(GameObject* safe) {
     clock->AddComponent<Platform::Button>();
     auto* controller = clock->AddComponent<UI::TimeHudController>();
     controller->TimeOfDayImage = Kit::Icon("TimeOfDay", clock, {0, 0.5f}, {64, 64}, {44, 0});
-    controller->TimeLabel = Kit::Text("Time", clock, {0.61f, 0.5f}, {180, 80}, 34, Kit::CREAM);
+    controller->TimeLabel =
+        Kit::Text("Time", clock, {0.61f, 0.5f}, {180, 80}, {0, 0}, "", Kit::LABEL_TEXT, Kit::LIGHT_INK);
     controller->MorningSprite = "Hud_Morning";
     controller->DaySprite = "Hud_Day";
     controller->EveningSprite = "Hud_Evening";
@@ -78,8 +82,9 @@ void Clock(GameObject* safe) {
     // Under the clock row and left of the side buttons, which would cover it.
     auto* panel = Kit::Placed("ClockInfo", safe, {1, 1}, {520, 150}, {-420, -205});
     Kit::Plate(panel, Kit::PLATE);
-    Kit::Text("Text", panel, {0.5f, 0.5f}, {500, 140}, 27, Kit::CREAM,
-              "Your local time. Some bonuses\nonly count in the morning, day,\nevening or night.");
+    Kit::Text("Text", panel, {0.5f, 0.5f}, {500, 140}, {0, 0},
+              "Your local time. Some bonuses\nonly count in the morning, day,\nevening or night.",
+              Kit::SMALL_TEXT, Kit::LIGHT_INK);
     controller->popupGroup = panel->AddComponent<Platform::CanvasGroup>();
 }
 
@@ -102,26 +107,40 @@ void BoostList(GameObject* safe) {
 }
 
 // A small square button of the right-hand column, with a caption.
-Platform::Button* SideButton(const std::string& name, GameObject* safe, float y, const std::string& icon, const std::string& caption) {
-    auto* button = Kit::Button(name, safe, {1, 1}, {120, 120}, {-75, y});
+Platform::Button* SideButton(const std::string& name, GameObject* column, const std::string& icon,
+                             const std::string& caption) {
+    auto* button = Kit::PlateButton(name, column, Kit::CENTRE, {SIDE_BUTTON, SIDE_BUTTON});
     auto* object = button->GetGameObject();
     Kit::Icon("Icon", object, {0.5f, 0.62f}, {68, 68})->SetSprite(icon);
-    Kit::Text("Caption", object, {0.5f, 0.16f}, {120, 34}, 24, Kit::CREAM, caption);
+    Kit::Text("Caption", object, {0.5f, 0.16f}, {SIDE_BUTTON, 34}, {0, 0}, caption, Kit::FINE_TEXT,
+              Kit::LIGHT_INK);
     return button;
 }
 
+// The right-hand column under the clock, stacked top down by its layout group.
+GameObject* SideColumnHolder(GameObject* safe) {
+    constexpr float height = SIDE_BUTTONS * SIDE_BUTTON + (SIDE_BUTTONS - 1) * SIDE_GAP;
+    auto* column = Kit::Placed("SideColumn", safe, {1, 1}, {SIDE_BUTTON, height}, {-75, -130 - height / 2});
+    auto* layout = column->AddComponent<Platform::VerticalLayoutGroup>();
+    layout->Spacing = SIDE_GAP;
+    layout->ChildAlignment = Platform::TextAnchor::UpperCenter;
+    return column;
+}
+
 void SideColumn(GameObject* safe) {
-    OpensScreen(SideButton("SettingsButton", safe, -190, "Hud_Settings", "Settings"), HudBuilder::SETTINGS_SCREEN);
-    OpensScreen(SideButton("GemShopButton", safe, -320, "Currency_Gem", "Gems"), HudBuilder::PACK_SHOP_SCREEN);
-    OpensScreen(SideButton("ChestButton", safe, -450, "Hud_Chest", "Chest"), HudBuilder::TREASURE_CHEST_SCREEN);
-    auto* grow = SideButton("GrowButton", safe, -580, "Station_GrowStation", "Grow");
+    auto* column = SideColumnHolder(safe);
+    OpensScreen(SideButton("SettingsButton", column, "Hud_Settings", "Settings"),
+                HudBuilder::SETTINGS_SCREEN);
+    OpensScreen(SideButton("GemShopButton", column, "Currency_Gem", "Gems"), HudBuilder::PACK_SHOP_SCREEN);
+    OpensScreen(SideButton("ChestButton", column, "Hud_Chest", "Chest"), HudBuilder::TREASURE_CHEST_SCREEN);
+    // The grow button keeps a slot of its own in the column, so showing it moves nothing.
+    auto* gate = Kit::Placed("GrowGate", column, Kit::CENTRE, {SIDE_BUTTON, SIDE_BUTTON});
+    auto* grow = SideButton("GrowButton", gate, "Station_GrowStation", "Grow");
     OpensScreen(grow, HudBuilder::GROW_STATION_SCREEN);
-    // Shown once a grow station stands; the holder stays active to hear the grid.
+    // Shown once a grow station stands; the gate stays active to hear the grid.
     auto growStation = Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
         HudBuilder::GROW_STATION);
     if (!growStation) return;
-    auto* gate = Kit::Stretched("GrowGate", safe);
-    grow->GetGameObject()->SetParent(gate);
     auto* hider = gate->AddComponent<UI::HudStationButton>();
     hider->TargetDefinition = growStation;
     hider->ObjectToHide = grow->GetGameObject();
@@ -134,7 +153,7 @@ void CraftingTimers(GameObject* safe, UI::RecipeHudButton* craft) {
         auto* pill = Kit::Placed(name, column, {0.5f, 0.5f}, {260, 42}, {0, y});
         Kit::Plate(pill, Kit::PLATE)->RaycastTarget = false;
         Kit::Icon("Icon", pill, {0, 0.5f}, {36, 36}, {24, 0})->SetSprite(icon);
-        text = Kit::Text("Time", pill, {0.58f, 0.5f}, {200, 40}, 26, Kit::CREAM);
+        text = Kit::Text("Time", pill, {0.58f, 0.5f}, {200, 40}, {0, 0}, "", Kit::SMALL_TEXT, Kit::LIGHT_INK);
         pill->SetActive(false);
         parent = pill;
     };
@@ -146,14 +165,16 @@ void CraftingTimers(GameObject* safe, UI::RecipeHudButton* craft) {
 void AutoUpgrade(GameObject* safe) {
     auto* holder = Kit::Placed("AutoUpgrade", safe, {1, 0}, {300, 140}, {-170, BAR_HEIGHT + TRAY_HEIGHT + 100});
     auto* controller = holder->AddComponent<UI::AutoUpgradeButtonController>();
-    auto* button = Kit::Button("UpgradeButton", holder, {0.5f, 0.5f}, {300, 140}, {0, 0}, Kit::GOOD);
+    auto* button = Kit::PlateButton("UpgradeButton", holder, {0.5f, 0.5f}, {300, 140}, {0, 0}, Kit::GO);
     auto* object = button->GetGameObject();
     controller->Root = object;
+    const Platform::Color ink = Kit::InkOn(Kit::GO);
     controller->DisplaySprite = Kit::Icon("Station", object, {0, 0.5f}, {90, 90}, {58, 0});
-    Kit::Text("Caption", object, {0.65f, 0.82f}, {200, 32}, 22, Kit::CREAM, "Upgrade to level");
-    controller->NextLevel = Kit::Text("NextLevel", object, {0.65f, 0.5f}, {200, 48}, 40, Kit::CREAM);
-    auto* cost = Kit::Text("Cost", object, {0.65f, 0.18f}, {200, 40}, 28, Kit::CREAM);
-    controller->UpgradeCost = cost->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
+    Kit::Text("Caption", object, {0.65f, 0.82f}, {200, 32}, {0, 0}, "Upgrade to level", Kit::FINE_TEXT, ink);
+    controller->NextLevel =
+        Kit::Text("NextLevel", object, {0.65f, 0.5f}, {200, 48}, {0, 0}, "", Kit::BODY_TEXT, ink);
+    controller->UpgradeCost =
+        Kit::PriceLabel("Cost", object, {0.65f, 0.18f}, {200, 40}, {0, 0}, Kit::SMALL_TEXT, ink);
     Platform::Ref<UI::AutoUpgradeButtonController> self(controller);
     button->onClick.AddPersistentListener([self] {
         if (auto* c = self.Get()) c->Upgrade();
@@ -175,11 +196,10 @@ void SellTray(GameObject* safe) {
 
 // A button of the bottom bar: picture, caption and a badge.
 Platform::Button* BarButton(const std::string& name, GameObject* bar, const std::string& icon, const std::string& caption) {
-    auto* object = Kit::Placed(name, bar, {0, 0.5f}, {140, 160});
-    Kit::Plate(object, Kit::BUTTON, Kit::BUTTON_SHAPE);
-    auto* button = object->AddComponent<Platform::Button>();
+    auto* button = Kit::PlateButton(name, bar, {0, 0.5f}, {140, 160});
+    auto* object = button->GetGameObject();
     Kit::Icon("Icon", object, {0.5f, 0.62f}, {88, 88})->SetSprite(icon);
-    Kit::Text("Caption", object, {0.5f, 0.13f}, {140, 36}, 25, Kit::CREAM, caption);
+    Kit::Text("Caption", object, {0.5f, 0.13f}, {140, 36}, {0, 0}, caption, Kit::SMALL_TEXT, Kit::LIGHT_INK);
     return button;
 }
 
@@ -217,7 +237,8 @@ void ButtonBar(GameObject* safe) {
     auto* count = Kit::Placed("Count", bestiary->GetGameObject(), {0, 1}, {64, 40}, {34, -22});
     Kit::Plate(count, Kit::PLATE)->RaycastTarget = false;
     auto* counter = bestiary->GetGameObject()->AddComponent<UI::BestiaryCountButton>();
-    counter->Label = Kit::Text("Label", count, {0.5f, 0.5f}, {64, 40}, 26, Kit::CREAM);
+    counter->Label =
+        Kit::Text("Label", count, {0.5f, 0.5f}, {64, 40}, {0, 0}, "", Kit::SMALL_TEXT, Kit::LIGHT_INK);
     counter->newIndicatorSprite = Kit::Badge(bestiary->GetGameObject());
 
     auto* challenges = BarButton("ChallengesButton", bar, "Hud_Challenges", "Tasks");
@@ -250,11 +271,14 @@ GameObject* HudBuilder::BuildBoostRow(GameObject* parent) {
     // The picture of a boost without one of its own.
     boost->DisplaySprite = Kit::Icon("Icon", row, {0, 0.5f}, {72, 72}, {46, 0});
     boost->DisplaySprite->SetSprite(BOOST_ICON);
-    boost->DescriptionLabel = Kit::Text("Description", row, {0.6f, 0.66f}, {320, 60}, 22, Kit::CREAM);
-    boost->TimeRemainingLabel = Kit::Text("TimeLeft", row, {0.6f, 0.2f}, {320, 32}, 24, {1.0f, 0.85f, 0.45f, 1});
+    boost->DescriptionLabel =
+        Kit::Text("Description", row, {0.6f, 0.66f}, {320, 60}, {0, 0}, "", Kit::FINE_TEXT, Kit::LIGHT_INK);
+    boost->TimeRemainingLabel =
+        Kit::Text("TimeLeft", row, {0.6f, 0.2f}, {320, 32}, {0, 0}, "", Kit::FINE_TEXT, Kit::GOLD);
     auto* info = Kit::Placed("Info", row, {1, 0.5f}, {300, 104}, {160, 0});
     Kit::Plate(info, Kit::PLATE)->RaycastTarget = false;
-    Kit::Text("Text", info, {0.5f, 0.5f}, {290, 96}, 22, Kit::CREAM, "A boost on the workshop.\nIt ends when its timer\nruns out.");
+    Kit::Text("Text", info, {0.5f, 0.5f}, {290, 96}, {0, 0},
+              "A boost on the workshop.\nIt ends when its timer\nruns out.", Kit::FINE_TEXT, Kit::LIGHT_INK);
     auto* group = info->AddComponent<Platform::CanvasGroup>();
     group->SetAlpha(0);
     group->BlocksRaycasts = false;

@@ -4,11 +4,11 @@
 #include "game/definitions/decoration_definition.h"
 #include "game/definitions/station_definition.h"
 #include "game/scenes/floor_controls_builder.h"
+#include "game/scenes/kit/widget_kit.h"
 #include "game/scenes/main_scene_parts.h"
-#include "game/scenes/scene_widgets.h"
-#include "game/ui/dialog_templates.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/building/decoration_build_view.h"
+#include "game/ui/dialog_templates.h"
 #include "game/ui/ui_sound_manager.h"
 #include "game/world/background_controller.h"
 #include "game/world/build_controller.h"
@@ -16,11 +16,11 @@
 #include "game/world/cam_helper.h"
 #include "game/world/drag_handler.h"
 #include "game/world/grid_link.h"
+#include "game/world/offline_manager.h"
 #include "game/world/table_controller.h"
 #include "game/world/tap_handler.h"
-#include "game/world/zoom_controller.h"
-#include "game/world/offline_manager.h"
 #include "game/world/world_station.h"
+#include "game/world/zoom_controller.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/world/camera.h"
 #include "platform/world/particle_system.h"
@@ -32,7 +32,6 @@ namespace Scenes {
 namespace {
 
 using Platform::GameObject;
-using W = SceneWidgets;
 
 // Stations sort above rugs, structure decorations with stations.
 constexpr int RUG_ORDER = 10;
@@ -251,7 +250,7 @@ void MainSceneBuilder::AttachEditButton(const Floor& floor, GameObject* canvas) 
     GameObject* panel = canvas->Find("DecorationBuildView/Root/Panel");
     if (!panel) return;
     Platform::Ref<World::BuildEditController> edit(floor.Edit);
-    auto* button = W::Button("EditButton", panel, {0.5f, 0.5f}, {340, 110}, "Arrange");
+    auto* button = Kit::Button("EditButton", panel, {0.5f, 0.5f}, {340, 110}, {0, 0}, "Arrange");
     button->GetGameObject()->GetComponent<Platform::RectTransform>()->SetAnchoredPosition({-220, -620});
     button->onClick.AddPersistentListener([edit] {
         ScreenManager::ViewManager::ClosePopup<UI::DecorationBuildView>();
@@ -264,7 +263,7 @@ void MainSceneBuilder::Build(Platform::Scene&) {
     const Floor floor = BuildWorld();
     BuildMainSceneWorldParts(*floor.Root);
 
-    GameObject* canvas = W::Canvas(CANVAS);
+    GameObject* canvas = Kit::Canvas(CANVAS);
     BuildFloorControls(floor, canvas);
     BuildMainSceneScreens(*canvas);
     AttachEditButton(floor, canvas);

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "game/scenes/station_screen_widgets.h"
+#include "game/scenes/kit/widget_kit.h"
+#include "game/scenes/level_up_flash_template.h"
 #include "game/screens/stations/building_information_popup.h"
 #include "game/screens/stations/dynamic_popup_ui.h"
-#include "game/screens/stations/level_up_flash.h"
 #include "game/ui/resource_cost_display_label.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/ui/canvas.h"
@@ -16,29 +16,9 @@ namespace Scenes::StationScreenTemplates {
 
 namespace {
 
-using namespace StationWidgets;
+using namespace Kit;
 using Platform::GameObject;
 using Platform::Vector2;
-
-UI::ResourceCostDisplayLabel* PriceLabel(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
-                                         float fontSize = 36) {
-    auto* label = Text(name, parent, position, size, "", fontSize);
-    return label->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
-}
-
-Screens::LevelUpFlash* Flash(GameObject* host, GameObject* over, Vector2 position, Screens::LevelUpFlash::Timings timing) {
-    auto* flash = host->AddComponent<Screens::LevelUpFlash>();
-    flash->Timing = timing;
-    auto* ray = Backdrop(Placed("LevelUpRay", over, {0.5f, 0.5f}, {300, 300}, position), {1, 0.9f, 0.4f, 0}, false);
-    ray->SetSprite("LevelUpRays");
-    auto* glow = Backdrop(Placed("LevelUpGlow", over, {0.5f, 0.5f}, {220, 220}, position), {1, 1, 0.7f, 0}, false);
-    glow->SetSprite("LevelUpGlow");
-    ray->GetGameObject()->SetActive(false);
-    glow->GetGameObject()->SetActive(false);
-    flash->Ray = ray;
-    flash->Glow = glow;
-    return flash;
-}
 
 struct MenuEntry {
     const char* Name;
@@ -86,9 +66,12 @@ GameObject* BuildStationMenu(GameObject* parent, const std::vector<MenuButton>& 
     for (MenuButton kind : buttons) {
         const MenuEntry entry = EntryFor(kind);
         auto action = entry.Action;
-        auto* button = Button(entry.Name, panel, {0, 0}, {BUTTON, BUTTON}, entry.Caption, [self, action] {
-            if (auto* m = self.Get()) (m->*action)();
-        }, kind == MenuButton::Info ? CARD : GO, 34);
+        auto* button = Button(
+            entry.Name, panel, CENTRE, {BUTTON, BUTTON}, {0, 0}, entry.Caption,
+            [self, action] {
+                if (auto* m = self.Get()) (m->*action)();
+            },
+            kind == MenuButton::Info ? CARD : GO, LABEL_TEXT);
         button->GetGameObject()->GetComponent<Platform::RectTransform>()->Setup({0, 1}, {0, 1}, {0.5f, 0.5f}, {BUTTON, BUTTON}, {0, 0});
         if (kind == MenuButton::Creature) menu->CreatureButton = button->GetGameObject();
     }
@@ -123,47 +106,58 @@ UI::BuildingInformationPopup* BuildBuildingInformationPopup(GameObject* canvas) 
     Shade(root);
     auto* panel = Placed("Panel", root, {0.5f, 0.5f}, {980, 1340});
     Backdrop(panel, PANEL);
-    popup->DisplayNameLabel = Text("Name", panel, {0, 590}, {900, 90}, "", 56);
+    popup->DisplayNameLabel = Text("Name", panel, CENTRE, {900, 90}, {0, 590}, "", TITLE_TEXT);
 
-    popup->ProductionItemSprite = Picture("Product", panel, {-300, 430}, {170, 170});
-    Text("RateCaption", panel, {90, 470}, {480, 56}, "Makes", 34);
-    popup->ProductionRateLabel = Text("Rate", panel, {90, 405}, {480, 70}, "", 48);
+    popup->ProductionItemSprite = Icon("Product", panel, CENTRE, {170, 170}, {-300, 430});
+    Text("RateCaption", panel, CENTRE, {480, 56}, {90, 470}, "Makes", LABEL_TEXT);
+    popup->ProductionRateLabel = Text("Rate", panel, CENTRE, {480, 70}, {90, 405}, "", HEADING_TEXT);
 
     auto* levels = Placed("Levels", panel, {0.5f, 0.5f}, {940, 330}, {0, 160});
     Backdrop(levels, CARD, false);
-    popup->CurrentLevelLabel = Text("CurrentLevel", levels, {-240, 110}, {400, 60}, "", 36);
-    popup->CurrentProductionRate = Text("CurrentRate", levels, {-240, 30}, {400, 60}, "", 36);
-    popup->CurrentSellPriceLabel = PriceLabel("CurrentSellPrice", levels, {-240, -50}, {400, 60});
-    Text("Arrow", levels, {0, 30}, {60, 60}, ">", 44);
-    popup->NextLevelLabel = Text("NextLevel", levels, {240, 110}, {400, 60}, "", 36);
-    popup->NextLevelProductionRate = Text("NextRate", levels, {240, 30}, {400, 60}, "", 36);
-    popup->NextSellPriceLabel = PriceLabel("NextSellPrice", levels, {240, -50}, {400, 60});
-    Text("SellCaption", levels, {0, -120}, {600, 50}, "sell price per item", 28);
+    popup->CurrentLevelLabel = Text("CurrentLevel", levels, CENTRE, {400, 60}, {-240, 110}, "", LABEL_TEXT);
+    popup->CurrentProductionRate = Text("CurrentRate", levels, CENTRE, {400, 60}, {-240, 30}, "", LABEL_TEXT);
+    popup->CurrentSellPriceLabel = PriceLabel("CurrentSellPrice", levels, CENTRE, {400, 60}, {-240, -50});
+    Text("Arrow", levels, CENTRE, {60, 60}, {0, 30}, ">", BODY_TEXT);
+    popup->NextLevelLabel = Text("NextLevel", levels, CENTRE, {400, 60}, {240, 110}, "", LABEL_TEXT);
+    popup->NextLevelProductionRate = Text("NextRate", levels, CENTRE, {400, 60}, {240, 30}, "", LABEL_TEXT);
+    popup->NextSellPriceLabel = PriceLabel("NextSellPrice", levels, CENTRE, {400, 60}, {240, -50});
+    Text("SellCaption", levels, CENTRE, {600, 50}, {0, -120}, "sell price per item", SMALL_TEXT);
 
-    auto* upgrade = Button("UpgradeButton", panel, {0, -120}, {520, 170}, "", [self] {
+    auto* upgrade = Button("UpgradeButton", panel, CENTRE, {520, 170}, {0, -120}, "", [self] {
         if (self) self->Upgrade();
     });
     upgrade->GetGameObject()->Find("Label")->SetActive(false);
-    Text("Caption", upgrade->GetGameObject(), {0, 35}, {500, 60}, "Upgrade", 44);
-    popup->UpgradeCostLabel = PriceLabel("Cost", upgrade->GetGameObject(), {0, -35}, {500, 60}, 38);
+    Text("Caption", upgrade->GetGameObject(), CENTRE, {500, 60}, {0, 35}, "Upgrade", BODY_TEXT);
+    popup->UpgradeCostLabel =
+        PriceLabel("Cost", upgrade->GetGameObject(), CENTRE, {500, 60}, {0, -35}, BODY_TEXT);
     popup->UpgradeButton = upgrade;
 
-    auto* slotButton = Button("CharacterSlot", panel, {-160, -390}, {230, 230}, "", [self] {
-        if (self) self->SelectCharacter();
-    }, CARD);
+    auto* slotButton = Button(
+        "CharacterSlot", panel, CENTRE, {230, 230}, {-160, -390}, "",
+        [self] {
+            if (self) self->SelectCharacter();
+        },
+        CARD);
     slotButton->GetGameObject()->Find("Label")->SetActive(false);
-    popup->AssignLabel = Text("AssignHint", slotButton->GetGameObject(), {0, 0}, {220, 60}, "+ Critter", 34);
-    auto* portrait = Picture("Portrait", slotButton->GetGameObject(), {0, 0}, {200, 200});
+    popup->AssignLabel =
+        Text("AssignHint", slotButton->GetGameObject(), CENTRE, {220, 60}, {0, 0}, "+ Critter", LABEL_TEXT);
+    auto* portrait = Icon("Portrait", slotButton->GetGameObject(), CENTRE, {200, 200}, {0, 0});
     portrait->SetEnabled(false);
     popup->CharacterSlotSprite = portrait;
     popup->CharacterSlotButton = slotButton;
-    popup->DeselectButton = Button("DeselectButton", panel, {190, -390}, {300, 110}, "Unassign", [self] {
-        if (self) self->RequestRemoveCreature();
-    }, STOP, 38);
-    Button("CloseButton", panel, {0, -590}, {340, 110}, "Close", [self] {
-        if (self) self->Close();
-    }, CARD);
-    popup->LevelUp = Flash(object, panel, {0, 160}, {0.3f, 0.2f, 0.3f});
+    popup->DeselectButton = Button(
+        "DeselectButton", panel, CENTRE, {300, 110}, {190, -390}, "Unassign",
+        [self] {
+            if (self) self->RequestRemoveCreature();
+        },
+        STOP, BODY_TEXT);
+    Button(
+        "CloseButton", panel, CENTRE, {340, 110}, {0, -590}, "Close",
+        [self] {
+            if (self) self->Close();
+        },
+        CARD);
+    popup->LevelUp = LevelUpFlashTemplate::Build(object, panel, {0, 160}, {0.3f, 0.2f, 0.3f});
     return popup;
 }
 

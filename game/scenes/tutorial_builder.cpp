@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/scenes/scene_widgets.h"
+#include "game/scenes/kit/widget_kit.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/creatures/creature_unlock_popup.h"
 #include "game/screens/progress/workshop_reward_popup.h"
@@ -24,7 +24,6 @@ namespace Scenes {
 namespace {
 
 using Platform::GameObject;
-using W = SceneWidgets;
 
 constexpr Platform::Color HIGHLIGHT_COLOUR{1.0f, 0.85f, 0.2f, 0.35f};
 constexpr const char* POINTER_SPRITE = "Tutorial_Pointer";
@@ -51,11 +50,12 @@ Platform::Ref<Platform::RectTransform> RectOf(GameObject& canvas, const std::str
 template <class Highlight = UI::TutorialButton>
 UI::TutorialTemplate HighlightTemplate(std::string definitionName = {}) {
     return [definitionName](GameObject* parent) {
-        auto* object = W::Placed(TutorialBuilder::HIGHLIGHT, parent, {0.5f, 0.5f}, {200, 200});
+        auto* object = Kit::Placed(TutorialBuilder::HIGHLIGHT, parent, {0.5f, 0.5f}, {200, 200});
         object->AddComponent<Platform::Image>()->Color = HIGHLIGHT_COLOUR;
         object->AddComponent<Platform::Button>();
         auto* highlight = object->AddComponent<Highlight>();
-        if constexpr (std::is_same_v<Highlight, UI::TutorialStructureSlotButton>) highlight->DefinitionName = definitionName;
+        if constexpr (std::is_same_v<Highlight, UI::TutorialStructureSlotButton>)
+            highlight->DefinitionName = definitionName;
         return object;
     };
 }
@@ -68,7 +68,7 @@ constexpr Platform::Vector2 FINGERTIP{0.94f, 0.56f};
 // the hand stays beside it, clear of the target's label.
 UI::TutorialTemplate ArrowTemplate() {
     return [](GameObject* parent) {
-        auto* object = W::Placed(TutorialBuilder::ARROW, parent, {0.5f, 0.5f}, {150, 150});
+        auto* object = Kit::Placed(TutorialBuilder::ARROW, parent, {0.5f, 0.5f}, {150, 150});
         object->GetComponent<Platform::RectTransform>()->SetPivot(FINGERTIP);
         auto* hand = object->AddComponent<Platform::Image>();
         hand->SetSprite(POINTER_SPRITE);
@@ -82,11 +82,12 @@ UI::TutorialTemplate ArrowTemplate() {
 // clear of the HUD's side buttons.
 GameObject* SpeechPanel(GameObject* parent, const std::string& name, const std::string& text, Platform::Vector2 anchor,
                         const std::string& buttonText = {}) {
-    auto* panel = W::Placed(name, parent, anchor, {SPEECH_WIDTH, buttonText.empty() ? 200.0f : 360.0f});
-    panel->AddComponent<Platform::Image>()->Color = W::PANEL;
-    auto* label = W::Text("Text", panel, {0.5f, buttonText.empty() ? 0.5f : 0.68f}, {SPEECH_WIDTH - 60, 180}, text, 38);
+    auto* panel = Kit::Placed(name, parent, anchor, {SPEECH_WIDTH, buttonText.empty() ? 200.0f : 360.0f});
+    panel->AddComponent<Platform::Image>()->Color = Kit::PANEL;
+    auto* label = Kit::Text("Text", panel, {0.5f, buttonText.empty() ? 0.5f : 0.68f},
+                            {SPEECH_WIDTH - 60, 180}, {0, 0}, text, Kit::BODY_TEXT);
     label->RaycastTarget = false;
-    if (!buttonText.empty()) W::Button("NextButton", panel, {0.5f, 0.2f}, {320, 100}, buttonText);
+    if (!buttonText.empty()) Kit::Button("NextButton", panel, {0.5f, 0.2f}, {320, 100}, {0, 0}, buttonText);
     panel->SetActive(false);
     return panel;
 }
@@ -161,10 +162,10 @@ void StaffFromReveal(UI::TutorialStep& step, Platform::Ref<UI::TutorialManager> 
 }  // namespace
 
 GameObject* TutorialBuilder::Build(GameObject& canvas) {
-    auto* root = W::Stretched(ROOT, &canvas);
+    auto* root = Kit::Stretched(ROOT, &canvas);
     auto* manager = root->AddComponent<UI::TutorialManager>();
     manager->Parent = root;
-    auto* blocker = W::Stretched("InputBlocker", root);
+    auto* blocker = Kit::Stretched("InputBlocker", root);
     blocker->AddComponent<Platform::Image>()->Color = {0, 0, 0, 0};
     blocker->SetActive(false);
     manager->InputBlocker = blocker;

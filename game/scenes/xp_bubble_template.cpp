@@ -1,6 +1,6 @@
 #include "game/scenes/xp_bubble_template.h"
 
-#include "game/scenes/scene_widgets.h"
+#include "game/scenes/kit/widget_kit.h"
 #include "game/screens/progress/xp_clicker_popup.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/runtime/game_object.h"
@@ -38,6 +38,8 @@ std::shared_ptr<const Platform::ObjectTemplate> XpBubbleTemplate() {
     return loader.GetTemplate(XP_BUBBLE_TEMPLATE);
 }
 
-GameObject* BuildXpBubbleCanvas() { return SceneWidgets::Canvas(XP_BUBBLE_CANVAS, BUBBLE_CANVAS_ORDER); }
+GameObject* BuildXpBubbleCanvas() {
+    return Kit::Canvas(XP_BUBBLE_CANVAS, BUBBLE_CANVAS_ORDER);
+}
 
 }  // namespace Scenes

@@ -169,7 +169,7 @@ protected:
         ASSERT_TRUE(Build().IsActive);
     }
     void ExpectHudHidden(const std::string& mode) {
-        for (const char* control : {"Canvas/HUD/SafeArea/ButtonBar/ShopButton", "Canvas/HUD/SafeArea/SettingsButton",
+        for (const char* control : {"Canvas/HUD/SafeArea/ButtonBar/ShopButton", "Canvas/HUD/SafeArea/SideColumn/SettingsButton",
                                     "Canvas/WorkshopLevel/LevelButton"}) {
             EXPECT_EQ(Platform::CanvasGroup::EffectiveAlpha(Find(control)), 0.0f) << mode << ": " << control;
             // Not tapped: whatever a finger there reaches, it is not this control.

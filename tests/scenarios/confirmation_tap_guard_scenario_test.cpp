@@ -59,7 +59,7 @@ TEST_F(ConfirmationTapGuardScenario, QuickTapsAfterAnAnswerThatSpendsReachNothin
         {"buying in the furniture shop",
          {"Canvas/HUD/SafeArea/ButtonBar/ShopButton", "Canvas/FurnitureShopView/Root/Panel/ShopList/ScrollView/Content/PurchaseRow"},
          "Canvas/FurnitureShopView/Root/Panel/CloseButton"},
-        {"opening the chest for gems", {"Canvas/HUD/SafeArea/ChestButton", "Canvas/TreasureChestUI/Root/Panel/PremiumOffer/PremiumButton"},
+        {"opening the chest for gems", {"Canvas/HUD/SafeArea/SideColumn/ChestButton", "Canvas/TreasureChestUI/Root/Panel/PremiumOffer/PremiumButton"},
          "Canvas/TreasureChestUI/Root/Panel/CloseButton"},
     };
     for (const auto& c : cases) {

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(PopupOrderScenario, TheStarterPacksCosmeticPreviewOpensInFrontOfThePackList) {
     GiveACreature();
-    ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/GemShopButton"));
+    ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/SideColumn/GemShopButton"));
     ASSERT_TRUE(IsShown(PACK_SHOP));
     ASSERT_TRUE(TapButton(std::string(SPECIALS) + "/PackRow/PreviewButton"));
     ASSERT_TRUE(IsShown(PREVIEW));
@@ -109,7 +109,7 @@ TEST_F(CosmeticPreviewScenario, APackWhoseRewardIsNoCosmeticClosesThePreviewInst
         {"Id": "shelf", "PackageName": "Shelf Pack", "RewardDefinitionName": "Bookshelf", "Payouts": {"3": 10}}]})"}});
     ASSERT_TRUE(Boot());
     GiveACreature();
-    ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/GemShopButton"));
+    ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/SideColumn/GemShopButton"));
     ASSERT_TRUE(TapButton(std::string(SPECIALS) + "/PackRow/PreviewButton"));
     ASSERT_TRUE(IsShown(PREVIEW)) << "the hat is previewed";
     ASSERT_TRUE(TapButton(PREVIEW_CLOSE));

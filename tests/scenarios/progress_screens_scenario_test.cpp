@@ -444,7 +444,7 @@ protected:
         auto& workshop = System<World::Workshop>();
         workshop.AdTreasureChestsRemaining = adChestsLeft;
         workshop.TreasureChestRefreshTime = Architecture::Core::TimeManager::LocalTime() + std::chrono::hours(5);
-        ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/ChestButton"));
+        ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/SideColumn/ChestButton"));
         ASSERT_TRUE(IsShown(CHEST));
     }
     // Chest cosmetics the player owns at least one of.
@@ -514,7 +514,7 @@ protected:
     static constexpr const char* MUSIC_BAR = "Canvas/SettingsPopupUI/Root/Panel/Music/Bar";
     static constexpr const char* EFFECTS_BAR = "Canvas/SettingsPopupUI/Root/Panel/Effects/Bar";
     void OpenSettings() {
-        ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/SettingsButton"));
+        ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/SideColumn/SettingsButton"));
         ASSERT_TRUE(IsShown(SETTINGS));
     }
     // The screen point at a share of the way along a slider's bar.
@@ -893,7 +893,7 @@ TEST_F(FurnitureShopScenario, TheAdRestockReplacesTheListsOnceADay) {
 }
 
 TEST_F(ProgressScreensScenario, ThePackShopShowsThePacksAndBuyingSaysPlainlyThereIsNoStore) {
-    ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/GemShopButton"));
+    ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/SideColumn/GemShopButton"));
     ASSERT_TRUE(IsShown("Canvas/ShopView/Root"));
     constexpr const char* ROW = "Canvas/ShopView/Root/Panel/Regular/ScrollView/Content/PackRow";
     ASSERT_TRUE(IsShown(ROW)) << "the regular packs are listed";

@@ -87,7 +87,7 @@ protected:
     UI::CreatureManagementViews* CreatureScreen() {
         return Find("Canvas/CreatureManagementViews")->GetComponent<UI::CreatureManagementViews>();
     }
-    void OpenSettings() { ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/SettingsButton")); }
+    void OpenSettings() { ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/SideColumn/SettingsButton")); }
     // A tap on a popup's shade, beside its panel.
     void TapBeside() { TapScreen({30, SCREEN_HEIGHT / 2.0f}); }
 };
@@ -136,7 +136,7 @@ protected:
     void SetUp() override {
         ScreenPathsScenario::SetUp();
         Place("GrowStation", {0, -1, 0});
-        ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/GrowGate/GrowButton"));
+        ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/SideColumn/GrowGate/GrowButton"));
         ASSERT_TRUE(IsShown("Canvas/GrowStationPopup/Root"));
     }
     void Plant() {
@@ -166,7 +166,7 @@ TEST_F(GrowStationScenario, FinishingOrUnlockingShortOfGemsOpensThePackShop) {
     slot->IsUnlocked = true;
     ASSERT_GT(System<Creatures::CreatureManager>().GetGrowthSlot(2)->PremiumUnlockCost, 0);
     ASSERT_TRUE(TapButton("Canvas/GrowStationPopup/Root/Panel/CloseButton"));
-    ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/GrowGate/GrowButton"));
+    ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/SideColumn/GrowGate/GrowButton"));
     ASSERT_TRUE(TapButton(std::string(SLOT2) + "/Locked/UnlockButton"));
     EXPECT_TRUE(IsShown(PACK_SHOP));
     EXPECT_FALSE(System<Creatures::CreatureManager>().GetGrowthSlot(2)->IsUnlocked);

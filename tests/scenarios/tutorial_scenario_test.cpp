@@ -148,8 +148,8 @@ TEST_F(TutorialScenario, ATargetDestroyedWhileItsStepWaitsForItBailsOut) {
 // While a step points at its control, nothing else takes a tap: not the HUD, not the screens.
 TEST_F(TutorialScenario, OnlyTheControlAStepPointsAtTakesTapsAndTheFirstStationIsNeverBuiltTwice) {
     const char* others[] = {"Canvas/HUD/SafeArea/ButtonBar/BuildButton", "Canvas/HUD/SafeArea/ButtonBar/ShopButton",
-                            "Canvas/HUD/SafeArea/ButtonBar/CreaturesButton", "Canvas/HUD/SafeArea/SettingsButton",
-                            "Canvas/HUD/SafeArea/GemShopButton", "Canvas/WorkshopLevel/LevelButton"};
+                            "Canvas/HUD/SafeArea/ButtonBar/CreaturesButton", "Canvas/HUD/SafeArea/SideColumn/SettingsButton",
+                            "Canvas/HUD/SafeArea/SideColumn/GemShopButton", "Canvas/WorkshopLevel/LevelButton"};
     ASSERT_EQ(Step(), 0);
     TestSupport::MainSceneFixture::Step(2);
     for (const char* other : others) {

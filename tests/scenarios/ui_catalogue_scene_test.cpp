@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "game/screen_manager/view_accessor.h"
-#include "game/support/tap_pace.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/ui/dialog_templates.h"
@@ -16,16 +15,15 @@
 #include "game/ui/generic_display_list_ui.h"
 #include "game/ui/generic_list_item_ui.h"
 #include "game/ui/resource_cost_display_label.h"
-#include "platform/core/static_resets.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "platform/ui/screen.h"
 #include "platform/ui/ui_driver.h"
 #include "platform/ui/vertical_layout_group.h"
+#include "scenarios/support/code_scene_fixture.h"
 
 using namespace ScreenManager;
 using namespace UI;
@@ -188,32 +186,9 @@ void BuildCatalogueScene(Platform::Scene&) {
     });
 }
 
-class UiCatalogueScene : public ::testing::Test {
+class UiCatalogueScene : public TestSupport::CodeSceneFixture {
 protected:
-    void SetUp() override {
-        Reset();
-        Platform::Screen::SetSize(1080, 1920);
-        auto& scenes = Platform::Runtime::Current().Scenes();
-        scenes.Register("Catalogue", BuildCatalogueScene);
-        ViewManager::InitialiseManager();
-        scenes.LoadScene("Catalogue");
-        Step();
-    }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        Platform::Runtime::Reset();
-        Platform::StaticResets::ResetAll();
-        Platform::Screen::Reset();
-    }
-    static void Step() { Platform::Runtime::Current().StepFrame(1.0f / 60.0f); }
-    // A tap as the player makes it: hit testing decides what takes it. (A button that hides itself
-    // while handling the tap reads as not taken, so dialog buttons are checked by their effect.)
-    static bool Tap(const std::string& path) {
-        TestSupport::WaitOutTapGuard();
-        const bool took = UiDriver::Click(path);
-        Step();
-        return took;
-    }
+    UiCatalogueScene() : CodeSceneFixture("Catalogue", BuildCatalogueScene) {}
     static std::vector<std::string> RowTexts() {
         std::vector<std::string> out;
         for (auto* row : UiDriver::Find("Canvas/CatalogueView/Root/Items")->Children())

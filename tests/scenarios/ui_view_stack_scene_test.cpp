@@ -9,15 +9,13 @@
 #include "game/screen_manager/view_manager.h"
 #include "game/ui/dialog_templates.h"
 #include "game/ui/info_popup.h"
-#include "platform/core/static_resets.h"
-#include "platform/runtime/runtime.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "platform/ui/screen.h"
 #include "platform/ui/ui_driver.h"
+#include "scenarios/support/code_scene_fixture.h"
 
 using namespace ScreenManager;
 using Platform::GameObject;
@@ -116,28 +114,9 @@ void BuildWorkshopScene(Platform::Scene&) {
     });
 }
 
-class UiViewStackScene : public ::testing::Test {
+class UiViewStackScene : public TestSupport::CodeSceneFixture {
 protected:
-    void SetUp() override {
-        Reset();
-        Platform::Screen::SetSize(1080, 1920);
-        auto& scenes = Platform::Runtime::Current().Scenes();
-        scenes.Register("Workshop", BuildWorkshopScene);
-        ViewManager::InitialiseManager();
-        scenes.LoadScene("Workshop");
-        Step();
-    }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        Platform::Runtime::Reset();
-        Platform::StaticResets::ResetAll();
-        Platform::Screen::Reset();
-    }
-    static void Step() { Platform::Runtime::Current().StepFrame(1.0f / 60.0f); }
-    static void Tap(const std::string& path) {
-        UiDriver::Click(path);
-        Step();
-    }
+    UiViewStackScene() : CodeSceneFixture("Workshop", BuildWorkshopScene) {}
     static bool Shows(const std::string& path) { return UiDriver::IsVisible(path); }
 };
 

@@ -20,7 +20,6 @@
 #include "game/architecture/signals/signal_registry.h"
 #include "game/creatures/creature_manager.h"
 #include "game/definitions/creature_definition.h"
-#include "game/definitions/definition_factory.h"
 #include "game/definitions/equipment_definition.h"
 #include "game/definitions/item_definition.h"
 #include "game/definitions/stat_modifier.h"
@@ -33,7 +32,7 @@
 #include "game/world/workshop.h"
 #include "game/world/world_manager.h"
 #include "game/world/world_station.h"
-#include "platform/assets/definition_record.h"
+#include "game/support/test_records.h"
 #include "platform/core/clock.h"
 #include "platform/core/random.h"
 #include "platform/core/static_resets.h"
@@ -119,18 +118,7 @@ protected:
         Platform::DataFolder::SetOverride(_folder.string());
         _clock->Install();
         Architecture::Core::RemoteConfig::InitialiseDefaults();
-        std::vector<Platform::DefinitionRecord> records;
-        for (const auto& record : _content.All()) {
-            const std::string kind = "ScenarioRecord" + std::to_string(record->InternalIdentifier);
-            Definitions::DefinitionFactory::Register(kind, [record] { return record; });
-            Platform::DefinitionRecord entry;
-            entry.Id = record->InternalIdentifier;
-            entry.Asset = record->AssetName;
-            entry.Kind = kind;
-            entry.Labels = {"Definitions"};
-            records.push_back(std::move(entry));
-        }
-        Architecture::Core::DefinitionLibrary::instance()->LoadRecords(records);
+        TestSupport::InstallTestRecords(_content.All());
         Architecture::Engine::Interface();
         auto loading = System<Architecture::Core::SaveSystem>().Load();
         for (int frame = 0; frame < 600 && !loading.IsCompleted(); ++frame) Platform::Runtime::Current().StepFrame(FRAME);

@@ -7,8 +7,7 @@
 #include "game/architecture/save_system.h"
 #include "game/architecture/definition_library.h"
 #include "game/common/time_manager.h"
-#include "game/definitions/definition_factory.h"
-#include "platform/assets/definition_record.h"
+#include "game/support/test_records.h"
 #include "platform/persistence/data_folder.h"
 
 namespace TestSupport {
@@ -56,22 +55,7 @@ void SystemsFixture::TearDown() {
 
 void SystemsFixture::AddRecord(const std::shared_ptr<Definitions::CoreDefinition>& record) { _records.push_back(record); }
 
-void SystemsFixture::InstallContent() {
-    // Each test record enters the library through a kind of its own that hands out that very object,
-    // so the test keeps a live handle on what the systems see.
-    std::vector<Platform::DefinitionRecord> authored;
-    for (const auto& record : _records) {
-        const std::string kind = "TestRecord" + std::to_string(record->InternalIdentifier);
-        Definitions::DefinitionFactory::Register(kind, [record] { return record; });
-        Platform::DefinitionRecord entry;
-        entry.Id = record->InternalIdentifier;
-        entry.Asset = record->AssetName;
-        entry.Kind = kind;
-        entry.Labels = {"Definitions"};
-        authored.push_back(std::move(entry));
-    }
-    Architecture::Core::DefinitionLibrary::instance()->LoadRecords(authored);
-}
+void SystemsFixture::InstallContent() { InstallTestRecords(_records); }
 
 void SystemsFixture::Start() {
     InstallContent();

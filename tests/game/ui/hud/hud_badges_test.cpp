@@ -14,7 +14,7 @@
 #include "game/support/hud_fixture.h"
 #include "game/ui/hud/tab_hud_notifier.h"
 #include "game/world/challenge_manager.h"
-#include "game/scenes/hud_ui_kit.h"
+#include "game/scenes/kit/widget_kit.h"
 #include "game/ui/hud/hud_time_format.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -63,8 +63,8 @@ TEST_F(HudBadgesTest, ABuildTabBadgeIsTestedEachTimeTheTabIsShown) {
     scroll->GoldUnlockCost = 10;
     scroll->SeedUnlockCost = 0;
     LoadCanvas([](Platform::GameObject& canvas) {
-        auto* tab = Scenes::HudUiKit::Placed("ScrollTab", &canvas, {0.5f, 0.5f}, {100, 100});
-        auto* badge = Scenes::HudUiKit::Badge(tab);
+        auto* tab = Scenes::Kit::Placed("ScrollTab", &canvas, {0.5f, 0.5f}, {100, 100});
+        auto* badge = Scenes::Kit::Badge(tab);
         tab->SetActive(false);
         auto* notifier = tab->AddComponent<UI::TabHudNotifier>();
         notifier->Category = Definitions::StationCategory::Scroll;
@@ -164,12 +164,12 @@ TEST_F(HudBadgesTest, TheGrowButtonShowsOnceAGrowStationStandsInTheSideColumn) {
     auto grow = Add<Definitions::StationDefinition>(250, "GrowStation");
     grow->BuildingUnlocksCreature = false;
     LoadHud();
-    const std::string button = "HUD/SafeArea/GrowGate/GrowButton";
+    const std::string button = "HUD/SafeArea/SideColumn/GrowGate/GrowButton";
     EXPECT_FALSE(Active(button));
     ASSERT_NE(World().AddStructure(*World().FirstFreeStructureSlot(), grow), nullptr);
     ASSERT_TRUE(Active(button));
     const auto growAt = Platform::UiDriver::CenterOf(Object(button));
-    const auto settingsAt = Platform::UiDriver::CenterOf(Object("HUD/SafeArea/SettingsButton"));
+    const auto settingsAt = Platform::UiDriver::CenterOf(Object("HUD/SafeArea/SideColumn/SettingsButton"));
     EXPECT_FLOAT_EQ(growAt.x, settingsAt.x);
     EXPECT_LT(growAt.y, settingsAt.y);
 }
@@ -180,10 +180,10 @@ namespace {
 
 TEST_F(HudBadgesTest, AStationGatedButtonWakesWithItsStationAndAnInfoButtonOpensItsText) {
     LoadCanvas([this](Platform::GameObject& canvas) {
-        auto* gated = Scenes::HudUiKit::Button("Gated", &canvas, {0.5f, 0.5f}, {100, 100});
+        auto* gated = Scenes::Kit::PlateButton("Gated", &canvas, {0.5f, 0.5f}, {100, 100});
         gated->SetInteractable(false);
         gated->GetGameObject()->AddComponent<UI::StationActivatedButton>()->RequiredStation = _stationDefinition;
-        auto* info = Scenes::HudUiKit::Button("Info", &canvas, {0.2f, 0.2f}, {100, 100});
+        auto* info = Scenes::Kit::PlateButton("Info", &canvas, {0.2f, 0.2f}, {100, 100});
         auto* viewInfo = info->GetGameObject()->AddComponent<UI::ViewInfoButton>();
         viewInfo->_infoText = "Stations make goods.";
         Platform::Ref<UI::ViewInfoButton> self(viewInfo);

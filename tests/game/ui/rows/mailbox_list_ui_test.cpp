@@ -8,7 +8,7 @@
 #include "game/support/tap_pace.h"
 #include "game/inventory/mail_factory.h"
 #include "game/inventory/resource_reward.h"
-#include "game/scenes/hud_ui_kit.h"
+#include "game/scenes/kit/widget_kit.h"
 #include "game/scenes/row_templates.h"
 #include "game/screen_manager/popup.h"
 #include "game/support/hud_fixture.h"
@@ -55,11 +55,11 @@ protected:
         LoadCanvas([](Platform::GameObject& canvas) {
             Scenes::RowTemplates::MailRow(&canvas);
             UI::DialogTemplates::BuildConfirmationPopup(&canvas);
-            auto* mailbox = Scenes::HudUiKit::Stretched("MailboxPopup", &canvas);
-            Scenes::HudUiKit::Stretched("Root", mailbox);
+            auto* mailbox = Scenes::Kit::Stretched("MailboxPopup", &canvas);
+            Scenes::Kit::Stretched("Root", mailbox);
             mailbox->AddComponent<MailboxPopupDouble>();
-            auto* collect = Scenes::HudUiKit::Stretched("CollectRewardPopup", &canvas);
-            Scenes::HudUiKit::Stretched("Root", collect);
+            auto* collect = Scenes::Kit::Stretched("CollectRewardPopup", &canvas);
+            Scenes::Kit::Stretched("Root", collect);
             collect->AddComponent<CollectRewardPopupDouble>();
         });
         _row = Object("MailRow")->GetComponent<MailboxListUI>();

@@ -8,7 +8,7 @@
 #include "game/architecture/signals/challenge_signals.h"
 #include "game/architecture/signals/inventory_signals.h"
 #include "game/architecture/signals/signal_registry.h"
-#include "game/scenes/hud_ui_kit.h"
+#include "game/scenes/kit/widget_kit.h"
 #include "game/scenes/sell_tray_widget_template.h"
 #include "game/support/hud_fixture.h"
 #include "game/ui/sell_tray/sell_track_manager.h"
@@ -29,8 +29,8 @@ protected:
     // A tray of its own, this wide, with the game's widget template.
     SellTrackManager* LoadTray(float width) {
         LoadCanvas([width](Platform::GameObject& canvas) {
-            auto* tray = Scenes::HudUiKit::Placed("Tray", &canvas, {0.5f, 0.5f}, {width, 170});
-            auto* items = Scenes::HudUiKit::Placed("Items", tray, {0.5f, 0.5f}, {width, 150});
+            auto* tray = Scenes::Kit::Placed("Tray", &canvas, {0.5f, 0.5f}, {width, 170});
+            auto* items = Scenes::Kit::Placed("Items", tray, {0.5f, 0.5f}, {width, 150});
             items->AddComponent<Platform::HorizontalLayoutGroup>()->Spacing = 8;
             auto* manager = tray->AddComponent<SellTrackManager>();
             manager->ItemUIParent = items;
