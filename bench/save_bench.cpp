@@ -14,6 +14,7 @@
 #include "game/architecture/save_system.h"
 #include "game/common/definition_refs.h"
 #include "game/creatures/creature_factory.h"
+#include "game/creatures/creature_manager.h"
 #include "game/definitions/station_definition.h"
 #include "game/world/world_manager.h"
 #include <nlohmann/json.hpp>
@@ -77,8 +78,18 @@ void BareAtomicWrite(const std::string& folder, const std::vector<std::uint8_t>&
     ::close(dir);
 }
 
+// Levels one station and one creature up, a different pair each time, as play between two saves does.
+void ChangeOneStationAndCreature(std::size_t round) {
+    auto* engine = Architecture::Engine::Interface();
+    const auto stations = engine->GetSystem<World::WorldManager>()->OwnedStations();
+    const auto& creatures = engine->GetSystem<Creatures::CreatureManager>()->AllCreatures();
+    if (!stations.empty()) ++stations[round % stations.size()]->CurrentLevel;
+    if (!creatures.empty()) creatures[round % creatures.size()]->UpgradeCreature();
+}
+
 // The full save (every system's keys, the file and its backup) against the bare atomic write of the
 // bytes it wrote, in the same iterations; "Ratio" is save time over bare time (goal: at most 2).
+// Between two saves one station and one creature change, so the save writes changed records too.
 void BM_FullSaveAgainstBareAtomicWrite(benchmark::State& state) {
     BenchFolder folder;
     BuildWorkshop(static_cast<int>(state.range(0)));
@@ -89,7 +100,9 @@ void BM_FullSaveAgainstBareAtomicWrite(benchmark::State& state) {
         return;
     }
     double save = 0, bare = 0;
+    std::size_t round = 0;
     for (auto _ : state) {
+        ChangeOneStationAndCreature(round++);
         const auto a = Clock::now();
         Saves().Save();
         const auto b = Clock::now();

@@ -1,4 +1,5 @@
 #include "game/creatures/creature.h"
+#include "game/creatures/saved_creature.h"
 
 #include "game/creatures/creature_texture_manager.h"
 #include "game/creatures/player_name.h"
@@ -10,7 +11,6 @@
 #include "game/architecture/remote_config/remote_config.h"
 #include "game/common/number_extensions.h"
 #include "game/definitions/saved_reference.h"
-#include "platform/core/json_record_writer.h"
 #include "platform/persistence/record_fields.h"
 
 namespace Creatures {
@@ -104,22 +104,9 @@ std::shared_ptr<const Platform::Sprite> Creature::GetPortraitSprite() {
 }
 
 void to_json(Platform::Json& j, const Creature& creature) {
-    Platform::JsonRecordWriter fields(j, 6);
-    fields.Field("CustomName", creature.CustomName);
-    fields.Field("Guid", creature.Guid);
-    fields.Field("Definition", Definitions::SavedReference::Write(creature.Definition.get()));
-    {
-        Platform::JsonArrayWriter traits(fields.Slot("OwnedTraits"), creature.OwnedTraits.size());
-        for (const auto& trait : creature.OwnedTraits)
-            Platform::WriteOver(traits.Next(), Definitions::SavedReference::Write(trait.get()));
-    }
-    fields.Field("CurrentLevel", creature.CurrentLevel);
-    Platform::JsonArrayWriter equipment(fields.Slot("Equipment"), creature.Equipment.Size());
-    for (const auto& [slot, cosmetic] : creature.Equipment) {
-        Platform::JsonRecordWriter entry(equipment.Next(), 2);
-        entry.Field("Slot", static_cast<int>(slot));
-        entry.Field("Item", Definitions::SavedReference::Write(cosmetic.get()));
-    }
+    SavedCreature saved;
+    saved.Take(creature);
+    to_json(j, saved);
 }
 
 void from_json(const Platform::Json& j, Creature& creature) {

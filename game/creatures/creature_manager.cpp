@@ -12,7 +12,6 @@
 #include "game/world/station.h"
 #include "game/world/world_manager.h"
 #include "platform/persistence/load_report.h"
-#include "platform/core/json_record_writer.h"
 
 namespace Creatures {
 
@@ -29,6 +28,7 @@ std::string SpeciesName(const Creature& creature) {
 
 void CreatureManager::Initialise() {
     _ownedCreatures.clear();
+    _savedCreatures.Clear();
     _byGuid.clear();
     _growthSlots = GrowthSlot::DefaultSlots();
 }
@@ -36,10 +36,12 @@ void CreatureManager::Initialise() {
 std::string CreatureManager::Key(const char* name) const { return ::Architecture::Core::Helper::GetSaveKey(*this, name); }
 
 void CreatureManager::Save(const Platform::SaveFileSettings& settings) {
-    Platform::SaveSerializer::SaveJsonInPlace(Key("OwnedCreatures"), settings, [this](Platform::Json& roster) {
-        Platform::JsonArrayWriter records(roster, _ownedCreatures.size());
-        for (const auto& creature : _ownedCreatures) to_json(records.Next(), *creature);
-    });
+    {
+        Platform::SavedRecordList<SavedCreature>::Writer records(_savedCreatures);
+        for (const auto& creature : _ownedCreatures)
+            records.Add([&creature](SavedCreature& saved) { saved.Take(*creature); });
+    }
+    Platform::SaveSerializer::SaveRecords(Key("OwnedCreatures"), _savedCreatures, settings);
     Platform::Json slots = Platform::Json::array();
     for (const auto& slot : _growthSlots) slots.push_back(*slot);
     Platform::SaveSerializer::SaveJson(Key("NewGrowthSlots"), std::move(slots), settings);

@@ -10,6 +10,8 @@
 #include "game/vocabulary/i_persistent.h"
 #include "game/creatures/creature.h"
 #include "game/creatures/growth_slot.h"
+#include "game/creatures/saved_creature.h"
+#include "platform/persistence/saved_record_list.h"
 
 namespace Creatures {
 
@@ -45,6 +47,8 @@ private:
     void ReleaseUnknownStaff(const std::unordered_set<std::string>& roster) const;
 
     std::vector<std::shared_ptr<Creature>> _ownedCreatures;
+    // The roster as the last save wrote it, so a save serialises only the creatures that changed.
+    Platform::SavedRecordList<SavedCreature> _savedCreatures;
     // The first owned creature of each guid: every station looks its worker up as it is linked.
     // A creature's guid is set before it joins the roster and never changes there.
     std::unordered_map<std::string, std::shared_ptr<Creature>> _byGuid;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "game/definitions/core_definition.h"
@@ -12,9 +13,15 @@ namespace Definitions {
 // Saved data refers to a record by its InternalIdentifier; none is stored as null.
 class SavedReference {
 public:
-    static Platform::Json Write(const CoreDefinition* definition) {
-        if (!definition) return nullptr;
+    static Platform::Json Write(const CoreDefinition* definition) { return WriteId(IdOf(definition)); }
+    // What Write writes, as a value saved records keep to compare.
+    static std::optional<std::int64_t> IdOf(const CoreDefinition* definition) {
+        if (!definition) return std::nullopt;
         return definition->InternalIdentifier;
+    }
+    static Platform::Json WriteId(std::optional<std::int64_t> id) {
+        if (!id) return nullptr;
+        return *id;
     }
 
     // The record of that identifier and kind; none for null, and none (with a warning naming

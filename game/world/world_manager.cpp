@@ -11,7 +11,6 @@
 #include "game/common/debug_log.h"
 #include "game/creatures/creature_factory.h"
 #include "game/definitions/saved_reference.h"
-#include "platform/core/json_record_writer.h"
 #include "game/inventory/inventory_manager.h"
 #include "platform/persistence/record_fields.h"
 
@@ -43,6 +42,7 @@ WorldManager::~WorldManager() {
 
 void WorldManager::Initialise() {
     ClearStations();
+    _savedStations.Clear();
     _ownedRugDecorations.Clear();
     _ownedStructureDecorations.Clear();
     SignalRegistry::Get<Signals::OnChangedTable>().AddListener(this, &WorldManager::OnTableChanged);
@@ -286,27 +286,12 @@ void WorldManager::SetupMap() {
 
 namespace {
 
-void WriteStation(Platform::Json& j, const Station& station) {
-    Platform::JsonRecordWriter fields(j, 3);
-    fields.Field("TargetDefinition", Definitions::SavedReference::Write(station.TargetDefinition.get()));
-    fields.Field("CurrentCreatureGuid", station.CurrentCreatureGuid);
-    fields.Field("CurrentLevel", station.CurrentLevel);
-}
-
-// A grid layer's entry: its cell and what stands there, written by `writeValue`.
-template <class WriteValue>
-void WriteCellEntry(Platform::Json& j, const GridCell& cell, WriteValue&& writeValue) {
-    Platform::JsonRecordWriter fields(j, 2);
-    to_json(fields.Slot("Key"), cell);
-    writeValue(fields.Slot("Value"));
-}
-
-void WriteDecorationLayer(Platform::Json& j, const GridLayer<WorldManager::Decoration>& layer) {
-    Platform::JsonArrayWriter entries(j);
-    for (const auto& entry : layer.Entries())
-        WriteCellEntry(entries.Next(), entry.first, [&entry](Platform::Json& value) {
-            Platform::WriteOver(value, Definitions::SavedReference::Write(entry.second.get()));
-        });
+// A grid layer of decorations as the save keeps it: each cell with what stands there.
+Platform::Json DecorationLayerToJson(const GridLayer<WorldManager::Decoration>& layer) {
+    Platform::Json entries = Platform::Json::array();
+    for (const auto& [cell, decoration] : layer.Entries())
+        entries.push_back({{"Key", cell}, {"Value", Definitions::SavedReference::Write(decoration.get())}});
+    return entries;
 }
 
 // A record without a readable cell has nowhere to go: dropped, with a line.
@@ -347,17 +332,15 @@ WorldManager::Decoration ReadReference(const std::optional<Platform::Json>& stor
 }  // namespace
 
 void WorldManager::Save(const Platform::SaveFileSettings& settings) {
-    Platform::SaveSerializer::SaveJsonInPlace(Key("OwnedStructures"), settings, [this](Platform::Json& j) {
-        Platform::JsonArrayWriter entries(j);
-        for (const auto& entry : _ownedStructures.Entries())
-            if (const auto& station = entry.second)
-                WriteCellEntry(entries.Next(), entry.first, [&station](Platform::Json& value) { WriteStation(value, *station); });
-    });
-    Platform::SaveSerializer::SaveJsonInPlace(Key("OwnedRugDecorations"), settings,
-                                              [this](Platform::Json& j) { WriteDecorationLayer(j, _ownedRugDecorations); });
-    Platform::SaveSerializer::SaveJsonInPlace(Key("OwnedStructureDecorations"), settings, [this](Platform::Json& j) {
-        WriteDecorationLayer(j, _ownedStructureDecorations);
-    });
+    {
+        Platform::SavedRecordList<SavedStation>::Writer records(_savedStations);
+        for (const auto& [cell, station] : _ownedStructures.Entries())
+            if (station) records.Add([&](SavedStation& saved) { saved.Take(cell, *station); });
+    }
+    Platform::SaveSerializer::SaveRecords(Key("OwnedStructures"), _savedStations, settings);
+    Platform::SaveSerializer::SaveJson(Key("OwnedRugDecorations"), DecorationLayerToJson(_ownedRugDecorations), settings);
+    Platform::SaveSerializer::SaveJson(Key("OwnedStructureDecorations"), DecorationLayerToJson(_ownedStructureDecorations),
+                                       settings);
     Platform::SaveSerializer::SaveJson(Key("CurrentBackground"), Definitions::SavedReference::Write(CurrentBackground.get()),
                                        settings);
     Platform::SaveSerializer::SaveJson(Key("CurrentTable"), Definitions::SavedReference::Write(CurrentTable.get()), settings);

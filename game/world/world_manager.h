@@ -13,8 +13,10 @@
 #include "game/definitions/station_definition.h"
 #include "game/vocabulary/grid_cell.h"
 #include "game/world/grid_layer.h"
+#include "game/world/saved_station.h"
 #include "game/world/station.h"
 #include "platform/core/math.h"
+#include "platform/persistence/saved_record_list.h"
 #include "platform/world/tile_grid.h"
 
 namespace Inventory {
@@ -105,6 +107,8 @@ private:
     void ClearStations();
 
     GridLayer<std::shared_ptr<Station>> _ownedStructures;
+    // The stations as the last save wrote them, so a save serialises only the stations that changed.
+    Platform::SavedRecordList<SavedStation> _savedStations;
     // The saved identifiers and asset names of the built stations' definitions: the HUD asks
     // whether one is built at every station change, a walk of the floor each time otherwise.
     std::unordered_set<std::int64_t> _builtIdentifiers;

@@ -6,6 +6,7 @@
 #include "platform/core/json_text.h"
 #include "platform/core/static_resets.h"
 #include "platform/persistence/atomic_file.h"
+#include "platform/persistence/cached_document.h"
 #include "platform/persistence/data_folder.h"
 #include "platform/persistence/file_layer.h"
 
@@ -14,7 +15,7 @@ namespace Platform {
 namespace {
 
 struct SerializerState {
-    std::map<std::string, Json> Cache;
+    std::map<std::string, CachedDocument> Cache;
     // Files known to hold a whole, parsing document, read or written by the serializer this run,
     // as they were then; a file changed since is checked again.
     std::map<std::string, FileIdentity> KnownGood;
@@ -131,7 +132,7 @@ bool Replace(const std::string& path, const std::vector<std::uint8_t>& bytes, co
 }
 
 // The document a write goes to: the cached one, else the file's, else an empty one.
-Json& DocumentForWrite(const std::string& path) {
+CachedDocument& DocumentForWrite(const std::string& path) {
     auto& cache = State().Cache;
     auto it = cache.find(path);
     if (it != cache.end()) return it->second;
@@ -141,25 +142,31 @@ Json& DocumentForWrite(const std::string& path) {
         Log::Write(LogLevel::Warning, "Save file could not be read, starting an empty document: " + error);
         document = Json::object();
     }
-    return cache.emplace(path, std::move(document)).first->second;
+    return cache.emplace(path, CachedDocument(std::move(document))).first->second;
 }
 
-// The document a read looks in; nothing when there is none to read.
-const Json* DocumentForRead(const std::string& path, Json& scratch, bool useCache) {
+// The cached document a read looks in, read from the file when not cached yet; nothing when
+// there is none to read.
+CachedDocument* CachedDocumentForRead(const std::string& path) {
     auto& cache = State().Cache;
-    if (useCache) {
-        auto it = cache.find(path);
-        if (it != cache.end()) return &it->second;
-    }
+    auto it = cache.find(path);
+    if (it != cache.end()) return &it->second;
+    Json document;
     std::string error;
-    const auto result = ReadDocument(path, scratch, error);
-    if (result == ReadResult::Damaged) {
-        State().LastError = error;
-        return nullptr;
-    }
-    if (result == ReadResult::Missing) return nullptr;
-    if (useCache) return &cache.emplace(path, std::move(scratch)).first->second;
-    return &scratch;
+    const auto result = ReadDocument(path, document, error);
+    if (result == ReadResult::Damaged) State().LastError = error;
+    if (result != ReadResult::Read) return nullptr;
+    return &cache.emplace(path, CachedDocument(std::move(document))).first->second;
+}
+
+// The file's document, read without the cache; nothing when there is none to read.
+std::optional<Json> UncachedDocument(const std::string& path) {
+    Json document;
+    std::string error;
+    const auto result = ReadDocument(path, document, error);
+    if (result == ReadResult::Damaged) State().LastError = error;
+    if (result != ReadResult::Read) return std::nullopt;
+    return document;
 }
 
 }  // namespace
@@ -169,7 +176,7 @@ std::string SaveFileSettings::FullPath() const { return DataFolder::FullPath(Pat
 void SaveSerializer::SaveJson(const std::string& key, Json value, const SaveFileSettings& settings) {
     const std::string path = settings.FullPath();
     if (settings.UseCache) {
-        DocumentForWrite(path)[key] = std::move(value);
+        DocumentForWrite(path).Set(key, value);
         return;
     }
     Json document = Json::object();
@@ -181,39 +188,52 @@ void SaveSerializer::SaveJson(const std::string& key, Json value, const SaveFile
         throw std::runtime_error("save file could not be written: " + State().LastError);
 }
 
+void SaveSerializer::SaveText(const std::string& key, const SaveFileSettings& settings,
+                              const std::function<void(std::string&)>& write) {
+    if (settings.UseCache) {
+        DocumentForWrite(settings.FullPath()).SetText(key, write);
+        return;
+    }
+    std::string text;
+    write(text);
+    auto value = JsonInput::Parse(text);
+    if (!value) throw std::runtime_error("the text saved for '" + key + "' is not JSON");
+    SaveJson(key, std::move(*value), settings);
+}
+
 std::optional<Json> SaveSerializer::LoadJson(const std::string& key, const SaveFileSettings& settings) {
-    Json scratch;
-    const Json* document = DocumentForRead(settings.FullPath(), scratch, settings.UseCache);
+    const std::string path = settings.FullPath();
+    if (settings.UseCache) {
+        const CachedDocument* document = CachedDocumentForRead(path);
+        return document ? document->Copy(key) : std::nullopt;
+    }
+    auto document = UncachedDocument(path);
     if (!document) return std::nullopt;
     auto it = document->find(key);
     if (it == document->end()) return std::nullopt;
-    return *it;
+    return std::move(*it);
 }
 
 const Json* SaveSerializer::FindJson(const std::string& key, const SaveFileSettings& settings) {
     if (!settings.UseCache) return nullptr;
-    Json scratch;
-    const Json* document = DocumentForRead(settings.FullPath(), scratch, true);
-    if (!document) return nullptr;
-    auto it = document->find(key);
-    return it == document->end() ? nullptr : &*it;
-}
-
-Json* SaveSerializer::CachedValueForWrite(const std::string& key, const SaveFileSettings& settings) {
-    if (!settings.UseCache) return nullptr;
-    return &DocumentForWrite(settings.FullPath())[key];
+    CachedDocument* document = CachedDocumentForRead(settings.FullPath());
+    return document ? document->Find(key) : nullptr;
 }
 
 bool SaveSerializer::KeyExists(const std::string& key, const SaveFileSettings& settings) {
-    Json scratch;
-    const Json* document = DocumentForRead(settings.FullPath(), scratch, settings.UseCache);
+    const std::string path = settings.FullPath();
+    if (settings.UseCache) {
+        const CachedDocument* document = CachedDocumentForRead(path);
+        return document && document->Contains(key);
+    }
+    auto document = UncachedDocument(path);
     return document && document->contains(key);
 }
 
 void SaveSerializer::DeleteKey(const std::string& key, const SaveFileSettings& settings) {
     const std::string path = settings.FullPath();
     if (settings.UseCache) {
-        DocumentForWrite(path).erase(key);
+        DocumentForWrite(path).Erase(key);
         return;
     }
     Json document;
@@ -232,7 +252,7 @@ bool SaveSerializer::CacheFile(const SaveFileSettings& settings) {
     switch (ReadDocument(path, document, error)) {
         case ReadResult::Read:
         case ReadResult::Missing:
-            cache[path] = std::move(document);
+            cache[path] = CachedDocument(std::move(document));
             return true;
         case ReadResult::Damaged:
             break;
@@ -251,7 +271,7 @@ bool SaveSerializer::StoreCachedFile(const SaveFileSettings& settings) {
         State().LastError = "nothing is cached for '" + path + "'";
         return false;
     }
-    return Replace(path, Serialise(it->second), settings, true);
+    return Replace(path, it->second.Text(), settings, true);
 }
 
 void SaveSerializer::ClearCache() { State().Cache.clear(); }
@@ -264,7 +284,7 @@ bool SaveSerializer::IsPresent(const SaveFileSettings& settings) {
     return FileLayer::Current().IsPresent(settings.FullPath());
 }
 
-void SaveSerializer::CacheEmpty(const SaveFileSettings& settings) { State().Cache[settings.FullPath()] = Json::object(); }
+void SaveSerializer::CacheEmpty(const SaveFileSettings& settings) { State().Cache[settings.FullPath()] = CachedDocument(); }
 
 bool SaveSerializer::DeleteFile(const SaveFileSettings& settings) {
     const std::string path = settings.FullPath();

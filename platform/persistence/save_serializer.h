@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -14,6 +15,7 @@
 #include "platform/persistence/ordered_map.h"
 #include "platform/persistence/polymorphic_registry.h"
 #include "platform/persistence/record_fields.h"
+#include "platform/persistence/saved_record_list.h"
 #include "platform/persistence/utc_time_json.h"
 
 namespace Platform {
@@ -30,7 +32,8 @@ struct SaveFileSettings {
 };
 
 // The keyed save serializer: one JSON document per file, values by key, converted with the
-// to_json/from_json functions of their types (nlohmann's conventions).
+// to_json/from_json functions of their types (nlohmann's conventions). The cache keeps each key as
+// compact text (see CachedDocument), so storing a large document is a join of texts.
 class SaveSerializer {
 public:
     // A file above this size is refused as damaged rather than read whole.
@@ -67,25 +70,21 @@ public:
     }
 
     static void SaveJson(const std::string& key, Json value, const SaveFileSettings& settings);
-    // Saves the key's value by letting `write` write it over the value the cache holds, so large
-    // records written at every save reuse their memory (see JsonRecordWriter). Settings without a
-    // cache get a value written from nothing.
-    template <class Write>
-    static void SaveJsonInPlace(const std::string& key, const SaveFileSettings& settings, Write&& write) {
-        if (Json* slot = CachedValueForWrite(key, settings)) {
-            write(*slot);
-            return;
-        }
-        Json value;
-        write(value);
-        SaveJson(key, std::move(value), settings);
+    // Saves a list kept as compact text record by record (see SavedRecordList): only the records
+    // that changed since the last save were serialised.
+    template <class Record>
+    static void SaveRecords(const std::string& key, const SavedRecordList<Record>& records,
+                            const SaveFileSettings& settings) {
+        SaveText(key, settings, [&records](std::string& text) { records.AppendTo(text); });
     }
+    // Saves the key's value as the text `write` appends to an empty string: one compact JSON value,
+    // as JsonText writes it.
+    static void SaveText(const std::string& key, const SaveFileSettings& settings,
+                         const std::function<void(std::string&)>& write);
     static std::optional<Json> LoadJson(const std::string& key, const SaveFileSettings& settings);
-    // The stored value in place, without a copy, for large keys; valid until the cache changes.
-    // Cached settings only (nothing otherwise).
+    // The stored value in place, without a copy, for large keys; valid until the cache changes or
+    // is stored. Cached settings only (nothing otherwise).
     static const Json* FindJson(const std::string& key, const SaveFileSettings& settings);
-    // The cached value of the key to write over, made null when absent. Cached settings only.
-    static Json* CachedValueForWrite(const std::string& key, const SaveFileSettings& settings);
     static bool KeyExists(const std::string& key, const SaveFileSettings& settings);
     static void DeleteKey(const std::string& key, const SaveFileSettings& settings);
 

@@ -157,6 +157,88 @@ TEST_F(SaveSerializerTest, TheFileIsOneJsonObjectByKey) {
     EXPECT_EQ(onDisk, (Json{{"World.Workshop_Level", 3}, {"Time", "2026-01-02T03:04:05.000Z"}}));
 }
 
+// The cache keeps each key as text between stores; the file must still be the document's compact
+// text after every kind of change, and the same bytes when nothing changed.
+TEST_F(SaveSerializerTest, EveryStoreWritesTheCompactTextOfTheDocumentAsChanged) {
+    const auto fileText = [this] { return sandbox.Data().Read("Main.save"); };
+    const auto store = [this] { ASSERT_TRUE(SaveSerializer::StoreCachedFile(settings)) << SaveSerializer::LastError(); };
+    SaveSerializer::Save("Gold", 1, settings);
+    SaveSerializer::Save("Name", std::string("Ada \"the\" first"), settings);
+    SaveSerializer::SaveJson("List", Json::array({1, 2}), settings);
+    store();
+    const std::string first = fileText();
+    EXPECT_EQ(first, R"({"Gold":1,"Name":"Ada \"the\" first","List":[1,2]})");
+
+    // Each change made to the cache and to a document of the same members kept beside it.
+    Json expected = Json::parse(first);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"the same values again", [&] { SaveSerializer::Save("Gold", 1, settings); }},
+        {"a value changed", [&] { SaveSerializer::Save("Gold", expected["Gold"] = 2, settings); }},
+        {"changed back", [&] { SaveSerializer::Save("Gold", expected["Gold"] = 1, settings); }},
+        {"a kind changed", [&] { SaveSerializer::SaveJson("List", expected["List"] = Json{{"a", nullptr}}, settings); }},
+        {"a key removed", [&] {
+             SaveSerializer::DeleteKey("Name", settings);
+             expected.erase("Name");
+         }},
+        {"a key added", [&] { SaveSerializer::Save("Name", std::string(expected["Name"] = "Bo"), settings); }},
+        {"a key that was never there removed", [&] { SaveSerializer::DeleteKey("Nothing", settings); }},
+    };
+    for (const auto& [change, apply] : changes) {
+        apply();
+        store();
+        EXPECT_EQ(fileText(), expected.dump()) << change;
+    }
+    EXPECT_EQ(Json::parse(fileText()), (Json{{"Gold", 1}, {"List", {{"a", nullptr}}}, {"Name", "Bo"}}));
+    const std::string before = fileText();
+    store();
+    EXPECT_EQ(fileText(), before);
+}
+
+// A file the game did not write itself (another layout, keys no system writes) is stored compact,
+// its other keys kept in their order and value.
+TEST_F(SaveSerializerTest, KeysReadFromTheFileAndNeverWrittenAreStoredAsTheyWere) {
+    sandbox.Data().Write("Main.save", "{\n  \"Old\": { \"kept\" : [1, 2.5, \"x\"] },\n  \"Gold\": 1,\n  \"Last\": null\n}\n");
+    ASSERT_TRUE(SaveSerializer::CacheFile(settings));
+    SaveSerializer::Save("Gold", 3, settings);
+    ASSERT_TRUE(SaveSerializer::StoreCachedFile(settings));
+    EXPECT_EQ(sandbox.Data().Read("Main.save"), R"({"Old":{"kept":[1,2.5,"x"]},"Gold":3,"Last":null})");
+}
+
+// Reads after a write see the written value, whether it was given as a value or as text.
+TEST_F(SaveSerializerTest, ReadsSeeTheLastWriteOfAKey) {
+    SaveSerializer::Save("Gold", 1, settings);
+    ASSERT_TRUE(SaveSerializer::StoreCachedFile(settings));
+    EXPECT_EQ(SaveSerializer::Load("Gold", 0, settings), 1);
+    const Json* found = SaveSerializer::FindJson("Gold", settings);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(*found, Json(1));
+    SaveSerializer::SaveText("Gold", settings, [](std::string& text) { text += R"({"Coins":[4,5]})"; });
+    EXPECT_EQ(SaveSerializer::LoadJson("Gold", settings), (Json{{"Coins", {4, 5}}}));
+    found = SaveSerializer::FindJson("Gold", settings);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(*found, (Json{{"Coins", {4, 5}}}));
+    EXPECT_TRUE(SaveSerializer::KeyExists("Gold", settings));
+
+    // Without the cache, the text is checked and written at once.
+    SaveFileSettings direct = settings;
+    direct.UseCache = false;
+    SaveSerializer::SaveText("Silver", direct, [](std::string& text) { text += "[true]"; });
+    EXPECT_EQ(SaveSerializer::LoadJson("Silver", direct), Json::array({true}));
+    EXPECT_THROW(SaveSerializer::SaveText("Silver", direct, [](std::string& text) { text += "[tru"; }), std::runtime_error);
+}
+
+TEST_F(SaveSerializerTest, ATextWriteThatFailsHalfWayLeavesAWholeDocument) {
+    SaveSerializer::Save("Gold", 1, settings);
+    EXPECT_THROW(SaveSerializer::SaveText("Roster", settings,
+                                          [](std::string& text) {
+                                              text += "[1,";
+                                              throw std::runtime_error("out of memory");
+                                          }),
+                 std::runtime_error);
+    ASSERT_TRUE(SaveSerializer::StoreCachedFile(settings));
+    EXPECT_EQ(sandbox.Data().Read("Main.save"), R"({"Gold":1})");
+}
+
 TEST_F(SaveSerializerTest, MissingOrUnreadableValuesGiveTheDefault) {
     struct Case {
         const char* Name;
