@@ -10,13 +10,18 @@ if ! command -v valgrind >/dev/null; then
   $sudo_cmd apt-get install -y -q valgrind
 fi
 cmake --preset release >/dev/null
-cmake --build --preset release --target idle-workshop-profiled >/dev/null
+cmake --build --preset release --target idle-workshop-profiled make_workshop_save >/dev/null
 program=build/release/app/idle-workshop-profiled
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-for run in first returning; do
+profile() {
+  local name=$1; shift
   valgrind --tool=callgrind --dump-instr=yes --compress-strings=no --compress-pos=no \
-      --callgrind-out-file="$out/$run.profile" \
-      "$program" --headless --frames 1 --offline --age 30 --data-dir "$out/data" >/dev/null 2>&1
-done
+      --callgrind-out-file="$out/$name.profile" "$program" --headless --offline "$@" >/dev/null 2>&1
+}
+# A new player's first start, then a returning player's start on a saved workshop run until the
+# workshop has run its first frames, as the start-up and memory measures run it.
+profile first --frames 1 --age 30 --data-dir "$out/data"
+build/release/bench/make_workshop_save 200 "$out/saved" >/dev/null
+profile returning --frames 5 --start-time 2026-06-01T09:05:00Z --data-dir "$out/saved"
 python3 scripts/startup_layout.py "$program.map" app/startup_layout.ld "$out"/*.profile

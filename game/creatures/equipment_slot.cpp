@@ -8,7 +8,7 @@ void EquipmentSlot::ClearCosmetic() {
     _loading.Stop();
     if (auto* spawned = SpawnedPrefab.Get()) Platform::Destroy(spawned);
     SpawnedPrefab.Reset();
-    if (auto* sprite = VisibleSprite.Get()) {
+    if (auto* sprite = _visual.Get()) {
         sprite->ClearSprite();
         sprite->GetGameObject()->SetActive(false);
     }
@@ -37,8 +37,7 @@ Platform::Routine EquipmentSlot::ShowCosmeticRoutine(std::shared_ptr<Definitions
         SpawnedPrefab = spawned;
         co_return;
     }
-    auto* sprite = VisibleSprite.Get();
-    if (!sprite) co_return;
+    auto* sprite = MakeVisual();
     const Placement placement = GetTargetOffset(visual.Sprite->Name);
     sprite->SetSprite(visual.Sprite);
     auto& transform = sprite->GetTransform();
@@ -49,11 +48,25 @@ Platform::Routine EquipmentSlot::ShowCosmeticRoutine(std::shared_ptr<Definitions
 }
 
 EquipmentSlot::Placement EquipmentSlot::GetTargetOffset(const std::string& assetName) const {
-    const auto* parent = OffsetParent.Get();
-    const Platform::GameObject* child = parent ? parent->Find(assetName) : nullptr;
-    if (!child || assetName.find('/') != std::string::npos) return {};
-    const auto& transform = child->GetTransform();
-    return {transform.LocalPosition, transform.LocalRotation, transform.LocalScale};
+    for (const auto& placement : Placements)
+        if (assetName == placement.Asset) return placement.Where;
+    return {};
+}
+
+std::shared_ptr<const Platform::Sprite> EquipmentSlot::ShownSprite() const {
+    const auto* sprite = _visual.Get();
+    return sprite ? sprite->GetSprite() : nullptr;
+}
+
+Platform::SpriteRenderer* EquipmentSlot::MakeVisual() {
+    if (auto* sprite = _visual.Get()) return sprite;
+    auto* visual = Platform::GameObject::Create("Visual", GetGameObject());
+    auto* renderer = visual->AddComponent<Platform::SpriteRenderer>();
+    renderer->SortingOrder = Look.SortingOrder;
+    renderer->Size = Look.Size;
+    visual->SetActive(false);
+    _visual = renderer;
+    return renderer;
 }
 
 }  // namespace Creatures

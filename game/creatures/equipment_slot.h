@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "game/vocabulary/definition_enums.h"
@@ -23,11 +24,22 @@ public:
         Platform::Vector3 Scale = Platform::Vector3::One();
     };
 
+    // A cosmetic that does not fill the slot's box as it is, and where it sits instead.
+    struct AssetPlacement {
+        const char* Asset;
+        Placement Where;
+    };
+    // How the sprite of a shown cosmetic is drawn.
+    struct SpriteLook {
+        Platform::Vector2 Size{1, 1};
+        int SortingOrder = 0;
+    };
+
     Definitions::EquipSlotType Type = Definitions::EquipSlotType::Top;
     Platform::Ref<Platform::GameObject> SpawnedPrefab;
-    Platform::Ref<Platform::SpriteRenderer> VisibleSprite;
-    // Children named after cosmetic assets hold each cosmetic's own placement.
-    Platform::Ref<Platform::GameObject> OffsetParent;
+    SpriteLook Look;
+    // The placements of this slot's cosmetics; a table that outlives the slot.
+    std::span<const AssetPlacement> Placements;
 
     // Clears what the slot shows and starts loading the new cosmetic (none leaves it empty).
     void SetCosmetic(const std::shared_ptr<Definitions::EquipmentDefinition>& definition);
@@ -36,12 +48,20 @@ public:
     // Loads and shows a cosmetic; callers that must wait for it await this routine.
     Platform::Routine ShowCosmeticRoutine(std::shared_ptr<Definitions::EquipmentDefinition> definition);
     Placement GetTargetOffset(const std::string& assetName) const;
+    // The renderer of the shown sprite, made with the first sprite the slot shows.
+    Platform::SpriteRenderer* Visual() const { return _visual.Get(); }
+    // The sprite the slot shows, or none.
+    std::shared_ptr<const Platform::Sprite> ShownSprite() const;
 
     const std::shared_ptr<Definitions::EquipmentDefinition>& CurrentDefinition() const { return _currentDefinition; }
 
     std::string TypeName() const override { return "EquipmentSlot"; }
 
 private:
+    // A figure of a large workshop mostly wears nothing: its slots make no object until they must.
+    Platform::SpriteRenderer* MakeVisual();
+
+    Platform::Ref<Platform::SpriteRenderer> _visual;
     std::shared_ptr<Definitions::EquipmentDefinition> _currentDefinition;
     Platform::RoutineHandle _loading;
 };

@@ -20,8 +20,9 @@ void PortraitCamera::Awake() { _cam = GetGameObject()->GetComponent<Platform::Ca
 void PortraitCamera::UpdatePortrait(const std::shared_ptr<Creature>& creature) {
     _targetCreature = creature;
     auto* cam = _cam.Get();
-    if (!creature || !cam || !cam->TargetTexture) return;
+    if (!creature || !cam) return;
     cam->Render();
+    if (!cam->TargetTexture) return;
     // A copy: the target is drawn over by the next portrait.
     _texture = Architecture::Extensions::TransformExtensions::ToTexture2D(*cam->TargetTexture);
     if (auto* manager = TextureManager()) manager->CreateCreatureTexture(creature->Guid, _texture);

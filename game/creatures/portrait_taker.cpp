@@ -66,8 +66,9 @@ Platform::Routine PortraitTaker::Screenshots() {
         co_await Platform::NextFrame();
 
         auto* camera = Camera.Get();
-        if (!camera || !camera->TargetTexture) co_return;
+        if (!camera) co_return;
         camera->Render();
+        if (!camera->TargetTexture) co_return;
         auto picture = std::make_shared<const Platform::Texture2D>(*camera->TargetTexture);
 
         const fs::path path = fs::path(PortraitPath(*definition)).lexically_normal();

@@ -29,7 +29,9 @@ double Now() { return Platform::Runtime::Current().Time(); }
 
 void WorldCreature::FindParts() {
     if (!_slotsFound) {
-        for (auto* slot : GetGameObject()->GetComponentsInChildren<EquipmentSlot>(true)) _slots.emplace_back(slot);
+        // Sized once: every figure of a large workshop keeps this list.
+        const auto slots = GetGameObject()->GetComponentsInChildren<EquipmentSlot>(true);
+        _slots.assign(slots.begin(), slots.end());
         _slotsFound = true;
     }
     if (!_animator) _animator = GetGameObject()->GetComponentInChildren<Platform::Animator>(true);

@@ -18,9 +18,11 @@ public:
 
     std::string Header;
     std::string Message;
-    // Kept with the mail; nothing sets or tests it, so mail never expires. Unset, it is the
-    // earliest date there is.
-    Platform::UtcTime ExpiresAt = Platform::MakeUtc(1, 1, 1);
+    // The earliest date there is: the expiry of a mail that never expires.
+    static Platform::UtcTime Never() { return Platform::MakeUtc(1, 1, 1); }
+
+    // Kept with the mail; nothing sets or tests it, so mail never expires.
+    Platform::UtcTime ExpiresAt = Never();
     std::shared_ptr<Inventory::Reward> Reward;
 };
 

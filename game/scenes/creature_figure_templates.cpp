@@ -1,6 +1,7 @@
 #include "game/scenes/creature_figure_templates.h"
 
 #include <array>
+#include <span>
 
 #include "game/architecture/definition_library.h"
 #include "game/creatures/equipment_slot.h"
@@ -35,21 +36,27 @@ constexpr std::array<SlotLayout, 6> SLOT_LAYOUTS{{
 }};
 
 // Per-cosmetic placements where a worn item does not fill its slot's box as it is, kept only in the
-// slot the cosmetic is worn in: every figure of a large workshop carries them.
-struct OffsetLayout {
-    EquipSlotType Slot;
-    const char* Asset;
-    Platform::Vector3 Position;
-    Platform::Vector3 Scale;
+// slot the cosmetic is worn in.
+using Creatures::EquipmentSlot;
+constexpr EquipmentSlot::AssetPlacement TOP_PLACEMENTS[]{
+    {"Worn_FlowerCrown", {{0, 0.05f, 0}, 0, {1.1f, 1.1f, 1}}},
+    {"Worn_WizardHat", {{0, 0.08f, 0}, 0, {1, 1.25f, 1}}},
 };
-constexpr std::array<OffsetLayout, 6> OFFSETS{{
-    {EquipSlotType::Top, "Worn_FlowerCrown", {0, 0.05f, 0}, {1.1f, 1.1f, 1}},
-    {EquipSlotType::Top, "Worn_WizardHat", {0, 0.08f, 0}, {1, 1.25f, 1}},
-    {EquipSlotType::Back, "Worn_LanternPack", {0.1f, 0, 0}, {0.9f, 0.9f, 1}},
-    {EquipSlotType::Eye, "Worn_Monocle", {0.12f, 0, 0}, {0.5f, 0.5f, 1}},
-    {EquipSlotType::Brow, "Worn_BushyBrows", {0, 0, 0}, {1, 1.7f, 1}},
-    {EquipSlotType::Mouth, "Worn_GoldenGrin", {0, 0, 0}, {1, 0.36f, 1}},
-}};
+constexpr EquipmentSlot::AssetPlacement BACK_PLACEMENTS[]{{"Worn_LanternPack", {{0.1f, 0, 0}, 0, {0.9f, 0.9f, 1}}}};
+constexpr EquipmentSlot::AssetPlacement EYE_PLACEMENTS[]{{"Worn_Monocle", {{0.12f, 0, 0}, 0, {0.5f, 0.5f, 1}}}};
+constexpr EquipmentSlot::AssetPlacement BROW_PLACEMENTS[]{{"Worn_BushyBrows", {{0, 0, 0}, 0, {1, 1.7f, 1}}}};
+constexpr EquipmentSlot::AssetPlacement MOUTH_PLACEMENTS[]{{"Worn_GoldenGrin", {{0, 0, 0}, 0, {1, 0.36f, 1}}}};
+
+std::span<const EquipmentSlot::AssetPlacement> PlacementsOf(EquipSlotType slot) {
+    switch (slot) {
+        case EquipSlotType::Top: return TOP_PLACEMENTS;
+        case EquipSlotType::Back: return BACK_PLACEMENTS;
+        case EquipSlotType::Eye: return EYE_PLACEMENTS;
+        case EquipSlotType::Brow: return BROW_PLACEMENTS;
+        case EquipSlotType::Mouth: return MOUTH_PLACEMENTS;
+        default: return {};
+    }
+}
 
 // Work poses first, then the rest poses; a station's animation index picks the rest length from here.
 const std::vector<Platform::AnimationClip>& FigureClips() {
@@ -61,24 +68,10 @@ const std::vector<Platform::AnimationClip>& FigureClips() {
 void AddSlot(Platform::GameObject& figure, const SlotLayout& layout) {
     auto* slotObject = Platform::GameObject::Create(layout.Name, &figure);
     slotObject->GetTransform().LocalPosition = layout.Position;
-    auto* slot = slotObject->AddComponent<Creatures::EquipmentSlot>();
+    auto* slot = slotObject->AddComponent<EquipmentSlot>();
     slot->Type = layout.Type;
-    auto* visual = Platform::GameObject::Create("Visual", slotObject);
-    auto* renderer = visual->AddComponent<Platform::SpriteRenderer>();
-    renderer->SortingOrder = layout.SortingOrder;
-    renderer->Size = layout.Size;
-    visual->SetActive(false);
-    slot->VisibleSprite = renderer;
-    // A slot without placements of its own has no parent for them: its cosmetics sit at its point.
-    Platform::GameObject* offsets = nullptr;
-    for (const auto& offset : OFFSETS) {
-        if (offset.Slot != layout.Type) continue;
-        if (!offsets) offsets = Platform::GameObject::Create("Offsets", slotObject);
-        auto* placement = Platform::GameObject::Create(offset.Asset, offsets);
-        placement->GetTransform().LocalPosition = offset.Position;
-        placement->GetTransform().LocalScale = offset.Scale;
-    }
-    slot->OffsetParent = offsets;
+    slot->Look = {layout.Size, layout.SortingOrder};
+    slot->Placements = PlacementsOf(layout.Type);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ Platform::GameObject* BuildPreviewStage(Platform::GameObject& parent) {
     stageCamera->IsMain = false;
     stageCamera->Background = Platform::Color::Clear();
     stageCamera->OrthographicSize = 1.5f;
-    stageCamera->TargetTexture = std::make_shared<Platform::Texture2D>(STAGE_TEXTURE_SIZE, STAGE_TEXTURE_SIZE);
+    stageCamera->TargetWidth = stageCamera->TargetHeight = STAGE_TEXTURE_SIZE;
     stageCamera->CullingRoot = root;
 
     auto* portraitObject = Platform::GameObject::Create("PortraitCamera", stage);
@@ -39,7 +39,7 @@ Platform::GameObject* BuildPreviewStage(Platform::GameObject& parent) {
     portraitCamera->IsMain = false;
     portraitCamera->Background = Platform::Color::Clear();
     portraitCamera->OrthographicSize = 1.2f;
-    portraitCamera->TargetTexture = std::make_shared<Platform::Texture2D>(PORTRAIT_TEXTURE_SIZE, PORTRAIT_TEXTURE_SIZE);
+    portraitCamera->TargetWidth = portraitCamera->TargetHeight = PORTRAIT_TEXTURE_SIZE;
     portraitCamera->CullingRoot = root;
     auto* portraits = portraitObject->AddComponent<Creatures::PortraitCamera>();
 

@@ -176,9 +176,11 @@ GameObject* RowTemplates::CharacterListRow(GameObject* parent) {
 GameObject* RowTemplates::CharacterSlotListRow(GameObject* parent) {
     auto* row = CreatureTile<UI::CharacterSlotListUI>("CharacterSlotListRow", parent, {200, 260});
     auto* object = row->GetGameObject();
-    // Two lines for a long name, the race in one line beneath.
+    // Two lines for a long name, the race in one line beneath. Every tile's name reads at one
+    // size: a longer one ends its second line with an ellipsis (the whole name is in the panel).
     row->DisplayNameLabel =
         Kit::Text("Name", object, {0.5f, 0.19f}, {190, 52}, {0, 0}, "", Kit::TINY_TEXT, Kit::INK);
+    row->DisplayNameLabel->SmallestShare = 1.0f;
     row->RaceLabel =
         Kit::Text("Race", object, {0.5f, 0.045f}, {190, 24}, {0, 0}, "", Kit::TINY_TEXT, Kit::INK);
     row->IsOnStationImage = Marker("OnStation", object, {0.8f, 0.92f}, {70, 34}, Kit::GO, "Busy");

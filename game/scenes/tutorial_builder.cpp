@@ -25,7 +25,14 @@ namespace {
 
 using Platform::GameObject;
 
-constexpr Platform::Color HIGHLIGHT_COLOUR{1.0f, 0.85f, 0.2f, 0.35f};
+// The highlight frames its target from outside: a line with a soft glow beyond it. Over the
+// target it is clear, so the target's label keeps its own colours.
+constexpr Platform::Color FRAME_COLOUR{1.0f, 0.85f, 0.2f, 1.0f};
+constexpr Platform::Color GLOW_COLOUR{1.0f, 0.85f, 0.2f, 0.35f};
+constexpr Platform::Color CLEAR{1, 1, 1, 0};
+constexpr float FRAME_GAP = 2;
+constexpr float FRAME_WIDTH = 8;
+constexpr float GLOW_WIDTH = 14;
 constexpr const char* POINTER_SPRITE = "Tutorial_Pointer";
 constexpr float SPEECH_WIDTH = 780;
 // Speech sits between the HUD's top rows and the floor, or under a popup that fills the screen.
@@ -47,11 +54,40 @@ Platform::Ref<Platform::RectTransform> RectOf(GameObject& canvas, const std::str
     return Platform::Ref<Platform::RectTransform>(object ? object->GetComponent<Platform::RectTransform>() : nullptr);
 }
 
+// A band of `width` around the parent's rectangle, `gap` outside its edges, in four bars that
+// take no taps.
+void Band(GameObject* parent, const std::string& name, float gap, float width, Platform::Color colour) {
+    const float out = gap + width;
+    struct Bar {
+        const char* Edge;
+        Platform::Vector2 AnchorMin, AnchorMax, OffsetMin, OffsetMax;
+    };
+    const Bar bars[] = {
+        {"Bottom", {0, 0}, {1, 0}, {-out, -out}, {out, -gap}},
+        {"Top", {0, 1}, {1, 1}, {-out, gap}, {out, out}},
+        {"Left", {0, 0}, {0, 1}, {-out, -gap}, {-gap, gap}},
+        {"Right", {1, 0}, {1, 1}, {gap, -gap}, {out, gap}},
+    };
+    for (const auto& bar : bars) {
+        auto* object = Kit::Stretched(name + bar.Edge, parent);
+        auto* rect = object->GetComponent<Platform::RectTransform>();
+        rect->SetAnchors(bar.AnchorMin, bar.AnchorMax);
+        rect->SetOffsetMin(bar.OffsetMin);
+        rect->SetOffsetMax(bar.OffsetMax);
+        auto* image = object->AddComponent<Platform::Image>();
+        image->Color = colour;
+        image->RaycastTarget = false;
+    }
+}
+
 template <class Highlight = UI::TutorialButton>
 UI::TutorialTemplate HighlightTemplate(std::string definitionName = {}) {
     return [definitionName](GameObject* parent) {
         auto* object = Kit::Placed(TutorialBuilder::HIGHLIGHT, parent, {0.5f, 0.5f}, {200, 200});
-        object->AddComponent<Platform::Image>()->Color = HIGHLIGHT_COLOUR;
+        // Clear, but it still takes the taps meant for the target.
+        object->AddComponent<Platform::Image>()->Color = CLEAR;
+        Band(object, "Glow", FRAME_GAP + FRAME_WIDTH, GLOW_WIDTH, GLOW_COLOUR);
+        Band(object, "Frame", FRAME_GAP, FRAME_WIDTH, FRAME_COLOUR);
         object->AddComponent<Platform::Button>();
         auto* highlight = object->AddComponent<Highlight>();
         if constexpr (std::is_same_v<Highlight, UI::TutorialStructureSlotButton>)

@@ -158,6 +158,20 @@ void Cheats::UnlockRandomCreature() {
         DebugLog::LogWarning("No creature reveal popup to show the new creature.");
 }
 
+namespace {
+
+// The requirement table and the level curve both truncate, so a level's requirement can still read
+// as the level below; the command steps on to the first total that shows the level asked for.
+int FirstTotalShowing(const Creatures::Xp& xp, int level) {
+    constexpr int MOST_STEPS = 4096;
+    int total = xp.GetXpRequirementForLevel(level);
+    for (int step = 0; step < MOST_STEPS && total < std::numeric_limits<int>::max() && xp.LevelWithXp(total) < level; ++step)
+        ++total;
+    return total;
+}
+
+}  // namespace
+
 void Cheats::SetWorkshopLevel(int level) {
     const int maxLevel = ::Architecture::Core::RemoteConfig::WorkshopSettings.WorkshopMaxLevel;
     if (level < 1 || level > maxLevel - 1) {
@@ -167,7 +181,7 @@ void Cheats::SetWorkshopLevel(int level) {
     if (!SystemOf<Workshop>().Xp) Fail("the workshop has no level");
     auto& xp = *SystemOf<Workshop>().Xp;
     // Set directly: the level-changed notification stays silent, so no level-up is recorded.
-    xp.TotalXp = xp.GetXpRequirementForLevel(level);
+    xp.TotalXp = FirstTotalShowing(xp, level);
     if (xp.XpChanged) xp.XpChanged(xp.TotalXp);
 }
 

@@ -12,6 +12,12 @@
 
 namespace Platform {
 
+Component::~Component() {
+    // A component freed before its start ran leaves no dangling entry; during the runtime's own
+    // teardown there is no current runtime, and its list goes with it.
+    if (_startSlot >= 0 && Runtime::HasCurrent()) Runtime::Current().ForgetStart(this);
+}
+
 Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
 
 void Component::SetEnabled(bool enabled) {

@@ -16,7 +16,7 @@ struct Transform;
 // OnDisable and OnDestroy.
 class Component : public Object {
 public:
-    ~Component() override = default;
+    ~Component() override;
 
     GameObject* GetGameObject() const { return _gameObject; }
     Transform& GetTransform() const;
@@ -56,11 +56,14 @@ private:
     friend class GameObject;
     friend class Lifecycle;
     friend class BehaviourList;
+    friend class Runtime;
 
     void MarkSkips(FrameCallback callback) { _skips[static_cast<int>(callback)] = true; }
     bool SkipsFrameCallback(FrameCallback callback) const { return _skips[static_cast<int>(callback)]; }
 
     int _listSlots[FRAME_CALLBACK_COUNT] = {-1, -1, -1};
+    // Where the component waits in the runtime's list of starts to run, or -1.
+    int _startSlot = -1;
     bool _skips[FRAME_CALLBACK_COUNT] = {false, false, false};
 
     GameObject* _gameObject = nullptr;
@@ -68,7 +71,6 @@ private:
     bool _awoken = false;
     bool _enabledCalled = false;
     bool _started = false;
-    bool _startQueued = false;
     bool _destroyCalled = false;
 };
 

@@ -29,8 +29,7 @@ void Lifecycle::Enable(Component* c) {
     if (c->_enabledCalled || !c->IsAlive()) return;
     c->_enabledCalled = true;
     Guard(c, "OnEnable", [c] { c->OnEnable(); });
-    if (!c->_started && !c->_startQueued) {
-        c->_startQueued = true;
+    if (!c->_started && c->_startSlot < 0) {
         Runtime::Current().QueueStart(c);
     } else if (c->_started) {
         Runtime::Current().JoinFrameCallbacks(c);
@@ -88,7 +87,6 @@ void Lifecycle::MarkTreeDead(GameObject* object) {
 void Lifecycle::MarkDead(Component* c) { c->MarkDead(); }
 
 void Lifecycle::Start(Component* c) {
-    c->_startQueued = false;
     if (c->_started || !c->IsAlive() || !c->_enabledCalled) return;
     c->_started = true;
     Runtime::Current().JoinFrameCallbacks(c);

@@ -13,23 +13,29 @@ struct LifeToken {
 // Base of scene objects and components.
 class Object {
 public:
-    Object() : _life(std::make_shared<LifeToken>()) {}
-    virtual ~Object() { _life->Alive = false; }
+    Object() = default;
+    virtual ~Object() {
+        if (_life) _life->Alive = false;
+    }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     bool IsAlive() const { return _alive; }
-    const std::shared_ptr<LifeToken>& Life() const { return _life; }
+    // Made at the first handle taken: most objects of a large scene never get one.
+    const std::shared_ptr<LifeToken>& Life() const {
+        if (!_life) _life = std::make_shared<LifeToken>(LifeToken{_alive});
+        return _life;
+    }
 
 protected:
     friend class Lifecycle;
     void MarkDead() {
         _alive = false;
-        _life->Alive = false;
+        if (_life) _life->Alive = false;
     }
 
 private:
-    std::shared_ptr<LifeToken> _life;
+    mutable std::shared_ptr<LifeToken> _life;
     // The token's answer kept beside the object: asked of every object every frame.
     bool _alive = true;
 };

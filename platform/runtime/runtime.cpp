@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/runtime/lifecycle.h"
 #include "platform/runtime/main_thread_queue.h"
@@ -85,13 +86,29 @@ void Runtime::RunFrameCallback(FrameCallback callback) {
     });
 }
 
-void Runtime::QueueStart(Component* component) { _pendingStarts.emplace_back(component); }
+void Runtime::QueueStart(Component* component) {
+    component->_startSlot = static_cast<int>(_pendingStarts.size());
+    _pendingStarts.push_back(component);
+}
+
+void Runtime::ForgetStart(Component* component) {
+    const auto slot = static_cast<std::size_t>(component->_startSlot);
+    if (slot < _pendingStarts.size() && _pendingStarts[slot] == component) _pendingStarts[slot] = nullptr;
+    component->_startSlot = -1;
+}
 
 void Runtime::RunStarts() {
-    auto pending = std::move(_pendingStarts);
-    _pendingStarts.clear();
-    for (auto& ref : pending)
-        if (Component* c = ref.Get()) Lifecycle::Start(c);
+    // Components queued by these starts wait for the next frame's.
+    const std::size_t due = _pendingStarts.size();
+    for (std::size_t i = 0; i < due; ++i) {
+        Component* c = std::exchange(_pendingStarts[i], nullptr);
+        if (!c) continue;
+        c->_startSlot = -1;
+        if (c->IsAlive()) Lifecycle::Start(c);
+    }
+    _pendingStarts.erase(_pendingStarts.begin(), _pendingStarts.begin() + static_cast<std::ptrdiff_t>(due));
+    for (std::size_t i = 0; i < _pendingStarts.size(); ++i)
+        if (Component* c = _pendingStarts[i]) c->_startSlot = static_cast<int>(i);
 }
 
 void Runtime::StepFrame(float dt) { RunFrame(dt, dt); }

@@ -65,6 +65,8 @@ public:
     RoutineScheduler& Routines() { return _routines; }
 
     void QueueStart(Component* component);
+    // Takes a component that is being freed out of the starts still to run.
+    void ForgetStart(Component* component);
     void QueueDestroy(GameObject* object);
     void QueueDestroy(Component* component);
     void FlushDestroyed();
@@ -95,8 +97,9 @@ private:
     BehaviourList _frameLists[FRAME_CALLBACK_COUNT] = {BehaviourList(FrameCallback::Update),
                                                        BehaviourList(FrameCallback::LateUpdate),
                                                        BehaviourList(FrameCallback::FixedUpdate)};
-    std::vector<Ref<Component>> _pendingStarts;
-    std::vector<Ref<GameObject>> _pendingStartsOwners;
+    // Plain pointers, each component knowing its place: a handle per component would cost every
+    // component of a large scene a life token. A freed component clears its own entry.
+    std::vector<Component*> _pendingStarts;
     std::vector<GameObject*> _destroyObjects;
     std::vector<Component*> _destroyComponents;
     std::vector<Hook> _hooks;

@@ -21,8 +21,13 @@ public:
     bool RichText() const { return _richText; }
     void SetRichText(bool on);
 
+    static constexpr float DEFAULT_SMALLEST_SHARE = 0.6f;
+
     float FontSize = 36;
     TextAlignment Alignment = TextAlignment::Center;
+    // Text too big for its box shrinks down to this share of FontSize before it is cut short with
+    // an ellipsis; 1 keeps the size (a row of tiles whose names should read alike).
+    float SmallestShare = DEFAULT_SMALLEST_SHARE;
 
     // The parsed pieces to draw.
     const std::vector<TextRun>& Runs() const;

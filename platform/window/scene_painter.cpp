@@ -418,9 +418,13 @@ ScenePainter::LaidLabel ScenePainter::Lay(const Label& label, const RectTransfor
     const Rect local = rect.GetRect();
     laid.Box = rect.WorldRect();
     if (local.Width <= 0 || laid.Box.Width <= 0) return laid;
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(label.FontSize * laid.Box.Width / local.Width)));
+    // Rounded to a hundredth of a pixel first: the width's float noise (labels at other places
+    // of one row) must not round a size on a half pixel up on one label and down on the next.
+    const float exact = std::round(label.FontSize * laid.Box.Width / local.Width * 100.0f) / 100.0f;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(exact)));
     auto fitted = TextLayout::Fit(label.Runs(), pixelSize, {laid.Box.Width, laid.Box.Height}, label.Alignment,
-                                  [&](const std::string& text, bool bold, int size) { return _device.TextWidth(text, size, bold); });
+                                  [&](const std::string& text, bool bold, int size) { return _device.TextWidth(text, size, bold); },
+                                  label.SmallestShare);
     laid.Pieces = std::move(fitted.Pieces);
     laid.PixelSize = fitted.PixelSize;
     laid.Origin = ToWindow({laid.Box.X, laid.Box.YMax()});

@@ -235,8 +235,8 @@ std::vector<TextLayout::Piece> TextLayout::Lay(const std::vector<TextRun>& runs,
 }
 
 TextLayout::Fitted TextLayout::Fit(const std::vector<TextRun>& runs, int pixelSize, Vector2 boxSize, TextAlignment alignment,
-                                   const SizedMeasure& measure) {
-    const int smallest = std::max(1, static_cast<int>(std::lround(pixelSize * SMALLEST_SHARE)));
+                                   const SizedMeasure& measure, float smallestShare) {
+    const int smallest = std::clamp(static_cast<int>(std::lround(pixelSize * smallestShare)), 1, std::max(1, pixelSize));
     int size = pixelSize;
     for (;;) {
         const Measure atSize = [&measure, size](const std::string& text, bool bold) { return measure(text, bold, size); };

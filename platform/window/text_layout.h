@@ -42,11 +42,11 @@ public:
     static std::vector<Piece> Lay(const std::vector<TextRun>& runs, float pixelSize, Vector2 boxSize,
                                   TextAlignment alignment, const Measure& measure);
     // Laid at the pixel size when it fits the box; else at the largest smaller size (down to
-    // SMALLEST_SHARE of it) that fits; else at that smallest size, with the lines that fit and the
+    // `smallestShare` of it) that fits; else at that smallest size, with the lines that fit and the
     // last of them ended with an ellipsis.
+    static constexpr float SMALLEST_SHARE = Label::DEFAULT_SMALLEST_SHARE;
     static Fitted Fit(const std::vector<TextRun>& runs, int pixelSize, Vector2 boxSize, TextAlignment alignment,
-                      const SizedMeasure& measure);
-    static constexpr float SMALLEST_SHARE = 0.6f;
+                      const SizedMeasure& measure, float smallestShare = SMALLEST_SHARE);
     static float LineHeight(float pixelSize) { return pixelSize * LINE_SPACING; }
 };
 

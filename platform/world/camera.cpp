@@ -44,6 +44,8 @@ Camera* Camera::FirstMainInScene() {
 float Camera::Aspect() const {
     if (TargetTexture && TargetTexture->Width > 0 && TargetTexture->Height > 0)
         return static_cast<float>(TargetTexture->Width) / static_cast<float>(TargetTexture->Height);
+    if (!TargetTexture && TargetWidth > 0 && TargetHeight > 0)
+        return static_cast<float>(TargetWidth) / static_cast<float>(TargetHeight);
     return ScreenWidth() / ScreenHeight();
 }
 
@@ -165,6 +167,7 @@ void DrawSprite(const Camera& camera, const SpriteRenderer& renderer, const Spri
 }  // namespace
 
 void Camera::Render() {
+    if (!TargetTexture && TargetWidth > 0 && TargetHeight > 0) TargetTexture = std::make_shared<Texture2D>(TargetWidth, TargetHeight);
     if (!TargetTexture) return;
     TargetTexture->Fill(Background);
     const GameObject* root = CullingRoot.Get();

@@ -24,6 +24,10 @@ public:
     // A camera with a target texture draws into it (software, so it works headless too) rather
     // than on the screen, and its aspect is the texture's.
     std::shared_ptr<Texture2D> TargetTexture;
+    // The size of a target texture made at the first Render: a stage that is never shown keeps
+    // no picture in memory.
+    int TargetWidth = 0;
+    int TargetHeight = 0;
     // When set, only renderers under this object are drawn (a stage's own layer).
     Ref<GameObject> CullingRoot;
 
@@ -40,7 +44,7 @@ public:
     Vector2 VisibleMin() const;
     Vector2 VisibleSize() const;
 
-    // Draws the sprite renderers in view into the target texture; nothing without one.
+    // Draws the sprite renderers in view into the target texture; nothing without one or a size for it.
     void Render();
 
     std::string TypeName() const override { return "Camera"; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -94,6 +95,35 @@ TEST_F(RuntimeTest, DestroyReadsGoneAtOnceAndRunsCallbacksAtEndOfFrame) {
     rt().StepFrame(0.016f);
     EXPECT_EQ(calls, (std::vector<std::string>{"O:OnDisable", "O:OnDestroy"}));
     EXPECT_EQ(rt().Scenes().FindByName("O"), nullptr);
+}
+
+namespace {
+
+// In its first update makes one object it destroys at once and one it keeps.
+struct Spawner : Component {
+    std::vector<std::string>* Calls = nullptr;
+    bool Spawned = false;
+    void Update() override {
+        if (std::exchange(Spawned, true)) return;
+        auto* brief = GameObject::Create("Brief");
+        AddRecorder(brief, *Calls, "Brief");
+        Destroy(brief);
+        AddRecorder(GameObject::Create("Kept"), *Calls, "Kept");
+    }
+};
+
+}  // namespace
+
+TEST_F(RuntimeTest, AComponentFreedBeforeItsStartIsSkippedAndTheOthersStartNextFrame) {
+    GameObject::Create("Spawner")->AddComponent<Spawner>()->Calls = &calls;
+    rt().StepFrame(0.016f);
+    // Their awakening came before the recorders were handed the list.
+    EXPECT_EQ(calls, (std::vector<std::string>{"Brief:OnDisable", "Brief:OnDestroy"}));
+    calls.clear();
+    rt().StepFrame(0.016f);
+    rt().StepFrame(0.016f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Kept:Start", "Kept:Update", "Kept:LateUpdate", "Kept:Update",
+                                               "Kept:LateUpdate"}));
 }
 
 TEST_F(RuntimeTest, PersistentObjectsSurviveSceneChanges) {

@@ -1,10 +1,12 @@
 // The developer console in the running workshop: "Load" loads the save and the workshop scene
-// again, so the floor shows the loaded grid.
+// again, so the floor shows the loaded grid; "SetWorkshopLevel" shows the asked level on the HUD.
 #include <gtest/gtest.h>
 
 #include "game/architecture/definition_library.h"
+#include "game/architecture/remote_config/remote_config.h"
 #include "game/definitions/station_definition.h"
 #include "game/world/grid_link.h"
+#include "game/world/workshop.h"
 #include "game/world/world_manager.h"
 #include "game/world/world_station.h"
 #include "platform/services/dev_console.h"
@@ -48,6 +50,18 @@ TEST_F(ConsoleScene, LoadReloadsTheWorkshopSceneAndTheFloorShowsTheLoadedGrid) {
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->GetComponent<World::WorldStation>()->GetStation(), station);
     EXPECT_EQ(station->GetWorldStation(), object->GetComponent<World::WorldStation>());
+}
+
+TEST_F(ConsoleScene, SetWorkshopLevelShowsTheAskedLevelOnTheHud) {
+    Platform::DevConsole::Instance().Open();
+    ASSERT_TRUE(Boot());
+    const int highest = Architecture::Core::RemoteConfig::WorkshopSettings.WorkshopMaxLevel - 1;
+    for (const int level : {10, 2, 37, 1, highest}) {
+        Platform::DevConsole::Instance().Run("SetWorkshopLevel " + std::to_string(level));
+        Step(2);
+        EXPECT_EQ(System<World::Workshop>().CurrentLevel(), level);
+        EXPECT_EQ(LabelText("Canvas/WorkshopLevel/LevelButton/Number"), std::to_string(level));
+    }
 }
 
 }  // namespace

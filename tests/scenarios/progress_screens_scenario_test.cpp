@@ -228,6 +228,13 @@ TEST_F(ProgressScreensScenario, TheCountdownShowsTwoDigitsForHoursMinutesAndSeco
     EXPECT_EQ(UI::ChallengePopupUI::FormatRemaining(-seconds(3)), "00:00:03") << "a passed time counts up again";
 }
 
+TEST_F(ProgressScreensScenario, AMailThatNeverExpiresShowsNoExpiryDate) {
+    SendSeeds(300);
+    ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/ButtonBar/MailButton"));
+    ASSERT_TRUE(IsShown(TOP_MAIL));
+    EXPECT_EQ(LabelText(TOP_MAIL + std::string("/Expiry")), "");
+}
+
 TEST_F(ProgressScreensScenario, AMailCollectedDoubledByAdCreditsTwiceItsSeedsOnceAndLeavesTheList) {
     auto mail = SendSeeds(300);
     const int before = Seeds();

@@ -15,8 +15,9 @@ void StagePreviewImage::LateUpdate() {
     auto* image = GetGameObject()->GetComponent<Platform::Image>();
     auto* stage = Architecture::Engine::Interface()->GetMono<Creatures::PuppetManager>();
     auto* camera = stage ? stage->TargetCamera.Get() : nullptr;
-    if (!image || !camera || !camera->TargetTexture) return;
+    if (!image || !camera) return;
     camera->Render();
+    if (!camera->TargetTexture) return;
     // A new picture only when the stage looks different, so the drawing side uploads it rarely.
     if (_shown && _shown->Rgba == camera->TargetTexture->Rgba && image->HasSprite()) return;
     auto sprite = std::make_shared<Platform::Sprite>();

@@ -39,7 +39,9 @@ void MailboxListUI::SetUI(const std::shared_ptr<ICanDisplayInList>& target) {
         if (reward && reward->GetRewardSprite()) image->SetSprite(reward->GetRewardSprite());
         else image->ClearSprite();
     }
-    if (auto* expiry = ExpiryLabel.Get()) expiry->SetText(mail ? ShortDate(mail->ExpiresAt) : std::string());
+    // A mail that never expires shows no date: "1/1/0001" would only puzzle.
+    const bool expires = mail && mail->ExpiresAt != Mailbox::Mail::Never();
+    if (auto* expiry = ExpiryLabel.Get()) expiry->SetText(expires ? ShortDate(mail->ExpiresAt) : std::string());
 }
 
 bool MailboxListUI::IsHeld(const std::shared_ptr<Mailbox::Mail>& mail) {

@@ -78,8 +78,8 @@ TEST_F(StageTest, PortraitIsTakenOnlyOnceEveryCosmeticIsOnAndAFrameIsDrawn) {
     // The visuals load at once, so the figure is dressed already, but the portrait waits for the frame's end.
     ASSERT_NE(_stage->LastSpawned(), nullptr);
     for (const auto& slot : _stage->Slots()) {
-        ASSERT_NE(slot->VisibleSprite->GetSprite(), nullptr);
-        EXPECT_EQ(slot->VisibleSprite->GetSprite()->Name, lily->GetEquipment(slot->Type)->WorldDisplay);
+        ASSERT_NE(slot->ShownSprite(), nullptr);
+        EXPECT_EQ(slot->ShownSprite()->Name, lily->GetEquipment(slot->Type)->WorldDisplay);
     }
     EXPECT_FALSE(Portraits().HasTexture(lily->Guid));
     Step();
@@ -116,9 +116,9 @@ TEST_F(StageTest, CosmeticsPreviewShowsOnlyThePreviewedCosmetic) {
     ASSERT_NE(figure, nullptr);
     auto* eye = figure->Find("Slot_Eye")->GetComponent<Creatures::EquipmentSlot>();
     auto* top = figure->Find("Slot_Top")->GetComponent<Creatures::EquipmentSlot>();
-    ASSERT_NE(eye->VisibleSprite->GetSprite(), nullptr);
-    EXPECT_EQ(eye->VisibleSprite->GetSprite()->Name, "Cosmetic_3");
-    EXPECT_EQ(top->VisibleSprite->GetSprite(), nullptr);
+    ASSERT_NE(eye->ShownSprite(), nullptr);
+    EXPECT_EQ(eye->ShownSprite()->Name, "Cosmetic_3");
+    EXPECT_EQ(top->ShownSprite(), nullptr);
 }
 
 TEST_F(StageTest, PreviewOnAFigureWithoutThatSlotShowsItUndressedSilently) {
@@ -135,7 +135,7 @@ TEST_F(StageTest, PreviewOnAFigureWithoutThatSlotShowsItUndressedSilently) {
     ASSERT_NE(_stage->LastSpawned(), nullptr);
     EXPECT_FALSE(log.Contains(Platform::LogLevel::Error, "does not contain key"));
     for (auto* slot : _stage->LastSpawned()->GetComponentsInChildren<Creatures::EquipmentSlot>(true))
-        EXPECT_EQ(slot->VisibleSprite->GetSprite(), nullptr);
+        EXPECT_EQ(slot->ShownSprite(), nullptr);
 }
 
 TEST_F(StageTest, SpeciesWithoutAFigureLeavesTheStageEmptyAndLogs) {

@@ -274,17 +274,18 @@ TEST_F(FigureTest, WearsItsCosmeticsAndChangesThemWhileShown) {
     creature->SetEquipment(_hat);
     auto* figure = FigureAt(PlaceStation(_stationDefinition, {0, 0, 0}), creature);
     auto top = [&] { return figure->GetGameObject()->Find("Slot_Top")->GetComponent<Creatures::EquipmentSlot>(); };
-    ASSERT_NE(top()->VisibleSprite.Get(), nullptr);
-    ASSERT_NE(top()->VisibleSprite->GetSprite(), nullptr);
-    EXPECT_EQ(top()->VisibleSprite->GetSprite()->Name, "Cosmetic_Hat");
-    EXPECT_TRUE(top()->VisibleSprite->GetGameObject()->ActiveSelf());
+    ASSERT_NE(top()->Visual(), nullptr);
+    ASSERT_NE(top()->ShownSprite(), nullptr);
+    EXPECT_EQ(top()->ShownSprite()->Name, "Cosmetic_Hat");
+    EXPECT_TRUE(top()->Visual()->GetGameObject()->ActiveSelf());
 
     auto crown = MakeCosmetic(602, Definitions::EquipSlotType::Top, "Worn_FlowerCrown");
     creature->SetEquipment(crown);
     Step(1);
-    EXPECT_EQ(top()->VisibleSprite->GetSprite()->Name, "Worn_FlowerCrown");
+    ASSERT_NE(top()->ShownSprite(), nullptr);
+    EXPECT_EQ(top()->ShownSprite()->Name, "Worn_FlowerCrown");
     // The crown has its own placement on this slot.
-    EXPECT_EQ(top()->VisibleSprite->GetTransform().LocalScale, Vector3(1.1f, 1.1f, 1));
+    EXPECT_EQ(top()->Visual()->GetTransform().LocalScale, Vector3(1.1f, 1.1f, 1));
 }
 
 TEST_F(FigureTest, MissingSlotIsLoggedInBothPassesAndTheOtherCosmeticsShow) {
@@ -304,8 +305,8 @@ TEST_F(FigureTest, MissingSlotIsLoggedInBothPassesAndTheOtherCosmeticsShow) {
         if (line.find("Creature Lily does not contain key for Back") != std::string::npos) ++missing;
     EXPECT_EQ(missing, 2);
     auto* top = figure->GetGameObject()->Find("Slot_Top")->GetComponent<Creatures::EquipmentSlot>();
-    ASSERT_NE(top->VisibleSprite->GetSprite(), nullptr);
-    EXPECT_EQ(top->VisibleSprite->GetSprite()->Name, "Cosmetic_Hat");
+    ASSERT_NE(top->ShownSprite(), nullptr);
+    EXPECT_EQ(top->ShownSprite()->Name, "Cosmetic_Hat");
 }
 
 TEST_F(FigureTest, FacesByMirroringExceptUpLeftAndDownRight) {

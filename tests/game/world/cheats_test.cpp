@@ -141,9 +141,12 @@ TEST_F(CheatsTest, SetWorkshopLevelSetsTheRequirementWithinRange) {
         WorkshopXp().LevelChanged = [&](int) { ++levelUps; };
         Console().Run("SetWorkshopLevel " + c.Argument);
         if (c.Applies) {
-            const int expected = WorkshopXp().GetXpRequirementForLevel(c.Level);
-            EXPECT_EQ(WorkshopXp().TotalXp, expected) << c.Argument;
-            EXPECT_EQ(changed, std::vector<int>{expected}) << c.Argument;
+            // The start of the level: the first total at or past the requirement that shows it.
+            const int total = WorkshopXp().TotalXp;
+            EXPECT_GE(total, WorkshopXp().GetXpRequirementForLevel(c.Level)) << c.Argument;
+            EXPECT_EQ(WorkshopXp().LevelWithXp(total), c.Level) << c.Argument;
+            EXPECT_LT(WorkshopXp().LevelWithXp(total - 1), c.Level) << c.Argument;
+            EXPECT_EQ(changed, std::vector<int>{total}) << c.Argument;
         } else {
             EXPECT_EQ(WorkshopXp().TotalXp, before) << c.Argument;
             EXPECT_TRUE(changed.empty()) << c.Argument;

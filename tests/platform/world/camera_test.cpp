@@ -1,4 +1,5 @@
-// Which camera is the main one as cameras come, go, are switched off and change their role.
+// Which camera is the main one as cameras come, go, are switched off and change their role, and
+// the picture a camera with a target size draws into.
 #include <gtest/gtest.h>
 
 #include "platform/runtime/game_object.h"
@@ -52,6 +53,20 @@ TEST_F(MainCameraTest, OfSeveralMainCamerasTheFirstInTheSceneWins) {
     EXPECT_EQ(Camera::Main(), first);
     first->SetEnabled(false);
     EXPECT_EQ(Camera::Main(), second);
+}
+
+TEST_F(MainCameraTest, ATargetSizeAloneMakesThePictureAtTheFirstRender) {
+    auto* stage = NewCamera("Stage", false);
+    stage->TargetWidth = 32;
+    stage->TargetHeight = 16;
+    stage->Background = {0, 0, 1, 1};
+    EXPECT_EQ(stage->TargetTexture, nullptr);
+    EXPECT_FLOAT_EQ(stage->Aspect(), 2.0f);
+    stage->Render();
+    ASSERT_NE(stage->TargetTexture, nullptr);
+    EXPECT_EQ(stage->TargetTexture->Width, 32);
+    EXPECT_EQ(stage->TargetTexture->Height, 16);
+    EXPECT_EQ(stage->TargetTexture->GetPixel(31, 15), (Platform::Color{0, 0, 1, 1}));
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ protected:
         EXPECT_NEAR(over.Width, covered.Width, 1);
         EXPECT_NEAR(over.Height, covered.Height, 1);
         EXPECT_TRUE(highlight->GetGameObject()->GetComponent<UI::TutorialButton>()->IsShown());
+        ExpectFramedNotTinted(highlight->GetGameObject(), covered);
         auto* arrow = Find(ARROW);
         EXPECT_NE(arrow, nullptr) << "every step points at its target";
         if (arrow) {
@@ -95,6 +96,20 @@ protected:
             EXPECT_NEAR(at.y, aim.y, 2);
         }
         ASSERT_TRUE(TapButton(HIGHLIGHT));
+    }
+
+    // The highlight is drawn around its target, so the target and its label keep their colours.
+    static void ExpectFramedNotTinted(Platform::GameObject* highlight, const Platform::Rect& target) {
+        int drawn = 0;
+        for (auto* graphic : highlight->GetComponentsInChildren<Platform::Graphic>()) {
+            if (graphic->EffectiveAlpha() <= 0) continue;
+            ++drawn;
+            const auto box = RectOf(graphic->GetGameObject())->WorldRect();
+            const bool overTarget = box.X < target.XMax() - 1 && box.XMax() > target.X + 1 && box.Y < target.YMax() - 1 &&
+                                    box.YMax() > target.Y + 1;
+            EXPECT_FALSE(overTarget) << graphic->GetGameObject()->Name << " is drawn over the target";
+        }
+        EXPECT_GT(drawn, 0) << "the target is framed";
     }
 
     void PlayWholeTutorial() {

@@ -103,8 +103,8 @@ TEST_F(MailRowTest, ShowsTheMailAndAReusedRowKeepsNoRewardOfTheMailBefore) {
     _row->SetUI(plain);
     EXPECT_EQ(_row->AmountLabel->Text(), "");
     EXPECT_FALSE(_row->DisplayImage->HasSprite());
-    // Never set: the earliest date.
-    EXPECT_EQ(_row->ExpiryLabel->Text(), "1/1/0001");
+    // Never set: it never expires, and no date is shown.
+    EXPECT_EQ(_row->ExpiryLabel->Text(), "");
     _row->CollectMail();
     EXPECT_FALSE(_confirmation->IsOpen());
     EXPECT_FALSE(_collect->IsOpen());
