@@ -22,7 +22,8 @@ public:
     // The question-and-message dialog as the data describes it.
     virtual void ShowDialog(const ::UI::ConfirmationWindowData& data) = 0;
     // A "Yes" and a "No" that answer the requester.
-    virtual void AskYesNo(const std::string& header, const std::string& message, ::UI::ConfirmationNotifier notifier) = 0;
+    virtual void AskYesNo(const std::string& header, const std::string& message,
+                          ::UI::ConfirmationNotifier notifier) = 0;
     // A plain message with one "Ok".
     virtual void Tell(const std::string& message) = 0;
 
