@@ -217,7 +217,7 @@ TEST_F(CreatureNameTileWindowTest, TilesReadAtOneSizeAndALongNameKeepsToTwoLines
         read.push_back(tile ? ReadTile(tile) : TileText{});
         if (step == 0) raceSizes = RaceSizes(Platform::UiDriver::Find("Canvas/CreatureManagementViews/Root"));
     });
-    ASSERT_EQ(HeadlessRunner::Run(Options({"--frames", std::to_string(SET_UP_FRAME + 40 + 30 * names.size() + 10), "--age", "30",
+    ASSERT_EQ(GameLoop::Run(Options({"--frames", std::to_string(SET_UP_FRAME + 40 + 30 * names.size() + 10), "--age", "30",
                                            "--seed", "5", "--data-dir", TestSupport::ReturningPlayerFolder(_folder / "data")})),
               0);
     ASSERT_TRUE(opened);
