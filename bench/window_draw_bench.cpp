@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/world/camera.h"
 #include "platform/world/sprite_renderer.h"
 #include "platform/world/tile_grid_renderer.h"
+#include "support/booted_workshop.h"
 
 // Drawing a large scene in the window against the frame budget at 60 frames per second: hundreds of
 // world sprites over the grid, and a full interface (panels, rich-text labels with icons, a masked
@@ -153,6 +155,59 @@ void BM_WindowDrawsALargeScene(benchmark::State& state) {
     StaticResets::ResetAll();
 }
 BENCHMARK(BM_WindowDrawsALargeScene)->Arg(300)->Arg(600)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The game's own drawing work per frame in the real window, with a booted workshop of staffed
+// stations on the floor: the painter's walk over the scene, its vertices, text layout, label
+// textures and every SDL call it makes to hand them over. Presenting the frame (where the
+// renderer's driver draws what it was handed) is timed apart and not in the share.
+void BM_WindowDrawPassOfLinkedWorkshop(benchmark::State& state) {
+    if (!Window::DisplayAvailable()) {
+        state.SkipWithError("needs a display: run under xvfb-run");
+        return;
+    }
+    BenchSupport::BootedWorkshop workshop(static_cast<int>(state.range(0)));
+    if (!workshop.Ready()) {
+        state.SkipWithError("the start-up did not reach the workshop");
+        return;
+    }
+    Window window;
+    auto settings = Window::DefaultSettings("Idle Workshop bench");
+    settings.VSync = false;
+    std::string error;
+    if (!window.Open(settings, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    // The first frames make each picture's texture once.
+    for (int i = 0; i < 3; ++i) {
+        window.PumpEvents();
+        workshop.StepFrame();
+        window.Draw();
+    }
+    using Clock = std::chrono::steady_clock;
+    double paint = 0, present = 0;
+    for (auto _ : state) {
+        window.PumpEvents();
+        workshop.StepFrame();
+        const auto start = Clock::now();
+        window.Painter()->Paint();
+        const auto painted = Clock::now();
+        window.Device()->EndFrame();
+        const auto end = Clock::now();
+        const double paintSeconds = std::chrono::duration<double>(painted - start).count();
+        paint += paintSeconds;
+        present += std::chrono::duration<double>(end - painted).count();
+        state.SetIterationTime(paintSeconds);
+    }
+    const double frames = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["paint_ms"] = paint * 1000.0 / frames;
+    state.counters["present_ms"] = present * 1000.0 / frames;
+    state.counters["batches"] = window.Painter()->TriangleBatches();
+    state.counters["BudgetShare"] = paint / frames / BenchSupport::BootedWorkshop::FRAME;
+    state.counters["GoalShareAtMost"] = 0.1;
+    state.SetLabel(window.RendererName());
+}
+BENCHMARK(BM_WindowDrawPassOfLinkedWorkshop)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The painter's own share of a frame: walking the same scene into draw calls for a device that
 // draws nothing (no display needed).

@@ -44,10 +44,18 @@ def ratio_row(b):
 
 
 def frame_row(b):
-    """A frame's share of the 60 Hz budget; the goal holds at the largest workshop."""
+    """A share of the 60 Hz budget: against the bench's own goal when it gives one, else the frame's
+    goal at the largest workshop."""
     share = b["BudgetShare"]
     size = int(b["name"].split("/")[1])
     measured = f"{share * 100:.2f}% ({share * FRAME_MS * 1000:.0f} us)"
+    if "GoalShareAtMost" in b:
+        goal = b["GoalShareAtMost"]
+        row = (short_name(b["name"]), f"at most {goal * 100:g}%", measured, share <= goal)
+        # The window's drawing pass says what it left out: the driver's own time presenting the frame.
+        if "present_ms" in b:
+            row += (f"presenting apart: {b['present_ms']:.2f} ms, {b.get('label', '')} renderer",)
+        return row
     if size != FRAME_GOAL_SIZE:
         return (short_name(b["name"]), "-", measured, True)
     return (short_name(b["name"]), f"at most {FRAME_GOAL_SHARE * 100:g}%", measured, share <= FRAME_GOAL_SHARE)

@@ -22,7 +22,6 @@ public:
     // After a load that finished: keeps an object alive that saves on focus loss and quit.
     static void KeepSavingAfterLoad();
 
-    static bool LoadFinished() { return _loadFinished; }
     static void ResetForTests() { _loadFinished = false; }
 
 protected:

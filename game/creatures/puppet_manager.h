@@ -52,7 +52,6 @@ public:
     const std::shared_ptr<Creature>& CurrentCreature() const { return _currentCreature; }
     const std::vector<Platform::Ref<EquipmentSlot>>& Slots() const { return _slots; }
     const Bounds& TargetBounds() const { return _targetBounds; }
-    bool IsBusy() const { return _routine.IsRunning(); }
 
 private:
     void StartRequest(Platform::Routine request);

@@ -56,10 +56,8 @@ public:
     Platform::Vector3 HomePosition() const { return _homePosition; }
     Platform::Vector3 LeisurePosition() const { return _leisurePosition; }
     float WaitTime() const { return _waitTime; }
-    int WorkingAnimationIndex() const { return _workingAnimationIndex; }
     Platform::NavMeshAgent* Agent() const { return _agent.Get(); }
     Platform::NavMeshObstacle* Obstacle() const { return _obstacle.Get(); }
-    bool IsWalking() const { return _currentRoutine.IsRunning(); }
 
     std::string TypeName() const override { return "WorldCreature"; }
 

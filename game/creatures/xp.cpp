@@ -87,8 +87,4 @@ void XpFromJson(const Platform::Json& j, Xp& xp) {
     if (xp.TotalXp < 0) xp.TotalXp = freshTotal;
 }
 
-void to_json(Platform::Json& j, const Xp& xp) { j = XpToJson(xp); }
-
-void from_json(const Platform::Json& j, Xp& xp) { XpFromJson(j, xp); }
-
 }  // namespace Creatures

@@ -41,11 +41,6 @@ public:
     void SetMod(float mod) { _xpModulus = mod; }
     float GetMod() const { return _xpModulus; }
 
-    // Saved as {"_totalXp": total, "_xpModulus": modulus, "TotalXp": total}.
-    friend void to_json(Platform::Json& j, const Xp& xp);
-    // Applies each member it finds over the current values; unknown members are skipped.
-    friend void from_json(const Platform::Json& j, Xp& xp);
-
 private:
     friend Platform::Json XpToJson(const Xp& xp);
     friend void XpFromJson(const Platform::Json& j, Xp& xp);
@@ -53,7 +48,9 @@ private:
     float _xpModulus = DEFAULT_MODULUS;
 };
 
+// Saved as {"_totalXp": total, "_xpModulus": modulus, "TotalXp": total}.
 Platform::Json XpToJson(const Xp& xp);
+// Applies each member it finds over the current values; unknown members are skipped.
 void XpFromJson(const Platform::Json& j, Xp& xp);
 
 }  // namespace Creatures

@@ -16,10 +16,4 @@ std::shared_ptr<CoreDefinition> DefinitionFactory::Create(const std::string& kin
     return it == Makers().end() ? nullptr : it->second();
 }
 
-std::vector<std::string> DefinitionFactory::Kinds() {
-    std::vector<std::string> kinds;
-    for (const auto& [k, _] : Makers()) kinds.push_back(k);
-    return kinds;
-}
-
 }  // namespace Definitions

@@ -19,7 +19,6 @@ public:
     static void Register(const std::string& kind, Maker maker);
     // Nothing for an unknown kind.
     static std::shared_ptr<CoreDefinition> Create(const std::string& kind);
-    static std::vector<std::string> Kinds();
 };
 
 }  // namespace Definitions

@@ -126,9 +126,6 @@ void FieldReader::Read(const char* name, Statistics::Statistic& value) const {
 void FieldReader::Read(const char* name, std::vector<Statistics::Statistic>& value) const {
     ReadEnumList(*this, name, StatisticNames(), value);
 }
-void FieldReader::Read(const char* name, World::TrackedGameStat& value) const {
-    ReadEnumField(*this, name, TrackedGameStatNames(), value);
-}
 void FieldReader::Read(const char* name, std::vector<World::TrackedGameStat>& value) const {
     ReadEnumList(*this, name, TrackedGameStatNames(), value);
 }

@@ -37,7 +37,6 @@ public:
     // Enumerations: a number or the value's name.
     void Read(const char* name, Statistics::Statistic& value) const;
     void Read(const char* name, std::vector<Statistics::Statistic>& value) const;
-    void Read(const char* name, World::TrackedGameStat& value) const;
     void Read(const char* name, std::vector<World::TrackedGameStat>& value) const;
     void Read(const char* name, CreatureRace& value) const;
     void Read(const char* name, StationCategory& value) const;

@@ -111,6 +111,4 @@ bool StatisticExtensions::DoesRaceMatchStatistic(Statistic statistic, Definition
     return false;
 }
 
-bool StatisticExtensions::IsDefined(int value) { return value >= 0 && value <= STATISTIC_LAST; }
-
 }  // namespace Statistics

@@ -20,9 +20,6 @@ public:
 
     // The race's production or price statistic.
     static bool DoesRaceMatchStatistic(Statistic statistic, Definitions::CreatureRace race);
-
-    // Whether a number read from outside names a statistic (0 to 64).
-    static bool IsDefined(int value);
 };
 
 }  // namespace Statistics

@@ -340,8 +340,8 @@ void InventoryManager::Load(const Platform::SaveFileSettings& settings) {
     if (json && !json->is_array()) Platform::LoadReport::NotAList(Key("UnlockedEquipment"));
     _unlockedEquipment = json && json->is_array() ? EquipmentFromJson(*json, Key("UnlockedEquipment")) : DefaultEquipment();
 
-    if (auto json = SaveSerializer::LoadJson(Key("OwnedDecorations"), settings))
-        _ownedDecorations = Definitions::Refs::FromIds<Definitions::DecorationDefinition>(*json, Key("OwnedDecorations"));
+    if (auto decorationIds = SaveSerializer::LoadJson(Key("OwnedDecorations"), settings))
+        _ownedDecorations = Definitions::Refs::FromIds<Definitions::DecorationDefinition>(*decorationIds, Key("OwnedDecorations"));
     else
         _ownedDecorations = DefaultDecorations();
 
@@ -352,8 +352,8 @@ void InventoryManager::Load(const Platform::SaveFileSettings& settings) {
     _transferOldEquipment = false;
     SaveSerializer::Save(Key("TransferOldEquipment"), false, settings);
     std::vector<std::shared_ptr<Definitions::EquipmentDefinition>> legacy;
-    if (auto json = SaveSerializer::LoadJson(Key("OwnedEquipment"), settings))
-        legacy = Definitions::Refs::FromIds<Definitions::EquipmentDefinition>(*json, Key("OwnedEquipment"));
+    if (auto legacyIds = SaveSerializer::LoadJson(Key("OwnedEquipment"), settings))
+        legacy = Definitions::Refs::FromIds<Definitions::EquipmentDefinition>(*legacyIds, Key("OwnedEquipment"));
     for (const auto& definition : legacy) AddEquipment(definition);
 }
 

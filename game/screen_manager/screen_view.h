@@ -99,11 +99,6 @@ public:
         if (T* panel = FindPanel<T>()) return panel->Close();
         PanelNotFound<T>();
     }
-    // Whether a panel of exactly type T is linked, without the look-up warning.
-    template <class T>
-    bool HasViewPanel() const {
-        return FindPanel<T>() != nullptr;
-    }
 
     void RefreshAllPanels(const ViewData& data);
     void CloseAllPartViews();

@@ -17,14 +17,6 @@ struct RewardPopupUIData {
     std::shared_ptr<Definitions::CoreDefinition> Definition;
     // Currency amounts in the order they were granted.
     std::optional<Amounts> RewardAmounts;
-
-    // The amounts of any map of currency to amount, in its enumeration order.
-    template <class Map>
-    static Amounts AmountsOf(const Map& amounts) {
-        Amounts out;
-        for (const auto& [type, amount] : amounts) out.emplace_back(type, static_cast<int>(amount));
-        return out;
-    }
 };
 
 }  // namespace UI

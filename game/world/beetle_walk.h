@@ -15,8 +15,6 @@ public:
     float Speed = 0.6f;
     float Reach = 1.5f;
 
-    // Which way it walks: +1 right, -1 left.
-    int Heading() const { return _heading; }
     std::string TypeName() const override { return "BeetleWalk"; }
 
 protected:

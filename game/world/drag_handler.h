@@ -29,7 +29,6 @@ public:
     static bool IsBeyondDragDistance(Platform::Vector3 start, Platform::Vector3 now, float dragDistance) {
         return Platform::Vector3::Distance(now, start) > dragDistance;
     }
-    bool IsDragUnderWay() const { return _isDragging; }
     Platform::Vector3 TargetCameraPosition() const { return _targetCameraPosition; }
 
     std::string TypeName() const override { return "DragHandler"; }

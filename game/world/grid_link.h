@@ -40,12 +40,8 @@ public:
 
     Platform::GameObject* StationObjectAt(const GridCell& cell) const { return Lookup(_managedObjects, cell); }
     Platform::GameObject* RugObjectAt(const GridCell& cell) const { return Lookup(_managedRugs, cell); }
-    Platform::GameObject* DecorationObjectAt(const GridCell& cell) const {
-        return Lookup(_managedStructureDecorations, cell);
-    }
     std::size_t StationObjectCount() const { return _managedObjects.size(); }
     std::size_t RugObjectCount() const { return _managedRugs.size(); }
-    std::size_t DecorationObjectCount() const { return _managedStructureDecorations.size(); }
 
     // "(x, y, z)_DisplayName"
     static std::string ObjectName(const GridCell& cell, const Definitions::StructureDefinition& definition);

@@ -59,7 +59,6 @@ public:
     void OnCreatureChanged(const std::shared_ptr<Creatures::Creature>& creature);
     Creatures::WorldCreature* ManagedCreature() const { return _managedCreature.Get(); }
 
-    Platform::GameObject* CharacterRoot() const { return _characterRoot.Get(); }
     // Where a creature stands at this station (also when resting here).
     Platform::Vector3 CreatureRestingPosition() const;
 

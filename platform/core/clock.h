@@ -14,9 +14,6 @@ using Milliseconds = std::chrono::milliseconds;
 // Broken-down local wall-clock time.
 struct LocalDateTime {
     int Year = 1970, Month = 1, Day = 1, Hour = 0, Minute = 0, Second = 0;
-    bool SameDate(const LocalDateTime& other) const {
-        return Year == other.Year && Month == other.Month && Day == other.Day;
-    }
 };
 
 // The injectable clock: UTC now, and local time through a settable offset from UTC.

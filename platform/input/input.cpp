@@ -132,8 +132,6 @@ void Input::AddZoom(float delta) {
     State().PendingZoom += delta;
 }
 
-bool Input::Pending() { return !State().Queue.empty(); }
-
 int Input::AddFrameListener(std::function<void()> listener) {
     InputState& s = State();
     const int id = s.NextListenerId++;

@@ -29,7 +29,6 @@ public:
     // Begin, then end on the next frame, at one point.
     static void Tap(Vector2 position, int fingerId = 0);
     static void AddZoom(float delta);
-    static bool Pending();
 
     // Called after the touch list is updated, in the input phase (the interface's event system).
     static int AddFrameListener(std::function<void()> listener);

@@ -43,7 +43,6 @@ public:
         _entries.push_back(std::move(entry));
     }
 
-    bool Knows(const std::string& kind) const { return FindKind(kind) != nullptr; }
     std::vector<std::string> Kinds() const {
         std::vector<std::string> kinds;
         for (const auto& e : _entries) kinds.push_back(e.Kind);

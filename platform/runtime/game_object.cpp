@@ -22,10 +22,19 @@ Vector3 Rotate(Vector3 v, float degrees) {
 }  // namespace
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 scaled{local.x * LocalScale.x, local.y * LocalScale.y, local.z * LocalScale.z};
-    Vector3 inParent = Rotate(scaled, LocalRotation) + LocalPosition;
-    if (Owner && Owner->Parent()) return Owner->Parent()->GetTransform().TransformPoint(inParent);
-    return inParent;
+    TransformPoints(&local, 1);
+    return local;
+}
+
+void Transform::TransformPoints(Vector3* points, std::size_t count) const {
+    for (const Transform* level = this; level;) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vector3 scaled{points[i].x * level->LocalScale.x, points[i].y * level->LocalScale.y,
+                                 points[i].z * level->LocalScale.z};
+            points[i] = Rotate(scaled, level->LocalRotation) + level->LocalPosition;
+        }
+        level = level->Owner && level->Owner->Parent() ? &level->Owner->Parent()->GetTransform() : nullptr;
+    }
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ struct Transform {
     void SetPosition(Vector3 world);
     Vector3 LossyScale() const;
     Vector3 TransformPoint(Vector3 local) const;
+    // Each point as TransformPoint places it, in one walk up the parents.
+    void TransformPoints(Vector3* points, std::size_t count) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 };
 

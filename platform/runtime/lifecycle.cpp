@@ -123,9 +123,6 @@ bool Lifecycle::SkipsFrameCallback(const Component* c, FrameCallback callback) {
     return c->SkipsFrameCallback(callback);
 }
 
-bool Lifecycle::IsStarted(const Component* c) { return c->_started; }
-bool Lifecycle::IsEnabledCalled(const Component* c) { return c->_enabledCalled; }
-
 }  // namespace Platform
 
 namespace Platform {

@@ -41,9 +41,6 @@ public:
     static void ResumeFrameCallback(Component* component, FrameCallback callback);
     static bool SkipsFrameCallback(const Component* component, FrameCallback callback);
 
-    static bool IsStarted(const Component* component);
-    static bool IsEnabledCalled(const Component* component);
-
     // Runs a callback; an exception is logged and the frame goes on.
     template <class Fn>
     static void Guard(const Component* component, const char* callback, Fn&& fn) {

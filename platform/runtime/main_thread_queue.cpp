@@ -45,11 +45,6 @@ void MainThreadQueue::Drain() {
     }
 }
 
-std::size_t MainThreadQueue::Pending() {
-    std::lock_guard lock(State().Mutex);
-    return State().Work.size();
-}
-
 void MainThreadQueue::Reset() {
     std::lock_guard lock(State().Mutex);
     State().Work.clear();

@@ -12,7 +12,6 @@ public:
     static void Post(std::function<void()> work);
     // Runs everything posted so far, including work posted while draining.
     static void Drain();
-    static std::size_t Pending();
     static void Reset();
 };
 

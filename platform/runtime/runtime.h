@@ -37,7 +37,6 @@ public:
     double Time() const { return _time; }
     float DeltaTime() const { return _deltaTime; }
     std::int64_t FrameCount() const { return _frameCount; }
-    bool InFrame() const { return _inFrame; }
     bool InEndOfFramePhase() const { return _inEndOfFrame; }
 
     int TargetFrameRate = -1;
@@ -54,7 +53,6 @@ public:
     // Calls every component's quit callback and every quit listener once; the loop owner then stops.
     void Quit();
     bool QuitRequested() const { return _quitRequested; }
-    void AddQuitListener(std::function<void()> listener) { _quitListeners.push_back(std::move(listener)); }
 
     // Platform services hook their per-frame work into a phase; the id removes it.
     int AddPhaseHook(FramePhase phase, std::function<void(float dt)> hook);

@@ -82,10 +82,6 @@ int SceneManager::AddSceneLoadedListener(SceneLoadedListener listener) {
     return id;
 }
 
-void SceneManager::RemoveSceneLoadedListener(int id) {
-    std::erase_if(_sceneLoadedListeners, [id](const auto& entry) { return entry.first == id; });
-}
-
 Task<Scene*> SceneManager::LoadSceneAsync(const std::string& key, LoadSceneMode mode) {
     return Task<Scene*>::FromResult(LoadScene(key, mode));
 }

@@ -63,7 +63,6 @@ public:
     // Told after every scene load, once the new scene's creation and enable callbacks have run.
     using SceneLoadedListener = std::function<void(Scene*, LoadSceneMode)>;
     int AddSceneLoadedListener(SceneLoadedListener listener);
-    void RemoveSceneLoadedListener(int id);
 
     Scene* ActiveScene();
     // The first loaded scene of that name, or none.
@@ -74,7 +73,6 @@ public:
     // scene is not loaded.
     bool UnloadScene(Scene* scene);
     Scene& PersistentScene() { return *_persistent; }
-    bool IsBuilding() const { return _building != nullptr; }
     Scene* SceneForNewObjects();
 
     // Moves a root object (or the root of the given object) to the persistent scene.

@@ -104,12 +104,6 @@ public:
         s->Done = true;
         return Task(s);
     }
-    static Task FromException(std::exception_ptr e) {
-        auto s = std::make_shared<State>();
-        s->Error = e;
-        s->Done = true;
-        return Task(s);
-    }
 
     bool IsValid() const { return static_cast<bool>(_state); }
     bool IsCompleted() const { return _state && _state->Done; }

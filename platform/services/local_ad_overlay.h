@@ -27,7 +27,6 @@ public:
     static LocalAdOverlay* Create(const std::string& placement, double durationSeconds, bool waitForClose,
                                   Finished onFinished);
 
-    double RemainingSeconds() const { return _remaining; }
     // The close button.
     void Close();
 

@@ -17,7 +17,6 @@ public:
     bool IsCollecting() const override { return _collecting; }
     void RecordEvent(const CustomEvent& event) override;
     std::string PrivacyUrl() const override { return _privacyUrl; }
-    void SetPrivacyUrl(std::string url) { _privacyUrl = std::move(url); }
 
     static std::string ToJsonLine(const CustomEvent& event);
 

@@ -44,14 +44,6 @@ Sequence& Sequence::Insert(float atPosition, const TweenPtr& tween) {
     return *this;
 }
 
-Sequence& Sequence::PrependInterval(float interval) {
-    if (interval <= 0) return *this;
-    for (auto& item : _items) item.Start += interval;
-    _duration += interval;
-    _lastStart += interval;
-    return *this;
-}
-
 Sequence& Sequence::AppendInterval(float interval) {
     if (interval > 0) _duration += interval;
     return *this;

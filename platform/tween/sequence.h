@@ -24,8 +24,6 @@ public:
     // At the start of the last appended (or inserted) item.
     Sequence& Join(const TweenPtr& tween);
     Sequence& Insert(float atPosition, const TweenPtr& tween);
-    // Moves everything later by the interval.
-    Sequence& PrependInterval(float interval);
     Sequence& AppendInterval(float interval);
     Sequence& AppendCallback(std::function<void()> callback);
     Sequence& InsertCallback(float atPosition, std::function<void()> callback);

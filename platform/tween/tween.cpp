@@ -51,11 +51,6 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
     return *this;
 }
 
-Tween& Tween::OnUpdate(std::function<void()> callback) {
-    _onUpdate = std::move(callback);
-    return *this;
-}
-
 Tween& Tween::OnStepComplete(std::function<void()> callback) {
     _onStepComplete = std::move(callback);
     return *this;
@@ -73,12 +68,6 @@ bool Tween::TargetsAlive() const {
 bool Tween::HasTarget(const Object* object) const { return std::find(_targets.begin(), _targets.end(), object) != _targets.end(); }
 
 float Tween::FullDuration() const { return _loops < 0 ? -1 : Duration() * static_cast<float>(_loops); }
-
-void Tween::Play() {
-    if (!_killed) _playing = true;
-}
-
-void Tween::Pause() { _playing = false; }
 
 void Tween::ResetCompletion() { _complete = false; }
 
@@ -176,7 +165,6 @@ void Tween::GotoElapsed(float elapsed) {
     if (d <= 0) {
         ShowTimeline(0, !_shownAny);
         _elapsed = 0;
-        if (_onUpdate && !_killed) _onUpdate();
         if (!_killed && !_complete) {
             _loopIndex = std::max(_loops, 1);
             FireComplete();
@@ -216,7 +204,6 @@ void Tween::GotoElapsed(float elapsed) {
     ShowTimeline(timelineOf(_loopIndex, local), !_shownAny);
     _elapsed = elapsed;
     if (_killed) return;
-    if (_onUpdate) _onUpdate();
     if (finished && !_killed && !_complete) {
         _loopIndex = _loops;
         if (_onStepComplete) _onStepComplete();

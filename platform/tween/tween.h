@@ -33,14 +33,11 @@ public:
     // Another object the tween dies with.
     Tween& SetLink(const Object* object);
     Tween& OnComplete(std::function<void()> callback);
-    Tween& OnUpdate(std::function<void()> callback);
     // Each finished loop.
     Tween& OnStepComplete(std::function<void()> callback);
     // When killed by Kill or auto-kill (not when its target died).
     Tween& OnKill(std::function<void()> callback);
 
-    void Play();
-    void Pause();
     // Back to the start (delay included) and playing. Nothing for a killed tween.
     void Restart();
     // Jumps to the end of the last loop, calling OnComplete.
@@ -58,8 +55,6 @@ public:
     virtual float Duration() const = 0;
     // Every loop's length (negative for endless loops).
     float FullDuration() const;
-    // Time played past the delay, across loops.
-    float Elapsed() const { return _elapsed; }
     int CompletedLoops() const { return _loopIndex; }
     virtual bool TargetsAlive() const;
     bool HasTarget(const Object* object) const;
@@ -112,7 +107,7 @@ private:
     bool _shownAny = false;
     std::vector<std::shared_ptr<LifeToken>> _lives;
     std::vector<const Object*> _targets;
-    std::function<void()> _onComplete, _onUpdate, _onStepComplete, _onKill;
+    std::function<void()> _onComplete, _onStepComplete, _onKill;
 };
 
 }  // namespace Platform

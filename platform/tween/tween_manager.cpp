@@ -73,19 +73,6 @@ int TweenManager::KillTweensOf(const Object* target, bool complete) {
     return killed;
 }
 
-bool TweenManager::IsTweening(const Object* target) {
-    const auto& tweens = State().Tweens;
-    return std::any_of(tweens.begin(), tweens.end(),
-                       [target](const TweenPtr& t) { return t->IsPlaying() && !t->IsNested() && t->HasTarget(target); });
-}
-
-void TweenManager::KillAll(bool complete) {
-    auto snapshot = State().Tweens;
-    for (const auto& tween : snapshot)
-        if (tween->IsActive() && !tween->IsNested()) tween->Kill(complete);
-    State().Tweens.clear();
-}
-
 void TweenManager::Reset() {
     const auto token = State().HookToken;
     for (const auto& tween : State().Tweens) tween->KillSilently();

@@ -14,8 +14,6 @@ public:
     // Kills every running tween that targets the object; with complete they jump to the end first.
     // Returns how many were killed.
     static int KillTweensOf(const Object* target, bool complete = false);
-    static bool IsTweening(const Object* target);
-    static void KillAll(bool complete = false);
     static void EnsureInstalled();
     static void Reset();
 };

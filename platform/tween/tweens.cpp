@@ -134,18 +134,6 @@ TweenPtr To(const Object* target, std::function<float()> getter, std::function<v
     return Make<float>(target, std::move(getter), std::move(setter), endValue, duration);
 }
 
-TweenPtr To(const Object* target, std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 endValue, float duration) {
-    return Make<Vector2>(target, std::move(getter), std::move(setter), endValue, duration);
-}
-
-TweenPtr To(const Object* target, std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endValue, float duration) {
-    return Make<Vector3>(target, std::move(getter), std::move(setter), endValue, duration);
-}
-
-TweenPtr To(const Object* target, std::function<Color()> getter, std::function<void(Color)> setter, Color endValue, float duration) {
-    return Make<Color>(target, std::move(getter), std::move(setter), endValue, duration);
-}
-
 TweenPtr FadeColor(const Object* target, std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha, float duration) {
     auto start = std::make_shared<Color>();
     auto tween = Tweener::Create(

@@ -43,9 +43,6 @@ float PunchWave(float t, int vibrato, float elasticity);
 
 // Any value through a getter and setter; dies with the target when one is given.
 TweenPtr To(const Object* target, std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration);
-TweenPtr To(const Object* target, std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 endValue, float duration);
-TweenPtr To(const Object* target, std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endValue, float duration);
-TweenPtr To(const Object* target, std::function<Color()> getter, std::function<void(Color)> setter, Color endValue, float duration);
 
 // The alpha of any colour (a world sprite's, for one) through a getter and setter; the other
 // channels stay as they are when the fade starts.

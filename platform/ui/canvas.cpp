@@ -65,11 +65,6 @@ void Canvas::SetMatchWidthOrHeight(float match) {
     Refresh();
 }
 
-void Canvas::SetConstantScaleFactor(float factor) {
-    _constantScale = factor > 0 ? factor : 1;
-    Refresh();
-}
-
 float Canvas::ScaleFactor() const {
     if (!IsRootCanvas()) return RootCanvas()->ScaleFactor();
     if (_scaleMode == CanvasScaleMode::ConstantPixelSize) return _constantScale;

@@ -21,15 +21,11 @@ public:
     Canvas();
     ~Canvas() override;
 
-    CanvasScaleMode ScaleMode() const { return _scaleMode; }
     void SetScaleMode(CanvasScaleMode mode);
     Vector2 ReferenceResolution() const { return _referenceResolution; }
     void SetReferenceResolution(Vector2 resolution);
     // 0 matches the width, 1 the height, in between a logarithmic blend.
-    float MatchWidthOrHeight() const { return _match; }
     void SetMatchWidthOrHeight(float match);
-    // The constant factor used by ConstantPixelSize.
-    void SetConstantScaleFactor(float factor);
 
     int SortingOrder = 0;
     // The camera for conversions of a camera canvas; none for a screen overlay.

@@ -199,9 +199,6 @@ void EventSystem::SetLastClickedObject(GameObject* object) { State().LastClicked
 GameObject* EventSystem::CurrentSelectedGameObject() { return State().Selected.Get(); }
 void EventSystem::SetSelectedGameObject(GameObject* object) { State().Selected = object; }
 
-float EventSystem::DragThreshold() { return State().DragThreshold; }
-void EventSystem::SetDragThreshold(float pixels) { State().DragThreshold = pixels; }
-
 void EventSystem::ProcessTouches() {
     for (const Touch& t : Input::Touches()) {
         switch (t.Phase) {

@@ -45,10 +45,6 @@ public:
     static GameObject* CurrentSelectedGameObject();
     static void SetSelectedGameObject(GameObject* object);
 
-    // Distance in pixels a touch moves before it counts as a drag.
-    static float DragThreshold();
-    static void SetDragThreshold(float pixels);
-
     // Hooks touch processing into the input phase (done by canvases when they are created).
     static void EnsureInstalled();
     static void Reset();

@@ -24,7 +24,6 @@ public:
     // Material properties by name (shader values such as fill or dissolve amounts).
     void SetMaterialFloat(const std::string& name, float value) { _floats[name] = value; }
     float GetMaterialFloat(const std::string& name, float fallback = 0) const;
-    bool HasMaterialFloat(const std::string& name) const { return _floats.count(name) > 0; }
     void SetMaterialColor(const std::string& name, Platform::Color value) { _colors[name] = value; }
     Platform::Color GetMaterialColor(const std::string& name, Platform::Color fallback = Color::White()) const;
 

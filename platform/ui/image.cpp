@@ -21,10 +21,4 @@ void Image::ClearSprite() {
 
 void Image::SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
 
-void Image::SetNativeSize() {
-    RectTransform* rt = GetRectTransform();
-    if (!_sprite || !rt) return;
-    rt->SetSizeDelta({static_cast<float>(_sprite->Width), static_cast<float>(_sprite->Height)});
-}
-
 }  // namespace Platform

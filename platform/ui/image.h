@@ -31,9 +31,6 @@ public:
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
 
-    // Sets the rectangle's size to the sprite's pixel size.
-    void SetNativeSize();
-
     std::string TypeName() const override { return "Image"; }
 
 private:

@@ -12,11 +12,6 @@ void Label::SetPlainText(std::string text) {
     SetText(std::move(text));
 }
 
-void Label::SetRichText(bool on) {
-    _richText = on;
-    _parsed = false;
-}
-
 const std::vector<TextRun>& Label::Runs() const {
     if (!_parsed) {
         _runs = _richText ? RichText::Parse(_text) : RichText::Plain(_text);

@@ -19,7 +19,6 @@ public:
     // Player text: shown exactly as written, markup switched off for this label.
     void SetPlainText(std::string text);
     bool RichText() const { return _richText; }
-    void SetRichText(bool on);
 
     static constexpr float DEFAULT_SMALLEST_SHARE = 0.6f;
 

@@ -30,7 +30,6 @@ public:
     std::vector<RectTransform*> LayoutChildren() const;
     // True when the children, their sizes or this rectangle changed since the last layout.
     bool NeedsRebuild() const;
-    void SetDirty() { _dirty = true; }
 
 protected:
     void OnEnable() override;

@@ -62,11 +62,6 @@ void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalizedOnA
 float ScrollRect::VerticalNormalizedPosition() const { return NormalizedOnAxis(1); }
 void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalizedOnAxis(1, value); }
 
-void ScrollRect::SetNormalizedPosition(Vector2 value) {
-    SetNormalizedOnAxis(0, value.x);
-    SetNormalizedOnAxis(1, value.y);
-}
-
 void ScrollRect::MoveContent(Vector2 delta) {
     RectTransform* view = ViewRect();
     if (!Content || !Content->IsAlive() || !view || (delta.x == 0 && delta.y == 0)) return;

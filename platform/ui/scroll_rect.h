@@ -37,7 +37,6 @@ public:
     float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float value);
     Vector2 NormalizedPosition() const { return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()}; }
-    void SetNormalizedPosition(Vector2 value);
 
     // Content and viewport bounds in the viewport's local space.
     Rect ContentBounds() const;

@@ -22,11 +22,4 @@ bool ToggleGroup::AnyTogglesOn() const {
     return std::any_of(_toggles.begin(), _toggles.end(), [](Toggle* t) { return t->IsAlive() && t->IsOn(); });
 }
 
-std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
-    std::vector<Toggle*> out;
-    for (Toggle* t : _toggles)
-        if (t->IsAlive() && t->IsOn()) out.push_back(t);
-    return out;
-}
-
 }  // namespace Platform

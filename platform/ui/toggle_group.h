@@ -18,7 +18,6 @@ public:
     // Switches every other toggle of the group off.
     void NotifyToggleOn(Toggle* toggle);
     bool AnyTogglesOn() const;
-    std::vector<Toggle*> ActiveToggles() const;
 
     std::string TypeName() const override { return "ToggleGroup"; }
 

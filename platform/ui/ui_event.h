@@ -20,11 +20,6 @@ public:
     void RemoveAllListeners() { _runtime.clear(); }
 
     int AddPersistentListener(Listener listener) { return Add(_persistent, std::move(listener)); }
-    void RemovePersistentListener(int id) { Remove(_persistent, id); }
-    void RemoveAllPersistentListeners() { _persistent.clear(); }
-
-    int RuntimeListenerCount() const { return static_cast<int>(_runtime.size()); }
-    int PersistentListenerCount() const { return static_cast<int>(_persistent.size()); }
 
     void Invoke(Args... args) {
         auto snapshot = _persistent;

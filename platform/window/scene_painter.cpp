@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 #include "platform/assets/asset_loader.h"
 #include "platform/runtime/game_object.h"
+#include "platform/runtime/live_set.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -68,12 +68,20 @@ void ScenePainter::Paint() {
     _batches = 0;
     _appliedClip.reset();
     _camera = Camera::Main();
+    if (_camera) _view = _camera->View();
     _device.BeginFrame(_camera ? _camera->Background : Color::Black());
     _device.SetClip(nullptr);
     PaintWorld();
     for (Canvas* canvas : Canvas::ActiveRootCanvases()) PaintCanvas(*canvas->GetGameObject());
     ApplyClip(std::nullopt);
     Flush();
+}
+
+template <class T>
+const T* ScenePainter::First(const GameObject& object, std::uint32_t kind) {
+    for (const auto& component : object.AllComponents())
+        if (component->IsAlive() && (_kinds.Of(*component) & kind)) return static_cast<const T*>(component.get());
+    return nullptr;
 }
 
 Vector2 ScenePainter::ToWindow(Vector2 screen) const { return {screen.x, _height - screen.y}; }
@@ -132,10 +140,8 @@ void ScenePainter::Quad(const std::shared_ptr<const Sprite>& sprite, const Vecto
 
 void ScenePainter::PaintWorld() {
     if (!_camera) return;
-    _worldItems.clear();
-    std::size_t treeIndex = 0;
-    for (GameObject* root : Runtime::Current().Scenes().AllRoots()) CollectWorld(*root, nullptr, treeIndex);
-    std::stable_sort(_worldItems.begin(), _worldItems.end());
+    CollectWorld();
+    std::sort(_worldItems.begin(), _worldItems.end(), [this](const WorldItem& a, const WorldItem& b) { return DrawsBefore(a, b); });
     for (const WorldItem& item : _worldItems) {
         if (item.Sprite) {
             const float u0 = item.Sprite->FlipX ? 1.0f : 0.0f, u1 = 1 - u0;
@@ -151,54 +157,104 @@ void ScenePainter::PaintWorld() {
     _worldItems.clear();
 }
 
-// One walk in tree order that skips inactive branches, where nothing can draw, and carries the
-// nearest sorting group down, so no renderer looks up its parents.
-void ScenePainter::CollectWorld(GameObject& object, const WorldGroup* group, std::size_t& treeIndex) {
-    if (!object.ActiveInHierarchy()) return;
-    const std::size_t index = treeIndex++;
-    WorldGroup own;
-    if (auto* sorting = object.GetComponent<SortingGroup>(); sorting && sorting->Enabled()) {
-        own = {sorting->Order, object.GetTransform().Position().y, index};
-        group = &own;
-    }
-    bool heightKnown = false;
-    float height = 0;
-    for (const auto& component : object.AllComponents()) {
-        if (!component->IsActiveAndEnabled()) continue;
+// The enabled renderers come from their own lists, not from a walk of the scene tree: a large
+// workshop has thousands of objects and few of them on the screen. Sprites off the screen are
+// dropped before anything else is worked out.
+void ScenePainter::CollectWorld() {
+    _worldItems.clear();
+    _treePlaces.clear();
+    _rootIndex.clear();
+    const auto roots = Runtime::Current().Scenes().AllRoots();
+    for (std::size_t i = 0; i < roots.size(); ++i) _rootIndex.emplace_back(roots[i], static_cast<int>(i));
+    std::sort(_rootIndex.begin(), _rootIndex.end());
+    for (const SpriteRenderer* sprite : LiveSet<SpriteRenderer>::Snapshot()) {
         WorldItem item;
-        int order = 0;
-        if (auto* sprite = dynamic_cast<const SpriteRenderer*>(component.get())) {
-            if (!PlaceSprite(*sprite, item)) continue;
-            item.Sprite = sprite;
-            order = sprite->SortingOrder;
-        } else if (auto* grid = dynamic_cast<const TileGridRenderer*>(component.get())) {
-            item.Grid = grid;
-            order = grid->SortingOrder;
-        } else if (auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) {
-            if (particles->Size <= 0 || particles->LiveCount() == 0) continue;
-            item.Particles = particles;
-            order = particles->SortingOrder;
-        } else {
-            continue;
-        }
-        if (!heightKnown) {
-            height = object.GetTransform().Position().y;
-            heightKnown = true;
-        }
-        item.TreeIndex = index;
-        item.Outer = order;
-        item.OuterDepth = height;
-        item.GroupIndex = index;
-        if (group) {
-            item.Outer = group->Order;
-            item.OuterDepth = group->Depth;
-            item.Inner = order;
-            item.InnerDepth = height;
-            item.GroupIndex = group->TreeIndex;
-        }
-        _worldItems.push_back(std::move(item));
+        if (!sprite->IsActiveAndEnabled() || !PlaceSprite(*sprite, item)) continue;
+        item.Sprite = sprite;
+        AddWorldItem(*sprite, sprite->SortingOrder, item);
     }
-    for (int i = 0; i < object.ChildCount(); ++i) CollectWorld(*object.GetChild(i), group, treeIndex);
+    for (const TileGridRenderer* grid : LiveSet<TileGridRenderer>::Snapshot()) {
+        WorldItem item;
+        if (!grid->IsActiveAndEnabled()) continue;
+        item.Grid = grid;
+        AddWorldItem(*grid, grid->SortingOrder, item);
+    }
+    for (const ParticleSystem* particles : LiveSet<ParticleSystem>::Snapshot()) {
+        WorldItem item;
+        if (!particles->IsActiveAndEnabled() || particles->Size <= 0 || particles->LiveCount() == 0) continue;
+        item.Particles = particles;
+        AddWorldItem(*particles, particles->SortingOrder, item);
+    }
+}
+
+// Where the renderer stands in the tree (its object's place among siblings from the root down),
+// and the nearest enabled sorting group on its object or above it, which draws its renderers
+// together.
+void ScenePainter::AddWorldItem(const Component& renderer, int order, WorldItem& item) {
+    const GameObject& object = *renderer.GetGameObject();
+    const std::size_t start = _treePlaces.size();
+    const GameObject* top = &object;
+    const SortingGroup* group = nullptr;
+    const GameObject* groupObject = nullptr;
+    std::size_t levelsAboveGroup = 0;
+    for (std::size_t level = 0;; ++level) {
+        if (!group) {
+            if (const auto* sorting = First<SortingGroup>(*top, ComponentKinds::SortingGroup); sorting && sorting->Enabled()) {
+                group = sorting;
+                groupObject = top;
+                levelsAboveGroup = level;
+            }
+        }
+        if (!top->Parent()) break;
+        _treePlaces.push_back(top->SiblingIndex());
+        top = top->Parent();
+    }
+    const auto root = std::lower_bound(_rootIndex.begin(), _rootIndex.end(), std::make_pair(top, 0),
+                                       [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (root == _rootIndex.end() || root->first != top) {
+        _treePlaces.resize(start);
+        return;
+    }
+    _treePlaces.push_back(root->second);
+    std::reverse(_treePlaces.begin() + static_cast<std::ptrdiff_t>(start), _treePlaces.end());
+    item.PlaceStart = start;
+    item.PlaceLength = _treePlaces.size() - start;
+    item.GroupPlaceLength = item.PlaceLength;
+    const auto& components = object.AllComponents();
+    for (std::size_t i = 0; i < components.size(); ++i)
+        if (components[i].get() == &renderer) item.ComponentIndex = i;
+    const float height = object.GetTransform().Position().y;
+    item.Outer = order;
+    item.OuterDepth = height;
+    if (group) {
+        item.Outer = group->Order;
+        item.OuterDepth = groupObject->GetTransform().Position().y;
+        item.GroupPlaceLength = item.PlaceLength - levelsAboveGroup;
+        item.Inner = order;
+        item.InnerDepth = height;
+    }
+    _worldItems.push_back(std::move(item));
+}
+
+int ScenePainter::CompareTreePlaces(std::size_t a, std::size_t aLength, std::size_t b, std::size_t bLength) const {
+    const std::size_t common = std::min(aLength, bLength);
+    for (std::size_t i = 0; i < common; ++i)
+        if (_treePlaces[a + i] != _treePlaces[b + i]) return _treePlaces[a + i] < _treePlaces[b + i] ? -1 : 1;
+    // An object draws before what lies under it.
+    return aLength == bLength ? 0 : (aLength < bLength ? -1 : 1);
+}
+
+// Higher orders draw later; within one order higher objects first, so that lower ones (nearer the
+// viewer on the isometric floor) cover them; then a sorting group's renderers together; then tree
+// order, then the order of the renderers on one object.
+bool ScenePainter::DrawsBefore(const WorldItem& a, const WorldItem& b) const {
+    if (a.Outer != b.Outer) return a.Outer < b.Outer;
+    if (a.OuterDepth != b.OuterDepth) return a.OuterDepth > b.OuterDepth;
+    if (const int c = CompareTreePlaces(a.PlaceStart, a.GroupPlaceLength, b.PlaceStart, b.GroupPlaceLength)) return c < 0;
+    if (a.Inner != b.Inner) return a.Inner < b.Inner;
+    if (a.InnerDepth != b.InnerDepth) return a.InnerDepth > b.InnerDepth;
+    if (const int c = CompareTreePlaces(a.PlaceStart, a.PlaceLength, b.PlaceStart, b.PlaceLength)) return c < 0;
+    return a.ComponentIndex < b.ComponentIndex;
 }
 
 bool ScenePainter::PlaceSprite(const SpriteRenderer& renderer, WorldItem& item) const {
@@ -209,7 +265,10 @@ bool ScenePainter::PlaceSprite(const SpriteRenderer& renderer, WorldItem& item) 
     const Transform& t = renderer.GetTransform();
     const Vector2 half = renderer.Size * 0.5f;
     const Vector2 local[4] = {{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}};
-    for (int i = 0; i < 4; ++i) item.Corners[i] = _camera->WorldToScreenPoint(t.TransformPoint({local[i].x, local[i].y, 0}));
+    Vector3 world[4];
+    for (int i = 0; i < 4; ++i) world[i] = {local[i].x, local[i].y, 0};
+    t.TransformPoints(world, 4);
+    for (int i = 0; i < 4; ++i) item.Corners[i] = _view.WorldToScreenPoint(world[i]);
     // Off the screen it draws nothing: it need not be sorted either.
     if (!Visible(item.Corners)) return false;
     item.Picture = std::move(sprite);
@@ -227,10 +286,10 @@ void ScenePainter::PaintWorldParticles(const ParticleSystem& particles) {
         const Color tint = Faded(particles.Tint, Clamp01(std::min(life, 1 - life) * 5));
         if (tint.a <= 0) continue;
         const Vector3 at = p.Position;
-        const Vector2 c[4] = {_camera->WorldToScreenPoint({at.x - half, at.y - half, at.z}),
-                              _camera->WorldToScreenPoint({at.x - half, at.y + half, at.z}),
-                              _camera->WorldToScreenPoint({at.x + half, at.y + half, at.z}),
-                              _camera->WorldToScreenPoint({at.x + half, at.y - half, at.z})};
+        const Vector2 c[4] = {_view.WorldToScreenPoint({at.x - half, at.y - half, at.z}),
+                              _view.WorldToScreenPoint({at.x - half, at.y + half, at.z}),
+                              _view.WorldToScreenPoint({at.x + half, at.y + half, at.z}),
+                              _view.WorldToScreenPoint({at.x + half, at.y - half, at.z})};
         if (!Visible(c)) continue;
         const Vector2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
         for (int i : {0, 1, 2, 0, 2, 3}) _scratch.push_back({ToWindow(c[i]), uv[i], tint});
@@ -240,7 +299,6 @@ void ScenePainter::PaintWorldParticles(const ParticleSystem& particles) {
 
 void ScenePainter::PaintGrid(const TileGridRenderer& renderer) {
     if (!renderer.Grid) return;
-    const Camera* camera = _camera;
     const TileGrid& grid = *renderer.Grid;
     const CellBounds& b = grid.Bounds();
     const Vector2 size = grid.CellSize();
@@ -258,10 +316,10 @@ void ScenePainter::PaintGrid(const TileGridRenderer& renderer) {
         for (int y = b.Min.y; y < b.Max.y; ++y) {
             // The diamond of the cell: bottom vertex at the cell's origin.
             const Vector3 o = grid.CellToWorld({x, y, 0});
-            const Vector2 bottom = camera->WorldToScreenPoint(o);
-            const Vector2 right = camera->WorldToScreenPoint({o.x + size.x * 0.5f, o.y + size.y * 0.5f, 0});
-            const Vector2 top = camera->WorldToScreenPoint({o.x, o.y + size.y, 0});
-            const Vector2 left = camera->WorldToScreenPoint({o.x - size.x * 0.5f, o.y + size.y * 0.5f, 0});
+            const Vector2 bottom = _view.WorldToScreenPoint(o);
+            const Vector2 right = _view.WorldToScreenPoint({o.x + size.x * 0.5f, o.y + size.y * 0.5f, 0});
+            const Vector2 top = _view.WorldToScreenPoint({o.x, o.y + size.y, 0});
+            const Vector2 left = _view.WorldToScreenPoint({o.x - size.x * 0.5f, o.y + size.y * 0.5f, 0});
             line(bottom, right);
             line(right, top);
             line(top, left);
@@ -279,44 +337,60 @@ void ScenePainter::PaintCanvas(GameObject& root) {
 
 void ScenePainter::PaintNode(GameObject& object, float alpha, std::optional<Rect> clip) {
     if (!object.IsAlive() || !object.ActiveSelf()) return;
-    float own = 1;
-    bool ignoreParents = false;
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->Enabled()) continue;
-        own *= Clamp01(group->Alpha);
-        ignoreParents = ignoreParents || group->IgnoreParentGroups;
+    const auto& components = object.AllComponents();
+    std::uint32_t present = 0;
+    for (const auto& component : components)
+        if (component->IsAlive()) present |= _kinds.Of(*component);
+    if (present & ComponentKinds::CanvasGroup) {
+        float own = 1;
+        bool ignoreParents = false;
+        for (const auto& component : components) {
+            if (!component->IsAlive() || !(_kinds.Of(*component) & ComponentKinds::CanvasGroup)) continue;
+            const auto& group = static_cast<const CanvasGroup&>(*component);
+            if (!group.Enabled()) continue;
+            own *= Clamp01(group.Alpha);
+            ignoreParents = ignoreParents || group.IgnoreParentGroups;
+        }
+        alpha = ignoreParents ? own : alpha * own;
     }
-    alpha = ignoreParents ? own : alpha * own;
     if (alpha <= 0.002f) return;
 
-    auto* rect = object.GetComponent<RectTransform>();
-    for (RectMask2D* mask : object.GetComponents<RectMask2D>())
-        if (mask->Enabled() && rect) clip = Intersect(clip, rect->WorldRect());
+    const auto* rect = present & ComponentKinds::RectTransform ? First<RectTransform>(object, ComponentKinds::RectTransform) : nullptr;
+    if (rect && (present & ComponentKinds::RectMask2D))
+        for (const auto& component : components)
+            if (component->IsAlive() && (_kinds.Of(*component) & ComponentKinds::RectMask2D) && component->Enabled())
+                clip = Intersect(clip, rect->WorldRect());
     if (clip && (clip->Width <= 0 || clip->Height <= 0)) return;
 
-    const auto* button = object.GetComponent<Button>();
+    const auto* button = present & ComponentKinds::Button ? First<Button>(object, ComponentKinds::Button) : nullptr;
     const bool greyed = button && button->Enabled() && !button->IsInteractable();
-    for (const auto& component : object.AllComponents()) {
-        if (!component->IsAlive() || !component->Enabled()) continue;
-        if (auto* particles = dynamic_cast<const ParticleGraphic*>(component.get())) {
-            ApplyClip(clip);
-            PaintParticles(*particles, alpha);
-            continue;
+    constexpr std::uint32_t DRAWN = ComponentKinds::ParticleGraphic | ComponentKinds::Image | ComponentKinds::Label;
+    if (present & DRAWN)
+        for (const auto& component : components) {
+            if (!component->IsAlive() || !component->Enabled()) continue;
+            const std::uint32_t kinds = _kinds.Of(*component);
+            if (kinds & ComponentKinds::ParticleGraphic) {
+                ApplyClip(clip);
+                PaintParticles(static_cast<const ParticleGraphic&>(*component), alpha);
+                continue;
+            }
+            if (!rect) continue;
+            if (kinds & ComponentKinds::Image) {
+                ApplyClip(clip);
+                PaintImage(static_cast<const Image&>(*component), *rect, alpha, greyed);
+            } else if (kinds & ComponentKinds::Label) {
+                ApplyClip(clip);
+                PaintLabel(static_cast<const Label&>(*component), *rect, alpha);
+            }
         }
-        if (!rect) continue;
-        if (auto* image = dynamic_cast<const Image*>(component.get())) {
-            ApplyClip(clip);
-            PaintImage(*image, *rect, alpha, greyed);
-        } else if (auto* label = dynamic_cast<const Label*>(component.get())) {
-            ApplyClip(clip);
-            PaintLabel(*label, *rect, alpha);
-        }
-    }
-    for (GameObject* child : object.Children()) PaintNode(*child, alpha, clip);
+    for (int i = 0; i < object.ChildCount(); ++i) PaintNode(*object.GetChild(i), alpha, clip);
     // The caret of a field being typed into stands over its text.
-    if (auto* field = object.GetComponent<InputField>(); field && field->Enabled() && field->IsFocused()) {
-        ApplyClip(clip);
-        PaintCaret(*field, alpha);
+    if (present & ComponentKinds::InputField) {
+        const auto* field = First<InputField>(object, ComponentKinds::InputField);
+        if (field->Enabled() && field->IsFocused()) {
+            ApplyClip(clip);
+            PaintCaret(*field, alpha);
+        }
     }
 }
 
@@ -488,7 +562,8 @@ void ScenePainter::PaintCaret(const InputField& field, float alpha) {
 }
 
 void ScenePainter::PaintParticles(const ParticleGraphic& particles, float alpha) {
-    std::vector<ParticleGraphic::DrawnParticle> drawn;
+    std::vector<ParticleGraphic::DrawnParticle>& drawn = _drawnParticles;
+    drawn.clear();
     particles.CollectParticles(drawn);
     if (drawn.empty()) return;
     std::shared_ptr<const Sprite> sprite;

@@ -206,8 +206,6 @@ bool Window::SaveScreenshot(const std::string& path, std::string& error) {
     return _device->SaveScreenshot(path, error);
 }
 
-bool Window::HasVSync() const { return _device && _device->HasVSync(); }
-
 std::string Window::RendererName() const { return _device ? _device->RendererName() : std::string(); }
 
 }  // namespace Platform

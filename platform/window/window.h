@@ -41,7 +41,6 @@ public:
     // Draws the scenes and shows the frame.
     void Draw();
     bool SaveScreenshot(const std::string& path, std::string& error);
-    bool HasVSync() const;
     std::string RendererName() const;
     WindowDevice* Device() { return _device.get(); }
     // Nothing before the window opens.

@@ -75,10 +75,9 @@ Vector2 Camera::ScreenToViewportPoint(Vector2 screen) const {
     return {screen.x / ScreenWidth(), screen.y / ScreenHeight()};
 }
 
-Vector2 Camera::WorldToScreenPoint(Vector3 world) const {
-    const Vector2 viewport = WorldToViewportPoint(world);
-    return {viewport.x * ScreenWidth(), viewport.y * ScreenHeight()};
-}
+CameraView Camera::View() const { return {VisibleMin(), VisibleSize(), {ScreenWidth(), ScreenHeight()}}; }
+
+Vector2 Camera::WorldToScreenPoint(Vector3 world) const { return View().WorldToScreenPoint(world); }
 
 Vector3 Camera::ScreenToWorldPoint(Vector2 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
 

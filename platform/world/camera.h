@@ -12,6 +12,22 @@ namespace Platform {
 
 class GameObject;
 
+// Where a camera shows the world at one moment, to place many points without working the view out
+// for each.
+struct CameraView {
+    // The visible world rectangle: bottom-left corner and size.
+    Vector2 Min;
+    Vector2 Size;
+    // Screen size in pixels.
+    Vector2 Screen;
+
+    Vector2 WorldToScreenPoint(Vector3 world) const {
+        const Vector2 fromCorner = world.XY() - Min;
+        const Vector2 viewport{fromCorner.x / Size.x, fromCorner.y / Size.y};
+        return {viewport.x * Screen.x, viewport.y * Screen.y};
+    }
+};
+
 // An orthographic camera looking down the z axis at the world plane. Screen points are pixels
 // with the origin at the bottom left; the viewport runs from 0 to 1 across the screen.
 class Camera : public Component, public IScreenCamera {
@@ -43,6 +59,7 @@ public:
     // The world rectangle the camera shows: bottom-left corner and size.
     Vector2 VisibleMin() const;
     Vector2 VisibleSize() const;
+    CameraView View() const;
 
     // Draws the sprite renderers in view into the target texture; nothing without one or a size for it.
     void Render();

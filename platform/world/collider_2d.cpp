@@ -22,15 +22,6 @@ float CircleCollider2D::DistanceTo(Vector2 point) const {
     return std::max(0.0f, Vector2::Distance(point, Centre()) - radius);
 }
 
-float BoxCollider2D::DistanceTo(Vector2 point) const {
-    const Vector3 scale = GetTransform().LossyScale();
-    const Vector2 half{Size.x * std::abs(scale.x) / 2, Size.y * std::abs(scale.y) / 2};
-    const Vector2 fromCentre = point - Centre();
-    const float dx = std::max(0.0f, std::abs(fromCentre.x) - half.x);
-    const float dy = std::max(0.0f, std::abs(fromCentre.y) - half.y);
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 std::vector<OverlapHit> Physics2D::OverlapCircle(Vector2 centre, float radius, int maxHits) {
     std::vector<OverlapHit> hits;
     for (Collider2D* collider : Runtime::Current().Scenes().FindObjectsOfType<Collider2D>()) {

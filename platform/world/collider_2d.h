@@ -34,13 +34,6 @@ public:
     std::string TypeName() const override { return "CircleCollider2D"; }
 };
 
-class BoxCollider2D : public Collider2D {
-public:
-    Vector2 Size{1, 1};
-    float DistanceTo(Vector2 point) const override;
-    std::string TypeName() const override { return "BoxCollider2D"; }
-};
-
 struct OverlapHit {
     Collider2D* Collider = nullptr;
     float Distance = 0;

@@ -8,10 +8,6 @@
 
 namespace Platform {
 
-bool NavMeshSurface::Contains(Vector2 point) const {
-    return point.x >= Min.x && point.x <= Max.x && point.y >= Min.y && point.y <= Max.y;
-}
-
 Vector2 NavMeshSurface::Closest(Vector2 point) const {
     return {std::clamp(point.x, Min.x, Max.x), std::clamp(point.y, Min.y, Max.y)};
 }
@@ -24,12 +20,6 @@ std::vector<NavMeshSurface*> EnabledSurfaces() {
     return out;
 }
 }  // namespace
-
-bool NavMesh::IsWalkable(Vector2 point) {
-    const auto surfaces = EnabledSurfaces();
-    if (surfaces.empty()) return true;
-    return std::any_of(surfaces.begin(), surfaces.end(), [&](const NavMeshSurface* s) { return s->Contains(point); });
-}
 
 Vector2 NavMesh::ClosestWalkable(Vector2 point) {
     const auto surfaces = EnabledSurfaces();

@@ -11,14 +11,12 @@ public:
     Vector2 Min{-1000, -1000};
     Vector2 Max{1000, 1000};
 
-    bool Contains(Vector2 point) const;
     Vector2 Closest(Vector2 point) const;
 };
 
 // Queries over the enabled surfaces of the loaded scenes.
 class NavMesh {
 public:
-    static bool IsWalkable(Vector2 point);
     // The walkable point nearest to `point` (the point itself when walkable).
     static Vector2 ClosestWalkable(Vector2 point);
 };

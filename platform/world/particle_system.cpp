@@ -4,6 +4,7 @@
 
 #include "platform/core/random.h"
 #include "platform/runtime/game_object.h"
+#include "platform/runtime/live_set.h"
 #include "platform/runtime/runtime.h"
 
 namespace Platform {
@@ -15,6 +16,9 @@ namespace {
 float Jitter(float spread) { return spread > 0 ? Random::Range(-spread, spread) : 0.0f; }
 
 }  // namespace
+
+void ParticleSystem::OnEnable() { LiveSet<ParticleSystem>::Add(this); }
+void ParticleSystem::OnDisable() { LiveSet<ParticleSystem>::Remove(this); }
 
 void ParticleSystem::Play() {
     ++_timesPlayed;

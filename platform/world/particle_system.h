@@ -41,7 +41,6 @@ public:
     void Emit(int count);
     void Clear() { _particles.clear(); }
     int LiveCount() const { return static_cast<int>(_particles.size()); }
-    int TimesPlayed() const { return _timesPlayed; }
     const std::vector<Particle>& Particles() const { return _particles; }
     // How much of a particle's life is left, 1 when born and 0 when it dies.
     float LifeLeft(const Particle& particle) const { return Lifetime > 0 ? particle.Remaining / Lifetime : 0; }
@@ -50,6 +49,9 @@ public:
 
 protected:
     void Update() override;
+    // The window finds the enabled ones without searching the scene.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Particle Spawn() const;

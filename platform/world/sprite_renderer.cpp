@@ -3,8 +3,12 @@
 #include <cmath>
 
 #include "platform/runtime/game_object.h"
+#include "platform/runtime/live_set.h"
 
 namespace Platform {
+
+void SpriteRenderer::OnEnable() { LiveSet<SpriteRenderer>::Add(this); }
+void SpriteRenderer::OnDisable() { LiveSet<SpriteRenderer>::Remove(this); }
 
 void SpriteRenderer::SetSprite(const std::string& spriteName) {
     _sprite.reset();

@@ -31,6 +31,11 @@ public:
 
     std::string TypeName() const override { return "SpriteRenderer"; }
 
+protected:
+    // The window finds the enabled ones without searching the scene.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     std::shared_ptr<const Sprite> _sprite;
     std::string _spriteName;

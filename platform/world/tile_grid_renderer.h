@@ -4,6 +4,7 @@
 
 #include "platform/core/math.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/live_set.h"
 #include "platform/world/tile_grid.h"
 
 namespace Platform {
@@ -16,6 +17,11 @@ public:
     int SortingOrder = 0;
 
     std::string TypeName() const override { return "TileGridRenderer"; }
+
+protected:
+    // The window finds the enabled ones without searching the scene.
+    void OnEnable() override { LiveSet<TileGridRenderer>::Add(this); }
+    void OnDisable() override { LiveSet<TileGridRenderer>::Remove(this); }
 };
 
 }  // namespace Platform

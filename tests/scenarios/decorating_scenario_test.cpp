@@ -92,8 +92,8 @@ protected:
 
     void ChooseInMenu(const char* asset) {
         const auto wanted = Decoration(asset);
-        auto* row = RowIn<UI::GenericListItemUI>(MENU_ROWS, [&](const UI::GenericListItemUI& row) {
-            return row.Target.get() == static_cast<const UI::ICanDisplayInList*>(wanted.get());
+        auto* row = RowIn<UI::GenericListItemUI>(MENU_ROWS, [&](const UI::GenericListItemUI& item) {
+            return item.Target.get() == static_cast<const UI::ICanDisplayInList*>(wanted.get());
         });
         ASSERT_NE(row, nullptr) << asset << " is listed";
         ASSERT_TRUE(TapButton(row)) << asset;

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, ReturningPlayerScenario,
                          ::testing::Values(Case{"WrongTypeWithProgress", "\"yes\"", true},
                                            Case{"MissingWithProgress", "", true},
                                            Case{"MissingWithNothingBuilt", "", false}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 }  // namespace
 

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                  auto* wallet = Architecture::Engine::Interface()->GetSystem<Inventory::InventoryManager>();
                  ViewManager::OpenPopup<UI::EquipmentInfoPopup>(ViewData(wallet->GetUnlockedEquipment().front()));
              }}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<Case>& testInfo) { return std::string(testInfo.param.Name); });
 
 // The tile showing a name: the list's row whose name label holds it.
 Platform::GameObject* TileNamed(Platform::GameObject* at, const std::string& name) {

@@ -182,7 +182,7 @@ TEST_P(BuildControlsWindowTest, TheControlsStayInsideTheScreenAndClearOfTheGhost
 INSTANTIATE_TEST_SUITE_P(Edges, BuildControlsWindowTest,
                          ::testing::Values(EdgeCase{"LeftEdge", {-3, 1, 0}}, EdgeCase{"RightEdge", {2, -3, 0}},
                                            EdgeCase{"BottomCorner", {-3, -4, 0}}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(DecorationWindowTest, EditModeShowsTheSelectionMarkerAndItsRemoveControlInTheBar) {
     const GridCell rug{0, -2, 0}, lamp{-1, -1, 0};
@@ -274,7 +274,7 @@ TEST_P(ParticleBackgroundWindowTest, TheBackgroundsParticlesAreDrawnOverIt) {
 INSTANTIATE_TEST_SUITE_P(Backgrounds, ParticleBackgroundWindowTest,
                          ::testing::Values(BackgroundCase{"Fireflies", "ForestBackground", "Particles_Fireflies"},
                                            BackgroundCase{"Starfall", "StarfallBackground", "Particles_Starfall"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 }  // namespace
 

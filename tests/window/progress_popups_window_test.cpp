@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                                              ScreenManager::ViewData(std::make_shared<Inventory::ResourceReward>(
                                                  Inventory::ResourceType::UnlockCurrency, 300)));
                   }}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 // The shipped game in its window: a bubble clicked with the mouse pays its experience, and the
 // copied player id reaches the desktop's clipboard.

@@ -191,8 +191,8 @@ inline std::vector<std::string> ScreenFaults(const Picture& picture, const std::
     if (!effects) CollectPictures(top, order, pictures);
     auto drawnAt = [&order](const Platform::GameObject* o) { return std::find(order.begin(), order.end(), o) - order.begin(); };
     for (const auto& piece : pieces)
-        for (const auto* picture : pictures) {
-            const auto* object = picture->GetGameObject();
+        for (const auto* image : pictures) {
+            const auto* object = image->GetGameObject();
             const Platform::Rect r = object->GetComponent<Platform::RectTransform>()->WorldRect();
             if (drawnAt(object) > drawnAt(piece.Label->GetGameObject()) && Overlap(r, piece.Box, 2) &&
                 Platform::RectMask2D::PassesMasks(object, r.Center()))

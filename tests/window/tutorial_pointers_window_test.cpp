@@ -122,6 +122,6 @@ INSTANTIATE_TEST_SUITE_P(Steps, TutorialPointersWindowTest,
                                                        "Canvas/CreatureUnlockPopup/Root/Panel/Buttons/EquipButton"},
                                            PointerCase{"OpenTheBuildMenu", 4, "Canvas/HUD/SafeArea/ButtonBar/BuildButton"},
                                            PointerCase{"OpenTheRewardTrack", 9, "Canvas/WorkshopLevel/LevelButton"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 }  // namespace

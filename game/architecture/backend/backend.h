@@ -50,7 +50,6 @@ public:
     // Reads a "GetTime" reply ({"time": Unix milliseconds}); throws on anything else.
     static Platform::UtcTime ReadTimeReply(const std::string& text);
 
-    static CloudService* CurrentService() { return _currentService.get(); }
     static void ResetForTests();
 
 private:

@@ -32,11 +32,6 @@ void SettingsReader::ReadValue(const Json& value, int& out) {
     throw std::runtime_error("expected an integer");
 }
 
-void SettingsReader::ReadValue(const Json& value, float& out) {
-    if (!value.is_number()) throw std::runtime_error("expected a number");
-    out = value.get<float>();
-}
-
 void SettingsReader::ReadValue(const Json& value, bool& out) {
     if (!value.is_boolean()) throw std::runtime_error("expected true or false");
     out = value.get<bool>();

@@ -42,7 +42,6 @@ public:
     static IAPSettings ReadIAPSettings(const Platform::Json& object);
 
     static void ReadValue(const Platform::Json& value, int& out);
-    static void ReadValue(const Platform::Json& value, float& out);
     static void ReadValue(const Platform::Json& value, bool& out);
     static void ReadValue(const Platform::Json& value, std::string& out);
     static IAPs::IAPPurchase ReadPurchase(const Platform::Json& value);

@@ -25,8 +25,6 @@ public:
 
     void Open(const ScreenManager::ViewData& data) override;
 
-    const std::vector<std::shared_ptr<Definitions::ItemDefinition>>& FoundList() const { return foundList; }
-
 private:
     void TakeRequest(const ScreenManager::ViewData& data);
     Inventory::ICanRequestDefinition* Requester() const;

@@ -37,8 +37,6 @@ public:
     void Close() override;
     void Equip();
 
-    const std::shared_ptr<Creatures::Creature>& LinkedCreature() const { return _linkedCreature; }
-
 private:
     void KillSequence();
     void ClearTraits();

@@ -49,7 +49,6 @@ public:
     void OnCancellation() override { _requestType = RequestType::None; }
 
     RequestType PendingRequest() const { return _requestType; }
-    int TotalGrowTimeInMinutes() const { return _totalGrowTimeInMinutes; }
     const std::shared_ptr<Creatures::GrowthSlot>& Slot() const { return _slot; }
     std::string TypeName() const override { return std::string(TypeFullName); }
 

@@ -67,8 +67,6 @@ public:
     static std::vector<std::shared_ptr<Definitions::TraitDefinition>> DrawPool(const Creatures::Creature& creature);
 
     const std::map<Inventory::ResourceType, int>& Costs() const { return _costs; }
-    const std::vector<TraitSelectionDisplay*>& TraitSelections() const { return _traitSelections; }
-    const std::shared_ptr<Creatures::Creature>& LoadedCreature() const { return _creature; }
 
 private:
     void ClearRows();

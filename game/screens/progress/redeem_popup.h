@@ -31,8 +31,6 @@ public:
     void ValidateText(const std::string& text);
     void AttemptRedeem();
 
-    bool IsRequesting() const { return _requesting; }
-
 private:
     Platform::Task<void> RequestRedeem(std::string code);
     void Finish();

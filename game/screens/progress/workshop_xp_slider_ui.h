@@ -23,7 +23,6 @@ public:
     void OnXPChanged(int totalXp);
     void StartGlowEffect();
     void StopGlowEffect();
-    bool IsGlowing() const { return _isGlowing; }
 
     std::string TypeName() const override { return "UI.WorkshopXpSliderUI"; }
 

@@ -23,7 +23,6 @@ public:
     // Sizes and places the highlight so it covers `source` exactly.
     void MatchElementSizes(Platform::RectTransform* source);
 
-    Platform::RectTransform* TargetSource() const { return _targetSource.Get(); }
     // Over its target, seen and pressable.
     bool IsShown() const { return _shown; }
     std::string TypeName() const override { return "TutorialButton"; }

@@ -45,7 +45,6 @@ public:
     void LevelUp();
     void OpenEndTutorialPopup();
 
-    TutorialStep* CurrentStep() const { return _currentTutorialStep; }
     int CurrentStepIndex() const { return _currentStepIndex; }
     std::string TypeName() const override { return "TutorialManager"; }
 

@@ -8,12 +8,6 @@
 
 namespace UI {
 
-bool DefinitionGrant::CanGrant(const Definitions::CoreDefinition* target) {
-    return dynamic_cast<const Definitions::DecorationDefinition*>(target) ||
-           dynamic_cast<const Definitions::EquipmentDefinition*>(target) ||
-           dynamic_cast<const Definitions::CreatureDefinition*>(target);
-}
-
 bool DefinitionGrant::Grant(const std::shared_ptr<Definitions::CoreDefinition>& target, Inventory::InventoryManager& wallet) {
     if (auto decoration = std::dynamic_pointer_cast<Definitions::DecorationDefinition>(target)) {
         wallet.AddDecoration(decoration);

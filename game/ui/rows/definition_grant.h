@@ -14,7 +14,6 @@ namespace UI {
 // gains a copy, a species gives a new creature.
 class DefinitionGrant {
 public:
-    static bool CanGrant(const Definitions::CoreDefinition* target);
     // False, granting nothing, for a target of another kind.
     static bool Grant(const std::shared_ptr<Definitions::CoreDefinition>& target, Inventory::InventoryManager& wallet);
 };

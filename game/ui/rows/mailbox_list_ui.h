@@ -44,8 +44,6 @@ public:
     // "M/d/yyyy" of the time's UTC date.
     static std::string ShortDate(Platform::UtcTime time);
 
-    std::shared_ptr<Mailbox::Mail> TargetMail() const { return _targetMail; }
-
 private:
     // Still in the mailbox: a second answer or a stale row grants nothing.
     bool IsHeld(const std::shared_ptr<Mailbox::Mail>& mail);

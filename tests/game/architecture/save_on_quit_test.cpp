@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         QuitUploadCase{"NeverAnswers",
                        [](Platform::FakeServices& services) { services.CloudSave->SaveReplies.NeverAnswerAlways(); },
                        {"Error Cloud Saving!", "did not answer the upload before the game closed"}}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(SaveOnQuitTest, PreferencesAreWrittenWhenFocusIsLostAndAtQuit) {
     ASSERT_TRUE(SaveOnQuit::LoadAndSaveOnQuit(1.0f / 60.0f));

@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CloudCase{"SameTime", true, true, true, 0, false, false},
                       CloudCase{"NoLocalFile", true, true, false, -60, false, true},
                       CloudCase{"ListingFails", true, true, true, 60, true, false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(SaveSystemTest, NoSaveRunsWhileTheFileIsStillBeingLoaded) {
     SetProgress(300, "Local", {3});
@@ -368,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedSaveTest,
                                            DamageCase{"BothDamagedCloudCopy", true, "damaged", true, 800, false, 2},
                                            DamageCase{"BothDamagedOffline", true, "damaged", false, 200, true, 2},
                                            DamageCase{"DamagedMainOnly", true, "none", false, 200, true, 1}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(SaveSystemTest, ASystemLoadErrorCountsAsADamagedFileAndLeavesNoMixture) {
     SetProgress(700, "Backup", {1});

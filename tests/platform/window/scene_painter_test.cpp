@@ -117,6 +117,30 @@ TEST_F(ScenePainterTest, WorldRenderersDrawInSortingOrderAndAGroupDrawsItsRender
     EXPECT_EQ(device.SpritesDrawn(), (std::vector<std::string>{"B", "Low", "D", "C", "E", "A"}));
 }
 
+TEST_F(ScenePainterTest, TiesDrawInTreeOrderWhateverOrderTheRenderersWereEnabledIn) {
+    GameObject::Create("Camera")->AddComponent<Camera>();
+    auto* x = WorldSprite("X", nullptr, 0);
+    WorldSprite("Y", nullptr, 0);
+    auto* twice = GameObject::Create("Twice");
+    auto* first = twice->AddComponent<SpriteRenderer>();
+    first->SetSprite(MadeSprite("First"));
+    twice->AddComponent<SpriteRenderer>()->SetSprite(MadeSprite("Second"));
+    auto* one = GameObject::Create("Group one");
+    one->AddComponent<SortingGroup>()->Order = 1;
+    auto* s1 = WorldSprite("S1", GameObject::Create("Holder", one), 0);
+    auto* two = GameObject::Create("Group two");
+    two->AddComponent<SortingGroup>()->Order = 1;
+    WorldSprite("S2", two, 0);
+    WorldSprite("Asleep", GameObject::Create("Inactive", two), 0)->GetGameObject()->Parent()->SetActive(false);
+    // Enabled again, each now comes last among the enabled ones.
+    for (Component* renderer : std::vector<Component*>{x, first, s1}) {
+        renderer->SetEnabled(false);
+        renderer->SetEnabled(true);
+    }
+    Paint();
+    EXPECT_EQ(device.SpritesDrawn(), (std::vector<std::string>{"X", "Y", "First", "Second", "S1", "S2"}));
+}
+
 TEST_F(ScenePainterTest, ASpriteIsPlacedThroughTheCameraWithItsScaleRotationAndTint) {
     // Size 4: the 800-pixel screen shows 8 units, 100 pixels each; the camera looks at (1, 0).
     auto* eye = GameObject::Create("Camera");

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         SignInCase{"CodeRefusedByRequest", DeviceSignInStatus::Success, "code-789", ServiceErrorKind::Request, true, true,
                    true, " \n Tomato:41"},
         SignInCase{"NothingWorks", DeviceSignInStatus::Canceled, "", std::nullopt, false, false, true, ""}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(BackendTest, ServicesThatDoNotStartOrNeverAnswerLeaveTheGameOfflineWithDefaults) {
     _services->Gaming->InitialiseReplies.Fail(ServiceError(ServiceErrorKind::Network, 0, "services unreachable"));

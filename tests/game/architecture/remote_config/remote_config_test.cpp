@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         KeyCase{"AnUnknownCurrencyIsRefused", "IAPSettings", R"({"RegularPurchases": [{"Id": "x", "Payouts": {"Diamonds": 5}}]})",
                 [] { EXPECT_EQ(RemoteConfig::IAPSettings, IAPSettings::Defaults()); }}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(RemoteConfigTest, ARefusedNumberIsLoggedWithItsRange) {
     Platform::LogCapture log;
