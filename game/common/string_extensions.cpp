@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -98,6 +99,24 @@ std::string StringExtensions::ToKiloFormatString(std::int64_t num) {
     if (num >= 100000) return FormatDecimals(value / 1000.0, 1) + "k";
     if (num >= 10000) return FormatDecimals(value / 1000.0, 2) + "k";
     return FormatGrouped(num);
+}
+
+std::pair<std::int64_t, std::int64_t> StringExtensions::KiloFormatSpan(std::int64_t num) {
+    // Below a trillion the scaled value's shortest digits are the exact decimal, so its rounding
+    // works on whole steps of `step` units; above, each amount is taken on its own.
+    struct Tier {
+        std::int64_t First, Last, Step;
+    };
+    static constexpr Tier TIERS[] = {{100000000, 999999999999, 100000},
+                                     {1000000, 99999999, 10000},
+                                     {100000, 999999, 100},
+                                     {10000, 99999, 10}};
+    for (const auto& tier : TIERS) {
+        if (num < tier.First || num > tier.Last) continue;
+        const std::int64_t nearest = (num + tier.Step / 2) / tier.Step * tier.Step;
+        return {std::max(tier.First, nearest - tier.Step / 2), std::min(tier.Last, nearest + tier.Step / 2 - 1)};
+    }
+    return {num, num};
 }
 
 std::string StringExtensions::ToReadableAgeString(std::chrono::milliseconds span) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Architecture::Extensions {
 
@@ -14,6 +15,9 @@ public:
     static std::string FirstCharToUpper(std::string_view input);
     // The short amount format: "9,999", "12.35k", "2.5M".
     static std::string ToKiloFormatString(std::int64_t num);
+    // The first and last amount around `num` that share its short format: a counter whose total
+    // moves within them shows the same text.
+    static std::pair<std::int64_t, std::int64_t> KiloFormatSpan(std::int64_t num);
     // Whole days of the span over 365.25, no decimals: an age in years.
     static std::string ToReadableAgeString(std::chrono::milliseconds span);
     // "1 day, 5 minutes"; "0 seconds" for an empty span.

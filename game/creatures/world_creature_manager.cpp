@@ -99,7 +99,7 @@ Platform::Routine WorldCreatureManager::RestScheduler() {
     while (ManagedCreatures().empty()) co_await Platform::NextFrame();
     while (_allLeisureStations.empty()) {
         if (auto* world = GetWorldManager())
-            for (const auto& station : world->OwnedStations())
+            for (const auto& station : world->StationsGivingExperience())
                 if (IsRestSpot(station)) _allLeisureStations.push_back(station);
         co_await Platform::WaitForSeconds(1);
     }

@@ -6,8 +6,10 @@ namespace Definitions {
 
 Platform::OrderedMap<Inventory::ResourceType, int> StructureDefinition::UnlockCosts() const {
     Platform::OrderedMap<Inventory::ResourceType, int> costs;
-    costs.Set(Inventory::ResourceType::Currency, GoldUnlockCost);
-    costs.Set(Inventory::ResourceType::UnlockCurrency, SeedUnlockCost);
+    EveryUnlockCost([&costs](Inventory::ResourceType type, int amount) {
+        costs.Set(type, amount);
+        return true;
+    });
     return costs;
 }
 

@@ -22,6 +22,13 @@ public:
 
     // {Currency: gold price, UnlockCurrency: seed price}, in that order; both always present.
     Platform::OrderedMap<Inventory::ResourceType, int> UnlockCosts() const;
+    // Whether `test(type, amount)` holds for every unlock cost, in that order, without building
+    // their map: the HUD asks this of every station kind at every wallet change.
+    template <class Test>
+    bool EveryUnlockCost(Test&& test) const {
+        return test(Inventory::ResourceType::Currency, GoldUnlockCost) &&
+               test(Inventory::ResourceType::UnlockCurrency, SeedUnlockCost);
+    }
 
     void ReadFields(const Platform::Json& fields, const IDefinitionResolver& resolver) override;
 };

@@ -54,6 +54,7 @@ std::string WorldManager::Key(const char* name) const { return ::Architecture::C
 
 void WorldManager::InitialiseBuildableArea(const Platform::TileGrid& tileGrid) {
     _targetMap = tileGrid;
+    _freeStationCellsStale = true;
     _halfCellOffset = Platform::Vector3(0, tileGrid.CellSize().y * 0.5f, 0);
     SetupMap();
 }
@@ -85,6 +86,17 @@ std::vector<std::shared_ptr<Station>> WorldManager::OwnedStations() const {
     return stations;
 }
 
+const std::vector<std::shared_ptr<Station>>& WorldManager::StationsGivingExperience() const {
+    if (_experienceStationsStale) {
+        _experienceStations.clear();
+        for (const auto& [cell, station] : _ownedStructures.Entries())
+            if (station && station->TargetDefinition && station->TargetDefinition->GeneratesXp)
+                _experienceStations.push_back(station);
+        _experienceStationsStale = false;
+    }
+    return _experienceStations;
+}
+
 std::shared_ptr<Station> WorldManager::GetStructureWithDefinition(const Definitions::StructureDefinition* definition) const {
     for (const auto& [cell, station] : _ownedStructures.Entries())
         if (station && station->TargetDefinition && SameDefinition(station->TargetDefinition.get(), definition))
@@ -102,6 +114,7 @@ bool WorldManager::HasStructureWithDefinition(const Definitions::StructureDefini
 bool WorldManager::AddStation(const GridCell& cell, std::shared_ptr<Station> station) {
     const auto* definition = station ? station->TargetDefinition.get() : nullptr;
     if (!_ownedStructures.TryAdd(cell, std::move(station))) return false;
+    MarkStationsChanged();
     if (definition) {
         _builtIdentifiers.insert(definition->InternalIdentifier);
         if (!definition->AssetName.empty()) _builtAssetNames.insert(definition->AssetName);
@@ -111,6 +124,7 @@ bool WorldManager::AddStation(const GridCell& cell, std::shared_ptr<Station> sta
 
 void WorldManager::ClearStations() {
     _ownedStructures.Clear();
+    MarkStationsChanged();
     _builtIdentifiers.clear();
     _builtAssetNames.clear();
 }
@@ -152,11 +166,14 @@ std::optional<GridCell> WorldManager::FirstFreeStructureDecorationSlot() const {
 std::optional<GridCell> WorldManager::FirstFreeRugSlot() const { return FirstFree(_ownedRugDecorations); }
 
 std::optional<GridCell> WorldManager::GetRandomFreeSlot() const {
-    std::vector<GridCell> free;
-    for (const auto& cell : CellsInScanOrder())
-        if (!_ownedStructures.Contains(cell)) free.push_back(cell);
-    if (free.empty()) return std::nullopt;
-    return ::Architecture::Extensions::CollectionExtension::RandomItem(free);
+    if (_freeStationCellsStale) {
+        _freeStationCells.clear();
+        for (const auto& cell : CellsInScanOrder())
+            if (!_ownedStructures.Contains(cell)) _freeStationCells.push_back(cell);
+        _freeStationCellsStale = false;
+    }
+    if (_freeStationCells.empty()) return std::nullopt;
+    return ::Architecture::Extensions::CollectionExtension::RandomItem(_freeStationCells);
 }
 
 std::optional<Platform::Vector3> WorldManager::GetRandomFreeSlotPosition() const {
@@ -199,6 +216,7 @@ bool WorldManager::AddDecorationStructure(const GridCell& cell, const Decoration
 
 bool WorldManager::TryMoveStation(const GridCell& from, const GridCell& to) {
     if (!_ownedStructures.Swap(from, to)) return false;
+    MarkStationsChanged();
     SignalRegistry::Get<Signals::OnGridSlotStationMoved>().Dispatch(from, to);
     return true;
 }

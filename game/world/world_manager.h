@@ -56,6 +56,8 @@ public:
     std::shared_ptr<Station> GetStructureAtPosition(const GridCell& cell) const;
 
     std::vector<std::shared_ptr<Station>> OwnedStations() const;
+    // The stations whose definition gives experience, in the order of OwnedStations.
+    const std::vector<std::shared_ptr<Station>>& StationsGivingExperience() const;
     int StructureCount() const { return static_cast<int>(_ownedStructures.Count()); }
     bool HasStructureWithDefinition(const Definitions::StructureDefinition* definition) const;
     std::shared_ptr<Station> GetStructureWithDefinition(const Definitions::StructureDefinition* definition) const;
@@ -105,6 +107,10 @@ private:
     bool AddDecoration(GridLayer<Decoration>& layer, const GridCell& cell, const Decoration& decoration);
     bool AddStation(const GridCell& cell, std::shared_ptr<Station> station);
     void ClearStations();
+    void MarkStationsChanged() {
+        _experienceStationsStale = true;
+        _freeStationCellsStale = true;
+    }
 
     GridLayer<std::shared_ptr<Station>> _ownedStructures;
     // The stations as the last save wrote them, so a save serialises only the stations that changed.
@@ -113,6 +119,13 @@ private:
     // whether one is built at every station change, a walk of the floor each time otherwise.
     std::unordered_set<std::int64_t> _builtIdentifiers;
     std::unordered_set<std::string> _builtAssetNames;
+    // Creatures look for a rest spot every second: a walk of a large floor each time otherwise.
+    // Taken again from the floor at the first question after the stations changed.
+    mutable std::vector<std::shared_ptr<Station>> _experienceStations;
+    mutable bool _experienceStationsStale = true;
+    // The cells without a station in scan order, for the pickups dropped every few seconds.
+    mutable std::vector<GridCell> _freeStationCells;
+    mutable bool _freeStationCellsStale = true;
     GridLayer<Decoration> _ownedRugDecorations;
     GridLayer<Decoration> _ownedStructureDecorations;
     std::optional<Platform::TileGrid> _targetMap;

@@ -115,7 +115,7 @@ void RoutineScheduler::Enqueue(const StatePtr& state) {
     auto& p = state->Handle.promise();
     const QueuedWait wait{state, state->WaitTicket};
     switch (p.Wait) {
-        case WaitKind::Seconds: _timed.push({p.ResumeAt, state->Id, wait}); break;
+        case WaitKind::Seconds: _timed.Add(p.ResumeAt, wait); break;
         case WaitKind::NextFrame:
         case WaitKind::Predicate: _everyFrame.push_back(wait); break;
         case WaitKind::EndOfFrame: _endOfFrame.push_back(wait); break;
@@ -132,7 +132,7 @@ void RoutineScheduler::Enqueue(const StatePtr& state) {
 void RoutineScheduler::Requeue(const QueuedWait& wait) {
     const auto& p = wait.State->Handle.promise();
     if (p.Wait == WaitKind::Seconds)
-        _timed.push({p.ResumeAt, wait.State->Id, wait});
+        _timed.Add(p.ResumeAt, wait);
     else if (p.Wait == WaitKind::EndOfFrame)
         _endOfFrame.push_back(wait);
     else
@@ -198,7 +198,7 @@ void RoutineScheduler::StopAll() {
     _live.clear();
     _everyFrame.clear();
     _endOfFrame.clear();
-    _timed = {};
+    _timed.Clear();
     _byOwner.clear();
 }
 
@@ -230,13 +230,14 @@ void RoutineScheduler::RunDue(std::vector<QueuedWait>& due, double gameTime, std
 
 void RoutineScheduler::RunFramePhase(double gameTime, std::int64_t frame) {
     // Only routines that can be due this frame: every-frame waits and timers whose time has come.
-    std::vector<QueuedWait> due = std::move(_everyFrame);
-    _everyFrame.clear();
-    while (!_timed.empty() && _timed.top().ResumeAt - 1e-9 <= gameTime) {
-        due.push_back(_timed.top().Wait);
-        _timed.pop();
-    }
+    // The lists swap with a spare one, so a frame allocates nothing once they have grown.
+    std::vector<QueuedWait> due = std::move(_spareDue);
+    due.clear();
+    due.swap(_everyFrame);
+    _timed.TakeDue(gameTime, due);
     RunDue(due, gameTime, frame);
+    due.clear();
+    _spareDue = std::move(due);
 }
 
 void RoutineScheduler::RunEndOfFramePhase(std::int64_t frame) {

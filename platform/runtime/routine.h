@@ -6,12 +6,12 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <queue>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/runtime/object.h"
 #include "platform/runtime/task.h"
+#include "platform/runtime/timer_wheel.h"
 
 namespace Platform {
 
@@ -177,12 +177,6 @@ private:
         StatePtr State;
         std::uint64_t Ticket = 0;
     };
-    struct TimedWait {
-        double ResumeAt = 0;
-        std::uint64_t Id = 0;
-        QueuedWait Wait;
-        bool operator>(const TimedWait& o) const { return ResumeAt != o.ResumeAt ? ResumeAt > o.ResumeAt : Id > o.Id; }
-    };
 
     bool ReadyToResume(const RoutineState& state, double gameTime, std::int64_t frame) const;
     void Finish(const StatePtr& state);
@@ -196,7 +190,9 @@ private:
     // Every running routine, by start order.
     std::map<std::uint64_t, StatePtr> _live;
     std::vector<QueuedWait> _everyFrame;
-    std::priority_queue<TimedWait, std::vector<TimedWait>, std::greater<>> _timed;
+    // Due routines run in start order, so the timers need no order among themselves.
+    TimerWheel<QueuedWait> _timed;
+    std::vector<QueuedWait> _spareDue;
     std::vector<QueuedWait> _endOfFrame;
     std::unordered_map<const Component*, std::vector<std::weak_ptr<RoutineState>>> _byOwner;
     std::uint64_t _nextId = 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,30 +31,38 @@ struct ListenerEntry {
     const void* Receiver = nullptr;
     std::type_index OperationType = typeid(void);
     std::function<bool(const void*)> SameOperation;
-    // Set for receivers that are scene objects: a destroyed receiver is never called.
-    std::weak_ptr<Platform::LifeToken> ReceiverLife;
+    // Set for receivers that are scene objects: a destroyed receiver is never called. The token is
+    // held, as a Ref holds it, so asking it takes no atomic step at every dispatch.
+    std::shared_ptr<const Platform::LifeToken> ReceiverLife;
     bool TracksLife = false;
     bool Removed = false;
 
-    bool ReceiverGone() const {
-        if (!TracksLife) return false;
-        auto life = ReceiverLife.lock();
-        return !life || !life->Alive;
-    }
+    bool ReceiverGone() const { return TracksLife && (!ReceiverLife || !ReceiverLife->Alive); }
 };
 
 template <class... Args>
 struct ListenerList {
     std::vector<std::shared_ptr<ListenerEntry<Args...>>> Entries;
     std::uint64_t NextId = 1;
+    // While dispatches walk the list, a removed entry stays in its place, marked, until the last
+    // of them ends: a walk by position then needs no copy of the list.
+    int Dispatching = 0;
+    bool HoldsRemoved = false;
 
     void Remove(std::uint64_t id) {
         for (auto it = Entries.begin(); it != Entries.end(); ++it)
-            if ((*it)->Id == id) {
+            if ((*it)->Id == id && !(*it)->Removed) {
                 (*it)->Removed = true;
-                Entries.erase(it);
+                if (Dispatching > 0) HoldsRemoved = true;
+                else Entries.erase(it);
                 return;
             }
+    }
+
+    void EndDispatch() {
+        if (--Dispatching > 0 || !HoldsRemoved) return;
+        std::erase_if(Entries, [](const auto& entry) { return entry->Removed; });
+        HoldsRemoved = false;
     }
 };
 
@@ -113,7 +122,7 @@ public:
     void RemoveListener(R* receiver, void (R::*operation)(Params...)) {
         const std::type_index type = typeid(operation);
         for (const auto& entry : _listeners->Entries)
-            if (entry->Receiver == receiver && entry->OperationType == type &&
+            if (!entry->Removed && entry->Receiver == receiver && entry->OperationType == type &&
                 entry->SameOperation(&operation)) {
                 _listeners->Remove(entry->Id);
                 return;
@@ -124,19 +133,30 @@ public:
     // removed meanwhile, or whose receiver object was destroyed, is skipped; one added meanwhile waits
     // for the next dispatch. A listener's error stops the dispatch and reaches the raiser.
     void Dispatch(const Args&... args) {
-        auto keepAlive = _listeners;
-        const auto snapshot = keepAlive->Entries;
-        for (const auto& entry : snapshot) {
-            if (entry->Removed) continue;
-            if (entry->ReceiverGone()) {
-                keepAlive->Remove(entry->Id);
+        const auto keepAlive = _listeners;
+        List& list = *keepAlive;
+        ++list.Dispatching;
+        struct Walk {
+            List& Walked;
+            ~Walk() { Walked.EndDispatch(); }
+        } walk{list};
+        // Entries added meanwhile sit past the count taken here.
+        const std::size_t count = list.Entries.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Entry& entry = *list.Entries[i];
+            if (entry.Removed) continue;
+            if (entry.ReceiverGone()) {
+                list.Remove(entry.Id);
                 continue;
             }
-            entry->Call(args...);
+            entry.Call(args...);
         }
     }
 
-    std::size_t ListenerCount() const { return _listeners->Entries.size(); }
+    std::size_t ListenerCount() const {
+        return static_cast<std::size_t>(std::count_if(_listeners->Entries.begin(), _listeners->Entries.end(),
+                                                      [](const auto& entry) { return !entry->Removed; }));
+    }
 
 private:
     std::shared_ptr<Entry> NewEntry(Callback callback) {

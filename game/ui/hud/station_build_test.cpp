@@ -11,9 +11,8 @@ bool StationBuildTest::CanBuild(const Definitions::StationDefinition& definition
     if (workshop.CurrentLevel() < definition.RequiredWorkshopLevel) return false;
     // Every wallet change asks this of every kind of station: the cheap tests go first.
     if (world.HasStructureWithDefinition(&definition)) return false;
-    for (const auto& [type, amount] : definition.UnlockCosts())
-        if (!wallet.CanAfford(type, amount)) return false;
-    return true;
+    return definition.EveryUnlockCost(
+        [&wallet](Inventory::ResourceType type, int amount) { return wallet.CanAfford(type, amount); });
 }
 
 }  // namespace UI

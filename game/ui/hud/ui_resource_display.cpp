@@ -24,8 +24,14 @@ void UIResourceDisplay::Set(Inventory::ResourceType type, std::int32_t amount) {
     if (type != TargetType) return;
     auto* label = Label.Get();
     if (!label) return;
-    label->SetText(fmt::format(fmt::runtime(FORMAT), static_cast<int>(type) - 1,
-                               Architecture::Extensions::StringExtensions::ToKiloFormatString(amount)));
+    // At scale the total moves many times a frame while its short form moves far less often.
+    if (_shownType == type && amount >= _shownSpan.first && amount <= _shownSpan.second && label->Text() == _shownText)
+        return;
+    using Architecture::Extensions::StringExtensions;
+    _shownText = fmt::format(fmt::runtime(FORMAT), static_cast<int>(type) - 1, StringExtensions::ToKiloFormatString(amount));
+    _shownSpan = StringExtensions::KiloFormatSpan(amount);
+    _shownType = type;
+    label->SetText(_shownText);
 }
 
 }  // namespace UI

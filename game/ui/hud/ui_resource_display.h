@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "game/vocabulary/resource_type.h"
 #include "game/ui/engine_system_user.h"
@@ -33,6 +35,10 @@ protected:
 
 private:
     mutable Inventory::InventoryManager* _inventoryManager = nullptr;
+    // The text last written and the totals that share it.
+    std::string _shownText;
+    std::pair<std::int64_t, std::int64_t> _shownSpan{1, 0};
+    std::optional<Inventory::ResourceType> _shownType;
 };
 
 }  // namespace UI

@@ -51,6 +51,38 @@ TEST(StringExtensionsTest, ToKiloFormatString) {
     }
 }
 
+TEST(StringExtensionsTest, KiloFormatSpanHoldsOnlyAmountsOfTheSameTextAndTheStepsOnEitherSide) {
+    using Format = StringExtensions;
+    std::vector<std::int64_t> amounts = {-2147483648LL, -1, 0, 9999, 2147483647, 999999999999, 1000000000000};
+    // Each tier's edges and a run across several of its steps.
+    for (const std::int64_t edge : {10000LL, 100000LL, 1000000LL, 100000000LL})
+        for (std::int64_t d = -1; d <= 1; ++d) amounts.push_back(edge + d);
+    for (std::int64_t num = 12300; num < 12400; ++num) amounts.push_back(num);
+    for (std::int64_t num = 3; num < 2147483647; num += 999983) amounts.push_back(num);
+    for (const std::int64_t num : amounts) {
+        SCOPED_TRACE(num);
+        const auto [first, last] = Format::KiloFormatSpan(num);
+        ASSERT_LE(first, num);
+        ASSERT_GE(last, num);
+        const std::string text = Format::ToKiloFormatString(num);
+        // The shown value only grows with the amount, so equal ends mean an equal span.
+        EXPECT_EQ(Format::ToKiloFormatString(first), text);
+        EXPECT_EQ(Format::ToKiloFormatString(last), text);
+    }
+    const struct {
+        std::int64_t Num, First, Last;
+    } spans[] = {{-7, -7, -7},
+                 {9999, 9999, 9999},
+                 {12345, 12345, 12354},
+                 {99999, 99995, 99999},
+                 {100000, 100000, 100049},
+                 {2504999, 2495000, 2504999},
+                 {2147483647, 2147450000, 2147549999},
+                 {1000000000000, 1000000000000, 1000000000000}};
+    for (const auto& c : spans)
+        EXPECT_EQ(Format::KiloFormatSpan(c.Num), std::make_pair(c.First, c.Last)) << c.Num;
+}
+
 TEST(StringExtensionsTest, ToReadableString) {
     struct Case {
         milliseconds Span;

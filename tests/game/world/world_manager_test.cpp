@@ -159,6 +159,28 @@ TEST_F(WorldManagerTest, RandomFreeCellIsDrawnFromTheFreeCellsInScanOrder) {
     EXPECT_EQ(Platform::Random::ScriptedRanges().back(), (std::pair<int, int>{0, 4}));
 }
 
+TEST_F(WorldManagerTest, TheFreeCellsOfTheRandomDrawFollowBuildsMovesLoadsAndANewGrid) {
+    StartWithGrid();
+    World().AddStructure({-1, -1, 0}, _stationDefinition);
+    SaveAll();
+    auto drawFirstOfFree = [&](int expectedCount) {
+        Platform::Random::Script({0});
+        const auto cell = World().GetRandomFreeSlot();
+        EXPECT_EQ(Platform::Random::ScriptedRanges().back(), (std::pair<int, int>{0, expectedCount}));
+        return cell;
+    };
+    // Cells in scan order: (-1,-1) (0,-1) (1,-1) (-1,0) (0,0) (1,0).
+    EXPECT_EQ(drawFirstOfFree(5), (GridCell{0, -1, 0}));
+    World().AddStructure({0, -1, 0}, _stationDefinition);
+    EXPECT_EQ(drawFirstOfFree(4), (GridCell{1, -1, 0})) << "built";
+    ASSERT_TRUE(World().TryMoveStation({-1, -1, 0}, {1, -1, 0}));
+    EXPECT_EQ(drawFirstOfFree(4), (GridCell{-1, -1, 0})) << "moved";
+    LoadAll();
+    EXPECT_EQ(drawFirstOfFree(5), (GridCell{0, -1, 0})) << "loaded";
+    World().InitialiseBuildableArea(Platform::TileGrid({{-2, -1, 0}, {2, 1, 1}}, {4, 2}));
+    EXPECT_EQ(drawFirstOfFree(7), (GridCell{-2, -1, 0})) << "a larger grid";
+}
+
 TEST_F(WorldManagerTest, AnOccupiedCellKeepsWhatItHoldsAndSendsNoSignal) {
     StartWithGrid();
     auto first = World().AddStructure({0, 0, 0}, _stationDefinition);
@@ -286,6 +308,35 @@ TEST_F(WorldManagerTest, ReplayAnnouncesStationsThenRugsThenDecorationsInStoredO
                              "station (0, -1, 0) EtherProductionStation", "station (-1, -1, 0) EtherProductionStation",
                              "decoration (0, 0, 0) BlueRug", "decoration (-1, 0, 0) BlueRug",
                              "decoration (1, 0, 0) PottedPlant"}));
+}
+
+TEST_F(WorldManagerTest, TheStationsGivingExperienceFollowBuildsMovesAndLoadsInFloorOrder) {
+    auto rest = Add<Definitions::StationDefinition>(210, "RestStation");
+    auto nap = Add<Definitions::StationDefinition>(211, "NapStation");
+    for (auto* definition : {rest.get(), nap.get()}) {
+        definition->GeneratesXp = true;
+        definition->BuildingUnlocksCreature = false;
+    }
+    Start();
+    World().InitialiseBuildableArea(Platform::TileGrid({{-1, -1, 0}, {2, 1, 1}}, {4, 2}));
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const auto& station : World().StationsGivingExperience()) out.push_back(station->TargetDefinition->AssetName);
+        return out;
+    };
+    EXPECT_TRUE(names().empty());
+    World().AddStructure({0, 0, 0}, rest);
+    World().AddStructure({1, 0, 0}, _stationDefinition);
+    EXPECT_EQ(names(), (std::vector<std::string>{"RestStation"})) << "built";
+    SaveAll();
+    World().AddStructure({-1, 0, 0}, nap);
+    EXPECT_EQ(names(), (std::vector<std::string>{"RestStation", "NapStation"})) << "built later";
+    // A move into a free cell puts the station last on the floor.
+    ASSERT_TRUE(World().TryMoveStation({0, 0, 0}, {0, -1, 0}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"NapStation", "RestStation"})) << "moved";
+    // A load replaces the floor: the station built after the save is gone.
+    LoadAll();
+    EXPECT_EQ(names(), (std::vector<std::string>{"RestStation"})) << "loaded";
 }
 
 TEST_F(WorldManagerTest, TableAndBackgroundFollowTheirSignals) {

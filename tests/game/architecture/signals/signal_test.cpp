@@ -175,6 +175,31 @@ TEST_F(SignalTest, NestedDispatchCompletesBeforeTheOuterContinues) {
     EXPECT_EQ(calls, (std::vector<std::string>{"outer1", "inner", "outer1 done", "outer2"}));
 }
 
+TEST_F(SignalTest, ARemovalDuringNestedWalksOfOneSignalHoldsForEveryWalkAndAnErrorEndsThemCleanly) {
+    OnChallengesChanged signal;
+    int depth = 0;
+    Subscription second;
+    auto first = signal.AddListener([&] {
+        calls.push_back("first" + std::to_string(depth));
+        if (depth++ > 0) return;
+        second.Release();
+        signal.Dispatch();
+    });
+    second = signal.AddListener([&] { calls.push_back("second"); });
+    auto third = signal.AddListener([&] { calls.push_back("third"); });
+    signal.Dispatch();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first0", "first1", "third", "third"}));
+    EXPECT_EQ(signal.ListenerCount(), 2u);
+
+    auto failing = signal.AddListener([] { throw std::runtime_error("boom"); });
+    EXPECT_THROW(signal.Dispatch(), std::runtime_error);
+    failing.Release();
+    EXPECT_EQ(signal.ListenerCount(), 2u);
+    calls.clear();
+    signal.Dispatch();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first3", "third"}));
+}
+
 TEST_F(SignalTest, ListenerErrorStopsTheRestAndReachesTheRaiser) {
     SendChallengeStatistic signal;
     auto t1 = signal.AddListener(

@@ -52,6 +52,25 @@ TEST_F(HudCountersTest, EachCounterShowsItsCurrencyInTheShortFormatBehindItsIcon
     EXPECT_EQ(LabelOf(GEMS), "untouched");
 }
 
+TEST_F(HudCountersTest, GoldMovingWithinItsShortFormKeepsTheTextAndEachStepOfItShows) {
+    LoadHud();
+    const struct {
+        int Amount;
+        const char* Shown;
+    } walk[] = {{2500000, "2.5M"},   {2504999, "2.5M"}, {2505000, "2.51M"}, {2504999, "2.5M"},
+                {2495000, "2.5M"},   {2494999, "2.49M"}, {12344, "12.34k"}, {12345, "12.35k"},
+                {12354, "12.35k"},   {9999, "9,999"},    {9998, "9,998"}};
+    for (const auto& step : walk) {
+        SetGold(step.Amount);
+        EXPECT_EQ(LabelOf(GOLD), std::string("<sprite index=[0]> ") + step.Shown) << step.Amount;
+    }
+    // Text written from elsewhere meanwhile is put right by the next change, even one the short form hides.
+    SetGold(2500000);
+    Object(GOLD)->GetComponent<Platform::Label>()->SetText("stale");
+    SetGold(2500001);
+    EXPECT_EQ(LabelOf(GOLD), "<sprite index=[0]> 2.5M");
+}
+
 TEST_F(HudCountersTest, AHiddenHudStopsListeningAndRedrawsWhenShownAgain) {
     LoadHud();
     auto* pill = Object("HUD/SafeArea/GoldCounter");
