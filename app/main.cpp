@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "game/common/headless_runner.h"
+#include "game/program/game_loop.h"
 #include "game/common/program_options.h"
 #include "platform/core/static_resets.h"
 #include "platform/runtime/runtime.h"
 
 namespace {
-void OnStopSignal(int) { Architecture::Core::HeadlessRunner::RequestStop(); }
+void OnStopSignal(int) { Architecture::Core::GameLoop::RequestStop(); }
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
-    const int exitCode = Architecture::Core::HeadlessRunner::Run(options);
+    const int exitCode = Architecture::Core::GameLoop::Run(options);
     // Tear down scenes and static holders in order rather than leaving it to static destruction.
     Platform::Runtime::Reset();
     Platform::StaticResets::ResetAll();

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/architecture/engine.h"
-#include "game/architecture/i_persistent.h"
+#include "game/vocabulary/i_persistent.h"
 #include "game/architecture/save_system.h"
 #include "game/common/definition_refs.h"
 #include "game/creatures/creature_factory.h"

@@ -4,16 +4,16 @@
 #include <filesystem>
 #include <memory>
 
-#include "game/architecture/bootstrap.h"
+#include "game/program/bootstrap.h"
 #include "game/architecture/definition_library.h"
 #include "game/architecture/engine.h"
 #include "game/architecture/save_system.h"
-#include "game/common/headless_runner.h"
+#include "game/program/game_loop.h"
 #include "game/creatures/creature.h"
 #include "game/creatures/creature_manager.h"
 #include "game/definitions/creature_definition.h"
 #include "game/definitions/station_definition.h"
-#include "game/scenes/boot_scene.h"
+#include "game/program/boot_scene.h"
 #include "game/screens/creatures/creature_unlock_popup.h"
 #include "game/world/workshop.h"
 #include "game/world/world_manager.h"
@@ -70,7 +70,7 @@ BootedWorkshop::~BootedWorkshop() {
 void BootedWorkshop::StepFrame() { Platform::Runtime::Current().StepFrame(FRAME); }
 
 double BootedWorkshop::StepFastForward() {
-    using Runner = Architecture::Core::HeadlessRunner;
+    using Runner = Architecture::Core::GameLoop;
     auto& runtime = Platform::Runtime::Current();
     const double before = runtime.Time();
     runtime.StepFrames(Runner::FAST_FORWARD_FRAMES, Runner::FRAME_SECONDS);

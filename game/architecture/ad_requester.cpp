@@ -1,10 +1,8 @@
 #include "game/architecture/ad_requester.h"
 
 #include "game/common/debug_log.h"
-#include "game/screen_manager/view_manager.h"
-#include "game/ui/confirmation_popup.h"
-#include "game/ui/confirmation_window_data.h"
-#include "game/ui/small_loading_screen.h"
+#include "game/vocabulary/confirmation_window_data.h"
+#include "game/vocabulary/player_port.h"
 #include "platform/services/services.h"
 
 namespace Architecture::Ads {
@@ -21,11 +19,11 @@ std::shared_ptr<AdRequester> AdRequester::Create(const std::string& adUnitID, Fi
     requester->_adUnitID = adUnitID;
     ads.Load(adUnitID, requester);
     requester->AdFinished = std::move(onFinished);
-    ScreenManager::ViewManager::OpenPopup<UI::SmallLoadingScreen>(ScreenManager::ViewData());
+    PlayerPort::Get().ShowLoadingSpinner();
     return requester;
 }
 
-void AdRequester::CloseSpinner() { ScreenManager::ViewManager::ClosePopup<UI::SmallLoadingScreen>(); }
+void AdRequester::CloseSpinner() { PlayerPort::Get().HideLoadingSpinner(); }
 
 std::string AdRequester::ErrorMessage(const std::string& errorName) {
     return errorName + " \n " + ERROR_TEXT;
@@ -36,7 +34,7 @@ void AdRequester::ShowErrorPopup(const std::string& errorName) {
     data.Header = ERROR_HEADER;
     data.Message = ErrorMessage(errorName);
     data.ConfirmationText = "Ok";
-    ScreenManager::ViewManager::OpenPopup<UI::ConfirmationPopup>(ScreenManager::ViewData(data));
+    PlayerPort::Get().ShowDialog(data);
 }
 
 void AdRequester::OnAdLoaded(const std::string& placement) {

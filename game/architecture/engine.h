@@ -16,6 +16,7 @@ public:
 
 protected:
     friend class Architecture<Engine>;
+    // Builds the systems: the program's list (game/program/engine_systems.cpp).
     void Init() override;
 };
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/architecture/notification_id.h"
+#include "game/vocabulary/notification_id.h"
 #include "platform/core/clock.h"
 #include "platform/runtime/routine.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/architecture/type_name.h"
+#include "game/vocabulary/type_name.h"
 
 namespace Architecture {
 

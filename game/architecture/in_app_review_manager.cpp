@@ -3,9 +3,8 @@
 #include "game/architecture/service_settings.h"
 #include "game/architecture/signals/hud_signals.h"
 #include "game/architecture/signals/signal_registry.h"
-#include "game/screen_manager/view_manager.h"
-#include "game/ui/confirmation_popup.h"
-#include "game/ui/confirmation_window_data.h"
+#include "game/vocabulary/confirmation_window_data.h"
+#include "game/vocabulary/player_port.h"
 #include "platform/persistence/player_prefs.h"
 #include "platform/services/services.h"
 
@@ -33,7 +32,7 @@ void InAppReviewManager::RequestReview() {
     data.ConfirmationText = "Yes!";
     data.CancellationText = "No";
     data.Notifier = this;
-    ScreenManager::ViewManager::OpenPopup<UI::ConfirmationPopup>(ScreenManager::ViewData(data));
+    ::Architecture::PlayerPort::Get().ShowDialog(data);
 }
 
 void InAppReviewManager::OnConfirmation() {

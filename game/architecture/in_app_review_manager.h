@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/ui/i_require_confirmation.h"
+#include "game/vocabulary/i_require_confirmation.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/routine.h"
 #include "platform/services/review_service.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/architecture/type_name.h"
+#include "game/vocabulary/type_name.h"
 #include "platform/runtime/object.h"
 
 namespace Architecture {

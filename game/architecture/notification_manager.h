@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "game/architecture/i_am_notification_manager.h"
-#include "game/architecture/notification_id.h"
+#include "game/vocabulary/notification_id.h"
 #include "game/common/mono_singleton.h"
 #include "platform/core/clock.h"
 #include "platform/runtime/routine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/world/refresh_notifier.h"
+#include "game/vocabulary/refresh_notifier.h"
 
 namespace Architecture::Core {
 

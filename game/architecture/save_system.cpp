@@ -9,7 +9,7 @@
 
 #include <fmt/format.h>
 
-#include "game/architecture/i_persistent.h"
+#include "game/vocabulary/i_persistent.h"
 #include "game/architecture/signals/save_signals.h"
 #include "game/architecture/signals/signal_registry.h"
 #include "game/common/debug_log.h"

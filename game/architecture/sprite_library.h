@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/definitions/core_definition.h"
-#include "game/inventory/resource_type.h"
+#include "game/vocabulary/resource_type.h"
 #include "platform/assets/sprite.h"
 
 namespace Architecture::Core {

@@ -1,7 +1,6 @@
 #include "game/architecture/tos_manager.h"
 
 #include "game/architecture/service_settings.h"
-#include "game/ui/sliding_toggle.h"
 #include "platform/persistence/player_prefs.h"
 #include "platform/runtime/game_object.h"
 #include "platform/services/services.h"
@@ -13,8 +12,8 @@ bool TOSManager::IsAllowed(const char* key) {
 }
 
 void TOSManager::Open() {
-    if (auto* toggle = AdsSectionToggle.Get()) toggle->SetValue(IsAllowed(ALLOWS_ADS_KEY));
-    if (auto* toggle = AnalyticsToggle.Get()) toggle->SetValue(IsAllowed(ALLOWS_ANALYTICS_KEY));
+    if (auto* toggle = AdsSectionToggle.Switch()) toggle->SetValue(IsAllowed(ALLOWS_ADS_KEY));
+    if (auto* toggle = AnalyticsToggle.Switch()) toggle->SetValue(IsAllowed(ALLOWS_ANALYTICS_KEY));
     if (auto* root = Root.Get()) root->SetActive(true);
 }
 
@@ -32,8 +31,8 @@ void TOSManager::Close() {
 
 void TOSManager::AcceptAndClose() {
     using Platform::PlayerPrefs;
-    const auto* ads = AdsSectionToggle.Get();
-    const auto* analytics = AnalyticsToggle.Get();
+    const auto* ads = AdsSectionToggle.Switch();
+    const auto* analytics = AnalyticsToggle.Switch();
     const bool allowsAds = ads && ads->Value();
     const bool allowsAnalytics = analytics && analytics->Value();
     PlayerPrefs::SetInt(ALLOWS_ADS_KEY, allowsAds ? 1 : 0);

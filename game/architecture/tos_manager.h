@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/vocabulary/switch_ref.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/routine.h"
@@ -25,8 +26,8 @@ public:
     static constexpr const char* SHOWN_KEY = "SHOWNPRIVACYPOLICY";
 
     Platform::Ref<Platform::GameObject> Root;
-    Platform::Ref<UI::SlidingToggle> AdsSectionToggle;
-    Platform::Ref<UI::SlidingToggle> AnalyticsToggle;
+    UI::SwitchRef<UI::SlidingToggle> AdsSectionToggle;
+    UI::SwitchRef<UI::SlidingToggle> AnalyticsToggle;
 
     void Open();
     Platform::Routine OpenAwaitClose();

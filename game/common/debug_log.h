@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/architecture/type_name.h"
+#include "game/vocabulary/type_name.h"
 #include "platform/core/log.h"
 
 namespace Architecture::Extensions {

@@ -9,16 +9,14 @@
 
 #include "game/architecture/ad_requester.h"
 #include "game/architecture/engine.h"
-#include "game/architecture/i_persistent.h"
+#include "game/vocabulary/i_persistent.h"
 #include "game/architecture/remote_config/remote_config.h"
 #include "game/architecture/save_system.h"
 #include "game/architecture/signals/challenge_signals.h"
 #include "game/architecture/signals/signal_registry.h"
 #include "game/common/debug_log.h"
-#include "game/screen_manager/view_manager.h"
-#include "game/ui/confirmation_popup.h"
-#include "game/ui/confirmation_window_data.h"
-#include "game/ui/ui_particle_spawner.h"
+#include "game/vocabulary/confirmation_window_data.h"
+#include "game/vocabulary/player_port.h"
 #include "platform/input/input.h"
 #include "platform/ui/event_system.h"
 #include "platform/core/clock.h"
@@ -104,33 +102,24 @@ void Helper::ShowErrorCode(const std::string& errorMessage, const std::string& m
     data.Header = "Error!";
     data.Message = message;
     data.ConfirmationText = "Ok";
-    ScreenManager::ViewManager::OpenPopup<::UI::ConfirmationPopup>(ScreenManager::ViewData(data));
+    PlayerPort::Get().ShowDialog(data);
 }
 
 namespace {
 
-::UI::UIParticleSpawner* Spawner() {
-    if (!Engine::Exists()) return nullptr;
-    return Engine::Interface()->GetMono<::UI::UIParticleSpawner>();
+void SpawnFromPointer(RewardParticle kind, int amount) {
+    PlayerPort::Get().SpawnReward(kind, Platform::Input::PointerPosition(), amount);
 }
 
 }  // namespace
 
-void Helper::SpawnGold(int amount) {
-    if (auto* spawner = Spawner()) spawner->SpawnGold(Platform::Input::PointerPosition(), amount);
-}
+void Helper::SpawnGold(int amount) { SpawnFromPointer(RewardParticle::Gold, amount); }
 
-void Helper::SpawnSeed(int amount) {
-    if (auto* spawner = Spawner()) spawner->SpawnSeed(Platform::Input::PointerPosition(), amount);
-}
+void Helper::SpawnSeed(int amount) { SpawnFromPointer(RewardParticle::Seed, amount); }
 
-void Helper::SpawnPremium(int amount) {
-    if (auto* spawner = Spawner()) spawner->SpawnPremium(Platform::Input::PointerPosition(), amount);
-}
+void Helper::SpawnPremium(int amount) { SpawnFromPointer(RewardParticle::Premium, amount); }
 
-void Helper::SpawnXp(int amount) {
-    if (auto* spawner = Spawner()) spawner->SpawnXP(Platform::Input::PointerPosition(), amount);
-}
+void Helper::SpawnXp(int amount) { SpawnFromPointer(RewardParticle::Xp, amount); }
 
 bool Helper::IsPointerOverUIObject() { return Platform::EventSystem::IsPointerOverUI(); }
 

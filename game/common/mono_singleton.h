@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "game/architecture/type_name.h"
+#include "game/vocabulary/type_name.h"
 #include "platform/core/log.h"
 #include "platform/core/static_resets.h"
 #include "platform/runtime/game_object.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <map>
 
-#include "game/architecture/notification_id.h"
+#include "game/vocabulary/notification_id.h"
 
 namespace Architecture::Core {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/architecture/a_system.h"
-#include "game/common/i_tick.h"
+#include "game/vocabulary/i_tick.h"
 #include "platform/runtime/routine.h"
 
 namespace Architecture::Core {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/i_can_display_in_list.h"
+#include "game/vocabulary/i_can_display_in_list.h"
 
 #include <memory>
 #include <string>
@@ -9,10 +9,10 @@
 #include "game/architecture/i_system.h"
 #include "game/architecture/signals/signal.h"
 #include "game/definitions/creature_definition.h"
-#include "game/definitions/definition_enums.h"
+#include "game/vocabulary/definition_enums.h"
 #include "game/definitions/equipment_definition.h"
 #include "game/definitions/trait_definition.h"
-#include "game/inventory/resource_type.h"
+#include "game/vocabulary/resource_type.h"
 #include "game/definitions/statistic.h"
 #include "platform/assets/sprite.h"
 #include "platform/core/json.h"

@@ -1,6 +1,7 @@
 #include "game/creatures/creature_factory.h"
 
-#include "game/screen_manager/view_manager.h"
+#include "game/vocabulary/player_port.h"
+#include "game/vocabulary/screen_names.h"
 #include "game/world/station.h"
 
 #include <random>
@@ -100,8 +101,9 @@ std::shared_ptr<Creature> CreatureFactory::CreateAddAndNotify(
     auto* architecture = ::Architecture::Engine::Interface();
     architecture->GetSystem<CreatureManager>()->AddCreature(creature);
     // The reveal, when the scene has one; the challenge hears of the creature after it opens.
-    if (auto* reveal = ScreenManager::ViewManager::AccessPopup("UI.CreatureUnlockPopup"))
-        reveal->Open(station ? ScreenManager::ViewData(creature, station) : ScreenManager::ViewData(creature));
+    ::Architecture::PlayerPort::Get().OpenScreen(
+        ScreenManager::ScreenNames::CREATURE_REVEAL,
+        station ? ScreenManager::ViewData(creature, station) : ScreenManager::ViewData(creature));
     ::Architecture::Core::Helper::SendChallengeStat(World::TrackedGameStat::CreaturesUnlocked);
     return creature;
 }

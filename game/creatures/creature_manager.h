@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/architecture/a_system.h"
-#include "game/architecture/i_persistent.h"
+#include "game/vocabulary/i_persistent.h"
 #include "game/creatures/creature.h"
 #include "game/creatures/growth_slot.h"
 #include "game/creatures/saved_creature.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/architecture/a_system.h"
-#include "game/architecture/i_persistent.h"
+#include "game/vocabulary/i_persistent.h"
 #include "platform/assets/sprite.h"
 #include "platform/persistence/save_serializer.h"
 #include "platform/world/texture_2d.h"

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "game/definitions/definition_enums.h"
+#include "game/vocabulary/definition_enums.h"
 #include "game/definitions/equipment_definition.h"
 #include "platform/core/math.h"
 #include "platform/runtime/component.h"

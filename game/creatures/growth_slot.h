@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/definitions/creature_definition.h"
-#include "game/inventory/resource_type.h"
+#include "game/vocabulary/resource_type.h"
 #include "platform/core/clock.h"
 #include "platform/core/json.h"
 

@@ -5,7 +5,7 @@
 
 #include "game/architecture/signals/signal.h"
 #include "game/creatures/character_state.h"
-#include "game/definitions/definition_enums.h"
+#include "game/vocabulary/definition_enums.h"
 #include "platform/core/math.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/object.h"

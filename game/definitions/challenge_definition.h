@@ -6,7 +6,7 @@
 
 #include "game/definitions/core_definition.h"
 #include "game/inventory/reward.h"
-#include "game/world/tracked_game_stat.h"
+#include "game/vocabulary/tracked_game_stat.h"
 
 namespace Definitions {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <typeinfo>
 
-#include "game/architecture/type_name.h"
-#include "game/ui/i_can_display_in_list.h"
+#include "game/vocabulary/type_name.h"
+#include "game/vocabulary/i_can_display_in_list.h"
 #include "platform/assets/sprite.h"
 #include "platform/core/json.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/definitions/core_definition.h"
-#include "game/definitions/definition_enums.h"
+#include "game/vocabulary/definition_enums.h"
 
 namespace Definitions {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/definitions/definition_enums.h"
+#include "game/vocabulary/definition_enums.h"
 #include "game/definitions/statistic.h"
 
 namespace Statistics {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/definitions/core_definition.h"
-#include "game/definitions/definition_enums.h"
-#include "game/inventory/resource_type.h"
+#include "game/vocabulary/definition_enums.h"
+#include "game/vocabulary/resource_type.h"
 #include "platform/persistence/ordered_map.h"
 
 namespace Definitions {

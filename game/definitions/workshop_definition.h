@@ -6,7 +6,7 @@
 #include "game/creatures/xp.h"
 #include "game/definitions/core_definition.h"
 #include "game/definitions/daily_challenge_definition.h"
-#include "game/definitions/definition_enums.h"
+#include "game/vocabulary/definition_enums.h"
 #include "game/world/workshop_level_reward.h"
 #include "platform/persistence/ordered_map.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/ui/i_can_display_in_list.h"
+#include "game/vocabulary/i_can_display_in_list.h"
 
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "game/inventory/resource_type.h"
+#include "game/vocabulary/resource_type.h"
 #include "platform/persistence/ordered_map.h"
 
 namespace Definitions {

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "game/architecture/a_system.h"
-#include "game/architecture/i_persistent.h"
+#include "game/vocabulary/i_persistent.h"
 #include "game/definitions/decoration_definition.h"
-#include "game/definitions/definition_enums.h"
+#include "game/vocabulary/definition_enums.h"
 #include "game/definitions/equipment_definition.h"
 #include "game/definitions/stat_adjuster.h"
 #include "game/definitions/station_definition.h"
 #include "game/definitions/statistic.h"
-#include "game/inventory/resource_type.h"
-#include "game/inventory/spend_location.h"
+#include "game/vocabulary/resource_type.h"
+#include "game/vocabulary/spend_location.h"
 #include "game/inventory/unlocked_equipment.h"
 
 namespace Creatures {

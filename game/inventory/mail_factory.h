@@ -6,7 +6,7 @@
 #include "game/definitions/creature_definition.h"
 #include "game/definitions/equipment_definition.h"
 #include "game/inventory/mail.h"
-#include "game/inventory/resource_type.h"
+#include "game/vocabulary/resource_type.h"
 
 namespace Mailbox {
 

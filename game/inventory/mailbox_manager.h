@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/architecture/a_system.h"
-#include "game/architecture/i_persistent.h"
+#include "game/vocabulary/i_persistent.h"
 #include "game/inventory/mail.h"
 
 namespace Inventory {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "game/architecture/a_system.h"
-#include "game/architecture/i_persistent.h"
-#include "game/common/i_tick.h"
-#include "game/definitions/definition_enums.h"
+#include "game/vocabulary/i_persistent.h"
+#include "game/vocabulary/i_tick.h"
+#include "game/vocabulary/definition_enums.h"
 #include "game/inventory/recipe.h"
 
 namespace Inventory {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/inventory/resource_type.h"
+#include "game/vocabulary/resource_type.h"
 #include "game/inventory/reward.h"
 
 namespace Inventory {

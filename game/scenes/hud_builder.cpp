@@ -4,7 +4,7 @@
 
 #include "game/architecture/definition_library.h"
 #include "game/definitions/station_definition.h"
-#include "game/inventory/resource_type.h"
+#include "game/vocabulary/resource_type.h"
 #include "game/scenes/kit/widget_kit.h"
 #include "game/scenes/sell_tray_widget_template.h"
 #include "game/ui/hud/auto_upgrade_button_controller.h"
@@ -46,6 +46,7 @@ constexpr float SIDE_GAP = 10;
 constexpr int SIDE_BUTTONS = 4;
 
 void OpensScreen(Platform::Button* button, const char* screen) {
+    UI::ScreenOpener::Require(screen);
     button->onClick.AddPersistentListener([screen] { UI::ScreenOpener::Open(screen); });
 }
 

@@ -6,7 +6,7 @@
 #include "game/architecture/save_system.h"
 #include "game/architecture/signals/save_signals.h"
 #include "game/architecture/signals/signal_registry.h"
-#include "game/screen_manager/view_data.h"
+#include "game/vocabulary/view_data.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/ui/info_popup.h"
 #include "platform/runtime/game_object.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "game/architecture/type_name.h"
-#include "game/screen_manager/view_data.h"
+#include "game/vocabulary/type_name.h"
+#include "game/vocabulary/view_data.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/canvas_group.h"

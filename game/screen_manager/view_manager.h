@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -10,7 +11,7 @@
 #include "game/common/debug_log.h"
 #include "game/screen_manager/popup.h"
 #include "game/screen_manager/screen_view.h"
-#include "game/screen_manager/view_data.h"
+#include "game/vocabulary/view_data.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
 
@@ -49,10 +50,15 @@ public:
         return popup;
     }
 
-    // Views.
+    // Views, and the one way code opens any screen: a view on the stack with the data, or a popup
+    // over what is shown.
     template <class T>
     static void OpenView(const ViewData& data) {
-        if (T* view = ListedOrFoundView<T>()) OpenOnStack(view, data);
+        if constexpr (std::is_base_of_v<Popup, T>) {
+            OpenPopup<T>(data);
+        } else if (T* view = ListedOrFoundView<T>()) {
+            OpenOnStack(view, data);
+        }
     }
     template <class T>
     static void OpenView() {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "game/screen_manager/popup.h"
-#include "game/ui/confirmation_window_data.h"
+#include "game/vocabulary/confirmation_window_data.h"
 #include "game/ui/tap_guard.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

@@ -7,6 +7,7 @@
 #include "game/ui/credit_popup.h"
 #include "game/ui/help_popup.h"
 #include "game/ui/info_popup.h"
+#include "game/ui/interface_player_port.h"
 #include "game/ui/interface_particle_system.h"
 #include "game/ui/reward_ui_popup.h"
 #include "game/ui/reward_ui_slot.h"
@@ -115,6 +116,8 @@ TapGuard* DialogTemplates::BuildTapGuard(GameObject* canvas) {
 }
 
 ConfirmationPopup* DialogTemplates::BuildConfirmationPopup(GameObject* canvas) {
+    // The model speaks to the player through these dialogs.
+    InterfacePlayerPort::Install();
     GameObject* root = nullptr;
     auto* popup = Element<ConfirmationPopup>("ConfirmationPopup", canvas, root);
     Shade(root, popup, false);
@@ -176,6 +179,8 @@ BigLoadingScreen* DialogTemplates::BuildBigLoadingScreen(GameObject* canvas) {
 }
 
 SmallLoadingScreen* DialogTemplates::BuildSmallLoadingScreen(GameObject* canvas) {
+    // The model speaks to the player through these dialogs.
+    InterfacePlayerPort::Install();
     GameObject* root = nullptr;
     auto* screen = Element<SmallLoadingScreen>("SmallLoadingScreen", canvas, root);
     Shade(root, screen, false);
@@ -221,6 +226,8 @@ RewardUIPopup* DialogTemplates::BuildRewardUIPopup(GameObject* canvas) {
 }
 
 UIParticleSpawner* DialogTemplates::BuildParticleSpawner(GameObject* canvas) {
+    // The model speaks to the player through these dialogs.
+    InterfacePlayerPort::Install();
     auto* object = Stretched("RewardParticles", canvas);
     auto manager = [object](const std::string& name) {
         auto* holder = Stretched(name, object);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/ui/generic_list_item_ui.h"
-#include "game/ui/i_can_display_in_list.h"
+#include "game/vocabulary/i_can_display_in_list.h"
 #include "platform/runtime/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/object_pool.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/inventory/resource_type.h"
+#include "game/vocabulary/resource_type.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/label.h"

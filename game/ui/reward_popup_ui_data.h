@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/definitions/core_definition.h"
-#include "game/inventory/resource_type.h"
+#include "game/vocabulary/resource_type.h"
 
 namespace UI {
 

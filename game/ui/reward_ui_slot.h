@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/definitions/core_definition.h"
-#include "game/inventory/resource_type.h"
+#include "game/vocabulary/resource_type.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/canvas_group.h"

@@ -1,9 +1,13 @@
 #include "game/ui/screen_opener.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "game/common/debug_log.h"
 #include "game/screen_manager/view_manager.h"
+#include "game/vocabulary/screen_names.h"
+#include "platform/core/static_resets.h"
 
 namespace UI {
 
@@ -22,6 +26,13 @@ T* FindListed(const std::vector<T*>& elements, std::string_view typeName) {
     for (auto* element : elements)
         if (NameMatches(element->GetTypeFullName(), typeName)) return element;
     return nullptr;
+}
+
+std::vector<std::string>& Required() {
+    static std::vector<std::string> names;
+    static const bool registered = (Platform::StaticResets::Register([] { Required().clear(); }), true);
+    (void)registered;
+    return names;
 }
 
 ScreenManager::UIElement* FindRegistered(std::string_view typeName) {
@@ -50,6 +61,21 @@ bool ScreenOpener::Open(std::string_view typeName, const ScreenManager::ViewData
     }
     element->Open(data);
     return true;
+}
+
+void ScreenOpener::Require(std::string_view typeName) {
+    auto& names = Required();
+    if (std::find(names.begin(), names.end(), typeName) == names.end()) names.emplace_back(typeName);
+}
+
+std::vector<std::string> ScreenOpener::Unregistered() {
+    std::vector<std::string> missing;
+    auto check = [&missing](std::string_view name) {
+        if (!Find(name) && std::find(missing.begin(), missing.end(), name) == missing.end()) missing.emplace_back(name);
+    };
+    for (const auto name : ScreenManager::ScreenNames::ALL) check(name);
+    for (const auto& name : Required()) check(name);
+    return missing;
 }
 
 }  // namespace UI

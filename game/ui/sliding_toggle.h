@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/vocabulary/switch_ref.h"
 #include "platform/core/math.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/object.h"
@@ -17,7 +18,7 @@ namespace UI {
 
 // A two-state slider switch: a click flips it; the knob hugs the right end of the track when on and
 // the left end when off, and the track changes its look.
-class SlidingToggle : public Platform::Component, public Platform::IPointerClickHandler {
+class SlidingToggle : public Platform::Component, public Platform::IPointerClickHandler, public ISwitch {
 public:
     static constexpr std::string_view TypeFullName = "UI.SlidingToggle";
 
@@ -30,9 +31,9 @@ public:
     Platform::Color colorOn{0.35f, 0.7f, 0.35f, 1};
     Platform::Color colorOff{0.6f, 0.6f, 0.6f, 1};
 
-    bool Value() const { return m_value; }
+    bool Value() const override { return m_value; }
     // Redraws only when the state changes.
-    void SetValue(bool value);
+    void SetValue(bool value) override;
     void UpdateHandle();
 
     void OnPointerClick(const Platform::PointerEventData& data) override;

@@ -9,8 +9,8 @@
 #include "game/definitions/decoration_definition.h"
 #include "game/definitions/station_definition.h"
 #include "game/inventory/inventory_manager.h"
-#include "game/screen_manager/view_manager.h"
-#include "game/ui/confirmation_popup.h"
+#include "game/vocabulary/player_port.h"
+#include "game/vocabulary/screen_names.h"
 #include "game/world/drag_handler.h"
 #include "game/world/grid_link.h"
 #include "game/world/tap_handler.h"
@@ -106,7 +106,7 @@ void BuildController::EnterBuildMode(const std::shared_ptr<Definitions::Structur
     if (TapHandler) TapHandler->IsActive = false;
     if (DragHandler) DragHandler->IsActive = false;
     if (VisibleGrid) VisibleGrid->ShowGrid();
-    ScreenManager::ViewManager::CloseAll();
+    ::Architecture::PlayerPort::Get().CloseAllScreens();
     SignalRegistry::Get<Signals::HideHud>().Dispatch();
     _definition = definition;
     const GridCell target = cell.value_or(ProposedCell(*definition));
@@ -147,7 +147,7 @@ void BuildController::ConfirmBuild() {
     if (!Manager().TryBuild(_targetTile, _definition, Wallet())) {
         ::Architecture::Extensions::DebugLog::LogWarning<BuildController>(
             "Cannot build " + _definition->DisplayName + " on " + _targetTile.ToString());
-        UI::ConfirmationPopup::Tell(cellFree ? CANNOT_AFFORD : CELL_TAKEN);
+        ::Architecture::PlayerPort::Get().Tell(cellFree ? CANNOT_AFFORD : CELL_TAKEN);
         return;
     }
     Platform::AudioManager::Play("stomp");
@@ -202,16 +202,7 @@ void BuildController::ExitTutorialBuildMode() {
 }
 
 void BuildController::OpenDecorationBuildMenu() {
-    // The decoration build menu is found by its type name, whatever namespace it lives in.
-    for (auto* popup : ScreenManager::ViewManager::ListedPopups()) {
-        const std::string_view name = popup->GetTypeFullName();
-        constexpr std::string_view wanted = "DecorationBuildView";
-        if (name == wanted || (name.size() > wanted.size() && name.ends_with(wanted) &&
-                               name[name.size() - wanted.size() - 1] == '.')) {
-            popup->Open(ScreenManager::ViewData());
-            return;
-        }
-    }
+    ::Architecture::PlayerPort::Get().OpenScreen(ScreenManager::ScreenNames::DECORATION_BUILD, ScreenManager::ViewData());
 }
 
 }  // namespace World

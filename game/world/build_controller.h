@@ -5,7 +5,7 @@
 
 #include "game/architecture/i_system.h"
 #include "game/definitions/structure_definition.h"
-#include "game/world/grid_cell.h"
+#include "game/vocabulary/grid_cell.h"
 #include "game/world/tap_recogniser.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"

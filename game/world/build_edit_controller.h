@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "game/architecture/i_system.h"
-#include "game/definitions/definition_enums.h"
-#include "game/world/grid_cell.h"
+#include "game/vocabulary/definition_enums.h"
+#include "game/vocabulary/grid_cell.h"
 #include "game/world/tap_recogniser.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"

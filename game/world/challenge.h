@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/i_can_display_in_list.h"
+#include "game/vocabulary/i_can_display_in_list.h"
 
 #include <memory>
 #include <string>

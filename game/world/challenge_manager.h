@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "game/architecture/a_system.h"
-#include "game/architecture/i_persistent.h"
+#include "game/vocabulary/i_persistent.h"
 #include "game/architecture/signals/signal.h"
-#include "game/common/i_tick.h"
+#include "game/vocabulary/i_tick.h"
 #include "game/definitions/challenge_definition.h"
 #include "game/definitions/daily_challenge_definition.h"
 #include "game/definitions/permanent_challenge_definition.h"
 #include "game/definitions/station_definition.h"
 #include "game/world/challenge.h"
-#include "game/world/tracked_game_stat.h"
+#include "game/vocabulary/tracked_game_stat.h"
 #include "platform/core/clock.h"
 
 namespace World {

@@ -22,8 +22,9 @@
 #include "game/definitions/trait_definition.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/recipe_manager.h"
-#include "game/screen_manager/view_data.h"
-#include "game/ui/screen_opener.h"
+#include "game/vocabulary/view_data.h"
+#include "game/vocabulary/player_port.h"
+#include "game/vocabulary/screen_names.h"
 #include "game/world/global_boost_incentive_controller.h"
 #include "game/world/workshop.h"
 #include "platform/assets/asset_loader.h"
@@ -40,7 +41,6 @@ using ::Architecture::Extensions::DebugLog;
 
 constexpr const char* MAIN_SCENE = "MainScene";
 constexpr const char* TEST_CREATURE = "LilyPlant";
-constexpr const char* CREATURE_REVEAL = "UI.CreatureUnlockPopup";
 
 ::Architecture::Core::DefinitionLibrary& Library() { return *::Architecture::Core::DefinitionLibrary::instance(); }
 
@@ -154,7 +154,7 @@ void Cheats::UnlockAllCreatures() {
 void Cheats::UnlockRandomCreature() {
     const auto creature = Creatures::CreatureFactory::CreateNew(nullptr, nullptr);
     AddToRoster(creature);
-    if (!UI::ScreenOpener::Open(CREATURE_REVEAL, ScreenManager::ViewData(creature)))
+    if (!::Architecture::PlayerPort::Get().OpenScreen(ScreenManager::ScreenNames::CREATURE_REVEAL, ScreenManager::ViewData(creature)))
         DebugLog::LogWarning("No creature reveal popup to show the new creature.");
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/inventory/resource_type.h"
+#include "game/vocabulary/resource_type.h"
 
 namespace World::WorkshopBoosts {
 

@@ -13,7 +13,7 @@
 #include "game/common/debug_log.h"
 #include "game/common/helper.h"
 #include "game/definitions/global_boost_definition.h"
-#include "game/screens/progress/xp_clicker_popup.h"
+#include "game/vocabulary/i_xp_bubble.h"
 #include "game/world/workshop.h"
 #include "game/world/world_global_boost.h"
 #include "game/world/world_manager.h"
@@ -66,12 +66,9 @@ void GlobalBoostIncentiveController::SpawnXpPopup(const Platform::Vector3& world
     if (!XpPopupPrefab) return;
     Platform::GameObject* bubble = XpPopupPrefab->Instantiate(Canvas.Get());
     if (!bubble) return;
-    if (auto* popup = bubble->GetComponent<UI::XpClickerPopup>()) {
-        popup->Xp = xpAmount;
-        popup->WorldPosition = worldPosition;
-        // A bubble made after this frame's late pass would be drawn once at its template's place.
-        popup->Place();
-    }
+    // Placed at once: a bubble made after this frame's late pass would be drawn once at its
+    // template's place.
+    if (auto* popup = bubble->GetComponent<UI::IXpBubble>()) popup->PlaceAt(xpAmount, worldPosition);
 }
 
 Platform::Routine GlobalBoostIncentiveController::CheckForNewBoost() {

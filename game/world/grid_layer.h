@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/world/grid_cell.h"
+#include "game/vocabulary/grid_cell.h"
 
 namespace World {
 

@@ -9,8 +9,9 @@
 #include "game/architecture/remote_config/remote_config.h"
 #include "game/common/debug_log.h"
 #include "game/common/helper.h"
-#include "game/screen_manager/view_data.h"
-#include "game/ui/screen_opener.h"
+#include "game/vocabulary/view_data.h"
+#include "game/vocabulary/player_port.h"
+#include "game/vocabulary/screen_names.h"
 #include "game/world/workshop.h"
 #include "platform/core/clock.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 // Offers below this are not worth a popup.
 constexpr int MIN_OFFERED_GOLD = 10;
-constexpr const char* IDLE_GOLD_POPUP = "IdleGoldPopupUI";
 
 }  // namespace
 
@@ -61,7 +61,7 @@ int OfflineManager::CheckOfflineEarnings() {
     const int gold = workshop->GetBaseOfflineEarnings(m);
     ::Architecture::Extensions::DebugLog::Log<OfflineManager>(fmt::format("Offline for {0}, earning {1} gold", m, gold));
     if (gold < MIN_OFFERED_GOLD) return 0;
-    UI::ScreenOpener::Open(IDLE_GOLD_POPUP, ScreenManager::ViewData(gold));
+    ::Architecture::PlayerPort::Get().OpenScreen(ScreenManager::ScreenNames::IDLE_GOLD, ScreenManager::ViewData(gold));
     return gold;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/architecture/i_system.h"
-#include "game/architecture/type_name.h"
+#include "game/vocabulary/type_name.h"
 #include "platform/runtime/component.h"
 
 namespace World {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/world/grid_cell.h"
+#include "game/vocabulary/grid_cell.h"
 #include "platform/core/json.h"
 
 namespace World {

@@ -7,7 +7,7 @@
 #include "game/architecture/i_system.h"
 #include "game/architecture/signals/signal.h"
 #include "game/definitions/station_definition.h"
-#include "game/inventory/resource_type.h"
+#include "game/vocabulary/resource_type.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/routine.h"
 

@@ -1,7 +1,7 @@
 #include "game/world/tap_handler.h"
 
 #include "game/architecture/engine.h"
-#include "game/world/i_am_clickable.h"
+#include "game/vocabulary/i_am_clickable.h"
 #include "game/world/station.h"
 #include "game/world/world_manager.h"
 #include "game/world/world_station.h"

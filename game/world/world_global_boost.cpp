@@ -6,9 +6,8 @@
 #include "game/architecture/remote_config/remote_config.h"
 #include "game/common/helper.h"
 #include "game/definitions/global_boost_definition.h"
-#include "game/screen_manager/view_manager.h"
-#include "game/ui/confirmation_popup.h"
-#include "game/ui/confirmation_window_data.h"
+#include "game/vocabulary/player_port.h"
+#include "game/vocabulary/confirmation_window_data.h"
 #include "game/world/boost.h"
 #include "game/world/workshop.h"
 #include "platform/audio/audio_manager.h"
@@ -46,7 +45,7 @@ std::string WorldGlobalBoost::OfferMessage() const {
 void WorldGlobalBoost::Click() {
     if (_leaving || _granted) return;
     Platform::AudioManager::Play(SOUND);
-    UI::ConfirmationPopup::AskYesNo("", OfferMessage(), this);
+    ::Architecture::PlayerPort::Get().AskYesNo("", OfferMessage(), this);
     _hasBeenClicked = true;
 }
 

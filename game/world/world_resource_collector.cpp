@@ -9,9 +9,8 @@
 #include "game/architecture/system_extensions.h"
 #include "game/common/helper.h"
 #include "game/inventory/inventory_manager.h"
-#include "game/screen_manager/view_manager.h"
-#include "game/ui/confirmation_popup.h"
-#include "game/ui/confirmation_window_data.h"
+#include "game/vocabulary/player_port.h"
+#include "game/vocabulary/confirmation_window_data.h"
 #include "game/world/workshop.h"
 #include "platform/audio/audio_manager.h"
 #include "platform/runtime/game_object.h"
@@ -77,7 +76,7 @@ void WorldResourceCollector::Click() {
     }
     const int type = static_cast<int>(Type);
     if (type < 1 || type > 3) throw std::out_of_range(fmt::format("Pickup type {0} is not a currency", type));
-    UI::ConfirmationPopup::AskYesNo("", OfferMessage(), this);
+    ::Architecture::PlayerPort::Get().AskYesNo("", OfferMessage(), this);
     _hasBeenClicked = true;
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/architecture/signals/signal.h"
-#include "game/definitions/definition_enums.h"
+#include "game/vocabulary/definition_enums.h"
 #include "game/world/edit_fade.h"
 #include "platform/core/math.h"
 #include "platform/runtime/component.h"

@@ -6,7 +6,7 @@
 
 #include "fuzz_world.h"
 #include "game/architecture/engine.h"
-#include "game/architecture/i_persistent.h"
+#include "game/vocabulary/i_persistent.h"
 #include "game/architecture/save_system.h"
 #include "platform/persistence/save_serializer.h"
 

@@ -14,7 +14,7 @@
 #include "game/architecture/save_system.h"
 #include "game/architecture/signals/inventory_signals.h"
 #include "game/architecture/signals/signal_registry.h"
-#include "game/common/headless_runner.h"
+#include "game/program/game_loop.h"
 #include "game/common/program_options.h"
 #include "game/creatures/creature_manager.h"
 #include "game/definitions/station_definition.h"
@@ -29,7 +29,7 @@
 
 namespace {
 
-using Architecture::Core::HeadlessRunner;
+using Architecture::Core::GameLoop;
 using Architecture::Core::ProgramOptions;
 
 constexpr const char* START = "2026-06-01T09:00:00Z";
@@ -58,7 +58,7 @@ protected:
                                                "7",          "--seconds", seconds,       "--start-time",
                                                start,        "--data-dir", dataDir};
         EXPECT_TRUE(ProgramOptions::TryParse(args, options, error)) << error;
-        return HeadlessRunner::Run(options);
+        return GameLoop::Run(options);
     }
 
     // A first start, then the player past the tutorial with a staffed still and an hour's boost, saved.
@@ -116,7 +116,7 @@ TEST_F(FastForwardDay, AStaffedStationMakesADaysItemsWhileTheClockAndItsBoostRun
     ASSERT_GT(craft, 1.0);
     // The first item comes 3 to 9 seconds early, then one every craft time and a frame; a wait ends
     // on the first frame at or past its end, so a cycle is whole frames.
-    const double frame = HeadlessRunner::FRAME_SECONDS;
+    const double frame = GameLoop::FRAME_SECONDS;
     const double cycle = (std::ceil(craft / frame - 1e-6) + 1) * frame;
     const auto expectedWith = [&](int headStart) {
         return 1 + static_cast<int>(std::floor((ran - (craft - headStart)) / cycle));

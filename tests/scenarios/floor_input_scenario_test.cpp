@@ -11,7 +11,7 @@
 #include "game/world/build_controller.h"
 #include "game/world/build_edit_controller.h"
 #include "game/world/drag_handler.h"
-#include "game/world/i_am_clickable.h"
+#include "game/vocabulary/i_am_clickable.h"
 #include "game/world/station_menu.h"
 #include "game/world/tap_handler.h"
 #include "game/world/world_manager.h"

@@ -10,7 +10,7 @@
 #include "game/architecture/definition_library.h"
 #include "game/architecture/signals/inventory_signals.h"
 #include "game/architecture/signals/signal_registry.h"
-#include "game/common/headless_runner.h"
+#include "game/program/game_loop.h"
 #include "game/common/string_extensions.h"
 #include "game/creatures/creature_manager.h"
 #include "game/definitions/station_definition.h"
@@ -143,7 +143,7 @@ TEST_F(HudAndTrayScenario, AWorkshopFarFasterThanTheTrayEarnsForAllItMakesWhileT
     const int xp = System<World::Workshop>().Xp->TotalXp;
 
     // Ten minutes as a headless --seconds run steps them.
-    using Runner = Architecture::Core::HeadlessRunner;
+    using Runner = Architecture::Core::GameLoop;
     constexpr int STEPS = 600;
     for (int step = 0; step < STEPS; ++step) {
         Platform::Runtime::Current().StepFrames(Runner::FAST_FORWARD_FRAMES, Runner::FRAME_SECONDS);

@@ -17,7 +17,7 @@
 #include "game/inventory/mail.h"
 #include "game/inventory/mailbox_manager.h"
 #include "game/inventory/resource_reward.h"
-#include "game/inventory/spend_location.h"
+#include "game/vocabulary/spend_location.h"
 #include "game/screens/progress/challenge_popup_ui.h"
 #include "game/screens/progress/collect_reward_popup.h"
 #include "game/screen_manager/view_manager.h"

@@ -5,16 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include "game/architecture/bootstrap.h"
+#include "game/program/bootstrap.h"
 #include "game/architecture/definition_library.h"
 #include "game/architecture/save_system.h"
 #include "game/creatures/creature_factory.h"
 #include "game/creatures/creature_manager.h"
 #include "game/definitions/station_definition.h"
-#include "game/ui/tutorial/tutorial_manager.h"
+#include "game/screens/tutorial/tutorial_manager.h"
 #include "game/world/workshop.h"
 #include "game/world/world_manager.h"
-#include "game/common/game_constants.h"
+#include "game/vocabulary/game_constants.h"
 #include "platform/core/log.h"
 #include "platform/persistence/player_prefs.h"
 #include "platform/runtime/runtime.h"

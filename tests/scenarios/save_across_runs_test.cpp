@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/architecture/engine.h"
-#include "game/architecture/i_persistent.h"
-#include "game/common/headless_runner.h"
+#include "game/vocabulary/i_persistent.h"
+#include "game/program/game_loop.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/core/static_resets.h"
@@ -31,7 +31,7 @@ int RunOnce(const std::string& folder) {
     options.Frames = 30;
     options.Age = 30;
     options.DataDir = folder;
-    return Architecture::Core::HeadlessRunner::Run(options);
+    return Architecture::Core::GameLoop::Run(options);
 }
 
 TEST(SaveAcrossRunsTest, ARunSavesWhenItQuitsAndTheNextRunLoadsThatFile) {

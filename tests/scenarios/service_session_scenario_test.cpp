@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "game/architecture/notification_id.h"
+#include "game/vocabulary/notification_id.h"
 #include "game/architecture/tos_manager.h"
-#include "game/common/game_constants.h"
+#include "game/vocabulary/game_constants.h"
 #include "game/ui/sliding_toggle.h"
-#include "game/common/headless_runner.h"
+#include "game/program/game_loop.h"
 #include "game/common/program_options.h"
 #include "platform/persistence/temp_folder.h"
 #include "platform/core/static_resets.h"
@@ -49,7 +49,7 @@ protected:
         options.StartTime = start;
         options.DataDir = Data.Path();
         options.OpenedFromNotification = openedFrom;
-        const int code = Architecture::Core::HeadlessRunner::Run(options);
+        const int code = Architecture::Core::GameLoop::Run(options);
         Reset();
         return code;
     }

@@ -3,10 +3,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "game/architecture/bootstrap.h"
+#include "game/program/bootstrap.h"
 #include "game/architecture/notification_manager.h"
-#include "game/scenes/boot_scene.h"
-#include "game/scenes/boot_sequence.h"
+#include "game/program/boot_scene.h"
+#include "game/program/boot_sequence.h"
+#include "game/ui/screen_opener.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/core/log.h"
 #include "game/architecture/save_system.h"
@@ -15,7 +16,7 @@
 #include "game/creatures/creature_manager.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/world/workshop.h"
-#include "game/common/game_constants.h"
+#include "game/vocabulary/game_constants.h"
 #include "game/common/tick_manager.h"
 #include "game/definitions/station_definition.h"
 #include "game/architecture/definition_library.h"
@@ -231,6 +232,19 @@ TEST_F(CustomBoot, AMainSceneThatCannotLoadStopsTheStartWithAnErrorAndNoClock) {
     EXPECT_EQ(Bootstrap::FailureMessage(), "Load Failed on scene NoSuchScene");
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Load Failed on scene NoSuchScene"));
     EXPECT_TRUE(log.Contains("Loading scene NoSuchScene"));
+    EXPECT_FALSE(System<Architecture::Core::TickManager>().HasBegun());
+    EXPECT_TRUE(Scenes::BootSequence::Failed());
+}
+
+// A screen name in the scene's data that no screen of the loaded scene bears stops the start,
+// naming it; the names as shipped pass in every other boot.
+TEST_F(CustomBoot, AScreenNameTheMainSceneDoesNotHoldStopsTheStartWithItsName) {
+    Platform::LogCapture log;
+    UI::ScreenOpener::Require("NoSuchPopup");
+    BootWith(true, "MainScene");
+    EXPECT_EQ(Bootstrap::Stage(), StartupStage::Failed);
+    EXPECT_EQ(Bootstrap::FailureMessage(), "The main scene holds no screen named NoSuchPopup.");
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "The main scene holds no screen named NoSuchPopup."));
     EXPECT_FALSE(System<Architecture::Core::TickManager>().HasBegun());
     EXPECT_TRUE(Scenes::BootSequence::Failed());
 }

@@ -15,7 +15,7 @@
 #include "window/window_fixture.h"
 #include "game/architecture/definition_library.h"
 #include "game/architecture/engine.h"
-#include "game/common/headless_runner.h"
+#include "game/program/game_loop.h"
 #include "game/creatures/creature_factory.h"
 #include "game/creatures/creature_manager.h"
 #include "game/creatures/player_name.h"
@@ -41,7 +41,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_driver.h"
 
-using Architecture::Core::HeadlessRunner;
+using Architecture::Core::GameLoop;
 using Architecture::Core::ProgramOptions;
 using ScreenManager::ViewData;
 using ScreenManager::ViewManager;
@@ -101,7 +101,7 @@ TEST_P(CreatureScreensWindowTest, IsDrawnOpenInThePortraitWindow) {
                                           "--screenshot", shot},
                                          options, error))
         << error;
-    ASSERT_EQ(HeadlessRunner::Run(options), 0);
+    ASSERT_EQ(GameLoop::Run(options), 0);
     EXPECT_TRUE(std::filesystem::file_size(shot) > 0);
     EXPECT_TRUE(Platform::UiDriver::IsVisible(c.Root)) << c.Root;
     if (const char* keep = std::getenv("IDLE_SCREENSHOT_DIR"))
@@ -217,7 +217,7 @@ TEST_F(CreatureNameTileWindowTest, TilesReadAtOneSizeAndALongNameKeepsToTwoLines
         read.push_back(tile ? ReadTile(tile) : TileText{});
         if (step == 0) raceSizes = RaceSizes(Platform::UiDriver::Find("Canvas/CreatureManagementViews/Root"));
     });
-    ASSERT_EQ(HeadlessRunner::Run(Options({"--frames", std::to_string(SET_UP_FRAME + 40 + 30 * names.size() + 10), "--age", "30",
+    ASSERT_EQ(GameLoop::Run(Options({"--frames", std::to_string(SET_UP_FRAME + 40 + 30 * names.size() + 10), "--age", "30",
                                            "--seed", "5", "--data-dir", TestSupport::ReturningPlayerFolder(_folder / "data")})),
               0);
     ASSERT_TRUE(opened);

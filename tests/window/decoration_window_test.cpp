@@ -16,7 +16,7 @@
 #include "game/architecture/engine.h"
 #include "game/architecture/signals/decoration_signals.h"
 #include "game/architecture/signals/signal_registry.h"
-#include "game/common/headless_runner.h"
+#include "game/program/game_loop.h"
 #include "game/definitions/decoration_definition.h"
 #include "game/definitions/station_definition.h"
 #include "game/screens/creatures/creature_unlock_popup.h"
@@ -38,7 +38,7 @@
 
 namespace {
 
-using Architecture::Core::HeadlessRunner;
+using Architecture::Core::GameLoop;
 using World::GridCell;
 
 std::shared_ptr<Definitions::DecorationDefinition> Decoration(const char* name) {
@@ -89,7 +89,7 @@ protected:
             for (auto it = from; it != to; ++it) it->second();
         });
         const std::string file = (_folder / (name + ".png")).string();
-        EXPECT_EQ(HeadlessRunner::Run(Options({"--frames", std::to_string(frames), "--age", "30", "--data-dir",
+        EXPECT_EQ(GameLoop::Run(Options({"--frames", std::to_string(frames), "--age", "30", "--data-dir",
                                                ReturningPlayerFolder(), "--screenshot", file})),
                   0);
         if (const char* keep = std::getenv("IDLE_SHOT_DIR"))
@@ -162,7 +162,7 @@ TEST_P(BuildControlsWindowTest, TheControlsStayInsideTheScreenAndClearOfTheGhost
         }
     });
     const std::string file = (_folder / (std::string(c.Name) + ".png")).string();
-    ASSERT_EQ(HeadlessRunner::Run(Options({"--frames", "45", "--age", "30", "--data-dir", ReturningPlayerFolder(),
+    ASSERT_EQ(GameLoop::Run(Options({"--frames", "45", "--age", "30", "--data-dir", ReturningPlayerFolder(),
                                            "--screenshot", file})),
               0);
     if (const char* keep = std::getenv("IDLE_SHOT_DIR"))
@@ -249,7 +249,7 @@ TEST_P(ParticleBackgroundWindowTest, TheBackgroundsParticlesAreDrawnOverIt) {
     });
     const std::string file = (_folder / (std::string(c.Name) + ".png")).string();
     // Seeded, so the particles spawn where they did when this was looked at.
-    ASSERT_EQ(HeadlessRunner::Run(Options({"--frames", "240", "--seed", "1", "--age", "30", "--data-dir",
+    ASSERT_EQ(GameLoop::Run(Options({"--frames", "240", "--seed", "1", "--age", "30", "--data-dir",
                                            ReturningPlayerFolder(), "--screenshot", file})),
               0);
     if (const char* keep = std::getenv("IDLE_SHOT_DIR"))

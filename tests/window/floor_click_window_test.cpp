@@ -14,7 +14,7 @@
 #include "window/window_fixture.h"
 #include "game/architecture/definition_library.h"
 #include "game/architecture/engine.h"
-#include "game/common/headless_runner.h"
+#include "game/program/game_loop.h"
 #include "game/definitions/station_definition.h"
 #include "game/screens/creatures/creature_unlock_popup.h"
 #include "game/world/grid_link.h"
@@ -31,7 +31,7 @@
 #include "platform/world/camera.h"
 #include "platform/world/sprite_renderer.h"
 
-using Architecture::Core::HeadlessRunner;
+using Architecture::Core::GameLoop;
 using Architecture::Core::ProgramOptions;
 
 namespace {
@@ -73,7 +73,7 @@ TEST_F(FloorClickWindowTest, AClickOnAStationOpensItsMenuInTheWindow) {
                                           "--screenshot", file},
                                          options, error))
         << error;
-    ASSERT_EQ(HeadlessRunner::Run(options), 0);
+    ASSERT_EQ(GameLoop::Run(options), 0);
 
     auto* link = runtime.Scenes().FindObjectOfType<World::GridLink>();
     ASSERT_NE(link, nullptr);

@@ -16,7 +16,7 @@
 #include "game/architecture/signals/boost_signals.h"
 #include "game/architecture/signals/hud_signals.h"
 #include "game/architecture/signals/signal_registry.h"
-#include "game/common/headless_runner.h"
+#include "game/program/game_loop.h"
 #include "game/common/helper.h"
 #include "game/creatures/creature_factory.h"
 #include "game/creatures/creature_manager.h"
@@ -27,7 +27,7 @@
 #include "game/inventory/mail.h"
 #include "game/inventory/mailbox_manager.h"
 #include "game/inventory/resource_reward.h"
-#include "game/screen_manager/view_data.h"
+#include "game/vocabulary/view_data.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/creatures/creature_management_views.h"
 #include "game/ui/reward_popup_ui_data.h"
@@ -45,7 +45,7 @@
 
 namespace {
 
-using Architecture::Core::HeadlessRunner;
+using Architecture::Core::GameLoop;
 using Platform::GameObject;
 using Platform::UiDriver;
 using ScreenManager::ViewData;
@@ -237,7 +237,7 @@ protected:
     // The picture of a screen, kept in GALLERY_DIR as well when it is set.
     std::string Shoot(const std::string& name) {
         const std::string file = (_folder / (name + ".png")).string();
-        EXPECT_TRUE(HeadlessRunner::SaveScreenshot(file)) << name;
+        EXPECT_TRUE(GameLoop::SaveScreenshot(file)) << name;
         if (const char* keep = std::getenv("GALLERY_DIR")) {
             std::filesystem::create_directories(keep);
             std::filesystem::copy_file(file, std::filesystem::path(keep) / (name + ".png"),
@@ -277,7 +277,7 @@ TEST_F(GalleryWindowTest, EveryScreenShowsItsArtAndReadableTextThatFitsAndOverla
         const auto index = static_cast<std::size_t>(since / SHOT_FRAME);
         const int frame = static_cast<int>(since % SHOT_FRAME);
         if (index >= screens.size()) {
-            HeadlessRunner::RequestStop();
+            GameLoop::RequestStop();
             return;
         }
         const Screen& screen = screens[index];
@@ -287,7 +287,7 @@ TEST_F(GalleryWindowTest, EveryScreenShowsItsArtAndReadableTextThatFitsAndOverla
         if (frame == screen.ShotFrame) looked[screen.Name] = Look(screen.Name, RootsOf(screen), screen.Roots, screen.Effects);
     });
     const auto frames = std::to_string(60 + (screens.size() + 1) * SHOT_FRAME);
-    ASSERT_EQ(HeadlessRunner::Run(Options({"--frames", frames, "--seed", "7", "--start-time", START_TIME, "--age", "30",
+    ASSERT_EQ(GameLoop::Run(Options({"--frames", frames, "--seed", "7", "--start-time", START_TIME, "--age", "30",
                                            "--data-dir", ReturningPlayerFolder()})),
               0);
     ExpectNoFaults(looked, screens.size());
@@ -304,7 +304,7 @@ TEST_F(GalleryWindowTest, TheFirstStartsAgeQuestionShowsReadableTextThatFits) {
         if (runtime.FrameCount() == shown + SHOT_FRAME)
             looked["AgeQuestion"] = Look("AgeQuestion", {UiDriver::Find("BootCanvas/AgeGate/Root")}, {"BootCanvas/AgeGate/Root"});
     });
-    ASSERT_EQ(HeadlessRunner::Run(Options({"--frames", "200", "--seed", "7", "--start-time", START_TIME, "--data-dir",
+    ASSERT_EQ(GameLoop::Run(Options({"--frames", "200", "--seed", "7", "--start-time", START_TIME, "--data-dir",
                                            (_folder / "first").string()})),
               0);
     ExpectNoFaults(looked, 1);

@@ -5,7 +5,7 @@
 #include "game/architecture/engine.h"
 #include "game/architecture/signals/inventory_signals.h"
 #include "game/architecture/signals/signal_registry.h"
-#include "game/common/headless_runner.h"
+#include "game/program/game_loop.h"
 #include "game/definitions/item_definition.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/ui/sell_tray/sell_track_manager.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using Architecture::Core::HeadlessRunner;
+using Architecture::Core::GameLoop;
 using TestSupport::PushMouse;
 
 class HudWindowTest : public TestSupport::WindowRunFixture {};
@@ -57,7 +57,7 @@ TEST_F(HudWindowTest, TheHudAndTrayDrawOverTheFloorAndAClickSellsAnItem) {
         }
     });
     const std::string shot = (_folder / "hud.png").string();
-    ASSERT_EQ(HeadlessRunner::Run(Options({"--frames", "240", "--age", "30", "--data-dir", ReturningPlayerFolder(),
+    ASSERT_EQ(GameLoop::Run(Options({"--frames", "240", "--age", "30", "--data-dir", ReturningPlayerFolder(),
                                             "--screenshot", shot})),
               0);
 

@@ -23,11 +23,11 @@
 #include "game/screens/progress/furniture_shop_view.h"
 #include "game/world/world_manager.h"
 #include "game/world/workshop.h"
-#include "game/common/headless_runner.h"
+#include "game/program/game_loop.h"
 #include "game/inventory/mail.h"
 #include "game/inventory/mailbox_manager.h"
 #include "game/inventory/resource_reward.h"
-#include "game/screen_manager/view_data.h"
+#include "game/vocabulary/view_data.h"
 #include "game/ui/screen_opener.h"
 #include "platform/core/clock.h"
 #include "platform/core/static_resets.h"
@@ -44,7 +44,7 @@
 
 namespace {
 
-using Architecture::Core::HeadlessRunner;
+using Architecture::Core::GameLoop;
 using Architecture::Core::ProgramOptions;
 
 void PushMouse(Uint32 type, Platform::Vector2 screen) {
@@ -133,7 +133,7 @@ TEST_P(ProgressPopupsWindowTest, ThePopupIsDrawnInThePortraitWindow) {
          "--screenshot", shot},
         options, error))
         << error;
-    ASSERT_EQ(HeadlessRunner::Run(options), 0);
+    ASSERT_EQ(GameLoop::Run(options), 0);
     EXPECT_TRUE(shown) << popup.Root << " was not open";
     SDL_Surface* picture = IMG_Load(shot.c_str());
     ASSERT_NE(picture, nullptr);
@@ -218,7 +218,7 @@ TEST_F(ProgressPopupsWindowTest, AClickedBubblePaysAndTheCopiedIdReachesTheDeskt
     const std::string data = TestSupport::ReturningPlayerFolder(_folder / "data");
     ASSERT_TRUE(ProgramOptions::TryParse({"--frames", "300", "--age", "30", "--data-dir", data}, options, error))
         << error;
-    ASSERT_EQ(HeadlessRunner::Run(options), 0);
+    ASSERT_EQ(GameLoop::Run(options), 0);
     EXPECT_EQ(xpAfter, xpBefore + 10);
     EXPECT_FALSE(id.empty());
     EXPECT_EQ(copied, id);

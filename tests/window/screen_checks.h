@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/common/headless_runner.h"
+#include "game/program/game_loop.h"
 #include "platform/runtime/game_object.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -52,7 +52,7 @@ struct ShownPiece {
 // The shown pieces of every label under the roots: active, enabled, not faded out and not masked.
 inline std::vector<ShownPiece> ShownPieces(const std::vector<Platform::GameObject*>& roots) {
     std::vector<ShownPiece> out;
-    auto* window = Architecture::Core::HeadlessRunner::CurrentWindow();
+    auto* window = Architecture::Core::GameLoop::CurrentWindow();
     if (!window || !window->Painter()) return out;
     auto visit = [&](auto& self, Platform::GameObject* object) -> void {
         if (!object->ActiveInHierarchy()) return;

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "window/window_fixture.h"
-#include "game/architecture/bootstrap.h"
+#include "game/program/bootstrap.h"
 #include "game/architecture/tos_manager.h"
 #include "game/ui/sliding_toggle.h"
-#include "game/common/game_constants.h"
-#include "game/common/headless_runner.h"
+#include "game/vocabulary/game_constants.h"
+#include "game/program/game_loop.h"
 #include "game/common/helper.h"
 #include "platform/core/clock.h"
 #include "platform/core/static_resets.h"
@@ -31,7 +31,7 @@
 #include "platform/ui/ui_driver.h"
 
 using Architecture::Core::Bootstrap;
-using Architecture::Core::HeadlessRunner;
+using Architecture::Core::GameLoop;
 using Architecture::Core::ProgramOptions;
 using Architecture::Core::StartupStage;
 using Platform::UiDriver;
@@ -94,7 +94,7 @@ protected:
         ProgramOptions options;
         std::string error;
         EXPECT_TRUE(ProgramOptions::TryParse(args, options, error)) << error;
-        return HeadlessRunner::Run(options);
+        return GameLoop::Run(options);
     }
     std::string File(const std::string& name) const { return (_folder / name).string(); }
     static bool Running() { return Bootstrap::Stage() == StartupStage::Running; }

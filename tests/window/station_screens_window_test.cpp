@@ -16,7 +16,7 @@
 #include "game/architecture/definition_library.h"
 #include "game/architecture/engine.h"
 #include "game/architecture/save_system.h"
-#include "game/common/headless_runner.h"
+#include "game/program/game_loop.h"
 #include "game/creatures/creature_manager.h"
 #include "game/definitions/station_definition.h"
 #include "game/inventory/inventory_manager.h"
@@ -31,7 +31,7 @@
 #include "platform/ui/ui_driver.h"
 #include "game/ui/screen_opener.h"
 
-using Architecture::Core::HeadlessRunner;
+using Architecture::Core::GameLoop;
 using Architecture::Core::ProgramOptions;
 using Platform::UiDriver;
 
@@ -65,7 +65,7 @@ protected:
             if (runtime.FrameCount() == 20 && more) more();
         });
         const std::string file = (_folder / (name + ".png")).string();
-        EXPECT_EQ(HeadlessRunner::Run(Options({"--frames", "40", "--age", "30", "--data-dir", TestSupport::ReturningPlayerFolder(_folder / "data"),
+        EXPECT_EQ(GameLoop::Run(Options({"--frames", "40", "--age", "30", "--data-dir", TestSupport::ReturningPlayerFolder(_folder / "data"),
                                                "--screenshot", file})),
                   0);
         if (const char* keep = std::getenv("STATION_SHOTS_DIR")) {

@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <string>
 
-#include "game/common/headless_runner.h"
-#include "game/ui/tutorial/tutorial_arrow.h"
-#include "game/ui/tutorial/tutorial_button.h"
-#include "game/ui/tutorial/tutorial_manager.h"
+#include "game/program/game_loop.h"
+#include "game/screens/tutorial/tutorial_arrow.h"
+#include "game/screens/tutorial/tutorial_button.h"
+#include "game/screens/tutorial/tutorial_manager.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene.h"
 #include "platform/ui/rect_transform.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-using Architecture::Core::HeadlessRunner;
+using Architecture::Core::GameLoop;
 
 constexpr const char* HIGHLIGHT = "Canvas/Tutorial/TutorialHighlight";
 constexpr const char* ARROW = "Canvas/Tutorial/TutorialArrow";
@@ -73,7 +73,7 @@ struct TutorialClicker {
         if (!arrow || !arrow->IsShown() || !highlight->IsShown()) return;
         if (std::sin(Platform::Runtime::Current().Time() * arrow->WiggleSpeed) < 0.995) return;
         Reached = true;
-        HeadlessRunner::RequestStop();
+        GameLoop::RequestStop();
     }
 };
 
@@ -83,7 +83,7 @@ TEST_P(TutorialPointersWindowTest, TheStepsArrowIsDrawnOverItsTarget) {
     Platform::Runtime::Current().AddPhaseHook(Platform::FramePhase::Input, [&](float) { clicker.OnFrame(); });
     const std::string shot = (_folder / (std::string(pointer.Name) + ".png")).string();
     const std::string data = (_folder / "data").string();
-    ASSERT_EQ(HeadlessRunner::Run(Options({"--frames", "6000", "--age", "30", "--data-dir", data, "--screenshot", shot})), 0);
+    ASSERT_EQ(GameLoop::Run(Options({"--frames", "6000", "--age", "30", "--data-dir", data, "--screenshot", shot})), 0);
     ASSERT_TRUE(clicker.Reached) << "the tutorial never reached step " << pointer.Step;
     if (const char* keep = std::getenv("IDLE_SHOT_DIR"))
         std::filesystem::copy_file(shot, std::filesystem::path(keep) / (std::string("Tutorial") + pointer.Name + ".png"),

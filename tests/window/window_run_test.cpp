@@ -11,13 +11,13 @@
 #include <set>
 #include <string>
 
-#include "game/common/headless_runner.h"
+#include "game/program/game_loop.h"
 #include "game/architecture/definition_library.h"
 #include "game/architecture/engine.h"
 #include "game/definitions/station_definition.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/ui/confirmation_popup.h"
-#include "game/ui/confirmation_window_data.h"
+#include "game/vocabulary/confirmation_window_data.h"
 #include "game/world/grid_link.h"
 #include "game/world/world_manager.h"
 #include "platform/core/clock.h"
@@ -34,7 +34,7 @@
 
 // These cases open the real window, so they run under a virtual X server (see tests/CMakeLists.txt).
 
-using Architecture::Core::HeadlessRunner;
+using Architecture::Core::GameLoop;
 using Architecture::Core::ProgramOptions;
 
 namespace {
@@ -62,7 +62,7 @@ TEST_F(WindowRunTest, TheWindowShowsADialogOpenedDuringTheRunInItsColours) {
     const std::string shot = (_folder / "shot.png").string();
     const auto options =
         Options({"--frames", "30", "--age", "30", "--data-dir", ReturningPlayerFolder(), "--screenshot", shot});
-    ASSERT_EQ(HeadlessRunner::Run(options), 0);
+    ASSERT_EQ(GameLoop::Run(options), 0);
 
     const Picture picture = TestSupport::ReadPicture(shot);
     ASSERT_EQ(picture.Width, 450);
@@ -114,7 +114,7 @@ TEST_F(WindowRunTest, ABuiltStationStandsOnTheFloorWhereTheCameraShowsIt) {
         if (auto* reveal = ScreenManager::ViewManager::AccessPopup("UI.CreatureUnlockPopup")) reveal->Close();
     });
     const std::string shot = (_folder / "floor.png").string();
-    ASSERT_EQ(HeadlessRunner::Run(Options({"--frames", "20", "--age", "30", "--data-dir", ReturningPlayerFolder(),
+    ASSERT_EQ(GameLoop::Run(Options({"--frames", "20", "--age", "30", "--data-dir", ReturningPlayerFolder(),
                                            "--screenshot", shot})),
               0);
     const Picture picture = TestSupport::ReadPicture(shot);
@@ -158,7 +158,7 @@ TEST_F(WindowRunTest, APlayerAnswersTheAgeQuestionWithTheMouseAndTheKeyboard) {
         }
         if (frame == 38) click("ContinueButton");
     });
-    ASSERT_EQ(HeadlessRunner::Run(Options({"--frames", "90", "--data-dir", ReturningPlayerFolder()})), 0);
+    ASSERT_EQ(GameLoop::Run(Options({"--frames", "90", "--data-dir", ReturningPlayerFolder()})), 0);
     EXPECT_EQ(Platform::UiDriver::FindByName("AgeGate"), nullptr);  // the boot scene is gone
     EXPECT_NE(Platform::Camera::Main(), nullptr);                   // and the workshop is there
     EXPECT_TRUE(std::filesystem::exists(_folder / "data" / "Idle_Main_Save.qmv"));
@@ -174,8 +174,8 @@ TEST_F(WindowRunTest, ClosingTheWindowEndsTheRunAndSaves) {
         SDL_PushEvent(&e);
     });
     Platform::LogCapture log;
-    ASSERT_EQ(HeadlessRunner::Run(Options({"--seconds", "3600", "--age", "30", "--data-dir", ReturningPlayerFolder()})), 0);
-    EXPECT_LT(HeadlessRunner::FramesRun(), 50);
+    ASSERT_EQ(GameLoop::Run(Options({"--seconds", "3600", "--age", "30", "--data-dir", ReturningPlayerFolder()})), 0);
+    EXPECT_LT(GameLoop::FramesRun(), 50);
     EXPECT_TRUE(runtime.QuitRequested());
     // The game saved on its way out, after the window closed.
     const auto lines = log.Lines();
@@ -196,7 +196,7 @@ TEST_F(WindowRunTest, TheSameSeedAndFramesSaveTheSameGameInTheWindowAndHeadless)
         clock.Install();
         std::vector<std::string> args = {"--seed", "77", "--frames", "240", "--age", "30", "--data-dir", ReturningPlayerFolder(name)};
         if (headless) args.push_back("--headless");
-        EXPECT_EQ(HeadlessRunner::Run(Options(args)), 0);
+        EXPECT_EQ(GameLoop::Run(Options(args)), 0);
         return ReadFile(_folder / name / "Idle_Main_Save.qmv");
     };
     const std::string windowSave = saveOf("window", false);

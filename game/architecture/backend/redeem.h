@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/inventory/resource_type.h"
+#include "game/vocabulary/resource_type.h"
 #include "platform/persistence/ordered_map.h"
 
 namespace Architecture::Core {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/inventory/resource_type.h"
-#include "game/inventory/spend_location.h"
+#include "game/vocabulary/resource_type.h"
+#include "game/vocabulary/spend_location.h"
 
 namespace Architecture::GameAnalytics {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/architecture/signals/signal.h"
-#include "game/world/tracked_game_stat.h"
+#include "game/vocabulary/tracked_game_stat.h"
 
 namespace Architecture::Signals {
 

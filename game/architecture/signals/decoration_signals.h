@@ -4,7 +4,7 @@
 
 #include "game/architecture/signals/payload_types.h"
 #include "game/architecture/signals/signal.h"
-#include "game/definitions/definition_enums.h"
+#include "game/vocabulary/definition_enums.h"
 
 namespace Architecture::Signals {
 

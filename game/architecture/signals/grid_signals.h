@@ -4,7 +4,7 @@
 
 #include "game/architecture/signals/payload_types.h"
 #include "game/architecture/signals/signal.h"
-#include "game/world/grid_cell.h"
+#include "game/vocabulary/grid_cell.h"
 
 namespace Architecture::Signals {
 

@@ -5,7 +5,7 @@
 
 #include "game/architecture/signals/payload_types.h"
 #include "game/architecture/signals/signal.h"
-#include "game/inventory/resource_type.h"
+#include "game/vocabulary/resource_type.h"
 
 namespace Architecture::Signals {
 

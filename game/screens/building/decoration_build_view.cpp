@@ -7,7 +7,7 @@
 #include "game/architecture/signals/signal_registry.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/screen_manager/view_manager.h"
-#include "game/ui/screen_opener.h"
+#include "game/screens/progress/furniture_shop_view.h"
 #include "game/ui/confirmation_popup.h"
 
 namespace UI {
@@ -90,7 +90,7 @@ void DecorationBuildView::Choose(const std::shared_ptr<Definitions::DecorationDe
 }
 
 void DecorationBuildView::OpenDecorationShop() {
-    UI::ScreenOpener::Open("FurnitureShopView", ScreenManager::ViewData());
+    ScreenManager::ViewManager::OpenView<FurnitureShopView>(ScreenManager::ViewData());
     Close();
 }
 

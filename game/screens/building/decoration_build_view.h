@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/definitions/decoration_definition.h"
-#include "game/definitions/definition_enums.h"
+#include "game/vocabulary/definition_enums.h"
 #include "game/screen_manager/popup.h"
 #include "game/screens/building/structure_slot.h"
 #include "game/ui/generic_display_list_ui.h"

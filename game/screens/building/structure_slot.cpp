@@ -14,11 +14,12 @@
 #include "game/inventory/recipe_manager.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/screen_text/screen_text.h"
-#include "game/ui/screen_opener.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/world/station.h"
 #include "game/world/workshop.h"
 #include "game/world/world_manager.h"
+#include "game/ui/screen_opener.h"
+#include "game/vocabulary/screen_names.h"
 
 namespace UI {
 
@@ -187,7 +188,7 @@ void StructureSlot::SelectCharacter() {
     CreatureFilter free = [](const Creatures::Creature& creature) { return creature.GetCurrentStation() == nullptr; };
     ScreenManager::ViewData data(this, free);
     if (_targetStation) data.Add(_targetStation);
-    UI::ScreenOpener::Open("CreatureSelectPopup", data);
+    ScreenOpener::Open(ScreenManager::ScreenNames::CREATURE_PICKER, data);
 }
 
 void StructureSlot::OnCreatureFetched(const std::shared_ptr<Creatures::Creature>& creature) {

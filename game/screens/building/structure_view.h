@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/architecture/i_system.h"
-#include "game/definitions/definition_enums.h"
+#include "game/vocabulary/definition_enums.h"
 #include "game/screen_manager/screen_view.h"
 #include "game/screens/building/structure_slot.h"
 #include "platform/runtime/game_object.h"

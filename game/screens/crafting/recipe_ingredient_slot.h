@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "game/architecture/i_system.h"
-#include "game/definitions/definition_enums.h"
+#include "game/vocabulary/definition_enums.h"
 #include "game/definitions/item_definition.h"
 #include "game/screens/crafting/i_can_request_definition.h"
 #include "game/screens/crafting/statistic_adjuster_display_label.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/definitions/definition_enums.h"
+#include "game/vocabulary/definition_enums.h"
 #include "game/definitions/station_definition.h"
 #include "game/screen_manager/screen_view.h"
 #include "game/screens/crafting/crafting_part_view.h"

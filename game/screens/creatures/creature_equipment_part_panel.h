@@ -6,7 +6,7 @@
 
 #include "game/architecture/i_system.h"
 #include "game/creatures/creature.h"
-#include "game/definitions/definition_enums.h"
+#include "game/vocabulary/definition_enums.h"
 #include "game/definitions/equipment_definition.h"
 #include "platform/runtime/component.h"
 #include "platform/ui/button.h"

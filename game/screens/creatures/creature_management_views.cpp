@@ -12,9 +12,9 @@
 #include "game/screens/creatures/creature_statistics_part_panel.h"
 #include "game/creatures/player_name.h"
 #include "game/ui/confirmation_popup.h"
-#include "game/ui/confirmation_window_data.h"
+#include "game/vocabulary/confirmation_window_data.h"
 #include "game/world/station.h"
-#include "game/world/tracked_game_stat.h"
+#include "game/vocabulary/tracked_game_stat.h"
 #include "game/world/world_manager.h"
 #include "platform/runtime/game_object.h"
 

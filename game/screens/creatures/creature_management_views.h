@@ -4,10 +4,10 @@
 
 #include "game/architecture/i_system.h"
 #include "game/creatures/creature.h"
-#include "game/definitions/definition_enums.h"
+#include "game/vocabulary/definition_enums.h"
 #include "game/screen_manager/screen_view.h"
 #include "game/ui/generic_display_list_ui.h"
-#include "game/ui/i_require_confirmation.h"
+#include "game/vocabulary/i_require_confirmation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"

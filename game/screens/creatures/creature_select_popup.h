@@ -8,7 +8,7 @@
 #include "game/architecture/i_system.h"
 #include "game/creatures/creature.h"
 #include "game/screen_manager/popup.h"
-#include "game/ui/i_can_request_creature.h"
+#include "game/vocabulary/i_can_request_creature.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/object_pool.h"

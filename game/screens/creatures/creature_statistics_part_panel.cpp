@@ -10,7 +10,7 @@
 #include "game/ui/level_pips.h"
 #include "game/ui/rows/trait_display_ui.h"
 #include "game/ui/confirmation_popup.h"
-#include "game/ui/confirmation_window_data.h"
+#include "game/vocabulary/confirmation_window_data.h"
 #include "game/world/station.h"
 #include "platform/runtime/game_object.h"
 

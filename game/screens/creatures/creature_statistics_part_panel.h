@@ -6,7 +6,7 @@
 
 #include "game/architecture/i_system.h"
 #include "game/creatures/creature.h"
-#include "game/ui/i_require_confirmation.h"
+#include "game/vocabulary/i_require_confirmation.h"
 #include "game/ui/resource_cost_display_label.h"
 #include "platform/runtime/component.h"
 #include "platform/ui/button.h"

@@ -11,8 +11,8 @@
 #include "game/screen_manager/view_manager.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/ui/hud/hud_time_format.h"
-#include "game/ui/confirmation_window_data.h"
-#include "game/ui/screen_opener.h"
+#include "game/vocabulary/confirmation_window_data.h"
+#include "game/screens/progress/shop_view.h"
 #include "platform/runtime/game_object.h"
 
 namespace UI {
@@ -142,7 +142,7 @@ void GrowStationButton::RequestFinishImmediately() {
     if (!_slot) return;
     const int cost = _slot->FinishImmediatelyCost();
     if (!InventoryManager() || !InventoryManager()->CanAfford(ResourceType::PremiumCurrency, cost)) {
-        ScreenOpener::Open(PACK_SHOP);
+        ScreenManager::ViewManager::OpenView<ShopView>();
         return;
     }
     _askedFinishCost = cost;
@@ -156,7 +156,7 @@ void GrowStationButton::RequestWater() {
 void GrowStationButton::RequestUnlock() {
     if (!_slot) return;
     if (_slot->PremiumUnlockCost > 0 && (!InventoryManager() || !InventoryManager()->CanAfford(_slot->UnlockCost()))) {
-        ScreenOpener::Open(PACK_SHOP);
+        ScreenManager::ViewManager::OpenView<ShopView>();
         return;
     }
     Ask(RequestType::UnlockSlot, _slot->PremiumUnlockCost > 0

@@ -4,7 +4,7 @@
 
 #include "game/architecture/i_system.h"
 #include "game/creatures/growth_slot.h"
-#include "game/ui/i_require_confirmation.h"
+#include "game/vocabulary/i_require_confirmation.h"
 #include "platform/runtime/component.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -33,7 +33,6 @@ public:
     Platform::Ref<Platform::GameObject> InProgressParent, FinishedParent, LockedParent, InActiveParent;
     Platform::Ref<Platform::Button> CancelButton, WaterButton, FinishImmediatelyButton, UnlockPremiumButton, GrowButton;
     static constexpr const char* WATER_PLACEMENT = "SKIP_GROWTH";
-    static constexpr const char* PACK_SHOP = "UI.ShopView";
     Platform::Ref<Platform::Label> GrowCostLabel, UnlockCostLabel, RequiredLevelLabel, TimerLabel, FinishImmediatelyLabel;
     Platform::Ref<Platform::Image> GrowImage_01, GrowImage_02, GrowImage_03;
 

@@ -18,7 +18,7 @@
 #include "game/screens/creatures/reroll_trait_popup.h"
 #include "game/ui/rows/trait_selection_display.h"
 #include "game/world/station.h"
-#include "game/world/tracked_game_stat.h"
+#include "game/vocabulary/tracked_game_stat.h"
 #include "game/world/world_manager.h"
 #include "platform/runtime/game_object.h"
 

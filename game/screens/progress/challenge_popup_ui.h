@@ -4,7 +4,7 @@
 
 #include "game/screen_manager/popup.h"
 #include "game/ui/generic_display_list_ui.h"
-#include "game/ui/i_require_confirmation.h"
+#include "game/vocabulary/i_require_confirmation.h"
 #include "platform/core/clock.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/object.h"

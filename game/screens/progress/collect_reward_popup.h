@@ -4,7 +4,7 @@
 
 #include "game/inventory/resource_reward.h"
 #include "game/screen_manager/popup.h"
-#include "game/ui/i_can_be_notified.h"
+#include "game/vocabulary/i_can_be_notified.h"
 #include "game/ui/resource_cost_display_label.h"
 #include "platform/runtime/object.h"
 

@@ -12,7 +12,8 @@
 #include "game/screens/progress/challenge_popup_ui.h"
 #include "game/screens/progress/purchase_list_ui.h"
 #include "game/ui/confirmation_popup.h"
-#include "game/ui/screen_opener.h"
+#include "game/screens/building/decoration_build_view.h"
+#include "game/screens/progress/shop_view.h"
 #include "game/world/workshop.h"
 
 namespace UI {
@@ -116,7 +117,7 @@ void FurnitureShopView::TryPurchase(PurchaseListUI& row, bool sale) {
             "", fmt::format("Purchase {0} for {1}{2}?", _tryingToBuy->DisplayName, icon, _cost),
             _tryingToBuy->DisplaySprite, "Yes", "No", this}));
     } else if (_currencyType != Inventory::ResourceType::Currency) {
-        ScreenOpener::Open(PACK_SHOP);
+        ScreenManager::ViewManager::OpenView<ShopView>();
     } else {
         Tell("Cannot Afford!");
     }
@@ -176,7 +177,7 @@ void FurnitureShopView::PlaceBought() {
     if (!decoration) return;
     // The decoration menu opens over the workshop, on the tab of what was bought.
     ScreenManager::ViewManager::CloseAll();
-    ScreenOpener::Open(DECORATION_MENU, ScreenManager::ViewData(decoration->Category));
+    ScreenManager::ViewManager::OpenView<DecorationBuildView>(ScreenManager::ViewData(decoration->Category));
 }
 
 void FurnitureShopView::RefreshRows() {

@@ -8,9 +8,9 @@
 #include "game/architecture/i_system.h"
 #include "game/definitions/core_definition.h"
 #include "game/definitions/decoration_definition.h"
-#include "game/inventory/resource_type.h"
+#include "game/vocabulary/resource_type.h"
 #include "game/screen_manager/screen_view.h"
-#include "game/ui/i_require_confirmation.h"
+#include "game/vocabulary/i_require_confirmation.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/button.h"
@@ -33,9 +33,7 @@ public:
 
     static constexpr const char* AD_PLACEMENT = "SHOPREFRESH";
     static constexpr const char* RESTOCK_MESSAGE = "Watch an ad to restock the shop immediately?";
-    static constexpr const char* PACK_SHOP = "ShopView";
     static constexpr const char* PLACE_MESSAGE = "Place the {0} now?";
-    static constexpr const char* DECORATION_MENU = "DecorationBuildView";
 
     using RowTemplate = std::function<PurchaseListUI*(Platform::GameObject* parent)>;
 

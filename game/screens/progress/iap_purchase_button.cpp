@@ -9,7 +9,7 @@
 #include "platform/assets/asset_loader.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/ui/confirmation_popup.h"
-#include "game/ui/screen_opener.h"
+#include "game/screens/creatures/equipment_info_popup.h"
 
 namespace UI {
 
@@ -63,7 +63,7 @@ void IAPPurchaseButton::Refresh() {
 void IAPPurchaseButton::PreviewCosmetic() {
     if (!_linkedPurchase) return;
     if (auto definition = _linkedPurchase->RewardDefinition())
-        ScreenOpener::Open("CosmeticsPreviewPopup", ScreenManager::ViewData(definition));
+        ScreenManager::ViewManager::OpenView<CosmeticsPreviewPopup>(ScreenManager::ViewData(definition));
 }
 
 void IAPPurchaseButton::Buy() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/screen_manager/popup.h"
-#include "game/ui/i_require_confirmation.h"
+#include "game/vocabulary/i_require_confirmation.h"
 #include "game/ui/resource_cost_display_label.h"
 #include "platform/runtime/object.h"
 

@@ -4,7 +4,8 @@
 #include "game/definitions/decoration_definition.h"
 #include "game/definitions/equipment_definition.h"
 #include "game/inventory/inventory_manager.h"
-#include "game/ui/screen_opener.h"
+#include "game/screen_manager/view_manager.h"
+#include "game/screens/creatures/equipment_info_popup.h"
 
 namespace UI {
 
@@ -80,7 +81,7 @@ void PurchaseListUI::Refresh() {
 }
 
 void PurchaseListUI::RequestPreview() {
-    ScreenOpener::Open(PREVIEW_POPUP, ScreenManager::ViewData(Definition));
+    ScreenManager::ViewManager::OpenView<CosmeticsPreviewPopup>(ScreenManager::ViewData(Definition));
 }
 
 void PurchaseListUI::SetPurchased() {

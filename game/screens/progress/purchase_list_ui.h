@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "game/definitions/core_definition.h"
-#include "game/inventory/resource_type.h"
+#include "game/vocabulary/resource_type.h"
 #include "game/ui/generic_list_item_ui.h"
 #include "game/ui/resource_cost_display_label.h"
 #include "platform/runtime/component.h"
@@ -42,8 +42,6 @@ public:
     void Refresh() override;
     void SetPurchased();
     void RequestPreview();
-
-    static constexpr const char* PREVIEW_POPUP = "UI.CosmeticsPreviewPopup";
 
     // A decoration or a cosmetic; nothing else is sold here.
     static bool IsPurchasable(const Definitions::CoreDefinition* definition);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/screen_manager/popup.h"
-#include "game/ui/i_require_confirmation.h"
+#include "game/vocabulary/i_require_confirmation.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"

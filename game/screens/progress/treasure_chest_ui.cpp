@@ -17,7 +17,7 @@
 #include "game/ui/confirmation_popup.h"
 #include "game/ui/reward_popup_ui_data.h"
 #include "game/ui/reward_ui_popup.h"
-#include "game/ui/screen_opener.h"
+#include "game/screens/progress/shop_view.h"
 #include "game/world/workshop.h"
 
 namespace UI {
@@ -86,7 +86,7 @@ void TreasureChestUI::RequestPremiumOpen() {
     const auto& settings = Settings();
     auto* wallet = Inventory();
     if (!wallet || !wallet->CanAfford(Inventory::ResourceType::PremiumCurrency, settings.PremiumTreasureChestUnlockCost)) {
-        ScreenOpener::Open(PACK_SHOP);
+        ScreenManager::ViewManager::OpenView<ShopView>();
         return;
     }
     _requestType = RequestType::Premium;

@@ -2,7 +2,7 @@
 
 #include "game/architecture/i_system.h"
 #include "game/screen_manager/popup.h"
-#include "game/ui/i_require_confirmation.h"
+#include "game/vocabulary/i_require_confirmation.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -28,7 +28,6 @@ public:
     static constexpr const char* AD_PLACEMENT = "OPEN_TREASURE_CHEST";
     static constexpr const char* AD_MESSAGE = "Watch an Ad to open the chest and get {0} item?";
     static constexpr const char* PREMIUM_MESSAGE = "Use <sprite index=[2]> {0} to open the chest and get {1} items?";
-    static constexpr const char* PACK_SHOP = "ShopView";
     static constexpr const char* REWARD_SOURCE = "TREASURE_CHEST";
     // What a draw gives once every chest cosmetic is gone from the pool.
     static constexpr int EMPTY_POOL_GEMS = 25;

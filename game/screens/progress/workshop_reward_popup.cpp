@@ -6,7 +6,7 @@
 #include "game/architecture/remote_config/remote_config.h"
 #include "game/architecture/signals/hud_signals.h"
 #include "game/architecture/signals/signal_registry.h"
-#include "game/common/game_constants.h"
+#include "game/vocabulary/game_constants.h"
 #include "game/inventory/inventory_manager.h"
 #include "platform/persistence/player_prefs.h"
 #include "game/screen_manager/view_manager.h"

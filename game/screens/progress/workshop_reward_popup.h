@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/screen_manager/popup.h"
-#include "game/ui/i_require_confirmation.h"
+#include "game/vocabulary/i_require_confirmation.h"
 #include "game/world/workshop_reward_manager.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/object.h"

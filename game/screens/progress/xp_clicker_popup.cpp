@@ -34,6 +34,12 @@ Platform::Vector2 XpClickerPopup::ScreenPoint() const {
 
 void XpClickerPopup::LateUpdate() { Place(); }
 
+void XpClickerPopup::PlaceAt(int xp, const Platform::Vector3& worldPosition) {
+    Xp = xp;
+    WorldPosition = worldPosition;
+    Place();
+}
+
 void XpClickerPopup::Place() {
     if (!_transform) return;
     const Platform::Vector2 screen = ScreenPoint();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/vocabulary/i_xp_bubble.h"
 #include "platform/core/math.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/object.h"
@@ -16,7 +17,7 @@ namespace UI {
 
 // An experience bubble an experience station leaves over the floor: it follows its world point on
 // screen, bursts when tapped and is gone after a while if nobody taps it.
-class XpClickerPopup : public Platform::Component {
+class XpClickerPopup : public Platform::Component, public IXpBubble {
 public:
     static constexpr int MIN_PARTICLES = 5;
     static constexpr int MAX_PARTICLES = 30;
@@ -32,6 +33,7 @@ public:
     Platform::Vector2 ScreenPoint() const;
     // Moves the bubble there now (its spawner, once the world position is set; then every frame).
     void Place();
+    void PlaceAt(int xp, const Platform::Vector3& worldPosition) override;
 
     std::string TypeName() const override { return "UI.XpClickerPopup"; }
 

@@ -11,11 +11,12 @@
 #include "game/inventory/recipe_manager.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/screen_text/screen_text.h"
-#include "game/ui/screen_opener.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/world/station.h"
 #include "game/world/world_manager.h"
 #include "game/world/world_station.h"
+#include "game/ui/screen_opener.h"
+#include "game/vocabulary/screen_names.h"
 
 namespace UI {
 
@@ -82,8 +83,7 @@ void BuildingInformationPopup::SetCreatureUI(const std::shared_ptr<Creatures::Cr
 
 void BuildingInformationPopup::SelectCharacter() {
     CreatureFilter offNoStation = [](const Creatures::Creature& creature) { return !creature.IsOnStation(); };
-    UI::ScreenOpener::Open("CreatureSelectPopup",
-                                    ScreenManager::ViewData(this, offNoStation));
+    ScreenOpener::Open(ScreenManager::ScreenNames::CREATURE_PICKER, ScreenManager::ViewData(this, offNoStation));
 }
 
 void BuildingInformationPopup::OnCreatureFetched(const std::shared_ptr<Creatures::Creature>& creature) {

@@ -5,7 +5,10 @@
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/crafting/recipe_view.h"
 #include "game/screens/stations/building_information_popup.h"
-#include "game/ui/screen_opener.h"
+#include "game/screens/creatures/creature_management_views.h"
+#include "game/screens/creatures/grow_station_popup.h"
+#include "game/screens/creatures/trait_reroll_view.h"
+#include "game/screens/progress/treasure_chest_ui.h"
 #include "game/world/station.h"
 #include "game/world/world_station.h"
 #include "game/world/cam_helper.h"
@@ -81,18 +84,18 @@ void DynamicPopupUI::OpenInspectCharacter() {
     // The creature may have left the station while the menu stayed open.
     auto creature = station && station->HasCreature() ? station->GetCreature() : nullptr;
     if (!creature) return;
-    UI::ScreenOpener::Open("CreatureManagementViews", ViewData(creature));
+    ViewManager::OpenView<CreatureManagementViews>(ViewData(creature));
 }
 
 void DynamicPopupUI::OpenRespecView() {
     Close();
-    UI::ScreenOpener::Open("RespecView", ViewData());
+    ViewManager::OpenView<RespecView>(ViewData());
 }
 
 void DynamicPopupUI::OpenTreasureChest() {
     auto* worldStation = _targetStation.Get();
     auto station = worldStation ? worldStation->GetStation() : nullptr;
-    UI::ScreenOpener::Open("TreasureChestUI", station ? ViewData(station) : ViewData());
+    ViewManager::OpenView<TreasureChestUI>(station ? ViewData(station) : ViewData());
     Close();
 }
 
@@ -112,7 +115,7 @@ void DynamicPopupUI::OpenTalismansView() {
 }
 
 void DynamicPopupUI::OpenGrowthStation() {
-    UI::ScreenOpener::Open("GrowStationPopup", ViewData(_targetStation.Get()));
+    ViewManager::OpenView<GrowStationPopup>(ViewData(_targetStation.Get()));
     Close();
 }
 

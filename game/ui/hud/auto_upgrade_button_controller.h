@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/inventory/resource_type.h"
+#include "game/vocabulary/resource_type.h"
 #include "game/ui/engine_system_user.h"
 #include "game/ui/resource_cost_display_label.h"
 #include "game/world/station.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/definitions/station_definition.h"
-#include "game/inventory/resource_type.h"
+#include "game/vocabulary/resource_type.h"
 #include "game/ui/engine_system_user.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"

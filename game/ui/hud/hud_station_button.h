@@ -5,7 +5,7 @@
 
 #include "game/definitions/station_definition.h"
 #include "game/ui/engine_system_user.h"
-#include "game/world/grid_cell.h"
+#include "game/vocabulary/grid_cell.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/object.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/definitions/station_definition.h"
-#include "game/world/grid_cell.h"
+#include "game/vocabulary/grid_cell.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/button.h"

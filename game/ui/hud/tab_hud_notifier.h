@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/definitions/definition_enums.h"
+#include "game/vocabulary/definition_enums.h"
 #include "game/definitions/station_definition.h"
 #include "game/ui/engine_system_user.h"
 #include "platform/runtime/component.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "game/inventory/resource_type.h"
+#include "game/vocabulary/resource_type.h"
 #include "game/ui/engine_system_user.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/object.h"

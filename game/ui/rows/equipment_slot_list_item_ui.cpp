@@ -4,6 +4,7 @@
 
 #include "game/inventory/inventory_manager.h"
 #include "game/ui/screen_opener.h"
+#include "game/vocabulary/screen_names.h"
 
 namespace UI {
 
@@ -63,7 +64,7 @@ bool EquipmentSlotListItemUI::HasUnlocked() {
 void EquipmentSlotListItemUI::Preview() {
     auto* wallet = InventoryManager();
     if (!wallet || !_definition) return;
-    ScreenOpener::Open(INFO_POPUP, ScreenManager::ViewData(wallet->GetEquipment(_definition.get()), this));
+    ScreenOpener::Open(ScreenManager::ScreenNames::EQUIPMENT_INFO, ScreenManager::ViewData(wallet->GetEquipment(_definition.get()), this));
 }
 
 }  // namespace UI

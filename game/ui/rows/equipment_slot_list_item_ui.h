@@ -21,7 +21,6 @@ public:
     IDLE_TYPE_NAME("UI.EquipmentSlotListItemUI")
 
     static constexpr const char* UNKNOWN_NAME = "????";
-    static constexpr const char* INFO_POPUP = "EquipmentInfoPopup";
 
     Platform::Ref<Platform::GameObject> EquippedImage;
     Platform::Ref<Platform::GameObject> Padlock;

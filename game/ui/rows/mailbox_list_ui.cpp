@@ -15,6 +15,7 @@
 #include "game/ui/confirmation_popup.h"
 #include "game/ui/rows/definition_grant.h"
 #include "game/ui/screen_opener.h"
+#include "game/vocabulary/screen_names.h"
 
 namespace UI {
 
@@ -50,7 +51,7 @@ bool MailboxListUI::IsHeld(const std::shared_ptr<Mailbox::Mail>& mail) {
     return std::find(held.begin(), held.end(), mail) != held.end();
 }
 
-void MailboxListUI::ReopenMailbox() { ScreenOpener::Open(MAILBOX_POPUP); }
+void MailboxListUI::ReopenMailbox() { ScreenOpener::Open(ScreenManager::ScreenNames::MAILBOX); }
 
 void MailboxListUI::CollectMail() {
     const auto mail = _targetMail;
@@ -63,7 +64,7 @@ void MailboxListUI::CollectMail() {
         return;
     }
     if (dynamic_cast<const Inventory::ResourceReward*>(mail->Reward.get()))
-        ScreenOpener::Open(COLLECT_REWARD_POPUP, ScreenManager::ViewData(mail->Reward, this));
+        ScreenOpener::Open(ScreenManager::ScreenNames::COLLECT_REWARD, ScreenManager::ViewData(mail->Reward, this));
 }
 
 void MailboxListUI::OnConfirmation() {

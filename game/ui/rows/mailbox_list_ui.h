@@ -6,8 +6,8 @@
 #include "game/inventory/mail.h"
 #include "game/ui/engine_system_user.h"
 #include "game/ui/generic_list_item_ui.h"
-#include "game/ui/i_can_be_notified.h"
-#include "game/ui/i_require_confirmation.h"
+#include "game/vocabulary/i_can_be_notified.h"
+#include "game/vocabulary/i_require_confirmation.h"
 
 namespace Inventory {
 class InventoryManager;
@@ -26,8 +26,6 @@ class MailboxListUI : public GenericListItemUI,
 public:
     IDLE_TYPE_NAME("UI.MailboxListUI")
 
-    static constexpr const char* MAILBOX_POPUP = "MailboxPopup";
-    static constexpr const char* COLLECT_REWARD_POPUP = "CollectRewardPopup";
     static constexpr const char* REWARD_SOURCE = "MAILBOX";
 
     Platform::Ref<Platform::Label> DescriptionLabel;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/architecture/a_system.h"
-#include "game/architecture/i_persistent.h"
+#include "game/vocabulary/i_persistent.h"
 #include "game/architecture/mono_system.h"
 #include "game/architecture/system_extensions.h"
 #include "game/architecture/unregister_on_destroy.h"

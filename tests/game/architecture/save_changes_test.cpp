@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/architecture/i_persistent.h"
+#include "game/vocabulary/i_persistent.h"
 #include "game/creatures/creature_manager.h"
 #include "game/definitions/creature_definition.h"
 #include "game/definitions/equipment_definition.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/architecture/architecture.h"
-#include "game/architecture/i_persistent.h"
+#include "game/vocabulary/i_persistent.h"
 #include "game/architecture/save_system.h"
 #include "game/common/helper.h"
 #include "platform/persistence/save_serializer.h"

@@ -6,7 +6,7 @@
 
 #include <limits>
 
-#include "game/architecture/i_persistent.h"
+#include "game/vocabulary/i_persistent.h"
 #include "game/creatures/creature_manager.h"
 #include "game/creatures/player_name.h"
 #include "game/creatures/xp.h"

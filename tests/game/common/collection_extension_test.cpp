@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/definitions/definition_enums.h"
+#include "game/vocabulary/definition_enums.h"
 #include "platform/core/random.h"
 #include "platform/persistence/ordered_map.h"
 

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/inventory/resource_type.h"
+#include "game/vocabulary/resource_type.h"
 
 using Architecture::Extensions::JsonEnumDictionaryConverter;
 using Inventory::ResourceType;

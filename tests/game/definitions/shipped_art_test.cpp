@@ -10,7 +10,7 @@
 #include "game/architecture/definition_library.h"
 #include "game/architecture/sprite_library.h"
 #include "game/definitions/equipment_definition.h"
-#include "game/inventory/resource_type.h"
+#include "game/vocabulary/resource_type.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/core/log.h"
 #include "platform/core/static_resets.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/definitions/station_definition.h"
-#include "game/inventory/resource_type.h"
+#include "game/vocabulary/resource_type.h"
 
 using Definitions::StationDefinition;
 

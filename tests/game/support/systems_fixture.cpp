@@ -3,7 +3,7 @@
 #include <atomic>
 #include <unistd.h>
 
-#include "game/architecture/i_persistent.h"
+#include "game/vocabulary/i_persistent.h"
 #include "game/architecture/save_system.h"
 #include "game/architecture/definition_library.h"
 #include "game/common/time_manager.h"

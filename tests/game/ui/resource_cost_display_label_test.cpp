@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/inventory/resource_type.h"
+#include "game/vocabulary/resource_type.h"
 #include "game/screen_manager/element_test_support.h"
 #include "game/ui/resource_cost_display_label.h"
 #include "platform/ui/label.h"

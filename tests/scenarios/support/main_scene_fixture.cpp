@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "game/architecture/bootstrap.h"
+#include "game/program/bootstrap.h"
 #include "game/architecture/save_system.h"
 #include "game/support/tap_pace.h"
-#include "game/ui/tutorial/tutorial_manager.h"
+#include "game/screens/tutorial/tutorial_manager.h"
 #include "platform/runtime/scene.h"
-#include "game/scenes/boot_scene.h"
+#include "game/program/boot_scene.h"
 #include "game/world/world_manager.h"
 #include "platform/core/static_resets.h"
 #include "platform/input/input.h"

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "game/architecture/engine.h"
-#include "game/world/grid_cell.h"
+#include "game/vocabulary/grid_cell.h"
 #include "platform/core/clock.h"
 #include "platform/core/math.h"
 #include "platform/persistence/temp_folder.h"

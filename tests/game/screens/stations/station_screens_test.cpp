@@ -8,7 +8,7 @@
 #include "game/screens/stations/building_information_popup.h"
 #include "game/screens/stations/dynamic_popup_ui.h"
 #include "game/screens/support/station_screens_fixture.h"
-#include "game/ui/i_can_request_creature.h"
+#include "game/vocabulary/i_can_request_creature.h"
 #include "game/world/world_station.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/ui/ui_driver.h"

@@ -3,7 +3,7 @@
 #include "game/creatures/creature_manager.h"
 #include "game/architecture/engine.h"
 #include "game/screen_manager/popup.h"
-#include "game/ui/i_can_request_creature.h"
+#include "game/vocabulary/i_can_request_creature.h"
 #include "platform/runtime/game_object.h"
 
 namespace TestSupport {

@@ -14,7 +14,7 @@
 #include "game/support/hud_fixture.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/ui/dialog_templates.h"
-#include "game/ui/i_can_be_notified.h"
+#include "game/vocabulary/i_can_be_notified.h"
 #include "game/ui/rows/mailbox_list_ui.h"
 #include "platform/ui/ui_driver.h"
 
