@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,14 @@ public:
 
     std::size_t Size() const { return _count; }
 
+    // Room held for sleepers across all slots: stays near the items sleeping now, not the most a
+    // slot ever held.
+    std::size_t Capacity() const {
+        std::size_t room = 0;
+        for (const auto& slot : _slots) room += slot.capacity();
+        return room;
+    }
+
     void Clear() {
         for (auto& slot : _slots) slot.clear();
         _count = 0;
@@ -54,6 +63,9 @@ private:
         double WakeAt = 0;
         T Item;
     };
+    // A slot keeps this much room however few sleep in it, so a slot that fills and empties each
+    // turn does not allocate each turn.
+    static constexpr std::size_t KEPT_ROOM = 8;
     // Far enough for any game time; a time past it, or none (NaN), waits in the last slot.
     static constexpr std::int64_t FARTHEST_SLOT = std::int64_t{1} << 60;
 
@@ -76,6 +88,17 @@ private:
                 ++i;
             }
         }
+        ReleaseSpareRoom(slot);
+    }
+
+    // A slot that once held a crowd gives back its room once it holds a quarter of it: over a long
+    // run every slot meets a crowd now and then, and the wheel would otherwise keep the largest.
+    static void ReleaseSpareRoom(std::vector<Sleeper>& slot) {
+        if (slot.capacity() <= KEPT_ROOM || slot.size() * 4 >= slot.capacity()) return;
+        std::vector<Sleeper> smaller;
+        smaller.reserve(std::max(KEPT_ROOM, slot.size() * 2));
+        std::move(slot.begin(), slot.end(), std::back_inserter(smaller));
+        slot.swap(smaller);
     }
 
     std::array<std::vector<Sleeper>, SLOTS> _slots;

@@ -72,3 +72,21 @@ TEST(TimerWheelTest, ClearForgetsEverySleeper) {
     wheel.TakeDue(100, due);
     EXPECT_TRUE(due.empty());
 }
+
+TEST(TimerWheelTest, RoomFollowsTheSleepersNotTheLargestCrowdEverSeen) {
+    // A crowd wakes in each slot in turn, as a long run brings a burst to every slot now and then.
+    constexpr std::size_t CROWD = 256;
+    constexpr double SLOT = 1.0 / TimerWheel<int>::SLOTS_PER_SECOND;
+    TimerWheel<int> wheel;
+    std::vector<int> due;
+    for (std::size_t turn = 0; turn < 2 * TimerWheel<int>::SLOTS; ++turn) {
+        const double now = static_cast<double>(turn) * SLOT;
+        for (std::size_t i = 0; i < CROWD; ++i) wheel.Add(now + SLOT / 2, static_cast<int>(i));
+        due.clear();
+        wheel.TakeDue(now + SLOT, due);
+        ASSERT_EQ(due.size(), CROWD);
+    }
+    EXPECT_EQ(wheel.Size(), 0u);
+    // A little room per slot and some for the last crowd; never a crowd's room in every slot.
+    EXPECT_LE(wheel.Capacity(), 16 * TimerWheel<int>::SLOTS + 4 * CROWD);
+}
