@@ -44,6 +44,9 @@ public:
     static void SetMusicMasterVolume(float volume);
     static float MusicMasterVolume();
 
+    // How many of the latest sounds the record keeps at most.
+    static constexpr std::size_t PLAYED_KEPT = 4096;
+    // The sounds played since the last clear, oldest first, up to the latest PLAYED_KEPT.
     static const std::vector<PlayedSound>& Played();
     static void ClearPlayed();
     static void Reset();

@@ -52,12 +52,22 @@ TEST(AudioManagerTest, APitchIsRecordedWithinItsRangeAndNotANumberPlaysAsRecorde
     struct Case {
         float Asked, Kept;
     };
-    for (const auto& c : std::vector<Case>{{0.4f, 0.4f}, {0, 0}, {-1, 0}, {9, AudioManager::MAX_PITCH}, {std::nanf(""), 1}}) {
+    for (const auto& c :
+         std::vector<Case>{{0.4f, 0.4f}, {0, 0}, {-1, 0}, {9, AudioManager::MAX_PITCH}, {std::nanf(""), 1}}) {
         SCOPED_TRACE(c.Asked);
         AudioManager::Play("bubblepop", 1, 0, c.Asked);
         EXPECT_EQ(AudioManager::Played().back().Pitch, c.Kept);
     }
     AudioManager::Play("click");
     EXPECT_EQ(AudioManager::Played().back().Pitch, 1.0f);
+    AudioManager::Reset();
+}
+
+TEST(AudioManagerTest, TheRecordKeepsTheLatestSoundsAndStaysBoundedOverALongSession) {
+    AudioManager::Reset();
+    for (std::size_t i = 0; i < AudioManager::PLAYED_KEPT * 5; ++i) AudioManager::Play("click");
+    AudioManager::Play("bubblepop");
+    EXPECT_LE(AudioManager::Played().size(), AudioManager::PLAYED_KEPT);
+    EXPECT_EQ(AudioManager::Played().back().Name, "bubblepop");
     AudioManager::Reset();
 }
