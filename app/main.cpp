@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/program/game_loop.h"
 #include "game/common/program_options.h"
+#include "game/program/game_loop.h"
 #include "platform/core/static_resets.h"
 #include "platform/runtime/runtime.h"
 

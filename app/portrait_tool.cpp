@@ -2,8 +2,8 @@
 // <folder>/Graphics/Creatures/Portraits/ (the folder is --data-dir, else the game's data folder).
 #include <chrono>
 #include <cstdio>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/creatures/portrait_taker.h"
@@ -56,7 +56,9 @@ int main(int argc, char** argv) {
         if (args[i] == "--data-dir" && i + 1 < args.size()) {
             folder = args[++i];
         } else if (args[i] == "--help") {
-            std::puts("idle-workshop-portraits [--data-dir DIR]: writes DIR/Graphics/Creatures/Portraits/<name>_FallbackPortrait.png");
+            std::puts(
+                "idle-workshop-portraits [--data-dir DIR]: writes "
+                "DIR/Graphics/Creatures/Portraits/<name>_FallbackPortrait.png");
             return 0;
         } else {
             std::fprintf(stderr, "idle-workshop-portraits: unknown argument '%s'\n", args[i].c_str());
@@ -67,7 +69,8 @@ int main(int argc, char** argv) {
     // The emoji of the figures come from the window module's font library; without it, backdrops only.
     std::string painterError;
     if (!Platform::RecipePainter::LoadModule(painterError))
-        std::fprintf(stderr, "idle-workshop-portraits: %s; portraits show backdrops without emoji\n", painterError.c_str());
+        std::fprintf(stderr, "idle-workshop-portraits: %s; portraits show backdrops without emoji\n",
+                     painterError.c_str());
     const int exitCode = Run(folder);
     Platform::Runtime::Reset();
     Platform::StaticResets::ResetAll();

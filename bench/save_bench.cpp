@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
 #include "game/architecture/engine.h"
-#include "game/vocabulary/i_persistent.h"
 #include "game/architecture/save_system.h"
 #include "game/common/definition_refs.h"
 #include "game/creatures/creature_factory.h"
 #include "game/creatures/creature_manager.h"
 #include "game/definitions/station_definition.h"
+#include "game/vocabulary/i_persistent.h"
 #include "game/world/world_manager.h"
-#include <nlohmann/json.hpp>
 
 #include "platform/core/static_resets.h"
 #include "platform/persistence/data_folder.h"
@@ -56,7 +56,8 @@ void BuildWorkshop(int stations) {
     const auto definitions = Definitions::Refs::AllEnabled<Definitions::StationDefinition>();
     if (definitions.empty()) throw std::runtime_error("no station definitions in the content");
     for (int i = 0; i < stations; ++i) {
-        const auto station = world->AddStructure({i % 20, i / 20, 0}, definitions[static_cast<std::size_t>(i) % definitions.size()]);
+        const auto station =
+            world->AddStructure({i % 20, i / 20, 0}, definitions[static_cast<std::size_t>(i) % definitions.size()]);
         if (station) Creatures::CreatureFactory::CreateAddAndNotify(nullptr, nullptr, station);
     }
 }
@@ -118,7 +119,12 @@ void BM_FullSaveAgainstBareAtomicWrite(benchmark::State& state) {
     state.counters["GoalAtMost"] = 2;
     state.counters["bytes"] = benchmark::Counter(static_cast<double>(bytes.size()));
 }
-BENCHMARK(BM_FullSaveAgainstBareAtomicWrite)->Arg(25)->Arg(200)->Arg(3200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullSaveAgainstBareAtomicWrite)
+    ->Arg(25)
+    ->Arg(200)
+    ->Arg(3200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The full load (the file read and every system's Load) against reading the same file and parsing it
 // with the plain JSON reader, which keeps no member order.
@@ -149,6 +155,11 @@ void BM_FullLoadAgainstBareReadAndParse(benchmark::State& state) {
     state.counters["Ratio"] = benchmark::Counter(bare > 0 ? load / bare : 0);
     state.counters["GoalAtMost"] = 2;
 }
-BENCHMARK(BM_FullLoadAgainstBareReadAndParse)->Arg(25)->Arg(200)->Arg(3200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullLoadAgainstBareReadAndParse)
+    ->Arg(25)
+    ->Arg(200)
+    ->Arg(3200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

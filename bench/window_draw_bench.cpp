@@ -49,7 +49,8 @@ void BuildWorld(int sprites) {
     for (const auto& [name, entry] : AssetLoader::Current().Manifest().Entries()) names.push_back(name);
     for (int i = 0; i < sprites; ++i) {
         auto* object = GameObject::Create("Sprite " + std::to_string(i));
-        object->GetTransform().LocalPosition = {static_cast<float>(i % 25) - 12.0f, static_cast<float>(i / 25) * 1.2f - 10, 0};
+        object->GetTransform().LocalPosition = {static_cast<float>(i % 25) - 12.0f,
+                                                static_cast<float>(i / 25) * 1.2f - 10, 0};
         object->GetTransform().LocalRotation = static_cast<float>(i % 7) * 10;
         auto* renderer = object->AddComponent<SpriteRenderer>();
         renderer->SetSprite(names[static_cast<std::size_t>(i) % names.size()]);
@@ -88,7 +89,8 @@ void BuildInterface() {
     viewport->AddComponent<RectMask2D>();
     for (int i = 0; i < 40; ++i) {
         auto* row = GameObject::Create("Row", viewport);
-        row->AddComponent<RectTransform>()->Setup({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {920, 130}, {0, -140.0f * static_cast<float>(i)});
+        row->AddComponent<RectTransform>()->Setup({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {920, 130},
+                                                  {0, -140.0f * static_cast<float>(i)});
         auto* back = row->AddComponent<Image>();
         back->SetSprite("UI_Button");
         back->Type = ImageType::Sliced;
@@ -217,7 +219,10 @@ struct NullDevice : WindowDevice {
     bool HasVSync() const override { return false; }
     std::vector<std::string> TakeNotices() override { return {}; }
     void PollEvents(std::vector<WindowEvent>&) override {}
-    void OutputSize(int& w, int& h) const override { w = 450; h = 800; }
+    void OutputSize(int& w, int& h) const override {
+        w = 450;
+        h = 800;
+    }
     void BeginFrame(Color) override {}
     void SetClip(const Platform::Rect*) override {}
     void DrawTriangles(const std::shared_ptr<const Sprite>&, const std::vector<DeviceVertex>& v) override {

@@ -14,9 +14,9 @@ void BM_FrameOfLinkedWorkshop(benchmark::State& state) {
         return;
     }
     for (auto _ : state) workshop.StepFrame();
-    state.counters["BudgetShare"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * BenchSupport::BootedWorkshop::FRAME,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["BudgetShare"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * BenchSupport::BootedWorkshop::FRAME,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameOfLinkedWorkshop)->Arg(25)->Arg(200)->Arg(400)->Arg(3200)->Unit(benchmark::kMicrosecond);
 

@@ -5,7 +5,7 @@ packages=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev libfmt
           libgtest-dev libgmock-dev libbenchmark-dev
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
           fonts-dejavu-core fonts-noto-color-emoji xvfb xauth
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev clang-format-14)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

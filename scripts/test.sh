@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+# Every C++ file as clang-format leaves it (scripts/format_check.sh --fix formats them).
+scripts/format_check.sh
 # The fuzz targets first, a few seconds each on the seed corpus: the readers of outside input.
 scripts/fuzz.sh "${FUZZ_SECONDS:-4}"
 for preset in release asan; do

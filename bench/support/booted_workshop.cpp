@@ -4,16 +4,16 @@
 #include <filesystem>
 #include <memory>
 
-#include "game/program/bootstrap.h"
 #include "game/architecture/definition_library.h"
 #include "game/architecture/engine.h"
 #include "game/architecture/save_system.h"
-#include "game/program/game_loop.h"
 #include "game/creatures/creature.h"
 #include "game/creatures/creature_manager.h"
 #include "game/definitions/creature_definition.h"
 #include "game/definitions/station_definition.h"
 #include "game/program/boot_scene.h"
+#include "game/program/bootstrap.h"
+#include "game/program/game_loop.h"
 #include "game/screens/creatures/creature_unlock_popup.h"
 #include "game/world/workshop.h"
 #include "game/world/world_manager.h"

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     // A new game keeps saving blocked while its tutorial runs; this workshop is past it.
     saves.UnblockSaving();
     saves.Save();
-    const auto stationsBuilt = Architecture::Engine::Interface()->GetSystem<World::WorldManager>()->OwnedStations().size();
+    const auto stationsBuilt =
+        Architecture::Engine::Interface()->GetSystem<World::WorldManager>()->OwnedStations().size();
     std::printf("%zu stations saved\n", stationsBuilt);
     return 0;
 }

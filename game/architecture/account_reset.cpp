@@ -50,7 +50,8 @@ Platform::Task<bool> AccountReset::DeleteCloudCopy() {
                                             TaskTimeout::SERVICE_SECONDS);
         co_return co_await deletion;
     } catch (...) {
-        Log::LogError<AccountReset>("The cloud save could not be deleted: " + Platform::ErrorText(std::current_exception()));
+        Log::LogError<AccountReset>("The cloud save could not be deleted: " +
+                                    Platform::ErrorText(std::current_exception()));
         co_return false;
     }
 }
@@ -81,10 +82,11 @@ Platform::Task<AccountReset::Outcome> AccountReset::Run() {
     save->StartNewGame();
     Log::Log<AccountReset>("The account was unlinked and a new game started.");
     try {
-        co_await Engine::Interface()->GetSystem<SceneLoader>()->LoadAndActivateSceneAsync(MAIN_SCENE,
-                                                                                          Platform::LoadSceneMode::Single);
+        co_await Engine::Interface()->GetSystem<SceneLoader>()->LoadAndActivateSceneAsync(
+            MAIN_SCENE, Platform::LoadSceneMode::Single);
     } catch (...) {
-        Log::LogError<AccountReset>("The workshop could not be loaded again: " + Platform::ErrorText(std::current_exception()));
+        Log::LogError<AccountReset>("The workshop could not be loaded again: " +
+                                    Platform::ErrorText(std::current_exception()));
     }
     co_return Outcome{true, ""};
 }

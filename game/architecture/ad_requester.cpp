@@ -25,9 +25,7 @@ std::shared_ptr<AdRequester> AdRequester::Create(const std::string& adUnitID, Fi
 
 void AdRequester::CloseSpinner() { PlayerPort::Get().HideLoadingSpinner(); }
 
-std::string AdRequester::ErrorMessage(const std::string& errorName) {
-    return errorName + " \n " + ERROR_TEXT;
-}
+std::string AdRequester::ErrorMessage(const std::string& errorName) { return errorName + " \n " + ERROR_TEXT; }
 
 void AdRequester::ShowErrorPopup(const std::string& errorName) {
     UI::ConfirmationWindowData data;

@@ -25,8 +25,7 @@ public:
     void OnAdLoaded(const std::string& placement) override;
     void OnAdFailedToLoad(const std::string& placement, Platform::AdsLoadError error,
                           const std::string& message) override;
-    void OnShowFailure(const std::string& placement, Platform::AdsShowError error,
-                       const std::string& message) override;
+    void OnShowFailure(const std::string& placement, Platform::AdsShowError error, const std::string& message) override;
     void OnShowStart(const std::string&) override {}
     void OnShowClick(const std::string&) override {}
     void OnShowComplete(const std::string& placement, Platform::AdsShowCompletionState state) override;

@@ -45,7 +45,9 @@ void AgeGateManager::Close() {
     if (Root) Root->SetActive(false);
 }
 
-void AgeGateManager::OpenPrivacyPolicy() { Platform::Services::Links().Open(Core::ServiceSettings::Get().PrivacyPolicyUrl); }
+void AgeGateManager::OpenPrivacyPolicy() {
+    Platform::Services::Links().Open(Core::ServiceSettings::Get().PrivacyPolicyUrl);
+}
 
 void AgeGateManager::OpenTos() { Platform::Services::Links().Open(Core::ServiceSettings::Get().TermsUrl); }
 

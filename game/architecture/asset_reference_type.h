@@ -25,9 +25,9 @@ public:
 
     // Loads through the asset loader; the handle releases the asset when dropped.
     Platform::Task<Platform::AssetHandle<T>> LoadAssetAsync() const
-        requires(std::is_same_v<T, Platform::Sprite> || std::is_same_v<T, Platform::ObjectTemplate>)
-    {
-        if constexpr (std::is_same_v<T, Platform::Sprite>) return Platform::AssetLoader::Current().LoadSprite(AssetGuid());
+        requires(std::is_same_v<T, Platform::Sprite> || std::is_same_v<T, Platform::ObjectTemplate>) {
+        if constexpr (std::is_same_v<T, Platform::Sprite>)
+            return Platform::AssetLoader::Current().LoadSprite(AssetGuid());
         else return Platform::AssetLoader::Current().LoadTemplate(AssetGuid());
     }
 };

@@ -24,7 +24,8 @@ public:
     std::shared_ptr<Definitions::CoreDefinition> ResolveDefinition(std::int64_t id) const override {
         auto it = _byId.find(id);
         if (it != _byId.end()) return it->second;
-        Platform::Log::Write(Platform::LogLevel::Warning, fmt::format("No definition with id {0}; the reference is dropped.", id));
+        Platform::Log::Write(Platform::LogLevel::Warning,
+                             fmt::format("No definition with id {0}; the reference is dropped.", id));
         return nullptr;
     }
     std::shared_ptr<const Platform::Sprite> ResolveSprite(const std::string& name) const override {

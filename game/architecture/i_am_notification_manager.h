@@ -17,8 +17,9 @@ public:
     // Ends once the player has answered the permission question.
     virtual Platform::Routine RequestPermission() = 0;
     // One delivery at the given time, never repeated.
-    virtual void ScheduleNotification(const std::string& title, const std::string& mainText, const std::string& category,
-                                      NotificationID id, Platform::UtcTime deliveryTime) = 0;
+    virtual void ScheduleNotification(const std::string& title, const std::string& mainText,
+                                      const std::string& category, NotificationID id,
+                                      Platform::UtcTime deliveryTime) = 0;
 };
 
 }  // namespace Architecture::Core

@@ -36,7 +36,8 @@ void IOCContainer::UnRegisterType(std::type_index type) {
 
 void IOCContainer::UnRegisterEntry(std::type_index type, const std::shared_ptr<Platform::LifeToken>& life) {
     std::erase_if(_instances, [&](const Entry& entry) {
-        return entry.Type == type && entry.TracksLife && !entry.Life.owner_before(life) && !life.owner_before(entry.Life);
+        return entry.Type == type && entry.TracksLife && !entry.Life.owner_before(life) &&
+               !life.owner_before(entry.Life);
     });
 }
 

@@ -18,13 +18,16 @@ NotificationManager::Texts NotificationManager::TextsOf(NotificationID id) {
     constexpr const char* MISS_TEXT = "Your critters have been hard at work, come back to see what they've done!";
     switch (id) {
         case NotificationID::General: return {"General", MISS_TITLE, MISS_TEXT};
-        case NotificationID::PotionCrafted: return {"Crafting", "Potion Crafted!", "Your potion has finished crafting!"};
-        case NotificationID::ScrollCrafted: return {"Crafting", "Scroll Crafted!", "Your scroll has finished crafting!"};
+        case NotificationID::PotionCrafted:
+            return {"Crafting", "Potion Crafted!", "Your potion has finished crafting!"};
+        case NotificationID::ScrollCrafted:
+            return {"Crafting", "Scroll Crafted!", "Your scroll has finished crafting!"};
         case NotificationID::TalismanCrafted:
             return {"Crafting", "Talisman Crafted!", "Your talisman has finished crafting!"};
         case NotificationID::ChallengeRefresh:
             return {"Offers", "New Challenges!", "There are new challenges available to complete!"};
-        case NotificationID::ShopRefresh: return {"Offers", "New Furniture!", "There are new items in the shop! Check them out!"};
+        case NotificationID::ShopRefresh:
+            return {"Offers", "New Furniture!", "There are new items in the shop! Check them out!"};
         case NotificationID::IdlePlayer: return {"General", MISS_TITLE, MISS_TEXT};
     }
     return {"General", MISS_TITLE, MISS_TEXT};

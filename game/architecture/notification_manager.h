@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "game/architecture/i_am_notification_manager.h"
-#include "game/vocabulary/notification_id.h"
 #include "game/common/mono_singleton.h"
+#include "game/vocabulary/notification_id.h"
 #include "platform/core/clock.h"
 #include "platform/runtime/routine.h"
 
@@ -26,7 +26,8 @@ public:
     };
     static Texts TextsOf(NotificationID id);
 
-    // Makes the notifier, which sets up the channels; reports the opening notification, clears everything and schedules the idle reminder.
+    // Makes the notifier, which sets up the channels; reports the opening notification, clears everything and schedules
+    // the idle reminder.
     void Initialise();
     Platform::Routine RequestPermission();
     void ScheduleNotification(NotificationID id, Platform::UtcTime deliveryTime);

@@ -58,7 +58,8 @@ void SaveOnQuit::OnApplicationQuit() {
     SaveNow();
     Platform::PlayerPrefs::Save();
     // The cloud copy is the one a lost device leaves; its upload gets a moment before the game ends.
-    if (_loadFinished && Engine::Exists()) Engine::Interface()->GetSystem<SaveSystem>()->FinishUploads(QUIT_UPLOAD_BUDGET);
+    if (_loadFinished && Engine::Exists())
+        Engine::Interface()->GetSystem<SaveSystem>()->FinishUploads(QUIT_UPLOAD_BUDGET);
 }
 
 }  // namespace Architecture::Core

@@ -1,5 +1,5 @@
-#include "platform/core/error_text.h"
 #include "game/architecture/save_system.h"
+#include "platform/core/error_text.h"
 
 #include <algorithm>
 #include <exception>
@@ -9,11 +9,11 @@
 
 #include <fmt/format.h>
 
-#include "game/vocabulary/i_persistent.h"
 #include "game/architecture/signals/save_signals.h"
 #include "game/architecture/signals/signal_registry.h"
 #include "game/common/debug_log.h"
 #include "game/common/task_timeout.h"
+#include "game/vocabulary/i_persistent.h"
 #include "platform/core/log.h"
 #include "platform/persistence/file_layer.h"
 #include "platform/persistence/load_report.h"
@@ -69,8 +69,8 @@ std::vector<IPersistent*> SaveSystem::Persistents() const {
 void SaveSystem::StoreFile() {
     if (Platform::SaveSerializer::StoreCachedFile(_settings)) return;
     if (Platform::SaveSerializer::LastWriteTooLarge()) throw SaveTooLarge(Platform::SaveSerializer::LastError());
-    throw std::runtime_error(fmt::format("the save file could not be written: {0}",
-                             Platform::SaveSerializer::LastError()));
+    throw std::runtime_error(
+        fmt::format("the save file could not be written: {0}", Platform::SaveSerializer::LastError()));
 }
 
 bool SaveSystem::Save() {
@@ -91,8 +91,8 @@ bool SaveSystem::Save() {
         // The systems write into the file's cached document; a file that cannot be read is never
         // replaced by a document started from nothing.
         if (!Platform::SaveSerializer::IsCached(_settings) && !Platform::SaveSerializer::CacheFile(_settings))
-            throw std::runtime_error(fmt::format("the save file could not be read: {0}",
-                                                 Platform::SaveSerializer::LastError()));
+            throw std::runtime_error(
+                fmt::format("the save file could not be read: {0}", Platform::SaveSerializer::LastError()));
         for (IPersistent* persistent : Persistents()) persistent->Save(_settings);
         StoreFile();
     } catch (const SaveTooLarge& e) {
@@ -197,7 +197,8 @@ Platform::Task<SaveSystem::CloudCheck> SaveSystem::CheckCloud(std::string path) 
         if (!files.Exists(path)) co_return CloudCheck::Newer;
         const auto localWrite = files.LastWriteTime(path);
         if (!localWrite) throw std::runtime_error("the local save file's write time could not be read");
-        co_return metadata->ModifiedTime && *metadata->ModifiedTime > *localWrite ? CloudCheck::Newer : CloudCheck::NotNewer;
+        co_return metadata->ModifiedTime&& * metadata->ModifiedTime > *localWrite ? CloudCheck::Newer
+                                                                                  : CloudCheck::NotNewer;
     } catch (...) {
         failure = std::current_exception();
     }
@@ -215,8 +216,8 @@ Platform::Task<bool> SaveSystem::TakeOverCloudCopy() {
         const std::vector<std::uint8_t>& bytes = *downloaded;
         // Written by atomic replace over the local file, never deleting it first.
         if (!Platform::SaveSerializer::SaveRawBytes(bytes, _settings))
-            throw std::runtime_error(fmt::format("the cloud save could not be written: {0}",
-                                                 Platform::SaveSerializer::LastError()));
+            throw std::runtime_error(
+                fmt::format("the cloud save could not be written: {0}", Platform::SaveSerializer::LastError()));
         co_return true;
     } catch (...) {
         failure = std::current_exception();

@@ -37,7 +37,8 @@ void SceneLoader::CallBack() {
     if (callback) callback();
 }
 
-void SceneLoader::LoadScene(const std::string& sceneName, Platform::LoadSceneMode mode, std::function<void()> onComplete) {
+void SceneLoader::LoadScene(const std::string& sceneName, Platform::LoadSceneMode mode,
+                            std::function<void()> onComplete) {
     Log::Log<SceneLoader>("Loading scene " + sceneName);
     _callback = std::move(onComplete);
     auto& loader = Platform::AssetLoader::Current();
@@ -68,7 +69,8 @@ void SceneLoader::UnloadScene(const std::string& sceneName, std::function<void()
     _callback = std::move(onComplete);
     const SceneHandle* handle = GetHandle(sceneName);
     if (!handle || !handle->IsValid()) {
-        Log::LogError<SceneLoader>("Failed to find valid handle to unload for scene " + sceneName + ", trying to unload manually");
+        Log::LogError<SceneLoader>("Failed to find valid handle to unload for scene " + sceneName +
+                                   ", trying to unload manually");
         if (handle) std::erase_if(*_handles, [&sceneName](const SceneHandle& h) { return h.SceneName == sceneName; });
         UnloadSceneManually(sceneName);
         return;

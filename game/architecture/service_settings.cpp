@@ -1,9 +1,9 @@
 #include "game/architecture/service_settings.h"
 
 #include <fstream>
-#include <string>
 #include <iterator>
 #include <optional>
+#include <string>
 
 #include "game/common/debug_log.h"
 #include "platform/assets/content_folder.h"

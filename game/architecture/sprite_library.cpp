@@ -31,7 +31,8 @@ std::shared_ptr<const Platform::Sprite> SpriteLibrary::LoadSprite(const std::str
     return sprite;
 }
 
-std::shared_ptr<const Platform::Sprite> SpriteLibrary::GetSpriteForDefinition(const Definitions::CoreDefinition& definition) {
+std::shared_ptr<const Platform::Sprite> SpriteLibrary::GetSpriteForDefinition(
+    const Definitions::CoreDefinition& definition) {
     return definition.DisplaySprite;
 }
 

@@ -14,7 +14,8 @@ namespace Architecture::Core {
 class SpriteLibrary {
 public:
     static std::shared_ptr<const Platform::Sprite> LoadSprite(const std::string& name);
-    static std::shared_ptr<const Platform::Sprite> GetSpriteForDefinition(const Definitions::CoreDefinition& definition);
+    static std::shared_ptr<const Platform::Sprite> GetSpriteForDefinition(
+        const Definitions::CoreDefinition& definition);
     // Nothing for None; std::out_of_range naming "type" for a value that is no currency.
     static std::shared_ptr<const Platform::Sprite> GetResourceSprite(Inventory::ResourceType type);
 

@@ -4,13 +4,9 @@
 
 namespace Architecture {
 
-IArchitecture* SystemUpdateManager::GetArchitecture() const {
-    return Engine::Interface();
-}
+IArchitecture* SystemUpdateManager::GetArchitecture() const { return Engine::Interface(); }
 
-void SystemUpdateManager::Start() {
-    _updatables = GetArchitecture()->GetSystemsOfType<ICanBeUpdated>();
-}
+void SystemUpdateManager::Start() { _updatables = GetArchitecture()->GetSystemsOfType<ICanBeUpdated>(); }
 
 void SystemUpdateManager::Update() {
     for (ICanBeUpdated* updatable : _updatables) updatable->OnUpdate();

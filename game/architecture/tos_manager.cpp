@@ -48,6 +48,8 @@ void TOSManager::OpenPrivacy() { Platform::Services::Links().Open(ServiceSetting
 
 void TOSManager::OpenTerms() { Platform::Services::Links().Open(ServiceSettings::Get().TermsUrl); }
 
-void TOSManager::OpenAnalyticsPrivacy() { Platform::Services::Links().Open(Platform::Services::Analytics().PrivacyUrl()); }
+void TOSManager::OpenAnalyticsPrivacy() {
+    Platform::Services::Links().Open(Platform::Services::Analytics().PrivacyUrl());
+}
 
 }  // namespace Architecture::Core

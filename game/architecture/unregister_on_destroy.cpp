@@ -18,7 +18,8 @@ void UnRegisterOnDestroy::OnDestroy() {
     for (auto& entry : _unregisterTargets) {
         auto life = entry.ArchitectureLife.lock();
         if (!life || !life->Alive) continue;  // the container itself is gone (tests reset it)
-        for (const auto& target : entry.Targets) entry.Architecture->RemoveMonoEntry(target.Type, target.FullName, target.Life);
+        for (const auto& target : entry.Targets)
+            entry.Architecture->RemoveMonoEntry(target.Type, target.FullName, target.Life);
     }
 }
 

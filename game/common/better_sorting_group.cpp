@@ -4,13 +4,9 @@
 
 namespace Architecture::Core {
 
-void BetterSortingGroup::Awake() {
-    _sorting = GetGameObject()->GetComponent<Platform::SortingGroup>();
-}
+void BetterSortingGroup::Awake() { _sorting = GetGameObject()->GetComponent<Platform::SortingGroup>(); }
 
-void BetterSortingGroup::Update() {
-    Apply();
-}
+void BetterSortingGroup::Update() { Apply(); }
 
 void BetterSortingGroup::UpdateGUI() {
     if (!_sorting) _sorting = GetGameObject()->GetComponent<Platform::SortingGroup>();

@@ -21,10 +21,8 @@ void BobUI::Update() {
     Platform::RectTransform* transform = _transform.Get();
     if (!transform) return;
     const float s = std::sin(static_cast<float>(Platform::Runtime::Current().Time()) * wiggleSpeed);
-    if (yBob)
-        _bob = {_start.x, _start.y + wiggleDistance * s, 0};
-    else
-        _bob = {_start.x + wiggleDistance * s, _start.y, 0};
+    if (yBob) _bob = {_start.x, _start.y + wiggleDistance * s, 0};
+    else _bob = {_start.x + wiggleDistance * s, _start.y, 0};
     transform->SetAnchoredPosition({_bob.x, _bob.y});
 }
 

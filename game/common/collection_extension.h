@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <ranges>
@@ -97,8 +97,7 @@ public:
         std::vector<Key> expanded;
         for (const auto& [key, weight] : weights)
             for (int i = 0; i < weight; ++i) expanded.push_back(key);
-        if (expanded.empty())
-            throw std::out_of_range("Index was out of range: no key has a positive weight.");
+        if (expanded.empty()) throw std::out_of_range("Index was out of range: no key has a positive weight.");
         return expanded[static_cast<std::size_t>(Platform::Random::Range(0, Count(expanded)))];
     }
 

@@ -34,9 +34,7 @@ void DebugLog::Log(std::string_view log, std::string_view paramType, LogType typ
     Write(type, std::string(log) + " " + GetTypeName(paramType));
 }
 
-void DebugLog::LogWarning(std::string_view log, std::string_view paramType) {
-    Log(log, paramType, LogType::Warning);
-}
+void DebugLog::LogWarning(std::string_view log, std::string_view paramType) { Log(log, paramType, LogType::Warning); }
 
 void DebugLog::LogError(std::string_view log, std::string_view paramType) { Log(log, paramType, LogType::Error); }
 

@@ -7,8 +7,8 @@
 
 #include <fmt/format.h>
 
-#include "game/common/debug_log.h"
 #include "game/architecture/definition_library.h"
+#include "game/common/debug_log.h"
 #include "platform/core/json.h"
 #include "platform/persistence/definition_reference.h"
 #include "platform/persistence/save_serializer.h"

@@ -4,8 +4,6 @@
 
 namespace Architecture::Core {
 
-void DontDestroyMe::Awake() {
-    Platform::Runtime::Current().Scenes().MarkPersistent(GetGameObject());
-}
+void DontDestroyMe::Awake() { Platform::Runtime::Current().Scenes().MarkPersistent(GetGameObject()); }
 
 }  // namespace Architecture::Core

@@ -9,19 +9,19 @@
 
 #include "game/architecture/ad_requester.h"
 #include "game/architecture/engine.h"
-#include "game/vocabulary/i_persistent.h"
 #include "game/architecture/remote_config/remote_config.h"
 #include "game/architecture/save_system.h"
 #include "game/architecture/signals/challenge_signals.h"
 #include "game/architecture/signals/signal_registry.h"
 #include "game/common/debug_log.h"
 #include "game/vocabulary/confirmation_window_data.h"
+#include "game/vocabulary/i_persistent.h"
 #include "game/vocabulary/player_port.h"
-#include "platform/input/input.h"
-#include "platform/ui/event_system.h"
 #include "platform/core/clock.h"
 #include "platform/core/static_resets.h"
+#include "platform/input/input.h"
 #include "platform/persistence/player_prefs.h"
+#include "platform/ui/event_system.h"
 
 namespace Architecture::Core {
 

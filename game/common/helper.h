@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/vocabulary/type_name.h"
 #include "game/vocabulary/tracked_game_stat.h"
+#include "game/vocabulary/type_name.h"
 #include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "platform/runtime/object.h"
@@ -47,8 +47,8 @@ public:
     // A rewarded ad for the placement; onComplete hears true when the ad was watched to the end.
     static void RequestRewardedAd(const std::string& placementID, std::function<void(bool)> onComplete);
     // Who shows the error dialog in place of the player port, when set.
-    using ErrorPopupOpener = std::function<void(const std::string& header, const std::string& message,
-                                                const std::string& confirmText)>;
+    using ErrorPopupOpener =
+        std::function<void(const std::string& header, const std::string& message, const std::string& confirmText)>;
     static void SetErrorPopupOpener(ErrorPopupOpener opener);
     static void ShowErrorCode(const std::string& errorMessage, const std::string& majorCode,
                               const std::string& minorCode);

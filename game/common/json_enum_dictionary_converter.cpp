@@ -4,8 +4,6 @@
 
 namespace Architecture::Extensions {
 
-void JsonEnumDictionaryConverter::Read(const Platform::Json&) {
-    throw std::logic_error(READ_ERROR);
-}
+void JsonEnumDictionaryConverter::Read(const Platform::Json&) { throw std::logic_error(READ_ERROR); }
 
 }  // namespace Architecture::Extensions

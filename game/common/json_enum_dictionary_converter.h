@@ -22,8 +22,7 @@ struct IsMapWithEnumKey<M, std::void_t<typename M::key_type, typename M::mapped_
 // Write-only: reading such a map is refused.
 class JsonEnumDictionaryConverter {
 public:
-    static constexpr const char* READ_ERROR =
-        "Reading isn't implemented by the JsonEnumDictionaryConverter converter.";
+    static constexpr const char* READ_ERROR = "Reading isn't implemented by the JsonEnumDictionaryConverter converter.";
     static constexpr bool CanRead = false;
 
     template <class M>

@@ -15,10 +15,8 @@ int NumberExtensions::ToRoundedInt(float val) {
     if (std::isnan(val)) return 0;
     // The default rounding mode rounds halves to even.
     const double rounded = std::nearbyint(static_cast<double>(val));
-    if (rounded >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (rounded <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
+    if (rounded >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (rounded <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
     return static_cast<int>(rounded);
 }
 

@@ -4,8 +4,6 @@
 
 namespace Architecture::Core {
 
-void PersistMono::Awake() {
-    Platform::Runtime::Current().Scenes().MarkPersistent(GetGameObject());
-}
+void PersistMono::Awake() { Platform::Runtime::Current().Scenes().MarkPersistent(GetGameObject()); }
 
 }  // namespace Architecture::Core

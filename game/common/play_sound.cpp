@@ -4,8 +4,6 @@
 
 namespace Architecture::Core {
 
-void PlaySound::PlayAnSFX(const std::string& name) {
-    Platform::AudioManager::Play(name, 1.0f, 0.0f);
-}
+void PlaySound::PlayAnSFX(const std::string& name) { Platform::AudioManager::Play(name, 1.0f, 0.0f); }
 
 }  // namespace Architecture::Core

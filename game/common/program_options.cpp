@@ -131,8 +131,7 @@ const std::map<std::string, bool ProgramOptions::*>& SwitchFlags() {
 
 }  // namespace
 
-bool ProgramOptions::TryParse(const std::vector<std::string>& args, ProgramOptions& options,
-                              std::string& error) {
+bool ProgramOptions::TryParse(const std::vector<std::string>& args, ProgramOptions& options, std::string& error) {
     ProgramOptions parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

@@ -10,12 +10,8 @@ namespace Architecture::Extensions {
 
 namespace {
 
-char AsciiUpper(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-char AsciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Adds one to a string of decimal digits; returns true when the carry runs out of the front.
 bool IncrementDigits(std::string& digits) {
@@ -50,8 +46,7 @@ std::string StringExtensions::FormatDecimals(double value, int maxDecimals) {
     // The shortest text that reads back as the value: decimal rounding then works on the digits the
     // reader sees (10.125 rounds to 10.13), not on the binary neighbour.
     char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
     std::string text(buffer, result.ptr);
     const auto point = text.find('.');
     std::string whole = text.substr(0, point);
@@ -107,10 +102,8 @@ std::pair<std::int64_t, std::int64_t> StringExtensions::KiloFormatSpan(std::int6
     struct Tier {
         std::int64_t First, Last, Step;
     };
-    static constexpr Tier TIERS[] = {{100000000, 999999999999, 100000},
-                                     {1000000, 99999999, 10000},
-                                     {100000, 999999, 100},
-                                     {10000, 99999, 10}};
+    static constexpr Tier TIERS[] = {
+        {100000000, 999999999999, 100000}, {1000000, 99999999, 10000}, {100000, 999999, 100}, {10000, 99999, 10}};
     for (const auto& tier : TIERS) {
         if (num < tier.First || num > tier.Last) continue;
         const std::int64_t nearest = (num + tier.Step / 2) / tier.Step * tier.Step;
@@ -128,8 +121,7 @@ std::string StringExtensions::ToReadableString(std::chrono::milliseconds span) {
     using namespace std::chrono;
     const long long total = span.count();
     // Parts of the span truncated toward zero, each carrying the span's sign.
-    const long long parts[] = {total / 86400000, (total / 3600000) % 24, (total / 60000) % 60,
-                               (total / 1000) % 60};
+    const long long parts[] = {total / 86400000, (total / 3600000) % 24, (total / 60000) % 60, (total / 1000) % 60};
     const char* units[] = {"day", "hour", "minute", "second"};
     std::string text;
     for (int i = 0; i < 4; ++i) {

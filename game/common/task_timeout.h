@@ -18,8 +18,8 @@ public:
 
     // The task's result; nothing once `seconds` of game time pass without it. Its error is passed on.
     template <class T>
-        requires(!std::is_void_v<T>)
-    static Platform::Task<std::optional<T>> Within(Platform::Task<T> task, double seconds) {
+    requires(!std::is_void_v<T>) static Platform::Task<std::optional<T>> Within(Platform::Task<T> task,
+                                                                                double seconds) {
         Platform::TaskCompletionSource<std::optional<T>> source;
         task.OnComplete([source](const Platform::Task<T>& done) mutable {
             if (done.IsFaulted()) source.SetException(done.Error());

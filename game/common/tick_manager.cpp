@@ -7,13 +7,9 @@
 
 namespace Architecture::Core {
 
-TickManager::~TickManager() {
-    *_alive = false;
-}
+TickManager::~TickManager() { *_alive = false; }
 
-void TickManager::Initialise() {
-    _tickables = GetArchitecture()->GetSystemsOfType<ITick>();
-}
+void TickManager::Initialise() { _tickables = GetArchitecture()->GetSystemsOfType<ITick>(); }
 
 void TickManager::Begin() {
     _begun = true;
@@ -21,8 +17,7 @@ void TickManager::Begin() {
     CoroutineRunner::RunCoroutine(TickRoutine(&ITick::OnMinuteTick, MINUTE_TICK_SECONDS, _alive));
 }
 
-Platform::Routine TickManager::TickRoutine(void (ITick::*tick)(), double waitSeconds,
-                                           std::shared_ptr<bool> alive) {
+Platform::Routine TickManager::TickRoutine(void (ITick::*tick)(), double waitSeconds, std::shared_ptr<bool> alive) {
     while (*alive) {
         for (std::size_t i = 0; i < _tickables.size(); ++i) {
             try {

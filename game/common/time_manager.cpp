@@ -6,13 +6,9 @@
 
 namespace Architecture::Core {
 
-void to_json(Platform::Json& j, const TimeManager::TimeResponse& response) {
-    j = {{"time", response.time}};
-}
+void to_json(Platform::Json& j, const TimeManager::TimeResponse& response) { j = {{"time", response.time}}; }
 
-void from_json(const Platform::Json& j, TimeManager::TimeResponse& response) {
-    j.at("time").get_to(response.time);
-}
+void from_json(const Platform::Json& j, TimeManager::TimeResponse& response) { j.at("time").get_to(response.time); }
 
 void TimeManager::RegisterReset() {
     static const bool registered = (Platform::StaticResets::Register([] { ResetForTests(); }), true);

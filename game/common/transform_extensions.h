@@ -29,7 +29,7 @@ public:
     // The content position that brings a row of the scroll view into view: after a layout pass,
     // zero minus (content local position + child local position), x and y only.
     static Platform::Vector2 GetSnapToPositionToBringChildIntoView(const Platform::ScrollRect& instance,
-                                                                    const Platform::RectTransform& child) {
+                                                                   const Platform::RectTransform& child) {
         Platform::Canvas::ForceUpdateCanvases();
         const Platform::Vector3 content =
             instance.Content ? instance.Content->LocalPosition() : Platform::Vector3::Zero();

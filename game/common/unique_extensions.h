@@ -9,8 +9,7 @@ namespace Architecture::Extensions {
 class UniqueExtensions {
 public:
     // The record's display sprite.
-    static std::shared_ptr<const Platform::Sprite> GetDisplaySprite(
-        const Definitions::CoreDefinition& definition) {
+    static std::shared_ptr<const Platform::Sprite> GetDisplaySprite(const Definitions::CoreDefinition& definition) {
         return definition.DisplaySprite;
     }
 };

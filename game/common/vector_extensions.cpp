@@ -23,15 +23,14 @@ Platform::Vector3 VectorExtensions::Normalized(Vector3 v) {
     return Vector3::Zero();
 }
 
-Platform::Vector3 VectorExtensions::NearestPointOnAxis(Vector3 axisDirection, Vector3 point,
-                                                       bool isNormalized) {
+Platform::Vector3 VectorExtensions::NearestPointOnAxis(Vector3 axisDirection, Vector3 point, bool isNormalized) {
     if (!isNormalized) axisDirection = Normalized(axisDirection);
     const float d = Vector3::Dot(point, axisDirection);
     return axisDirection * d;
 }
 
-Platform::Vector3 VectorExtensions::NearestPointOnLine(Vector3 lineDirection, Vector3 point,
-                                                       Vector3 pointOnLine, bool isNormalized) {
+Platform::Vector3 VectorExtensions::NearestPointOnLine(Vector3 lineDirection, Vector3 point, Vector3 pointOnLine,
+                                                       bool isNormalized) {
     if (!isNormalized) lineDirection = Normalized(lineDirection);
     const float d = Vector3::Dot(point - pointOnLine, lineDirection);
     return pointOnLine + lineDirection * d;

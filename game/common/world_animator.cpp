@@ -4,9 +4,7 @@
 
 namespace Architecture::Core {
 
-void WorldAnimator::Awake() {
-    _animator = GetGameObject()->GetComponent<Platform::Animator>();
-}
+void WorldAnimator::Awake() { _animator = GetGameObject()->GetComponent<Platform::Animator>(); }
 
 void WorldAnimator::SetMoveVector(float x, float y) {
     Platform::Animator* animator = _animator.Get();

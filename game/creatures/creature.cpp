@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "game/architecture/engine.h"
-#include "game/common/helper.h"
 #include "game/architecture/remote_config/remote_config.h"
+#include "game/common/helper.h"
 #include "game/common/number_extensions.h"
 #include "game/definitions/saved_reference.h"
 #include "platform/persistence/record_fields.h"
@@ -118,11 +118,12 @@ void from_json(const Platform::Json& j, Creature& creature) {
         Platform::LoadReport::Warn("Saved field 'Creature.CustomName' was cleaned: " + std::to_string(saved.size()) +
                                    " bytes kept as " + std::to_string(creature.CustomName.size()));
     creature.Guid = RecordFields::Value(j, "Guid", std::string(), "Creature");
-    creature.Definition =
-        Definitions::SavedReference::Read<Definitions::CreatureDefinition>(j.value("Definition", Platform::Json()), "Creature.Definition");
+    creature.Definition = Definitions::SavedReference::Read<Definitions::CreatureDefinition>(
+        j.value("Definition", Platform::Json()), "Creature.Definition");
     creature.OwnedTraits.clear();
     for (const auto& entry : RecordFields::Value(j, "OwnedTraits", Platform::Json::array(), "Creature"))
-        creature.AddTrait(Definitions::SavedReference::Read<Definitions::TraitDefinition>(entry, "Creature.OwnedTraits"));
+        creature.AddTrait(
+            Definitions::SavedReference::Read<Definitions::TraitDefinition>(entry, "Creature.OwnedTraits"));
     creature.CurrentLevel = std::max(1, RecordFields::Value(j, "CurrentLevel", 1, "Creature"));
     creature.Equipment.Clear();
     for (const auto& entry : RecordFields::Value(j, "Equipment", Platform::Json::array(), "Creature")) {

@@ -8,13 +8,13 @@
 
 #include <fmt/format.h>
 
+#include "game/architecture/definition_library.h"
 #include "game/architecture/engine.h"
-#include "game/common/helper.h"
 #include "game/architecture/remote_config/remote_config.h"
 #include "game/common/collection_extension.h"
 #include "game/common/debug_log.h"
+#include "game/common/helper.h"
 #include "game/creatures/creature_manager.h"
-#include "game/architecture/definition_library.h"
 
 namespace Creatures {
 

@@ -19,8 +19,9 @@ public:
     static std::shared_ptr<Creature> CreateNew(const std::shared_ptr<Definitions::CreatureDefinition>& species,
                                                const std::shared_ptr<Definitions::TraitDefinition>& trait);
     // A creature with exactly the given trait, of the given species or any enabled one.
-    static std::shared_ptr<Creature> CreateNewWithTrait(const std::shared_ptr<Definitions::TraitDefinition>& trait,
-                                                        const std::shared_ptr<Definitions::CreatureDefinition>& species);
+    static std::shared_ptr<Creature> CreateNewWithTrait(
+        const std::shared_ptr<Definitions::TraitDefinition>& trait,
+        const std::shared_ptr<Definitions::CreatureDefinition>& species);
     // Creates, adds to the roster and announces it; none (and nothing added) when no creature can be made.
     static std::shared_ptr<Creature> CreateAddAndNotify(const std::shared_ptr<Definitions::CreatureDefinition>& species,
                                                         const std::shared_ptr<Definitions::TraitDefinition>& trait,

@@ -1,13 +1,13 @@
 #include "game/creatures/creature_manager.h"
 
-#include <optional>
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 
-#include "game/common/helper.h"
 #include "game/architecture/signals/inventory_signals.h"
 #include "game/architecture/signals/signal_registry.h"
 #include "game/common/debug_log.h"
+#include "game/common/helper.h"
 #include "game/creatures/creature_factory.h"
 #include "game/world/station.h"
 #include "game/world/world_manager.h"
@@ -33,7 +33,9 @@ void CreatureManager::Initialise() {
     _growthSlots = GrowthSlot::DefaultSlots();
 }
 
-std::string CreatureManager::Key(const char* name) const { return ::Architecture::Core::Helper::GetSaveKey(*this, name); }
+std::string CreatureManager::Key(const char* name) const {
+    return ::Architecture::Core::Helper::GetSaveKey(*this, name);
+}
 
 void CreatureManager::Save(const Platform::SaveFileSettings& settings) {
     {
@@ -64,7 +66,8 @@ void CreatureManager::Load(const Platform::SaveFileSettings& settings) {
             try {
                 from_json(entry, *creature);
             } catch (const std::exception& e) {
-                Platform::LoadReport::Dropped(Key("OwnedCreatures"), std::string("a creature that could not be read: ") + e.what());
+                Platform::LoadReport::Dropped(Key("OwnedCreatures"),
+                                              std::string("a creature that could not be read: ") + e.what());
                 continue;
             }
             // A creature whose species is gone cannot be shown or staffed.
@@ -87,7 +90,8 @@ void CreatureManager::Load(const Platform::SaveFileSettings& settings) {
             try {
                 from_json(entry, *slot);
             } catch (const std::exception& e) {
-                Platform::LoadReport::Dropped(Key("NewGrowthSlots"), std::string("a growth slot that could not be read: ") + e.what());
+                Platform::LoadReport::Dropped(Key("NewGrowthSlots"),
+                                              std::string("a growth slot that could not be read: ") + e.what());
                 continue;
             }
             _growthSlots.push_back(std::move(slot));
@@ -118,7 +122,8 @@ void CreatureManager::ReleaseUnknownStaff(const std::unordered_set<std::string>&
     for (World::WorldManager* world : architecture->GetSystemsOfType<World::WorldManager>()) {
         for (const auto& station : world->OwnedStations()) {
             if (station->CurrentCreatureGuid.empty() || roster.count(station->CurrentCreatureGuid)) continue;
-            Platform::LoadReport::Warn("Save key '" + ::Architecture::Core::Helper::GetSaveKey(*world, "OwnedStructures") +
+            Platform::LoadReport::Warn("Save key '" +
+                                       ::Architecture::Core::Helper::GetSaveKey(*world, "OwnedStructures") +
                                        "': a station named the creature '" + station->CurrentCreatureGuid +
                                        "', which is not in the roster; it is left unstaffed");
             station->CurrentCreatureGuid.clear();
@@ -151,9 +156,8 @@ int CreatureManager::CreatureCount(const Definitions::CreatureDefinition* specie
 }
 
 int CreatureManager::CreatureRaceCount(Definitions::CreatureRace race) const {
-    return static_cast<int>(std::count_if(_ownedCreatures.begin(), _ownedCreatures.end(), [&](const auto& c) {
-        return c->Definition && c->Definition->Race == race;
-    }));
+    return static_cast<int>(std::count_if(_ownedCreatures.begin(), _ownedCreatures.end(),
+                                          [&](const auto& c) { return c->Definition && c->Definition->Race == race; }));
 }
 
 bool CreatureManager::HasCreatureWithDefinition(const Definitions::CreatureDefinition* species) const {

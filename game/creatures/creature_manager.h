@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "game/architecture/a_system.h"
-#include "game/vocabulary/i_persistent.h"
 #include "game/creatures/creature.h"
 #include "game/creatures/growth_slot.h"
 #include "game/creatures/saved_creature.h"
+#include "game/vocabulary/i_persistent.h"
 #include "platform/persistence/saved_record_list.h"
 
 namespace Creatures {

@@ -17,7 +17,8 @@ void CreatureTextureManager::Initialise() {
     _settings.Path = CACHE_FILE_NAME;
 }
 
-void CreatureTextureManager::CreateCreatureTexture(const std::string& guid, std::shared_ptr<const Platform::Texture2D> texture) {
+void CreatureTextureManager::CreateCreatureTexture(const std::string& guid,
+                                                   std::shared_ptr<const Platform::Texture2D> texture) {
     _textureCache[guid] = std::move(texture);
     _spriteCache.erase(guid);
 }
@@ -51,8 +52,10 @@ std::shared_ptr<const Platform::Sprite> CreatureTextureManager::MakeSprite(const
     sprite->Rgba.resize(static_cast<std::size_t>(width) * height * 4);
     const int firstRow = texture.Height - _spriteRect.Y - height;
     for (int row = 0; row < height; ++row) {
-        const auto* from = &texture.Rgba[(static_cast<std::size_t>(firstRow + row) * texture.Width + _spriteRect.X) * 4];
-        std::memcpy(&sprite->Rgba[static_cast<std::size_t>(row) * width * 4], from, static_cast<std::size_t>(width) * 4);
+        const auto* from =
+            &texture.Rgba[(static_cast<std::size_t>(firstRow + row) * texture.Width + _spriteRect.X) * 4];
+        std::memcpy(&sprite->Rgba[static_cast<std::size_t>(row) * width * 4], from,
+                    static_cast<std::size_t>(width) * 4);
     }
     return sprite;
 }

@@ -37,7 +37,8 @@ public:
     bool HasTexture(const std::string& guid) const { return _textureCache.count(guid) != 0; }
 
 private:
-    std::shared_ptr<const Platform::Sprite> MakeSprite(const std::string& guid, const Platform::Texture2D& texture) const;
+    std::shared_ptr<const Platform::Sprite> MakeSprite(const std::string& guid,
+                                                       const Platform::Texture2D& texture) const;
 
     std::map<std::string, std::shared_ptr<const Platform::Texture2D>> _textureCache;
     std::map<std::string, std::shared_ptr<const Platform::Sprite>> _spriteCache;

@@ -4,8 +4,8 @@
 #include <span>
 #include <string>
 
-#include "game/vocabulary/definition_enums.h"
 #include "game/definitions/equipment_definition.h"
+#include "game/vocabulary/definition_enums.h"
 #include "platform/core/math.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/object.h"

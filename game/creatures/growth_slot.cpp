@@ -7,14 +7,14 @@
 
 #include <fmt/format.h>
 
+#include "game/architecture/definition_library.h"
 #include "game/architecture/engine.h"
 #include "game/architecture/remote_config/remote_config.h"
-#include "game/common/time_manager.h"
 #include "game/common/collection_extension.h"
 #include "game/common/debug_log.h"
+#include "game/common/time_manager.h"
 #include "game/creatures/creature_factory.h"
 #include "game/creatures/creature_manager.h"
-#include "game/architecture/definition_library.h"
 #include "game/definitions/saved_reference.h"
 #include "platform/persistence/record_fields.h"
 #include "platform/persistence/utc_time_json.h"
@@ -66,7 +66,8 @@ bool GrowthSlot::BeginGrowth(int minutes) {
             if (s->CanBeGrown) pool.push_back(s);
     if (pool.empty()) pool = species;
     if (pool.empty()) {
-        ::Architecture::Extensions::DebugLog::LogError<CreatureManager>("Could not resolve definition for new creature!");
+        ::Architecture::Extensions::DebugLog::LogError<CreatureManager>(
+            "Could not resolve definition for new creature!");
         return false;
     }
     TargetDefinition = ::Architecture::Extensions::CollectionExtension::RandomItem(pool);

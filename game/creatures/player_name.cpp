@@ -52,7 +52,8 @@ std::string PlayerName::Clean(const std::string& typed) {
     while (first < last && IsBlank(characters[first])) ++first;
     while (last > first && IsBlank(characters[last - 1])) --last;
     std::string clean;
-    for (std::size_t i = first; i < last && i - first < static_cast<std::size_t>(MAX_LENGTH); ++i) clean += characters[i];
+    for (std::size_t i = first; i < last && i - first < static_cast<std::size_t>(MAX_LENGTH); ++i)
+        clean += characters[i];
     // Cutting at the limit may leave a blank at the end.
     while (!clean.empty() && clean.back() == ' ') clean.pop_back();
     return clean;

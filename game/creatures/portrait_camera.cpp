@@ -1,8 +1,8 @@
 #include "game/creatures/portrait_camera.h"
 
 #include "game/architecture/engine.h"
-#include "game/creatures/creature.h"
 #include "game/common/transform_extensions.h"
+#include "game/creatures/creature.h"
 #include "game/creatures/creature_texture_manager.h"
 #include "platform/runtime/game_object.h"
 

@@ -58,7 +58,9 @@ Platform::Routine PortraitTaker::Screenshots() {
     const fs::path folder = PortraitFolder();
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) Platform::Log::Write(Platform::LogLevel::Error, "Cannot make the portrait folder '" + folder.string() + "': " + error.message());
+    if (error)
+        Platform::Log::Write(Platform::LogLevel::Error,
+                             "Cannot make the portrait folder '" + folder.string() + "': " + error.message());
     for (const auto& definition : _definitions) {
         auto figureTemplate = Platform::AssetLoader::Current().GetTemplate(definition->WorldObject);
         if (auto* previous = obj.Get()) Platform::Destroy(previous);
@@ -73,7 +75,8 @@ Platform::Routine PortraitTaker::Screenshots() {
 
         const fs::path path = fs::path(PortraitPath(*definition)).lexically_normal();
         if (path.parent_path() != folder) {
-            Platform::Log::Write(Platform::LogLevel::Error, "Portrait path '" + path.string() + "' leaves its folder; skipped");
+            Platform::Log::Write(Platform::LogLevel::Error,
+                                 "Portrait path '" + path.string() + "' leaves its folder; skipped");
             _failed.push_back(path.string());
             co_await Platform::NextFrame();
             continue;
@@ -92,7 +95,8 @@ Platform::Routine PortraitTaker::Screenshots() {
         if (result.Ok) {
             _written.push_back(path.string());
         } else {
-            Platform::Log::Write(Platform::LogLevel::Error, "Could not write the portrait of " + definition->DisplayName + ": " + result.Error);
+            Platform::Log::Write(Platform::LogLevel::Error,
+                                 "Could not write the portrait of " + definition->DisplayName + ": " + result.Error);
             _failed.push_back(path.string());
         }
         co_await Platform::NextFrame();

@@ -48,7 +48,8 @@ void PuppetManager::RequestEquipmentOnCreature(const std::shared_ptr<Creature>& 
 void PuppetManager::PopLevelUpParticles() {
     // The effect and every effect below it.
     if (auto* particles = LevelUpParticles.Get())
-        for (auto* system : particles->GetGameObject()->GetComponentsInChildren<Platform::ParticleSystem>(true)) system->Play();
+        for (auto* system : particles->GetGameObject()->GetComponentsInChildren<Platform::ParticleSystem>(true))
+            system->Play();
 }
 
 void PuppetManager::ClearImmediately() {
@@ -69,7 +70,8 @@ void PuppetManager::LogNoVisuals(const Definitions::CreatureDefinition& definiti
 
 Platform::GameObject* PuppetManager::SpawnFigure(const Definitions::CreatureDefinition& definition) {
     auto figureTemplate = Platform::AssetLoader::Current().GetTemplate(definition.WorldObject);
-    Platform::GameObject* figure = figureTemplate ? figureTemplate->Instantiate(Root.Get() ? Root.Get() : GetGameObject()) : nullptr;
+    Platform::GameObject* figure =
+        figureTemplate ? figureTemplate->Instantiate(Root.Get() ? Root.Get() : GetGameObject()) : nullptr;
     if (!figure) {
         LogNoVisuals(definition);
         return nullptr;
@@ -97,16 +99,16 @@ Platform::Routine PuppetManager::RequestCharacterRoutine(std::shared_ptr<Creatur
     if (!creature->Definition || !SpawnFigure(*creature->Definition)) co_return;
     CollectSlots();
     _currentCreature = creature;
-    for (int value = static_cast<int>(Definitions::EquipSlotType::Top); value <= static_cast<int>(Definitions::EquipSlotType::Mouth);
-         ++value) {
+    for (int value = static_cast<int>(Definitions::EquipSlotType::Top);
+         value <= static_cast<int>(Definitions::EquipSlotType::Mouth); ++value) {
         const auto type = static_cast<Definitions::EquipSlotType>(value);
         auto cosmetic = creature->GetEquipment(type);
         if (!cosmetic) continue;
         auto* slot = FirstSlotOfType(type);
         if (!slot) {
             DebugLog::LogError<WorldCreature>(fmt::format("Creature {0} does not contain key for {1}",
-                                                              creature->Definition->DisplayName,
-                                                              Definitions::EquipSlotTypeNames().NameOf(value)));
+                                                          creature->Definition->DisplayName,
+                                                          Definitions::EquipSlotTypeNames().NameOf(value)));
             continue;
         }
         slot->ClearCosmetic();
@@ -123,8 +125,8 @@ Platform::Routine PuppetManager::RequestCharacterRoutine(std::shared_ptr<Definit
     SpawnFigure(*definition);
 }
 
-Platform::Routine PuppetManager::RequestEquipmentOnCreatureRoutine(std::shared_ptr<Creature> creature,
-                                                                   std::shared_ptr<Definitions::EquipmentDefinition> definition) {
+Platform::Routine PuppetManager::RequestEquipmentOnCreatureRoutine(
+    std::shared_ptr<Creature> creature, std::shared_ptr<Definitions::EquipmentDefinition> definition) {
     if (auto* old = _lastSpawned.Get()) Platform::Destroy(old);
     while (_lastSpawned) co_await Platform::EndOfFrame();
     if (!creature->Definition || !SpawnFigure(*creature->Definition)) co_return;

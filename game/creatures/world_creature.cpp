@@ -92,8 +92,8 @@ void WorldCreature::SetEquipment() {
 }
 
 void WorldCreature::SetInitialEquipment(const Creature& creature) {
-    for (int value = static_cast<int>(Definitions::EquipSlotType::Top); value <= static_cast<int>(Definitions::EquipSlotType::Mouth);
-         ++value) {
+    for (int value = static_cast<int>(Definitions::EquipSlotType::Top);
+         value <= static_cast<int>(Definitions::EquipSlotType::Mouth); ++value) {
         const auto type = static_cast<Definitions::EquipSlotType>(value);
         auto cosmetic = creature.GetEquipment(type);
         if (!cosmetic) continue;
@@ -173,7 +173,8 @@ Platform::Routine WorldCreature::RestTrip() {
     StartWalkingTo(_leisurePosition);
     double startedAt = Now();
     while (!WalkEnded(_leisurePosition, startedAt)) co_await Platform::NextFrame();
-    const bool arrived = Platform::Vector2::Distance(GetTransform().Position().XY(), _leisurePosition.XY()) < ARRIVAL_DISTANCE;
+    const bool arrived =
+        Platform::Vector2::Distance(GetTransform().Position().XY(), _leisurePosition.XY()) < ARRIVAL_DISTANCE;
     if (arrived) {
         StandStill(_leisurePosition);
         State = CharacterState::Leisure;

@@ -21,7 +21,9 @@ namespace Creatures {
 
 using Architecture::Extensions::DebugLog;
 
-::Architecture::IArchitecture* WorldCreatureManager::TargetArchitecture() const { return ::Architecture::Engine::Interface(); }
+::Architecture::IArchitecture* WorldCreatureManager::TargetArchitecture() const {
+    return ::Architecture::Engine::Interface();
+}
 
 bool WorldCreatureManager::IsRestSpot(const std::shared_ptr<World::Station>& station) {
     return station && station->TargetDefinition && station->TargetDefinition->GeneratesXp;
@@ -29,10 +31,11 @@ bool WorldCreatureManager::IsRestSpot(const std::shared_ptr<World::Station>& sta
 
 void WorldCreatureManager::OnEnable() {
     Platform::Ref<WorldCreatureManager> self(this);
-    _stationPlaced = ::Architecture::Signals::SignalRegistry::Get<::Architecture::Signals::OnGridSlotStationChanged>().AddListener(
-        [self](const World::GridCell&, const std::shared_ptr<World::Station>& station) {
-            if (auto* manager = self.Get()) manager->OnStationPlaced(station);
-        });
+    _stationPlaced =
+        ::Architecture::Signals::SignalRegistry::Get<::Architecture::Signals::OnGridSlotStationChanged>().AddListener(
+            [self](const World::GridCell&, const std::shared_ptr<World::Station>& station) {
+                if (auto* manager = self.Get()) manager->OnStationPlaced(station);
+            });
 }
 
 void WorldCreatureManager::OnDisable() { _stationPlaced = {}; }
@@ -48,13 +51,14 @@ World::WorldManager* WorldCreatureManager::GetWorldManager() {
     return _worldManager;
 }
 
-WorldCreature* WorldCreatureManager::GenerateCharacter(const std::shared_ptr<Creature>& creature, World::WorldStation* station,
-                                                      Platform::Transform* root) {
+WorldCreature* WorldCreatureManager::GenerateCharacter(const std::shared_ptr<Creature>& creature,
+                                                       World::WorldStation* station, Platform::Transform* root) {
     if (!creature || !creature->Definition || !station) return nullptr;
     auto figureTemplate = Platform::AssetLoader::Current().GetTemplate(creature->Definition->WorldObject);
     Platform::GameObject* figure = figureTemplate ? figureTemplate->Instantiate(GetGameObject()) : nullptr;
     if (!figure) {
-        DebugLog::LogError<WorldCreatureManager>("Could not fetch visuals for " + creature->Definition->DisplayName + "!");
+        DebugLog::LogError<WorldCreatureManager>("Could not fetch visuals for " + creature->Definition->DisplayName +
+                                                 "!");
         return nullptr;
     }
     const Platform::Vector3 spot = root ? root->Position() : station->GetTransform().Position();
@@ -68,9 +72,10 @@ WorldCreature* WorldCreatureManager::GenerateCharacter(const std::shared_ptr<Cre
 
 std::vector<WorldCreature*> WorldCreatureManager::ManagedCreatures() {
     // A figure its station has destroyed leaves the list.
-    _managedCreatures.erase(std::remove_if(_managedCreatures.begin(), _managedCreatures.end(),
-                                           [](const Platform::Ref<WorldCreature>& figure) { return !figure.IsAlive(); }),
-                            _managedCreatures.end());
+    _managedCreatures.erase(
+        std::remove_if(_managedCreatures.begin(), _managedCreatures.end(),
+                       [](const Platform::Ref<WorldCreature>& figure) { return !figure.IsAlive(); }),
+        _managedCreatures.end());
     std::vector<WorldCreature*> out;
     for (const auto& figure : _managedCreatures) out.push_back(figure.Get());
     return out;

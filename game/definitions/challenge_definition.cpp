@@ -11,8 +11,8 @@ std::string ChallengeDefinition::GetDisplayString() const {
     try {
         return fmt::format(fmt::runtime(DisplayName), Target);
     } catch (const std::exception& e) {
-        Architecture::Extensions::DebugLog::LogWarning<ChallengeDefinition>(
-            "Malformed challenge name '" + DisplayName + "': " + e.what());
+        Architecture::Extensions::DebugLog::LogWarning<ChallengeDefinition>("Malformed challenge name '" + DisplayName +
+                                                                            "': " + e.what());
         return DisplayName;
     }
 }

@@ -62,10 +62,11 @@ void CheckTemplates(const Records& records, const ContentCheck::TemplateLookup& 
     for (const auto& record : records) {
         if (!record || !record->IsEnabled) continue;
         if (auto station = std::dynamic_pointer_cast<StationDefinition>(record)) {
-            RequireTemplate(hasTemplate, station->WorldObject, "world object", *station, KindName<StationDefinition>(), missing);
+            RequireTemplate(hasTemplate, station->WorldObject, "world object", *station, KindName<StationDefinition>(),
+                            missing);
             if (!station->CanvasUIPrefab.empty())
-                RequireTemplate(hasTemplate, station->CanvasUIPrefab, "action menu", *station, KindName<StationDefinition>(),
-                                missing);
+                RequireTemplate(hasTemplate, station->CanvasUIPrefab, "action menu", *station,
+                                KindName<StationDefinition>(), missing);
         } else if (auto decoration = std::dynamic_pointer_cast<DecorationDefinition>(record)) {
             // Backgrounds and tables are swapped in place and never stand on the grid.
             const bool placed = decoration->Category != StructureCategory::Background &&
@@ -77,14 +78,14 @@ void CheckTemplates(const Records& records, const ContentCheck::TemplateLookup& 
                 RequireTemplate(hasTemplate, decoration->ParticleEffectPrefab, "particle effect", *decoration,
                                 KindName<DecorationDefinition>(), missing);
         } else if (auto creature = std::dynamic_pointer_cast<CreatureDefinition>(record)) {
-            RequireTemplate(hasTemplate, creature->WorldObject, "world object", *creature, KindName<CreatureDefinition>(),
-                            missing);
+            RequireTemplate(hasTemplate, creature->WorldObject, "world object", *creature,
+                            KindName<CreatureDefinition>(), missing);
         }
     }
 }
 
-void RequireArt(const std::shared_ptr<const Platform::Sprite>& sprite, const std::string& use, const CoreDefinition& owner,
-                std::vector<std::string>& missing) {
+void RequireArt(const std::shared_ptr<const Platform::Sprite>& sprite, const std::string& use,
+                const CoreDefinition& owner, std::vector<std::string>& missing) {
     if (sprite && sprite->IsPlaceholder)
         missing.push_back("missing sprite \"" + sprite->Name + "\" (" + use + " of \"" + owner.AssetName + "\")");
 }

@@ -19,8 +19,8 @@ struct ContentCheckResult {
     std::string Message() const;
 };
 
-// Names every record, every sprite a record names without a file or recipe (and, when a template look-up is given, every object template) the game
-// cannot start without.
+// Names every record, every sprite a record names without a file or recipe (and, when a template look-up is given,
+// every object template) the game cannot start without.
 class ContentCheck {
 public:
     using TemplateLookup = std::function<bool(const std::string& key)>;

@@ -6,8 +6,8 @@
 #include <string>
 #include <typeinfo>
 
-#include "game/vocabulary/type_name.h"
 #include "game/vocabulary/i_can_display_in_list.h"
+#include "game/vocabulary/type_name.h"
 #include "platform/assets/sprite.h"
 #include "platform/core/json.h"
 
@@ -73,7 +73,8 @@ struct CoreDefinitionHash {
     std::size_t operator()(const std::shared_ptr<const CoreDefinition>& d) const { return d ? d->GetHashCode() : 0; }
 };
 struct CoreDefinitionEqual {
-    bool operator()(const std::shared_ptr<const CoreDefinition>& a, const std::shared_ptr<const CoreDefinition>& b) const {
+    bool operator()(const std::shared_ptr<const CoreDefinition>& a,
+                    const std::shared_ptr<const CoreDefinition>& b) const {
         return a ? a->Equals(b.get()) : !b;
     }
 };

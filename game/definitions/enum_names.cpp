@@ -103,11 +103,7 @@ constexpr std::string_view TRACKEDGAMESTAT_NAMES[] = {
     "SoldAnyTwig",
 };
 constexpr std::string_view CREATURERACE_NAMES[] = {
-    "Plants",
-    "Vegetables",
-    "Ghosts",
-    "Fungi",
-    "Unique",
+    "Plants", "Vegetables", "Ghosts", "Fungi", "Unique",
 };
 constexpr std::string_view STATIONCATEGORY_NAMES[] = {
     "Potion",
@@ -116,11 +112,7 @@ constexpr std::string_view STATIONCATEGORY_NAMES[] = {
     "Other",
 };
 constexpr std::string_view STRUCTURECATEGORY_NAMES[] = {
-    "Structure",
-    "Rugs",
-    "Surface",
-    "Background",
-    "Table",
+    "Structure", "Rugs", "Surface", "Background", "Table",
 };
 constexpr std::string_view DECORATIONLAYER_NAMES[] = {
     "Rug",
@@ -129,34 +121,13 @@ constexpr std::string_view DECORATIONLAYER_NAMES[] = {
     "None",
 };
 constexpr std::string_view EQUIPSLOTTYPE_NAMES[] = {
-    "Top",
-    "Body",
-    "Back",
-    "Eye",
-    "Brow",
-    "Mouth",
+    "Top", "Body", "Back", "Eye", "Brow", "Mouth",
 };
 constexpr std::string_view ITEMRESOURCETYPE_NAMES[] = {
-    "None",
-    "PotionBase",
-    "Dust",
-    "Potion",
-    "Parchments",
-    "Ink",
-    "Scroll",
-    "Twine",
-    "Twigs",
-    "Amulets",
+    "None", "PotionBase", "Dust", "Potion", "Parchments", "Ink", "Scroll", "Twine", "Twigs", "Amulets",
 };
 constexpr std::string_view WORKSHOPLEVELAVAILABLEREWARD_NAMES[] = {
-    "SmallGold",
-    "LargeGold",
-    "SmallUpgrade",
-    "LargeUpgrade",
-    "SmallPremium",
-    "LargePremium",
-    "Equipment",
-    "Creature",
+    "SmallGold", "LargeGold", "SmallUpgrade", "LargeUpgrade", "SmallPremium", "LargePremium", "Equipment", "Creature",
 };
 constexpr std::string_view RESOURCETYPE_NAMES[] = {
     "None",

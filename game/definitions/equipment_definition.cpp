@@ -32,7 +32,8 @@ Platform::Task<EquipmentDefinition::WorldVisual> EquipmentDefinition::GetWorldVi
     if (loader.NamesAnotherKindThanSprite(WorldDisplay)) co_return visual;
     std::shared_ptr<const Platform::Sprite> asset = (co_await loader.LoadSprite(WorldDisplay)).Get();
     if (!asset) {
-        DebugLog::LogError<EquipmentDefinition>(fmt::format("Failed to get load visual of type {0} {1}", "Sprite", DisplayName));
+        DebugLog::LogError<EquipmentDefinition>(
+            fmt::format("Failed to get load visual of type {0} {1}", "Sprite", DisplayName));
         co_return visual;
     }
     visual.Sprite = std::move(asset);

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "game/definitions/core_definition.h"
-#include "game/vocabulary/definition_enums.h"
 #include "game/definitions/stat_adjuster.h"
 #include "game/definitions/statistic.h"
 #include "game/inventory/reward.h"
+#include "game/vocabulary/definition_enums.h"
 #include "game/vocabulary/tracked_game_stat.h"
 #include "platform/core/json.h"
 #include "platform/core/math.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/definitions/core_definition.h"
-#include "game/vocabulary/definition_enums.h"
 #include "game/definitions/stat_adjuster.h"
 #include "game/inventory/i_am_storable.h"
+#include "game/vocabulary/definition_enums.h"
 #include "game/vocabulary/tracked_game_stat.h"
 #include "platform/core/math.h"
 

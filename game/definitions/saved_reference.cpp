@@ -12,7 +12,8 @@ std::shared_ptr<CoreDefinition> SavedReference::Find(std::int64_t id) {
 }
 
 void SavedReference::Warn(std::string_view where, const std::string& id) {
-    ::Architecture::Extensions::DebugLog::LogWarning(std::string(where) + ": dropped a reference that no longer resolves (" + id + ")");
+    ::Architecture::Extensions::DebugLog::LogWarning(std::string(where) +
+                                                     ": dropped a reference that no longer resolves (" + id + ")");
     Platform::LoadReport::Note();
 }
 

@@ -16,7 +16,8 @@ std::shared_ptr<StatAdjuster> MakeKind(const std::string& kind) {
     if (kind == StatAdjuster::KIND) return std::make_shared<StatAdjuster>();
     if (kind == StatModifier::KIND) return std::make_shared<StatModifier>();
     if (kind == StatMultiplier::KIND) return std::make_shared<StatMultiplier>();
-    throw std::invalid_argument("unknown stat adjuster kind '" + kind + "' (known: StatAdjuster, StatModifier, StatMultiplier)");
+    throw std::invalid_argument("unknown stat adjuster kind '" + kind +
+                                "' (known: StatAdjuster, StatModifier, StatMultiplier)");
 }
 
 float ReadFloat(const Platform::Json& json, const char* name, float fallback) {
@@ -33,7 +34,8 @@ Platform::Json StatAdjusterJson::Write(const std::shared_ptr<const StatAdjuster>
     Platform::Json j = Platform::Json::object();
     j["Kind"] = std::string(adjuster->Kind());
     j["TargetStatistic"] = static_cast<int>(adjuster->TargetStatistic);
-    j["DisplaySprite"] = adjuster->DisplaySprite ? Platform::Json(adjuster->DisplaySprite->Name) : Platform::Json(nullptr);
+    j["DisplaySprite"] =
+        adjuster->DisplaySprite ? Platform::Json(adjuster->DisplaySprite->Name) : Platform::Json(nullptr);
     j["Value"] = adjuster->Value;
     j["PerLevelScalar"] = adjuster->PerLevelScalar;
     return j;
@@ -67,8 +69,12 @@ std::shared_ptr<StatAdjuster> StatAdjusterJson::ReadWith(const Platform::Json& j
     return adjuster;
 }
 
-void to_json(Platform::Json& j, const std::shared_ptr<StatAdjuster>& adjuster) { j = StatAdjusterJson::Write(adjuster); }
+void to_json(Platform::Json& j, const std::shared_ptr<StatAdjuster>& adjuster) {
+    j = StatAdjusterJson::Write(adjuster);
+}
 
-void from_json(const Platform::Json& j, std::shared_ptr<StatAdjuster>& adjuster) { adjuster = StatAdjusterJson::Read(j); }
+void from_json(const Platform::Json& j, std::shared_ptr<StatAdjuster>& adjuster) {
+    adjuster = StatAdjusterJson::Read(j);
+}
 
 }  // namespace Statistics

@@ -18,10 +18,12 @@ public:
     // member throws std::invalid_argument naming the problem. The statistic may be a number or a name.
     // Sprites load through the asset loader, or through `resolver` while content loads.
     static std::shared_ptr<StatAdjuster> Read(const Platform::Json& json);
-    static std::shared_ptr<StatAdjuster> Read(const Platform::Json& json, const Definitions::IDefinitionResolver& resolver);
+    static std::shared_ptr<StatAdjuster> Read(const Platform::Json& json,
+                                              const Definitions::IDefinitionResolver& resolver);
 
 private:
-    static std::shared_ptr<StatAdjuster> ReadWith(const Platform::Json& json, const Definitions::IDefinitionResolver* resolver);
+    static std::shared_ptr<StatAdjuster> ReadWith(const Platform::Json& json,
+                                                  const Definitions::IDefinitionResolver* resolver);
 };
 
 // The converter's forms, so adjusters save by key and inside lists: StatAdjusterJson::Write and Read.

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/vocabulary/definition_enums.h"
 #include "game/definitions/statistic.h"
+#include "game/vocabulary/definition_enums.h"
 
 namespace Statistics {
 

@@ -37,8 +37,8 @@ void ReadStartingRewards(const FieldReader& reader, WorkshopDefinition& workshop
             if (!it->is_array()) throw FieldReader::Error(name, "\"Rewards\" must be a list");
             for (const auto& reward : *it) {
                 try {
-                    rewards.push_back(
-                        std::make_shared<World::WorkshopLevelReward>(Inventory::RewardJson::Read(reward, reader.Resolver())));
+                    rewards.push_back(std::make_shared<World::WorkshopLevelReward>(
+                        Inventory::RewardJson::Read(reward, reader.Resolver())));
                 } catch (const std::invalid_argument& e) {
                     throw FieldReader::Error(name, std::string("level ") + std::to_string(level) + ": " + e.what());
                 }

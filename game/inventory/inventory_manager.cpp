@@ -1,6 +1,6 @@
+#include "game/inventory/inventory_manager.h"
 #include "game/creatures/creature.h"
 #include "game/world/station.h"
-#include "game/inventory/inventory_manager.h"
 
 #include <algorithm>
 #include <limits>
@@ -92,8 +92,10 @@ std::vector<std::shared_ptr<UnlockedEquipment>> EquipmentFromJson(const Platform
             entry.value("Definition", Platform::Json()), InventoryManager::TypeFullName);
         if (!definition) continue;
         auto unlocked = std::make_shared<UnlockedEquipment>(std::move(definition));
-        unlocked->CurrentLevel = std::max(1, Platform::RecordFields::Value(entry, "CurrentLevel", 1, "UnlockedEquipment"));
-        unlocked->TotalUnlocked = std::max(0, Platform::RecordFields::Value(entry, "TotalUnlocked", 1, "UnlockedEquipment"));
+        unlocked->CurrentLevel =
+            std::max(1, Platform::RecordFields::Value(entry, "CurrentLevel", 1, "UnlockedEquipment"));
+        unlocked->TotalUnlocked =
+            std::max(0, Platform::RecordFields::Value(entry, "TotalUnlocked", 1, "UnlockedEquipment"));
         list.push_back(std::move(unlocked));
     }
     return list;
@@ -122,7 +124,8 @@ bool InventoryManager::CanAfford(ResourceType type, int amount) const {
 }
 
 bool InventoryManager::CanAfford(const ResourceMap& costs) const {
-    return std::all_of(costs.begin(), costs.end(), [this](const auto& cost) { return CanAfford(cost.first, cost.second); });
+    return std::all_of(costs.begin(), costs.end(),
+                       [this](const auto& cost) { return CanAfford(cost.first, cost.second); });
 }
 
 int InventoryManager::GetResource(ResourceType type) const {
@@ -192,7 +195,8 @@ void InventoryManager::AddEquipment(const std::shared_ptr<Definitions::Equipment
     _unlockedEquipment.push_back(std::make_shared<UnlockedEquipment>(definition));
 }
 
-std::shared_ptr<UnlockedEquipment> InventoryManager::GetEquipment(const Definitions::EquipmentDefinition* definition) const {
+std::shared_ptr<UnlockedEquipment> InventoryManager::GetEquipment(
+    const Definitions::EquipmentDefinition* definition) const {
     if (!definition) return nullptr;
     for (const auto& entry : _unlockedEquipment)
         if (entry->Definition && entry->Definition->Equals(definition)) return entry;
@@ -250,7 +254,8 @@ bool Listed(const std::vector<Statistics::Statistic>& list, Statistics::Statisti
 
 // Adds the bonus at a level into the result: into an adjuster on the same statistic, else as a new one
 // of the bonus's own kind (a plain base adjuster is never appended).
-void Merge(std::vector<std::shared_ptr<Statistics::StatAdjuster>>& result, const Statistics::StatAdjuster& bonus, int level) {
+void Merge(std::vector<std::shared_ptr<Statistics::StatAdjuster>>& result, const Statistics::StatAdjuster& bonus,
+           int level) {
     const float scaled = bonus.GetScaledStatistic(level);
     for (const auto& existing : result)
         if (existing->TargetStatistic == bonus.TargetStatistic) {
@@ -258,12 +263,10 @@ void Merge(std::vector<std::shared_ptr<Statistics::StatAdjuster>>& result, const
             return;
         }
     std::shared_ptr<Statistics::StatAdjuster> added;
-    if (dynamic_cast<const Statistics::StatMultiplier*>(&bonus))
-        added = std::make_shared<Statistics::StatMultiplier>();
+    if (dynamic_cast<const Statistics::StatMultiplier*>(&bonus)) added = std::make_shared<Statistics::StatMultiplier>();
     else if (dynamic_cast<const Statistics::StatModifier*>(&bonus))
         added = std::make_shared<Statistics::StatModifier>();
-    else
-        return;
+    else return;
     added->TargetStatistic = bonus.TargetStatistic;
     added->Value = scaled;
     added->PerLevelScalar = bonus.PerLevelScalar;
@@ -298,7 +301,9 @@ std::vector<std::shared_ptr<Statistics::StatAdjuster>> InventoryManager::GetRela
     return GetRelatedCosmeticEffects(creature.Definition->Race, station ? station->TargetDefinition.get() : nullptr);
 }
 
-std::string InventoryManager::Key(const char* name) const { return Architecture::Core::Helper::GetSaveKey(*this, name); }
+std::string InventoryManager::Key(const char* name) const {
+    return Architecture::Core::Helper::GetSaveKey(*this, name);
+}
 
 ResourceMap InventoryManager::DefaultResources() {
     const auto& settings = Architecture::Core::RemoteConfig::WorkshopSettings;
@@ -338,12 +343,13 @@ void InventoryManager::Load(const Platform::SaveFileSettings& settings) {
 
     json = SaveSerializer::LoadJson(Key("UnlockedEquipment"), settings);
     if (json && !json->is_array()) Platform::LoadReport::NotAList(Key("UnlockedEquipment"));
-    _unlockedEquipment = json && json->is_array() ? EquipmentFromJson(*json, Key("UnlockedEquipment")) : DefaultEquipment();
+    _unlockedEquipment =
+        json && json->is_array() ? EquipmentFromJson(*json, Key("UnlockedEquipment")) : DefaultEquipment();
 
     if (auto decorationIds = SaveSerializer::LoadJson(Key("OwnedDecorations"), settings))
-        _ownedDecorations = Definitions::Refs::FromIds<Definitions::DecorationDefinition>(*decorationIds, Key("OwnedDecorations"));
-    else
-        _ownedDecorations = DefaultDecorations();
+        _ownedDecorations =
+            Definitions::Refs::FromIds<Definitions::DecorationDefinition>(*decorationIds, Key("OwnedDecorations"));
+    else _ownedDecorations = DefaultDecorations();
 
     _transferOldEquipment = SaveSerializer::Load(Key("TransferOldEquipment"), true, settings);
     if (!_transferOldEquipment) return;

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "game/architecture/a_system.h"
-#include "game/vocabulary/i_persistent.h"
 #include "game/definitions/decoration_definition.h"
-#include "game/vocabulary/definition_enums.h"
 #include "game/definitions/equipment_definition.h"
 #include "game/definitions/stat_adjuster.h"
 #include "game/definitions/station_definition.h"
 #include "game/definitions/statistic.h"
+#include "game/inventory/unlocked_equipment.h"
+#include "game/vocabulary/definition_enums.h"
+#include "game/vocabulary/i_persistent.h"
 #include "game/vocabulary/resource_type.h"
 #include "game/vocabulary/spend_location.h"
-#include "game/inventory/unlocked_equipment.h"
 
 namespace Creatures {
 class Creature;
@@ -62,7 +62,8 @@ public:
     std::vector<std::shared_ptr<Statistics::StatAdjuster>> GetRelatedCosmeticEffects(
         Definitions::CreatureRace race, const Definitions::StationDefinition* station) const;
     // The same for a creature: its race and the station it works at now.
-    std::vector<std::shared_ptr<Statistics::StatAdjuster>> GetRelatedCosmeticEffects(const Creatures::Creature& creature) const;
+    std::vector<std::shared_ptr<Statistics::StatAdjuster>> GetRelatedCosmeticEffects(
+        const Creatures::Creature& creature) const;
 
 private:
     static bool IsWalletType(ResourceType type);

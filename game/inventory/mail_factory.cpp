@@ -13,7 +13,8 @@ std::shared_ptr<Mail> MailFactory::CreateMail(const std::string& header, const s
 }
 
 std::shared_ptr<Mail> MailFactory::CreateMail(const std::string& header, const std::string& message,
-                                              const std::shared_ptr<Definitions::EquipmentDefinition>& item, int /*amount*/) {
+                                              const std::shared_ptr<Definitions::EquipmentDefinition>& item,
+                                              int /*amount*/) {
     auto mail = CreateMail(header, message);
     mail->Reward = std::make_shared<Inventory::DefinitionReward>(item);
     return mail;

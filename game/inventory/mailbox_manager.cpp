@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/common/helper.h"
 #include "game/architecture/signals/inventory_signals.h"
 #include "game/architecture/signals/signal_registry.h"
 #include "game/common/debug_log.h"
+#include "game/common/helper.h"
 #include "game/inventory/inventory_manager.h"
 #include "platform/persistence/load_report.h"
 
@@ -13,7 +13,9 @@ namespace Mailbox {
 
 void MailboxManager::Initialise() { _currentMail = {}; }
 
-std::string MailboxManager::Key(const char* name) const { return ::Architecture::Core::Helper::GetSaveKey(*this, name); }
+std::string MailboxManager::Key(const char* name) const {
+    return ::Architecture::Core::Helper::GetSaveKey(*this, name);
+}
 
 Inventory::InventoryManager* MailboxManager::Inventory() {
     if (!_inventory) _inventory = GetSystem<Inventory::InventoryManager>();
@@ -33,7 +35,8 @@ void MailboxManager::Load(const Platform::SaveFileSettings& settings) {
     if (!stored->is_array()) return Platform::LoadReport::NotAList(Key("CurrentMailBox"));
     for (const auto& entry : *stored) {
         if (!entry.is_object()) {
-            ::Architecture::Extensions::DebugLog::LogWarning<MailboxManager>("Dropped a saved mail that is not a record");
+            ::Architecture::Extensions::DebugLog::LogWarning<MailboxManager>(
+                "Dropped a saved mail that is not a record");
             Platform::LoadReport::Note();
             continue;
         }
@@ -41,7 +44,8 @@ void MailboxManager::Load(const Platform::SaveFileSettings& settings) {
         try {
             from_json(entry, *mail);
         } catch (const std::exception& e) {
-            ::Architecture::Extensions::DebugLog::LogWarning<MailboxManager>(std::string("Mail could not be read: ") + e.what());
+            ::Architecture::Extensions::DebugLog::LogWarning<MailboxManager>(std::string("Mail could not be read: ") +
+                                                                             e.what());
             Platform::LoadReport::Note();
             continue;
         }

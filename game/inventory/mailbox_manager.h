@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/architecture/a_system.h"
-#include "game/vocabulary/i_persistent.h"
 #include "game/inventory/mail.h"
+#include "game/vocabulary/i_persistent.h"
 
 namespace Inventory {
 class InventoryManager;

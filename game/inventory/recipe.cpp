@@ -8,8 +8,8 @@
 
 #include "game/architecture/engine.h"
 #include "game/architecture/remote_config/remote_config.h"
-#include "game/common/time_manager.h"
 #include "game/common/number_extensions.h"
+#include "game/common/time_manager.h"
 #include "game/definitions/saved_reference.h"
 #include "game/definitions/stat_adjuster_json.h"
 #include "game/world/boost.h"
@@ -25,7 +25,8 @@ using ::Architecture::Extensions::NumberExtensions;
 using Statistics::Statistic;
 
 int Saturate(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // n x value, saturating.
@@ -120,9 +121,11 @@ void Recipe::ResolveBonuses() {
     }
 
     if (StationCraftTimeReduction > 0)
-        craftTime = Plus(craftTime, -NumberExtensions::ToRoundedInt(StationCraftTimeReduction / 100.0f * static_cast<float>(craftTime)));
+        craftTime = Plus(craftTime, -NumberExtensions::ToRoundedInt(StationCraftTimeReduction / 100.0f *
+                                                                    static_cast<float>(craftTime)));
     if (StationSellPriceIncrease > 0)
-        SellPrice = Plus(SellPrice, NumberExtensions::ToRoundedInt(StationSellPriceIncrease / 100.0f * static_cast<float>(SellPrice)));
+        SellPrice = Plus(SellPrice, NumberExtensions::ToRoundedInt(StationSellPriceIncrease / 100.0f *
+                                                                   static_cast<float>(SellPrice)));
 
     // A multiplier scales the matching modifier once per distinct item, whatever its count.
     for (const auto& [item, n] : RequiredItems) {
@@ -179,7 +182,8 @@ void Recipe::TryValidate() {
     for (const auto& [item, n] : RequiredItems)
         if (CollectedCount(item.get()) < n) return;
     RecipeState = Inventory::RecipeState::InProgress;
-    CompletionTime = ::Architecture::Core::TimeManager::LastValidatedServerTime() + std::chrono::seconds(_craftTimeInSeconds);
+    CompletionTime =
+        ::Architecture::Core::TimeManager::LastValidatedServerTime() + std::chrono::seconds(_craftTimeInSeconds);
     OnUpdated.Dispatch();
 }
 
@@ -210,7 +214,7 @@ Recipe::ItemCounts ReadCounts(const Platform::Json& stored) {
             continue;
         }
         auto item = Definitions::SavedReference::Read<Definitions::ItemDefinition>(entry.value("Key", Platform::Json()),
-                                                                                  "Recipe.Items");
+                                                                                   "Recipe.Items");
         int value = 0;
         if (!item || !Platform::RecordFields::Read(entry, "Value", value, "Recipe.Items")) continue;
         if (Locate(counts, item.get()) != counts.end()) continue;
@@ -224,16 +228,17 @@ Recipe::ItemCounts ReadCounts(const Platform::Json& stored) {
 void to_json(Platform::Json& j, const Recipe& recipe) {
     Platform::Json bonuses = Platform::Json::array();
     for (const auto& bonus : recipe.Bonuses) bonuses.push_back(Statistics::StatAdjusterJson::Write(bonus));
-    j = Platform::Json{{"RequiredItems", CountsJson(recipe.RequiredItems)},
-                       {"CurrentItems", CountsJson(recipe.CurrentItems)},
-                       {"Bonuses", std::move(bonuses)},
-                       {"SellPrice", recipe.SellPrice},
-                       {"DurationInMinutes", recipe.DurationInMinutes},
-                       {"RecipeState", static_cast<int>(recipe.RecipeState)},
-                       {"PotionColour", {recipe.PotionColour.r, recipe.PotionColour.g, recipe.PotionColour.b, recipe.PotionColour.a}},
-                       {"StationCraftTimeReduction", recipe.StationCraftTimeReduction},
-                       {"StationSellPriceIncrease", recipe.StationSellPriceIncrease},
-                       {"CompletionTime", Platform::Clock::ToIso8601(recipe.CompletionTime)}};
+    j = Platform::Json{
+        {"RequiredItems", CountsJson(recipe.RequiredItems)},
+        {"CurrentItems", CountsJson(recipe.CurrentItems)},
+        {"Bonuses", std::move(bonuses)},
+        {"SellPrice", recipe.SellPrice},
+        {"DurationInMinutes", recipe.DurationInMinutes},
+        {"RecipeState", static_cast<int>(recipe.RecipeState)},
+        {"PotionColour", {recipe.PotionColour.r, recipe.PotionColour.g, recipe.PotionColour.b, recipe.PotionColour.a}},
+        {"StationCraftTimeReduction", recipe.StationCraftTimeReduction},
+        {"StationSellPriceIncrease", recipe.StationSellPriceIncrease},
+        {"CompletionTime", Platform::Clock::ToIso8601(recipe.CompletionTime)}};
 }
 
 void from_json(const Platform::Json& j, Recipe& recipe) {
@@ -257,9 +262,10 @@ void from_json(const Platform::Json& j, Recipe& recipe) {
     const auto colour = j.value("PotionColour", Platform::Json::array());
     float channels[4] = {};
     std::string problem;
-    if (colour.is_array() && colour.size() == 4 &&
-        RecordFields::Convert(colour[0], channels[0], problem) && RecordFields::Convert(colour[1], channels[1], problem) &&
-        RecordFields::Convert(colour[2], channels[2], problem) && RecordFields::Convert(colour[3], channels[3], problem))
+    if (colour.is_array() && colour.size() == 4 && RecordFields::Convert(colour[0], channels[0], problem) &&
+        RecordFields::Convert(colour[1], channels[1], problem) &&
+        RecordFields::Convert(colour[2], channels[2], problem) &&
+        RecordFields::Convert(colour[3], channels[3], problem))
         recipe.PotionColour = {channels[0], channels[1], channels[2], channels[3]};
     recipe.StationCraftTimeReduction = RecordFields::Value(j, "StationCraftTimeReduction", 0.0f, "Recipe");
     recipe.StationSellPriceIncrease = RecordFields::Value(j, "StationSellPriceIncrease", 0.0f, "Recipe");

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/common/debug_log.h"
 #include "game/common/helper.h"
 #include "game/common/time_manager.h"
-#include "game/common/debug_log.h"
 #include "platform/persistence/load_report.h"
 
 namespace Inventory {
@@ -47,7 +47,8 @@ void RecipeManager::Load(const Platform::SaveFileSettings& settings) {
         const auto key = entry.is_object() ? entry.value("Key", Platform::Json()) : Platform::Json();
         const int value = key.is_number_integer() ? key.get<int>() : -1;
         if (value < 0 || value > static_cast<int>(StationCategory::Other)) {
-            Platform::LoadReport::Dropped(Key("ActiveRecipes"), "an entry without a readable station kind: " + entry.dump());
+            Platform::LoadReport::Dropped(Key("ActiveRecipes"),
+                                          "an entry without a readable station kind: " + entry.dump());
             continue;
         }
         const auto category = static_cast<StationCategory>(value);
@@ -59,7 +60,8 @@ void RecipeManager::Load(const Platform::SaveFileSettings& settings) {
         try {
             from_json(entry.value("Value", Platform::Json::object()), *recipe);
         } catch (const std::exception& e) {
-            ::Architecture::Extensions::DebugLog::LogWarning<RecipeManager>(std::string("Recipe could not be read: ") + e.what());
+            ::Architecture::Extensions::DebugLog::LogWarning<RecipeManager>(std::string("Recipe could not be read: ") +
+                                                                            e.what());
             Platform::LoadReport::Note();
             recipe = std::make_shared<Recipe>();
         }

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "game/architecture/a_system.h"
+#include "game/inventory/recipe.h"
+#include "game/vocabulary/definition_enums.h"
 #include "game/vocabulary/i_persistent.h"
 #include "game/vocabulary/i_tick.h"
-#include "game/vocabulary/definition_enums.h"
-#include "game/inventory/recipe.h"
 
 namespace Inventory {
 

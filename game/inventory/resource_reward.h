@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/vocabulary/resource_type.h"
 #include "game/inventory/reward.h"
+#include "game/vocabulary/resource_type.h"
 
 namespace Inventory {
 

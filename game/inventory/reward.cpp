@@ -44,8 +44,8 @@ std::shared_ptr<T> ReadTarget(const Platform::Json& json, const Definitions::IDe
     const auto id = it->get<std::int64_t>();
     auto target = std::dynamic_pointer_cast<T>(resolver.ResolveDefinition(id));
     if (!target)
-        throw std::invalid_argument(std::string(kind) + ": Target " + std::to_string(id) + " names no record of the kind " +
-                                    std::string(T::TypeFullName));
+        throw std::invalid_argument(std::string(kind) + ": Target " + std::to_string(id) +
+                                    " names no record of the kind " + std::string(T::TypeFullName));
     return target;
 }
 
@@ -57,8 +57,7 @@ std::shared_ptr<Reward> Make(const Platform::Json& json, const Definitions::IDef
     const int amount = ReadAmount(json);
     const bool holdsTarget =
         kind == DefinitionReward::KIND || kind == EquipmentReward::KIND || kind == CreatureReward::KIND;
-    if (holdsTarget && !resolver)
-        throw std::invalid_argument(kind + ": no content is loaded to resolve its Target");
+    if (holdsTarget && !resolver) throw std::invalid_argument(kind + ": no content is loaded to resolve its Target");
 
     std::shared_ptr<Reward> reward;
     if (kind == Reward::KIND) {
@@ -72,9 +71,11 @@ std::shared_ptr<Reward> Make(const Platform::Json& json, const Definitions::IDef
     } else if (kind == ResourceReward::KIND) {
         auto it = json.find("RewardType");
         if (it == json.end() || it->is_null()) throw std::invalid_argument("ResourceReward: RewardType is missing");
-        const auto type = Definitions::ParseEnum<ResourceType>(*it, Definitions::ResourceTypeNames(), "ResourceReward RewardType");
+        const auto type =
+            Definitions::ParseEnum<ResourceType>(*it, Definitions::ResourceTypeNames(), "ResourceReward RewardType");
         // Only the three currencies can be paid or shown.
-        if (type == ResourceType::None) throw std::invalid_argument("ResourceReward: RewardType must be a currency (1 to 3)");
+        if (type == ResourceType::None)
+            throw std::invalid_argument("ResourceReward: RewardType must be a currency (1 to 3)");
         reward = std::make_shared<ResourceReward>(type, 0);
     } else if (kind == SmallScaledGoldReward::KIND) {
         reward = std::make_shared<SmallScaledGoldReward>();
@@ -96,10 +97,9 @@ std::shared_ptr<const Platform::Sprite> SpriteNamed(const std::string& name) {
 }  // namespace
 
 const std::vector<std::string_view>& RewardJson::Kinds() {
-    static const std::vector<std::string_view> kinds{Reward::KIND,          DefinitionReward::KIND,
-                                                     EquipmentReward::KIND, CreatureReward::KIND,
-                                                     ResourceReward::KIND,  SmallScaledGoldReward::KIND,
-                                                     LargeScaledGoldReward::KIND};
+    static const std::vector<std::string_view> kinds{
+        Reward::KIND,         DefinitionReward::KIND,      EquipmentReward::KIND,      CreatureReward::KIND,
+        ResourceReward::KIND, SmallScaledGoldReward::KIND, LargeScaledGoldReward::KIND};
     return kinds;
 }
 
@@ -109,7 +109,8 @@ Platform::Json RewardJson::Write(const std::shared_ptr<const Reward>& reward) {
     j["Kind"] = std::string(reward->Kind());
     j["Amount"] = reward->Amount;
     if (auto definition = std::dynamic_pointer_cast<const DefinitionReward>(reward))
-        j["Target"] = definition->Target ? Platform::Json(definition->Target->InternalIdentifier) : Platform::Json(nullptr);
+        j["Target"] =
+            definition->Target ? Platform::Json(definition->Target->InternalIdentifier) : Platform::Json(nullptr);
     if (auto resource = std::dynamic_pointer_cast<const ResourceReward>(reward))
         j["RewardType"] = static_cast<int>(resource->RewardType);
     return j;

@@ -1,10 +1,10 @@
 #include "game/program/boot_scene.h"
 
 #include "game/architecture/age_gate_manager.h"
-#include "game/program/bootstrap.h"
 #include "game/architecture/definition_library.h"
 #include "game/architecture/low_memory_management.h"
 #include "game/architecture/notification_manager.h"
+#include "game/program/bootstrap.h"
 #include "game/scenes/age_gate_builder.h"
 #include "game/scenes/creature_figure_templates.h"
 #include "game/scenes/kit/widget_kit.h"

@@ -1,11 +1,11 @@
 #include "game/program/boot_sequence.h"
 
-#include "game/program/bootstrap.h"
 #include "game/architecture/definition_library.h"
 #include "game/common/time_manager.h"
 #include "game/definitions/content_check.h"
-#include "game/world/floor_pickup_templates.h"
 #include "game/program/boot_scene.h"
+#include "game/program/bootstrap.h"
+#include "game/world/floor_pickup_templates.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -32,7 +32,8 @@ int BootSequence::Begin(const Architecture::Core::ProgramOptions& options) {
     auto& loader = Platform::AssetLoader::Current();
     auto check = Definitions::ContentCheck::Run(Architecture::Core::DefinitionLibrary::instance()->Definitions(),
                                                 [&loader](const std::string& key) { return loader.HasTemplate(key); });
-    for (auto& problem : World::WorkshopBoosts::FloorPickupTemplates::Check()) check.Missing.push_back(std::move(problem));
+    for (auto& problem : World::WorkshopBoosts::FloorPickupTemplates::Check())
+        check.Missing.push_back(std::move(problem));
     if (!check.Passed()) {
         Platform::Log::Write(Platform::LogLevel::Error, check.Message());
         return 3;
@@ -57,6 +58,8 @@ void BootSequence::PrepareLocalServices(const Architecture::Core::ProgramOptions
         links->LaunchesBrowser = !options.Headless;
 }
 
-bool BootSequence::Failed() { return Architecture::Core::Bootstrap::Stage() == Architecture::Core::StartupStage::Failed; }
+bool BootSequence::Failed() {
+    return Architecture::Core::Bootstrap::Stage() == Architecture::Core::StartupStage::Failed;
+}
 
 }  // namespace Scenes

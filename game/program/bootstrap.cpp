@@ -16,10 +16,10 @@
 #include "game/architecture/scene_loader.h"
 #include "game/common/coroutine_runner.h"
 #include "game/common/debug_log.h"
-#include "game/vocabulary/game_constants.h"
 #include "game/common/tick_manager.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/ui/screen_opener.h"
+#include "game/vocabulary/game_constants.h"
 #include "platform/core/log.h"
 #include "platform/core/static_resets.h"
 #include "platform/persistence/player_prefs.h"
@@ -127,8 +127,8 @@ void Bootstrap::AskAge() {
     if (AgeManager->InputField) AgeManager->InputField->SetText(std::to_string(*_scriptedAge));
     AgeManager->Close();
     if (AgeManager->IsOpen())
-        Platform::Log::Write(Platform::LogLevel::Warning,
-                             "The scripted age " + std::to_string(*_scriptedAge) + " is not a valid age; the gate waits.");
+        Platform::Log::Write(Platform::LogLevel::Warning, "The scripted age " + std::to_string(*_scriptedAge) +
+                                                              " is not a valid age; the gate waits.");
 }
 
 void Bootstrap::SetAdsAge(int age) {
@@ -170,7 +170,7 @@ Platform::Task<void> Bootstrap::BeginGame(bool loadIntoMainGame, std::string mai
                 Fail(e.what());
             }
             co_return;
-        }        // A screen named in the scene's data that it does not hold would open nothing when asked.
+        }  // A screen named in the scene's data that it does not hold would open nothing when asked.
         if (const auto missing = UI::ScreenOpener::Unregistered(); !missing.empty()) {
             Fail(fmt::format("The main scene holds no screen named {0}.", fmt::join(missing, ", ")));
             co_return;

@@ -12,9 +12,9 @@
 #include <system_error>
 #include <thread>
 
-#include "game/program/bootstrap.h"
 #include "game/common/game_version.h"
 #include "game/program/boot_sequence.h"
+#include "game/program/bootstrap.h"
 #include "platform/core/log.h"
 #include "platform/persistence/data_folder.h"
 #include "platform/persistence/data_folder_lock.h"
@@ -30,9 +30,7 @@ std::atomic<bool> stopRequested{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 }  // namespace
 
-void GameLoop::RequestStop() {
-    stopRequested.store(true);
-}
+void GameLoop::RequestStop() { stopRequested.store(true); }
 
 bool GameLoop::ShouldStop() {
     return stopRequested.load() || Platform::Runtime::Current().QuitRequested() || Scenes::BootSequence::Failed();
@@ -56,7 +54,8 @@ void GameLoop::NoteFirstRunningFrame() {
     if (_firstRunningFrameNoted) return;
     _firstRunningFrameNoted = true;
     // The end of the start-up, which the start-up measures wait for.
-    Platform::Log::Write(Platform::LogLevel::Info, fmt::format("The workshop ran its first frame by frame {}.", _framesRun));
+    Platform::Log::Write(Platform::LogLevel::Info,
+                         fmt::format("The workshop ran its first frame by frame {}.", _framesRun));
 }
 
 void GameLoop::PollConsoleOnceRunning() {
@@ -141,14 +140,12 @@ bool GameLoop::LockDataFolder(const ProgramOptions& options, Platform::DataFolde
     if (!options.DataDir && !PrepareDataFolder(folder)) return true;
     std::string error;
     switch (lock.Acquire(folder, error)) {
-        case Platform::DataFolderLock::Result::Acquired:
-            return true;
+        case Platform::DataFolderLock::Result::Acquired: return true;
         case Platform::DataFolderLock::Result::Unavailable:
             // A folder that cannot be locked (some network file systems) is still played in.
             Platform::Log::Write(Platform::LogLevel::Warning, "The data folder could not be locked: " + error);
             return true;
-        case Platform::DataFolderLock::Result::HeldElsewhere:
-            break;
+        case Platform::DataFolderLock::Result::HeldElsewhere: break;
     }
     const std::string message = "The game is already running on the data folder '" + folder +
                                 "'; close it before starting another, or pick another folder with --data-dir.";
@@ -208,15 +205,15 @@ int GameLoop::Run(const ProgramOptions& options) {
         }
         if (Scenes::BootSequence::Failed()) {
             Platform::DevConsole::Instance().Clear();
-            Platform::Log::Write(LogLevel::Error, "The game could not start: " +
-                                                      Architecture::Core::Bootstrap::FailureMessage());
+            Platform::Log::Write(LogLevel::Error,
+                                 "The game could not start: " + Architecture::Core::Bootstrap::FailureMessage());
             return 1;
         }
         const bool shot = !options.Screenshot || SaveScreenshot(*options.Screenshot);
         runtime.Quit();
         Platform::DevConsole::Instance().Clear();
-        Platform::Log::Write(LogLevel::Info, fmt::format("Stopped after {} frames, {:.3f} s of game time.",
-                                                         _framesRun, runtime.Time()));
+        Platform::Log::Write(
+            LogLevel::Info, fmt::format("Stopped after {} frames, {:.3f} s of game time.", _framesRun, runtime.Time()));
         return shot ? 0 : 6;
     } catch (const std::exception& e) {
         Platform::Log::Write(LogLevel::Exception, std::string("The game stopped on an error: ") + e.what());

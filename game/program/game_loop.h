@@ -9,7 +9,7 @@
 namespace Platform {
 class DataFolderLock;
 class Window;
-}
+}  // namespace Platform
 
 namespace Architecture::Core {
 

@@ -28,12 +28,11 @@ Architecture::Ads::AgeGateManager* BuildAgeGate(GameObject& canvas) {
     auto* field = fieldObject->AddComponent<Platform::InputField>();
     field->ContentType = Platform::InputContentType::IntegerNumber;
     field->SetCharacterLimit(3);
-    auto* placeholder = Kit::Text("Placeholder", fieldObject, {0.5f, 0.5f}, {460, 120}, {0, 0}, "Your age",
-                                  Kit::HEADING_TEXT);
+    auto* placeholder =
+        Kit::Text("Placeholder", fieldObject, {0.5f, 0.5f}, {460, 120}, {0, 0}, "Your age", Kit::HEADING_TEXT);
     placeholder->Color = Kit::HINT;
     field->Placeholder = placeholder->GetGameObject();
-    field->TextComponent =
-        Kit::Text("Text", fieldObject, {0.5f, 0.5f}, {460, 120}, {0, 0}, "", Kit::TITLE_TEXT);
+    field->TextComponent = Kit::Text("Text", fieldObject, {0.5f, 0.5f}, {460, 120}, {0, 0}, "", Kit::TITLE_TEXT);
     gate->InputField = field;
 
     auto* proceed = Kit::Button("ContinueButton", panel, {0.5f, 0.33f}, {480, 140}, {0, 0}, "Continue");

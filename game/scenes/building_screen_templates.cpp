@@ -34,10 +34,8 @@ Platform::Button* CaptionedPriceButton(const std::string& name, GameObject* pare
                                        UI::ResourceCostDisplayLabel*& price) {
     auto* button = Button(name, parent, CENTRE, size, position, "", std::move(onClick));
     button->GetGameObject()->Find("Label")->SetActive(false);
-    Text("Caption", button->GetGameObject(), CENTRE, {size.x - 20, 56}, {0, size.y * 0.2f}, caption,
-         BODY_TEXT);
-    price = PriceLabel("Cost", button->GetGameObject(), CENTRE, {size.x - 20, 56}, {0, -size.y * 0.22f},
-                       LABEL_TEXT);
+    Text("Caption", button->GetGameObject(), CENTRE, {size.x - 20, 56}, {0, size.y * 0.2f}, caption, BODY_TEXT);
+    price = PriceLabel("Cost", button->GetGameObject(), CENTRE, {size.x - 20, 56}, {0, -size.y * 0.22f}, LABEL_TEXT);
     return button;
 }
 
@@ -48,7 +46,8 @@ void TabBadge(Platform::Button* tab, Definitions::StationCategory category) {
     notifier->Category = category;
     notifier->Obj = Kit::Badge(object);
     // The caption keeps clear of the badge's corner.
-    if (auto* caption = object->Find("Label")) caption->GetComponent<Platform::RectTransform>()->SetOffsetMax({-BADGE_ROOM, 0});
+    if (auto* caption = object->Find("Label"))
+        caption->GetComponent<Platform::RectTransform>()->SetOffsetMax({-BADGE_ROOM, 0});
 }
 
 }  // namespace
@@ -68,8 +67,7 @@ GameObject* BuildStructureSlot(GameObject* parent) {
 
     auto* unbuilt = Placed("BottomDefinition", card, {0.5f, 0.5f}, {620, 520}, {0, -60});
     slot->BottomDefinition = unbuilt;
-    slot->RequiredLevelLabel =
-        Text("RequiredLevel", unbuilt, CENTRE, {580, 60}, {0, 190}, "", LABEL_TEXT, STOP);
+    slot->RequiredLevelLabel = Text("RequiredLevel", unbuilt, CENTRE, {580, 60}, {0, 190}, "", LABEL_TEXT, STOP);
     UI::ResourceCostDisplayLabel* buildPrice = nullptr;
     slot->BuildButton = CaptionedPriceButton("BuildButton", unbuilt, {0, 40}, {440, 170}, "Build", nullptr, buildPrice);
     slot->BuildCostDisplayLabel = buildPrice;
@@ -84,9 +82,12 @@ GameObject* BuildStructureSlot(GameObject* parent) {
     slot->ProducePerSecond = rate;
     slot->SpecialStatInformation = Text("Service", built, CENTRE, {590, 100}, {0, 50}, "", NOTE_TEXT);
     UI::ResourceCostDisplayLabel* upgradePrice = nullptr;
-    slot->UpgradeButton = CaptionedPriceButton("UpgradeButton", built, {0, -110}, {440, 170}, "Upgrade", [self] {
-        if (self) self->Upgrade();
-    }, upgradePrice);
+    slot->UpgradeButton = CaptionedPriceButton(
+        "UpgradeButton", built, {0, -110}, {440, 170}, "Upgrade",
+        [self] {
+            if (self) self->Upgrade();
+        },
+        upgradePrice);
     slot->UpgradeCostDisplayLabel = upgradePrice;
 
     auto* creature = Button(

@@ -35,7 +35,8 @@ using Platform::Vector2;
 constexpr Vector2 PANEL_SIZE{1000, 1480};
 
 std::shared_ptr<Definitions::StationDefinition> StationNamed(const std::string& asset) {
-    return Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(asset);
+    return Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
+        asset);
 }
 
 const char* KindName(ItemResourceType type) {
@@ -103,8 +104,7 @@ Panel* BuildPanel(GameObject* root, const std::string& name, StationCategory cat
     Platform::Ref<Panel> self(panel);
 
     // Two lines: three crafting names and the kind can run long.
-    panel->CraftableDisplayNameLabel =
-        Text("CraftableName", object, CENTRE, {960, 110}, {0, 670}, "", BODY_TEXT);
+    panel->CraftableDisplayNameLabel = Text("CraftableName", object, CENTRE, {960, 110}, {0, 670}, "", BODY_TEXT);
     picture = Placed("Picture", object, {0.5f, 0.5f}, {300, 300}, {0, 480});
     // What the craft sells for and how long its boosts last: shown once it has ingredients.
     auto* outcome = Stretched("Outcome", object);
@@ -123,7 +123,8 @@ Panel* BuildPanel(GameObject* root, const std::string& name, StationCategory cat
     auto* brew = Placed("BrewParent", object, {0.5f, 0.5f}, {1000, 700}, {0, -360});
     panel->BrewParent = brew;
     for (int i = 0; i < 3; ++i) {
-        auto* slot = BuildSlot(brew, i, {-330.0f + 330.0f * static_cast<float>(i), 120}, kinds[static_cast<std::size_t>(i)]);
+        auto* slot =
+            BuildSlot(brew, i, {-330.0f + 330.0f * static_cast<float>(i), 120}, kinds[static_cast<std::size_t>(i)]);
         slot->RecipeChanged.AddPersistentListener([self] {
             if (self) self->OnRecipeUpdated();
         });
@@ -232,13 +233,15 @@ UI::RecipeView* BuildRecipeView(GameObject* canvas) {
 
     GameObject* picture = nullptr;
     using Kind = ItemResourceType;
-    auto* potion = BuildPanel<UI::PotionCraftingPartView>(root, "PotionPanel", StationCategory::Potion, "CauldronStation",
-                                                         {Kind::PotionBase, Kind::Dust, Kind::Dust}, picture);
+    auto* potion =
+        BuildPanel<UI::PotionCraftingPartView>(root, "PotionPanel", StationCategory::Potion, "CauldronStation",
+                                               {Kind::PotionBase, Kind::Dust, Kind::Dust}, picture);
     // A round-bottomed flask of glass, filled from the bottom as the brew goes on.
     constexpr Platform::Color GLASS{0.85f, 0.9f, 0.95f, 0.6f};
     Backdrop(Placed("Neck", picture, {0.5f, 0.5f}, {76, 110}, {0, 95}), GLASS, false)->SetSprite("UI_Button");
     Backdrop(Placed("Flask", picture, {0.5f, 0.5f}, {230, 230}, {0, -30}), GLASS, false)->SetSprite("UI_Circle");
-    auto* liquid = Backdrop(Placed("Liquid", picture, {0.5f, 0.5f}, {206, 206}, {0, -30}), Platform::Color::White(), false);
+    auto* liquid =
+        Backdrop(Placed("Liquid", picture, {0.5f, 0.5f}, {206, 206}, {0, -30}), Platform::Color::White(), false);
     liquid->SetSprite("UI_Circle");
     liquid->Type = Platform::ImageType::Filled;
     liquid->FillMethod = Platform::ImageFillMethod::Vertical;
@@ -246,18 +249,18 @@ UI::RecipeView* BuildRecipeView(GameObject* canvas) {
     potion->LiquidImage = liquid;
     view->PotionView = potion;
 
-    auto* scroll = BuildPanel<UI::ScrollCraftingPartView>(root, "ScrollPanel", StationCategory::Scroll,
-                                                         "ScriptoriumStation", {Kind::Parchments, Kind::Ink, Kind::Ink},
-                                                         picture);
+    auto* scroll =
+        BuildPanel<UI::ScrollCraftingPartView>(root, "ScrollPanel", StationCategory::Scroll, "ScriptoriumStation",
+                                               {Kind::Parchments, Kind::Ink, Kind::Ink}, picture);
     Backdrop(Placed("Paper", picture, {0.5f, 0.5f}, {240, 290}), {0.96f, 0.9f, 0.75f, 1}, false);
     auto* writing = Backdrop(Placed("Writing", picture, {0.5f, 0.5f}, {180, 200}), Platform::Color::White(), false);
     writing->GetGameObject()->SetActive(false);
     scroll->WritingImage = writing;
     view->ScrollView = scroll;
 
-    auto* talisman = BuildPanel<UI::TalismanCraftingPartView>(root, "TalismanPanel", StationCategory::Amulet,
-                                                             "TalismanBenchStation",
-                                                             {Kind::Twine, Kind::Twigs, Kind::Twigs}, picture);
+    auto* talisman =
+        BuildPanel<UI::TalismanCraftingPartView>(root, "TalismanPanel", StationCategory::Amulet, "TalismanBenchStation",
+                                                 {Kind::Twine, Kind::Twigs, Kind::Twigs}, picture);
     talisman->TalismanBaseImage = Icon("Layer0", picture, CENTRE, {280, 280}, {0, 0});
     talisman->TalismanSecondImage = Icon("Layer1", picture, CENTRE, {280, 280}, {0, 0});
     talisman->TalismanThirdImage = Icon("Layer2", picture, CENTRE, {280, 280}, {0, 0});

@@ -76,7 +76,8 @@ void AddSlot(Platform::GameObject& figure, const SlotLayout& layout) {
 
 }  // namespace
 
-Platform::GameObject* BuildCreatureFigure(Platform::GameObject* parent, const std::string& key, const std::string& bodySprite) {
+Platform::GameObject* BuildCreatureFigure(Platform::GameObject* parent, const std::string& key,
+                                          const std::string& bodySprite) {
     auto* figure = Platform::GameObject::Create(key, parent);
     auto* animator = figure->AddComponent<Platform::Animator>();
     animator->Clips = FigureClips();
@@ -98,15 +99,16 @@ void RegisterCreatureFigureTemplates(const std::vector<std::shared_ptr<Definitio
         if (!definition || definition->WorldObject.empty() || loader.HasTemplate(definition->WorldObject)) continue;
         const std::string key = definition->WorldObject;
         const std::string sprite = definition->DisplaySprite ? definition->DisplaySprite->Name : key;
-        loader.RegisterTemplate(key, [key, sprite](Platform::GameObject* parent) { return BuildCreatureFigure(parent, key, sprite); });
+        loader.RegisterTemplate(
+            key, [key, sprite](Platform::GameObject* parent) { return BuildCreatureFigure(parent, key, sprite); });
     }
 }
 
 void RegisterCreatureFigureTemplates() {
     auto* library = Architecture::Core::DefinitionLibrary::instance();
     if (!library) return;
-    RegisterCreatureFigureTemplates(
-        library->GetAll<Definitions::CreatureDefinition>([](const std::shared_ptr<Definitions::CreatureDefinition>&) { return true; }));
+    RegisterCreatureFigureTemplates(library->GetAll<Definitions::CreatureDefinition>(
+        [](const std::shared_ptr<Definitions::CreatureDefinition>&) { return true; }));
 }
 
 }  // namespace Scenes

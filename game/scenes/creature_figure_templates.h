@@ -14,7 +14,8 @@ namespace Scenes {
 
 // The figure of a species: its body sprite, an animator with "IdleAnim", "XMove" and "YMove", and one
 // cosmetic slot of each type with its placements.
-Platform::GameObject* BuildCreatureFigure(Platform::GameObject* parent, const std::string& key, const std::string& bodySprite);
+Platform::GameObject* BuildCreatureFigure(Platform::GameObject* parent, const std::string& key,
+                                          const std::string& bodySprite);
 
 // Registers a figure template under each species' world-object key (once per key).
 void RegisterCreatureFigureTemplates(const std::vector<std::shared_ptr<Definitions::CreatureDefinition>>& species);

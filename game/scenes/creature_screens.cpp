@@ -98,8 +98,7 @@ UI::CreatureStatisticsPartPanel* StatisticsPanel(GameObject* parent, Vector2 pos
     Backdrop(object, CARD, false);
     auto* panel = object->AddComponent<UI::CreatureStatisticsPartPanel>();
     for (int i = 0; i < UI::CreatureStatisticsPartPanel::MAX_CREATURE_LEVEL; ++i) {
-        auto* icon =
-            Icon("LevelIcon" + std::to_string(i), object, CENTRE, {60, 60}, {-405.0f + 70.0f * i, 320});
+        auto* icon = Icon("LevelIcon" + std::to_string(i), object, CENTRE, {60, 60}, {-405.0f + 70.0f * i, 320});
         icon->SetSprite(UI::LevelPips::STAR_SPRITE);
         panel->LevelIcons.emplace_back(icon);
     }
@@ -305,14 +304,15 @@ void BuildPicker(GameObject& canvas) {
 
 // ---- Creature management ----
 
-std::array<Platform::Button*, 5> RaceTabs(GameObject* parent, float y, const std::array<std::function<void()>, 5>& actions) {
+std::array<Platform::Button*, 5> RaceTabs(GameObject* parent, float y,
+                                          const std::array<std::function<void()>, 5>& actions) {
     static const std::array<const char*, 5> names{"PlantTab", "VegetableTab", "GhostTab", "FungiTab", "UniqueTab"};
     static const std::array<const char*, 5> captions{"Plants", "Veggies", "Ghosts", "Fungi", "Unique"};
     std::array<Platform::Button*, 5> tabs{};
     for (int i = 0; i < 5; ++i)
-        tabs[static_cast<std::size_t>(i)] = Button(
-            names[static_cast<std::size_t>(i)], parent, CENTRE, {200, 100}, {-420.0f + 210.0f * i, y},
-            captions[static_cast<std::size_t>(i)], actions[static_cast<std::size_t>(i)], TAB, LABEL_TEXT);
+        tabs[static_cast<std::size_t>(i)] =
+            Button(names[static_cast<std::size_t>(i)], parent, CENTRE, {200, 100}, {-420.0f + 210.0f * i, y},
+                   captions[static_cast<std::size_t>(i)], actions[static_cast<std::size_t>(i)], TAB, LABEL_TEXT);
     return tabs;
 }
 
@@ -320,11 +320,22 @@ std::array<Platform::Button*, 5> RaceTabs(GameObject* parent, float y, const std
 template <class View>
 void RaceFilterTabs(GameObject* parent, float y, View* view) {
     auto self = RefTo(view);
-    const auto tabs = RaceTabs(parent, y, {[self] { if (auto* v = self.Get()) v->FilterListPlants(); },
-                                           [self] { if (auto* v = self.Get()) v->FilterListVegetables(); },
-                                           [self] { if (auto* v = self.Get()) v->FilterListGhosts(); },
-                                           [self] { if (auto* v = self.Get()) v->FilterListFungi(); },
-                                           [self] { if (auto* v = self.Get()) v->FilterListUnique(); }});
+    const auto tabs = RaceTabs(parent, y,
+                               {[self] {
+                                    if (auto* v = self.Get()) v->FilterListPlants();
+                                },
+                                [self] {
+                                    if (auto* v = self.Get()) v->FilterListVegetables();
+                                },
+                                [self] {
+                                    if (auto* v = self.Get()) v->FilterListGhosts();
+                                },
+                                [self] {
+                                    if (auto* v = self.Get()) v->FilterListFungi();
+                                },
+                                [self] {
+                                    if (auto* v = self.Get()) v->FilterListUnique();
+                                }});
     view->PlantTabButton = tabs[0];
     view->VegetableTabButton = tabs[1];
     view->GhostTabButton = tabs[2];
@@ -337,8 +348,8 @@ template <class View>
 void PageHeader(GameObject* root, const char* title) {
     Text("Title", root, CENTRE, {800, 90}, {0, 870}, title, TITLE_TEXT, LIGHT_INK);
     Button(
-        "CloseButton", root, CENTRE, {110, 110}, {460, 870}, "X",
-        [] { ScreenManager::ViewManager::CloseView<View>(); }, STOP, HEADING_TEXT);
+        "CloseButton", root, CENTRE, {110, 110}, {460, 870}, "X", [] { ScreenManager::ViewManager::CloseView<View>(); },
+        STOP, HEADING_TEXT);
 }
 
 UI::CreatureEquipmentPartPanel* EquipmentPanel(GameObject* parent, Vector2 position) {
@@ -347,15 +358,28 @@ UI::CreatureEquipmentPartPanel* EquipmentPanel(GameObject* parent, Vector2 posit
     auto* panel = object->AddComponent<UI::CreatureEquipmentPartPanel>();
     auto self = RefTo(panel);
     const std::array<const char*, 6> captions{"Eyes", "Brows", "Mouth", "Top", "Body", "Back"};
-    const std::array<std::function<void()>, 6> actions{
-        [self] { if (auto* p = self.Get()) p->FilterEyes(); },    [self] { if (auto* p = self.Get()) p->FilterEyeBrows(); },
-        [self] { if (auto* p = self.Get()) p->FilterMouth(); },   [self] { if (auto* p = self.Get()) p->FilterTop(); },
-        [self] { if (auto* p = self.Get()) p->FilterFace(); },    [self] { if (auto* p = self.Get()) p->FilterBack(); }};
+    const std::array<std::function<void()>, 6> actions{[self] {
+                                                           if (auto* p = self.Get()) p->FilterEyes();
+                                                       },
+                                                       [self] {
+                                                           if (auto* p = self.Get()) p->FilterEyeBrows();
+                                                       },
+                                                       [self] {
+                                                           if (auto* p = self.Get()) p->FilterMouth();
+                                                       },
+                                                       [self] {
+                                                           if (auto* p = self.Get()) p->FilterTop();
+                                                       },
+                                                       [self] {
+                                                           if (auto* p = self.Get()) p->FilterFace();
+                                                       },
+                                                       [self] {
+                                                           if (auto* p = self.Get()) p->FilterBack();
+                                                       }};
     std::array<Platform::Button*, 6> tabs{};
     for (std::size_t i = 0; i < 6; ++i)
-        tabs[i] =
-            Button(std::string(captions[i]) + "Tab", object, CENTRE, {150, 90},
-                   {-400.0f + 160.0f * static_cast<float>(i), 320}, captions[i], actions[i], TAB, LABEL_TEXT);
+        tabs[i] = Button(std::string(captions[i]) + "Tab", object, CENTRE, {150, 90},
+                         {-400.0f + 160.0f * static_cast<float>(i), 320}, captions[i], actions[i], TAB, LABEL_TEXT);
     panel->EyesButton = tabs[0];
     panel->EyebrowsButton = tabs[1];
     panel->MouthButton = tabs[2];
@@ -384,8 +408,8 @@ void BuildManagement(GameObject& canvas) {
     // The creature tile with its "Busy" marker, so the player sees who already works at a station.
     widget->GenericListItemUIPrefab = [](GameObject* p) { return RowTemplates::CharacterSlotListRow(p); };
     view->CharacterListUI = widget;
-    view->NoCreaturesLabel = Text("NoCreatures", root, CENTRE, {900, 80}, {0, 100},
-                                  "No creatures of this kind yet", BODY_TEXT, LIGHT_INK);
+    view->NoCreaturesLabel =
+        Text("NoCreatures", root, CENTRE, {900, 80}, {0, 100}, "No creatures of this kind yet", BODY_TEXT, LIGHT_INK);
 
     auto* area = Stretched("Selected", root);
     view->UIRoot = area;
@@ -403,8 +427,7 @@ void BuildManagement(GameObject& canvas) {
             if (auto* v = self.Get()) v->DestroyCreature();
         },
         STOP, BODY_TEXT);
-    view->DestroyCostLabel =
-        Text("DestroyCost", area, CENTRE, {500, 60}, {250, 80}, "", LABEL_TEXT, LIGHT_INK);
+    view->DestroyCostLabel = Text("DestroyCost", area, CENTRE, {500, 60}, {250, 80}, "", LABEL_TEXT, LIGHT_INK);
     view->StatisticsButton = Button(
                                  "StatisticsButton", area, CENTRE, {500, 90}, {250, 0}, "Details",
                                  [self] {
@@ -496,8 +519,8 @@ void BuildBestiary(GameObject& canvas) {
     widget->ScrollRect = list.Scroll;
     widget->GenericListItemUIPrefab = [](GameObject* p) { return RowTemplates::BestiarySlot(p); };
     view->DisplayList = widget;
-    view->EmptyRaceLabel = Text("EmptyRace", root, CENTRE, {900, 80}, {0, 0},
-                                UI::BestiaryView::NO_SPECIES_TEXT, BODY_TEXT, LIGHT_INK);
+    view->EmptyRaceLabel =
+        Text("EmptyRace", root, CENTRE, {900, 80}, {0, 0}, UI::BestiaryView::NO_SPECIES_TEXT, BODY_TEXT, LIGHT_INK);
     view->EmptyRaceLabel->GetGameObject()->SetActive(false);
 
     auto* details = Stretched("Details", root);
@@ -509,12 +532,13 @@ void BuildBestiary(GameObject& canvas) {
     Text("OwnedCaption", details, CENTRE, {400, 60}, {190, 50}, "Owned:", BODY_TEXT, LIGHT_INK);
     view->CountLabel = Text("Count", details, CENTRE, {120, 60}, {420, 50}, "", BODY_TEXT, LIGHT_INK);
     const std::array<const char*, 4> checkNames{"WildCheck", "WorkshopCheck", "ChallengeCheck", "GrowthCheck"};
-    const std::array<const char*, 4> checkCaptions{"Found in the wild", "Workshop rewards", "Challenges", "Grow station"};
+    const std::array<const char*, 4> checkCaptions{"Found in the wild", "Workshop rewards", "Challenges",
+                                                   "Grow station"};
     std::array<GameObject*, 4> checks{};
     for (std::size_t i = 0; i < 4; ++i) {
         const float y = -330.0f - 70.0f * static_cast<float>(i);
-        Text(std::string(checkNames[i]) + "Caption", details, CENTRE, {700, 60}, {60, y}, checkCaptions[i],
-             LABEL_TEXT, LIGHT_INK);
+        Text(std::string(checkNames[i]) + "Caption", details, CENTRE, {700, 60}, {60, y}, checkCaptions[i], LABEL_TEXT,
+             LIGHT_INK);
         auto* mark = Placed(checkNames[i], details, {0.5f, 0.5f}, {50, 50}, {-360, y});
         Backdrop(mark, GO, false);
         checks[i] = mark;
@@ -523,8 +547,7 @@ void BuildBestiary(GameObject& canvas) {
     view->WorkshopCheck = checks[1];
     view->ChallengeCheck = checks[2];
     view->GrowthCheck = checks[3];
-    view->DescriptionLabel =
-        Text("Description", details, CENTRE, {960, 160}, {0, -660}, "", LABEL_TEXT, LIGHT_INK);
+    view->DescriptionLabel = Text("Description", details, CENTRE, {960, 160}, {0, -660}, "", LABEL_TEXT, LIGHT_INK);
     Button(
         "OwnedButton", details, CENTRE, {500, 100}, {250, -100}, "My creatures",
         [self] {
@@ -565,9 +588,7 @@ void BuildCosmeticPopups(GameObject& canvas) {
     auto* preview = previewObject->AddComponent<UI::CosmeticsPreviewPopup>();
     const Vector2 previewSize{900, 1000};
     auto* previewPanel = PopupPanel(previewRoot, previewSize, "Preview");
-    Icon("Stage", previewPanel, CENTRE, {700, 700}, {0, -40})
-        ->GetGameObject()
-        ->AddComponent<UI::StagePreviewImage>();
+    Icon("Stage", previewPanel, CENTRE, {700, 700}, {0, -40})->GetGameObject()->AddComponent<UI::StagePreviewImage>();
     auto previewSelf = RefTo(preview);
     CloseButton(previewPanel, previewSize, [previewSelf] {
         if (auto* p = previewSelf.Get()) p->Close();

@@ -27,8 +27,8 @@ GameObject* Bar(const std::string& name, GameObject* canvas) {
 Platform::Button* BarButton(const std::string& name, GameObject* bar, float x, float width, const std::string& caption,
                             Platform::Color color, std::function<void()> onClick) {
     auto* button = Kit::PlateButton(name, bar, {0.5f, 0.5f}, {width, BUTTON_HEIGHT}, {x, 0}, color);
-    Kit::Text("Label", button->GetGameObject(), {0.5f, 0.5f}, {width - 16, BUTTON_HEIGHT - 20}, {0, 0},
-              caption, Kit::BODY_TEXT, Kit::InkOn(color));
+    Kit::Text("Label", button->GetGameObject(), {0.5f, 0.5f}, {width - 16, BUTTON_HEIGHT - 20}, {0, 0}, caption,
+              Kit::BODY_TEXT, Kit::InkOn(color));
     button->onClick.AddPersistentListener(std::move(onClick));
     return button;
 }
@@ -83,8 +83,7 @@ void FloorControlsBuilder::EditModeBar(GameObject* canvas, World::BuildEditContr
     auto* remove = BarButton("DestroyButton", bar, STEP, WIDTH, "Remove", Kit::STOP,
                              bind(&World::BuildEditController::DestroyStructureOnSlot));
     edit->ButtonUI = remove->GetGameObject();
-    BarButton("CloseEditButton", bar, 2 * STEP, WIDTH, "Done", Kit::GO,
-              bind(&World::BuildEditController::Close));
+    BarButton("CloseEditButton", bar, 2 * STEP, WIDTH, "Done", Kit::GO, bind(&World::BuildEditController::Close));
     edit->UIRoot = bar;
 }
 

@@ -4,7 +4,6 @@
 
 #include "game/architecture/definition_library.h"
 #include "game/definitions/station_definition.h"
-#include "game/vocabulary/resource_type.h"
 #include "game/scenes/kit/widget_kit.h"
 #include "game/scenes/sell_tray_widget_template.h"
 #include "game/ui/hud/auto_upgrade_button_controller.h"
@@ -25,6 +24,7 @@
 #include "game/ui/safe_area_canvas.h"
 #include "game/ui/screen_opener.h"
 #include "game/ui/sell_tray/sell_track_manager.h"
+#include "game/vocabulary/resource_type.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/horizontal_layout_group.h"
@@ -83,8 +83,8 @@ void Clock(GameObject* safe) {
     auto* panel = Kit::Placed("ClockInfo", safe, {1, 1}, {520, 150}, {-420, -205});
     Kit::Plate(panel, Kit::PLATE);
     Kit::Text("Text", panel, {0.5f, 0.5f}, {500, 140}, {0, 0},
-              "Your local time. Some bonuses\nonly count in the morning, day,\nevening or night.",
-              Kit::SMALL_TEXT, Kit::LIGHT_INK);
+              "Your local time. Some bonuses\nonly count in the morning, day,\nevening or night.", Kit::SMALL_TEXT,
+              Kit::LIGHT_INK);
     controller->popupGroup = panel->AddComponent<Platform::CanvasGroup>();
 }
 
@@ -112,8 +112,7 @@ Platform::Button* SideButton(const std::string& name, GameObject* column, const 
     auto* button = Kit::PlateButton(name, column, Kit::CENTRE, {SIDE_BUTTON, SIDE_BUTTON});
     auto* object = button->GetGameObject();
     Kit::Icon("Icon", object, {0.5f, 0.62f}, {68, 68})->SetSprite(icon);
-    Kit::Text("Caption", object, {0.5f, 0.16f}, {SIDE_BUTTON, 34}, {0, 0}, caption, Kit::FINE_TEXT,
-              Kit::LIGHT_INK);
+    Kit::Text("Caption", object, {0.5f, 0.16f}, {SIDE_BUTTON, 34}, {0, 0}, caption, Kit::FINE_TEXT, Kit::LIGHT_INK);
     return button;
 }
 
@@ -129,8 +128,7 @@ GameObject* SideColumnHolder(GameObject* safe) {
 
 void SideColumn(GameObject* safe) {
     auto* column = SideColumnHolder(safe);
-    OpensScreen(SideButton("SettingsButton", column, "Hud_Settings", "Settings"),
-                HudBuilder::SETTINGS_SCREEN);
+    OpensScreen(SideButton("SettingsButton", column, "Hud_Settings", "Settings"), HudBuilder::SETTINGS_SCREEN);
     OpensScreen(SideButton("GemShopButton", column, "Currency_Gem", "Gems"), HudBuilder::PACK_SHOP_SCREEN);
     OpensScreen(SideButton("ChestButton", column, "Hud_Chest", "Chest"), HudBuilder::TREASURE_CHEST_SCREEN);
     // The grow button keeps a slot of its own in the column, so showing it moves nothing.
@@ -138,8 +136,9 @@ void SideColumn(GameObject* safe) {
     auto* grow = SideButton("GrowButton", gate, "Station_GrowStation", "Grow");
     OpensScreen(grow, HudBuilder::GROW_STATION_SCREEN);
     // Shown once a grow station stands; the gate stays active to hear the grid.
-    auto growStation = Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
-        HudBuilder::GROW_STATION);
+    auto growStation =
+        Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
+            HudBuilder::GROW_STATION);
     if (!growStation) return;
     auto* hider = gate->AddComponent<UI::HudStationButton>();
     hider->TargetDefinition = growStation;
@@ -171,10 +170,8 @@ void AutoUpgrade(GameObject* safe) {
     const Platform::Color ink = Kit::InkOn(Kit::GO);
     controller->DisplaySprite = Kit::Icon("Station", object, {0, 0.5f}, {90, 90}, {58, 0});
     Kit::Text("Caption", object, {0.65f, 0.82f}, {200, 32}, {0, 0}, "Upgrade to level", Kit::FINE_TEXT, ink);
-    controller->NextLevel =
-        Kit::Text("NextLevel", object, {0.65f, 0.5f}, {200, 48}, {0, 0}, "", Kit::BODY_TEXT, ink);
-    controller->UpgradeCost =
-        Kit::PriceLabel("Cost", object, {0.65f, 0.18f}, {200, 40}, {0, 0}, Kit::SMALL_TEXT, ink);
+    controller->NextLevel = Kit::Text("NextLevel", object, {0.65f, 0.5f}, {200, 48}, {0, 0}, "", Kit::BODY_TEXT, ink);
+    controller->UpgradeCost = Kit::PriceLabel("Cost", object, {0.65f, 0.18f}, {200, 40}, {0, 0}, Kit::SMALL_TEXT, ink);
     Platform::Ref<UI::AutoUpgradeButtonController> self(controller);
     button->onClick.AddPersistentListener([self] {
         if (auto* c = self.Get()) c->Upgrade();
@@ -183,7 +180,8 @@ void AutoUpgrade(GameObject* safe) {
 }
 
 void SellTray(GameObject* safe) {
-    auto* tray = Kit::Placed("SellTray", safe, {0.5f, 0}, {TRAY_WIDTH, TRAY_HEIGHT}, {0, BAR_HEIGHT + TRAY_HEIGHT / 2 + 6});
+    auto* tray =
+        Kit::Placed("SellTray", safe, {0.5f, 0}, {TRAY_WIDTH, TRAY_HEIGHT}, {0, BAR_HEIGHT + TRAY_HEIGHT / 2 + 6});
     Kit::Plate(tray, {0.20f, 0.13f, 0.08f, 0.55f});
     auto* items = Kit::Placed("TrayItems", tray, {0.5f, 0.5f}, {TRAY_WIDTH - 16, SellTrayWidgetTemplate::HEIGHT});
     auto* layout = items->AddComponent<Platform::HorizontalLayoutGroup>();
@@ -195,7 +193,8 @@ void SellTray(GameObject* safe) {
 }
 
 // A button of the bottom bar: picture, caption and a badge.
-Platform::Button* BarButton(const std::string& name, GameObject* bar, const std::string& icon, const std::string& caption) {
+Platform::Button* BarButton(const std::string& name, GameObject* bar, const std::string& icon,
+                            const std::string& caption) {
     auto* button = Kit::PlateButton(name, bar, {0, 0.5f}, {140, 160});
     auto* object = button->GetGameObject();
     Kit::Icon("Icon", object, {0.5f, 0.62f}, {88, 88})->SetSprite(icon);
@@ -205,8 +204,9 @@ Platform::Button* BarButton(const std::string& name, GameObject* bar, const std:
 
 // Crafting starts at the cauldron: the button waits for one to stand, and stays usable after.
 void CraftingGate(Platform::Button* craft) {
-    auto cauldron = Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
-        HudBuilder::CRAFTING_STATION);
+    auto cauldron =
+        Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
+            HudBuilder::CRAFTING_STATION);
     if (!cauldron) return;
     craft->SetInteractable(false);
     craft->GetGameObject()->AddComponent<UI::StationActivatedButton>()->RequiredStation = cauldron;
@@ -237,8 +237,7 @@ void ButtonBar(GameObject* safe) {
     auto* count = Kit::Placed("Count", bestiary->GetGameObject(), {0, 1}, {64, 40}, {34, -22});
     Kit::Plate(count, Kit::PLATE)->RaycastTarget = false;
     auto* counter = bestiary->GetGameObject()->AddComponent<UI::BestiaryCountButton>();
-    counter->Label =
-        Kit::Text("Label", count, {0.5f, 0.5f}, {64, 40}, {0, 0}, "", Kit::SMALL_TEXT, Kit::LIGHT_INK);
+    counter->Label = Kit::Text("Label", count, {0.5f, 0.5f}, {64, 40}, {0, 0}, "", Kit::SMALL_TEXT, Kit::LIGHT_INK);
     counter->newIndicatorSprite = Kit::Badge(bestiary->GetGameObject());
 
     auto* challenges = BarButton("ChallengesButton", bar, "Hud_Challenges", "Tasks");

@@ -21,8 +21,8 @@ Platform::Image* HiddenPicture(const char* name, const char* sprite, Platform::G
 
 }  // namespace
 
-Screens::LevelUpFlash* Build(Platform::GameObject* host, Platform::GameObject* over,
-                             Platform::Vector2 position, Screens::LevelUpFlash::Timings timing) {
+Screens::LevelUpFlash* Build(Platform::GameObject* host, Platform::GameObject* over, Platform::Vector2 position,
+                             Screens::LevelUpFlash::Timings timing) {
     auto* flash = host->AddComponent<Screens::LevelUpFlash>();
     flash->Timing = timing;
     // Both start see-through; the flash fades them in.

@@ -76,7 +76,8 @@ GameObject* BuildObjectTemplate(GameObject* parent, const std::shared_ptr<const 
     return object;
 }
 
-void RegisterObjectTemplate(const std::string& key, std::shared_ptr<const Platform::Sprite> sprite, const ObjectLook& look) {
+void RegisterObjectTemplate(const std::string& key, std::shared_ptr<const Platform::Sprite> sprite,
+                            const ObjectLook& look) {
     if (key.empty()) return;
     Platform::AssetLoader::Current().RegisterTemplate(
         key, [sprite, look](GameObject* parent) { return BuildObjectTemplate(parent, sprite, look); });
@@ -121,12 +122,14 @@ GameObject* BuildGridLines(GameObject* grid, const Platform::TileGrid& tiles) {
     for (int x = bounds.Min.x; x < bounds.Max.x; ++x)
         for (int y = bounds.Min.y; y < bounds.Max.y; ++y) {
             const World::GridCell cell{x, y, 0};
-            auto* renderer = GameObject::Create("Cell " + cell.ToString(), lines)->AddComponent<Platform::SpriteRenderer>();
+            auto* renderer =
+                GameObject::Create("Cell " + cell.ToString(), lines)->AddComponent<Platform::SpriteRenderer>();
             renderer->SetSprite("GridCell");
             renderer->Size = tiles.CellSize();
             renderer->SortingOrder = RUG_ORDER - 1;
             renderer->Tint = {1, 1, 1, 0.35f};
-            renderer->GetTransform().SetPosition(tiles.CellToWorld({x, y, 0}) + Platform::Vector3(0, tiles.CellSize().y / 2, 0));
+            renderer->GetTransform().SetPosition(tiles.CellToWorld({x, y, 0}) +
+                                                 Platform::Vector3(0, tiles.CellSize().y / 2, 0));
         }
     return lines;
 }
@@ -137,11 +140,13 @@ void BuildFloorTiles(GameObject* grid, const Platform::TileGrid& tiles) {
     const auto& bounds = tiles.Bounds();
     for (int x = bounds.Min.x; x < bounds.Max.x; ++x)
         for (int y = bounds.Min.y; y < bounds.Max.y; ++y) {
-            auto* renderer = GameObject::Create("Tile " + World::GridCell{x, y, 0}.ToString(), floor)->AddComponent<Platform::SpriteRenderer>();
+            auto* renderer = GameObject::Create("Tile " + World::GridCell{x, y, 0}.ToString(), floor)
+                                 ->AddComponent<Platform::SpriteRenderer>();
             renderer->SetSprite((x + y) % 2 == 0 ? "FloorTile" : "FloorTileLight");
             renderer->Size = tiles.CellSize();
             renderer->SortingOrder = RUG_ORDER - 2;
-            renderer->GetTransform().SetPosition(tiles.CellToWorld({x, y, 0}) + Platform::Vector3(0, tiles.CellSize().y / 2, 0));
+            renderer->GetTransform().SetPosition(tiles.CellToWorld({x, y, 0}) +
+                                                 Platform::Vector3(0, tiles.CellSize().y / 2, 0));
         }
 }
 

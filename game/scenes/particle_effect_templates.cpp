@@ -87,7 +87,9 @@ std::vector<ParticleEffectRecipe> ParticleEffectTemplates::Load() {
     }
     for (const auto& [key, fields] : json.items()) {
         if (auto recipe = ReadRecipe(key, fields)) recipes.push_back(*recipe);
-        else Architecture::Extensions::DebugLog::LogError("Particle effect \"" + key + "\" in " + FILE_NAME + " is damaged");
+        else
+            Architecture::Extensions::DebugLog::LogError("Particle effect \"" + key + "\" in " + FILE_NAME +
+                                                         " is damaged");
     }
     return recipes;
 }
@@ -96,7 +98,8 @@ void ParticleEffectTemplates::Register() {
     auto& loader = Platform::AssetLoader::Current();
     for (const auto& recipe : Load())
         if (!loader.HasTemplate(recipe.Key))
-            loader.RegisterTemplate(recipe.Key, [recipe](Platform::GameObject* parent) { return Build(recipe, parent); });
+            loader.RegisterTemplate(recipe.Key,
+                                    [recipe](Platform::GameObject* parent) { return Build(recipe, parent); });
 }
 
 Platform::GameObject* ParticleEffectTemplates::Build(const ParticleEffectRecipe& recipe, Platform::GameObject* parent) {

@@ -81,8 +81,8 @@ struct PopupFrame {
 };
 
 template <class T>
-PopupFrame<T> ShadedPopup(const std::string& name, GameObject* canvas, Vector2 panelSize,
-                          const std::string& title, float titleSize = TITLE_TEXT) {
+PopupFrame<T> ShadedPopup(const std::string& name, GameObject* canvas, Vector2 panelSize, const std::string& title,
+                          float titleSize = TITLE_TEXT) {
     GameObject* root = nullptr;
     auto* popup = ElementObject(name, canvas, root)->AddComponent<T>();
     Shade(root);
@@ -201,7 +201,8 @@ UI::WorkshopLevelRewardUI* LevelRow(GameObject* parent) {
 }  // namespace
 
 UI::WorkshopRewardPopup* BuildWorkshopRewardPopup(GameObject* canvas) {
-    const auto frame = ShadedPopup<UI::WorkshopRewardPopup>("WorkshopRewardPopup", canvas, {980, 1500}, "Workshop rewards");
+    const auto frame =
+        ShadedPopup<UI::WorkshopRewardPopup>("WorkshopRewardPopup", canvas, {980, 1500}, "Workshop rewards");
     auto* popup = frame.Popup;
     const auto self = frame.Self;
     auto* panel = frame.Panel;
@@ -282,7 +283,8 @@ Platform::Slider* VolumeControl(const std::string& name, const std::string& capt
 }
 
 // The player's identifier with its copy button and the note flashed after a copy.
-void PlayerIdRow(GameObject* panel, float y, UI::SettingsPopupUI* popup, const Platform::Ref<UI::SettingsPopupUI>& self) {
+void PlayerIdRow(GameObject* panel, float y, UI::SettingsPopupUI* popup,
+                 const Platform::Ref<UI::SettingsPopupUI>& self) {
     auto* row = Placed("PlayerRow", panel, {0.5f, 0.5f}, {860, 150}, {0, y});
     Text("IdCaption", row, CENTRE, {640, 44}, {-110, 40}, "Player", NOTE_TEXT);
     popup->IDLabel = Text("PlayerId", row, CENTRE, {640, 50}, {-110, -10}, "", NOTE_TEXT);
@@ -313,8 +315,8 @@ UI::SettingsPopupUI* BuildSettingsPopup(GameObject* canvas) {
         if (self) self->OnSFXSliderChanged();
     });
     PlayerIdRow(panel, 305, popup, self);
-    auto action = [&](const char* name, float x, float y, const char* caption,
-                      void (UI::SettingsPopupUI::*call)(), Platform::Color color) {
+    auto action = [&](const char* name, float x, float y, const char* caption, void (UI::SettingsPopupUI::*call)(),
+                      Platform::Color color) {
         Button(
             name, panel, CENTRE, {400, 110}, {x, y}, caption,
             [self, call] {
@@ -385,8 +387,8 @@ UI::FurnitureShopView* BuildFurnitureShop(GameObject* canvas) {
         },
         GO, LABEL_TEXT);
     Text("SaleCaption", panel, CENTRE, {900, 50}, {0, 510}, "On sale", BODY_TEXT);
-    auto sale = VerticalList(Placed("SaleList", panel, {0.5f, 0.5f}, {900, 330}, {0, 320}), CENTRE,
-                             {900, 330}, {0, 0}, 12);
+    auto sale =
+        VerticalList(Placed("SaleList", panel, {0.5f, 0.5f}, {900, 330}, {0, 320}), CENTRE, {900, 330}, {0, 0}, 12);
     view->SpecialPackParent = sale.Content;
     view->DecorationButton = Button(
         "DecorationTab", panel, CENTRE, {400, 100}, {-220, 90}, "Decorations",
@@ -400,8 +402,8 @@ UI::FurnitureShopView* BuildFurnitureShop(GameObject* canvas) {
             if (self) self->FilterCosmetics();
         },
         TAB);
-    auto regular = VerticalList(Placed("ShopList", panel, {0.5f, 0.5f}, {900, 690}, {0, -305}), CENTRE,
-                                {900, 690}, {0, 0}, 12);
+    auto regular =
+        VerticalList(Placed("ShopList", panel, {0.5f, 0.5f}, {900, 690}, {0, -305}), CENTRE, {900, 690}, {0, 0}, 12);
     view->RegularPurchaseListParent = regular.Content;
     view->PurchaseRow = PurchaseRow;
     CloseButton(panel, {0, -740}, self, {340, 100});
@@ -467,8 +469,7 @@ UI::RedeemPopup* BuildRedeemPopup(GameObject* canvas) {
     field->ContentType = Platform::InputContentType::Alphanumeric;
     field->UpperCase = true;
     field->SetCharacterLimit(UI::RedeemPopup::CODE_LENGTH);
-    auto* placeholder =
-        Text("Placeholder", fieldObject, CENTRE, {540, 110}, {0, 0}, "7 letters or digits", BODY_TEXT);
+    auto* placeholder = Text("Placeholder", fieldObject, CENTRE, {540, 110}, {0, 0}, "7 letters or digits", BODY_TEXT);
     placeholder->Color = HINT;
     field->Placeholder = placeholder->GetGameObject();
     field->TextComponent = Text("Text", fieldObject, CENTRE, {540, 110}, {0, 0}, "", TITLE_TEXT);
@@ -524,8 +525,7 @@ UI::IdleGoldPopupUI* BuildIdleGoldPopup(GameObject* canvas) {
     auto* popup = frame.Popup;
     const auto self = frame.Self;
     auto* panel = frame.Panel;
-    Text("Message", panel, CENTRE, {820, 110}, {0, 290},
-         "Your workshop earned while you were away:", BODY_TEXT);
+    Text("Message", panel, CENTRE, {820, 110}, {0, 290}, "Your workshop earned while you were away:", BODY_TEXT);
     auto* card = Placed("Earnings", panel, {0.5f, 0.5f}, {600, 150}, {0, 130});
     Backdrop(card, CARD, false);
     popup->GoldLabel = PriceLabel("Gold", card, CENTRE, {560, 120}, {0, 0}, DISPLAY_TEXT);

@@ -14,7 +14,7 @@ class SettingsPopupUI;
 class RedeemPopup;
 class FurnitureShopView;
 class ShopView;
-}
+}  // namespace UI
 
 // Layouts of the progress and reward popups, in units of the 1080 x 1920 reference canvas.
 namespace Scenes::ProgressScreenTemplates {

@@ -47,8 +47,7 @@ GameObject* SelectedFrame(GameObject* row) {
 // Dark ink on the green: light letters on it are too faint to read.
 Platform::Button* CollectButton(GameObject* row) {
     auto* button = Kit::PlateButton("CollectButton", row, {0.87f, 0.24f}, {180, 64}, {0, 0}, Kit::GO);
-    Kit::Text("Label", button->GetGameObject(), {0.5f, 0.5f}, {180, 60}, {0, 0}, "Collect", Kit::SMALL_TEXT,
-              Kit::INK);
+    Kit::Text("Label", button->GetGameObject(), {0.5f, 0.5f}, {180, 60}, {0, 0}, "Collect", Kit::SMALL_TEXT, Kit::INK);
     return button;
 }
 
@@ -90,8 +89,7 @@ T* CreatureTile(const std::string& name, GameObject* parent, Vector2 size) {
 GameObject* RowTemplates::ChallengeRow(GameObject* parent) {
     auto* row = Row<UI::ChallengeListDisplayUI>("ChallengeRow", parent, {WIDE, 170}, false);
     auto* object = row->GetGameObject();
-    row->DisplayNameLabel =
-        Kit::Text("Name", object, {0.4f, 0.75f}, {600, 50}, {0, 0}, "", Kit::NOTE_TEXT, Kit::INK);
+    row->DisplayNameLabel = Kit::Text("Name", object, {0.4f, 0.75f}, {600, 50}, {0, 0}, "", Kit::NOTE_TEXT, Kit::INK);
     row->ProgressSlider = Bar(object, {0.4f, 0.42f}, {600, 30});
     row->ProgressLabel =
         Kit::Text("ProgressText", object, {0.4f, 0.18f}, {600, 40}, {0, 0}, "", Kit::SMALL_TEXT, Kit::INK);
@@ -110,15 +108,12 @@ GameObject* RowTemplates::ChallengeRow(GameObject* parent) {
 GameObject* RowTemplates::MailRow(GameObject* parent) {
     auto* row = Row<UI::MailboxListUI>("MailRow", parent, {WIDE, 200}, false);
     auto* object = row->GetGameObject();
-    row->DisplayNameLabel =
-        Kit::Text("Header", object, {0.4f, 0.82f}, {640, 50}, {0, 0}, "", Kit::NOTE_TEXT, Kit::INK);
+    row->DisplayNameLabel = Kit::Text("Header", object, {0.4f, 0.82f}, {640, 50}, {0, 0}, "", Kit::NOTE_TEXT, Kit::INK);
     row->DescriptionLabel =
         Kit::Text("Message", object, {0.4f, 0.5f}, {640, 80}, {0, 0}, "", Kit::SMALL_TEXT, Kit::INK);
-    row->ExpiryLabel =
-        Kit::Text("Expiry", object, {0.4f, 0.14f}, {640, 36}, {0, 0}, "", Kit::FINE_TEXT, Kit::INK);
+    row->ExpiryLabel = Kit::Text("Expiry", object, {0.4f, 0.14f}, {640, 36}, {0, 0}, "", Kit::FINE_TEXT, Kit::INK);
     row->DisplayImage = Kit::Icon("RewardIcon", object, {0.82f, 0.7f}, {80, 80});
-    row->AmountLabel =
-        Kit::Text("Amount", object, {0.93f, 0.7f}, {110, 50}, {0, 0}, "", Kit::SMALL_TEXT, Kit::INK);
+    row->AmountLabel = Kit::Text("Amount", object, {0.93f, 0.7f}, {110, 50}, {0, 0}, "", Kit::SMALL_TEXT, Kit::INK);
     auto* collect = CollectButton(object);
     Platform::Ref<UI::MailboxListUI> self(row);
     collect->onClick.AddPersistentListener([self] {
@@ -131,13 +126,11 @@ GameObject* RowTemplates::IngredientRow(GameObject* parent) {
     auto* row = Row<UI::RecipeListItemUI>("IngredientRow", parent, {WIDE, 140}, true);
     auto* object = row->GetGameObject();
     row->DisplayImage = Kit::Icon("Icon", object, {0, 0.5f}, {110, 110}, {75, 0});
-    row->DisplayNameLabel =
-        Kit::Text("Name", object, {0.45f, 0.72f}, {480, 50}, {0, 0}, "", Kit::NOTE_TEXT, Kit::INK);
-    row->ItemBonusLabel =
-        Kit::Text("Bonus", object, {0.45f, 0.3f}, {480, 44}, {0, 0}, "", Kit::SMALL_TEXT, Kit::INK);
-    row->PriceLabel =
-        Kit::Text("Price", object, {0.88f, 0.5f}, {180, 50}, {0, 0}, "", Kit::SMALL_TEXT, Kit::INK);
-    row->RequiresStationParent = Marker("RequiresStation", object, {0.88f, 0.2f}, {200, 40}, Kit::BADGE, "Needs a station");
+    row->DisplayNameLabel = Kit::Text("Name", object, {0.45f, 0.72f}, {480, 50}, {0, 0}, "", Kit::NOTE_TEXT, Kit::INK);
+    row->ItemBonusLabel = Kit::Text("Bonus", object, {0.45f, 0.3f}, {480, 44}, {0, 0}, "", Kit::SMALL_TEXT, Kit::INK);
+    row->PriceLabel = Kit::Text("Price", object, {0.88f, 0.5f}, {180, 50}, {0, 0}, "", Kit::SMALL_TEXT, Kit::INK);
+    row->RequiresStationParent =
+        Marker("RequiresStation", object, {0.88f, 0.2f}, {200, 40}, Kit::BADGE, "Needs a station");
     row->Selected = SelectedFrame(object);
     return object;
 }
@@ -146,8 +139,7 @@ GameObject* RowTemplates::FullCreatureSlot(GameObject* parent) {
     auto* row = Row<UI::FullCreatureSlotUI>("FullCreatureSlot", parent, {WIDE, 150}, true);
     auto* object = row->GetGameObject();
     row->DisplayImage = Kit::Icon("Portrait", object, {0, 0.5f}, {120, 120}, {80, 0});
-    row->DisplayNameLabel =
-        Kit::Text("Name", object, {0.45f, 0.68f}, {480, 50}, {0, 0}, "", Kit::NOTE_TEXT, Kit::INK);
+    row->DisplayNameLabel = Kit::Text("Name", object, {0.45f, 0.68f}, {480, 50}, {0, 0}, "", Kit::NOTE_TEXT, Kit::INK);
     for (int i = 0; i < LEVEL_ICONS; ++i) {
         auto* icon = Kit::Icon("Level" + std::to_string(i), object, {0.27f, 0.3f}, {36, 36}, {i * 44.0f, 0});
         icon->SetSprite(UI::LevelPips::STAR_SPRITE);
@@ -166,10 +158,10 @@ GameObject* RowTemplates::FullCreatureSlot(GameObject* parent) {
 
 GameObject* RowTemplates::CharacterListRow(GameObject* parent) {
     auto* row = CreatureTile<UI::CharacterListUI>("CharacterListRow", parent, {200, 240});
-    row->NameLabel = Kit::Text("Name", row->GetGameObject(), {0.5f, 0.12f}, {190, 40}, {0, 0}, "",
-                               Kit::FINE_TEXT, Kit::INK);
-    row->LevelLabel = Kit::Text("Level", row->GetGameObject(), {0.85f, 0.9f}, {60, 36}, {0, 0}, "",
-                                Kit::FINE_TEXT, Kit::INK);
+    row->NameLabel =
+        Kit::Text("Name", row->GetGameObject(), {0.5f, 0.12f}, {190, 40}, {0, 0}, "", Kit::FINE_TEXT, Kit::INK);
+    row->LevelLabel =
+        Kit::Text("Level", row->GetGameObject(), {0.85f, 0.9f}, {60, 36}, {0, 0}, "", Kit::FINE_TEXT, Kit::INK);
     return row->GetGameObject();
 }
 
@@ -178,11 +170,9 @@ GameObject* RowTemplates::CharacterSlotListRow(GameObject* parent) {
     auto* object = row->GetGameObject();
     // Two lines for a long name, the race in one line beneath. Every tile's name reads at one
     // size: a longer one ends its second line with an ellipsis (the whole name is in the panel).
-    row->DisplayNameLabel =
-        Kit::Text("Name", object, {0.5f, 0.19f}, {190, 52}, {0, 0}, "", Kit::TINY_TEXT, Kit::INK);
+    row->DisplayNameLabel = Kit::Text("Name", object, {0.5f, 0.19f}, {190, 52}, {0, 0}, "", Kit::TINY_TEXT, Kit::INK);
     row->DisplayNameLabel->SmallestShare = 1.0f;
-    row->RaceLabel =
-        Kit::Text("Race", object, {0.5f, 0.045f}, {190, 24}, {0, 0}, "", Kit::TINY_TEXT, Kit::INK);
+    row->RaceLabel = Kit::Text("Race", object, {0.5f, 0.045f}, {190, 24}, {0, 0}, "", Kit::TINY_TEXT, Kit::INK);
     row->IsOnStationImage = Marker("OnStation", object, {0.8f, 0.92f}, {70, 34}, Kit::GO, "Busy");
     return object;
 }
@@ -197,15 +187,15 @@ GameObject* RowTemplates::BestiarySlot(GameObject* parent) {
 
 GameObject* RowTemplates::TraitRow(GameObject* parent) {
     auto* row = Row<UI::TraitDisplayUI>("TraitRow", parent, {WIDE, 70}, false);
-    row->DisplayNameLabel = Kit::Text("Text", row->GetGameObject(), {0.5f, 0.5f}, {WIDE - 20, 60}, {0, 0}, "",
-                                      Kit::SMALL_TEXT, Kit::INK);
+    row->DisplayNameLabel =
+        Kit::Text("Text", row->GetGameObject(), {0.5f, 0.5f}, {WIDE - 20, 60}, {0, 0}, "", Kit::SMALL_TEXT, Kit::INK);
     return row->GetGameObject();
 }
 
 GameObject* RowTemplates::TraitSelectionRow(GameObject* parent) {
     auto* row = Row<UI::TraitSelectionDisplay>("TraitSelectionRow", parent, {WIDE, 90}, true);
-    row->DisplayNameLabel = Kit::Text("Text", row->GetGameObject(), {0.5f, 0.5f}, {WIDE - 20, 70}, {0, 0}, "",
-                                      Kit::NOTE_TEXT, Kit::INK);
+    row->DisplayNameLabel =
+        Kit::Text("Text", row->GetGameObject(), {0.5f, 0.5f}, {WIDE - 20, 70}, {0, 0}, "", Kit::NOTE_TEXT, Kit::INK);
     row->Selected = SelectedFrame(row->GetGameObject());
     return row->GetGameObject();
 }
@@ -214,8 +204,7 @@ GameObject* RowTemplates::EquipmentSlot(GameObject* parent) {
     auto* row = Row<UI::EquipmentSlotListItemUI>("EquipmentSlot", parent, {200, 250}, true);
     auto* object = row->GetGameObject();
     row->DisplayImage = Kit::Icon("Icon", object, {0.5f, 0.62f}, {140, 140});
-    row->DisplayNameLabel =
-        Kit::Text("Name", object, {0.5f, 0.25f}, {190, 36}, {0, 0}, "", Kit::FINE_TEXT, Kit::INK);
+    row->DisplayNameLabel = Kit::Text("Name", object, {0.5f, 0.25f}, {190, 36}, {0, 0}, "", Kit::FINE_TEXT, Kit::INK);
     row->Slider = Bar(object, {0.5f, 0.09f}, {180, 28});
     row->AmountLabel = Kit::Text("Amount", row->Slider->GetGameObject(), {0.5f, 0.5f}, {180, 28}, {0, 0}, "",
                                  Kit::TINY_TEXT, Kit::LIGHT_INK);
@@ -223,8 +212,7 @@ GameObject* RowTemplates::EquipmentSlot(GameObject* parent) {
     row->EquippedImage = Marker("Equipped", object, {0.2f, 0.92f}, {70, 34}, Kit::GO, "Worn");
     row->CanUpgrade = Marker("CanUpgrade", object, {0.8f, 0.92f}, {70, 34}, Kit::BADGE, "Up!");
     auto* preview = Kit::PlateButton("PreviewButton", object, {0.85f, 0.42f}, {56, 56});
-    Kit::Text("Label", preview->GetGameObject(), {0.5f, 0.5f}, {56, 56}, {0, 0}, "i", Kit::NOTE_TEXT,
-              Kit::LIGHT_INK);
+    Kit::Text("Label", preview->GetGameObject(), {0.5f, 0.5f}, {56, 56}, {0, 0}, "i", Kit::NOTE_TEXT, Kit::LIGHT_INK);
     Platform::Ref<UI::EquipmentSlotListItemUI> self(row);
     preview->onClick.AddPersistentListener([self] {
         if (auto* r = self.Get()) r->Preview();

@@ -6,9 +6,9 @@
 #include "game/architecture/save_system.h"
 #include "game/architecture/signals/save_signals.h"
 #include "game/architecture/signals/signal_registry.h"
-#include "game/vocabulary/view_data.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/ui/info_popup.h"
+#include "game/vocabulary/view_data.h"
 #include "platform/runtime/game_object.h"
 
 namespace Scenes {

@@ -72,7 +72,8 @@ GameObject* BuildStationMenu(GameObject* parent, const std::vector<MenuButton>& 
                 if (auto* m = self.Get()) (m->*action)();
             },
             kind == MenuButton::Info ? CARD : GO, LABEL_TEXT);
-        button->GetGameObject()->GetComponent<Platform::RectTransform>()->Setup({0, 1}, {0, 1}, {0.5f, 0.5f}, {BUTTON, BUTTON}, {0, 0});
+        button->GetGameObject()->GetComponent<Platform::RectTransform>()->Setup({0, 1}, {0, 1}, {0.5f, 0.5f},
+                                                                                {BUTTON, BUTTON}, {0, 0});
         if (kind == MenuButton::Creature) menu->CreatureButton = button->GetGameObject();
     }
     panel->SetActive(false);
@@ -93,8 +94,8 @@ void RegisterStationMenuTemplates() {
     };
     for (const auto& menu : menus) {
         if (assets.HasTemplate(menu.first)) continue;
-        assets.RegisterTemplate(menu.first,
-                                [buttons = menu.second](GameObject* parent) { return BuildStationMenu(parent, buttons); });
+        assets.RegisterTemplate(
+            menu.first, [buttons = menu.second](GameObject* parent) { return BuildStationMenu(parent, buttons); });
     }
 }
 
@@ -128,8 +129,7 @@ UI::BuildingInformationPopup* BuildBuildingInformationPopup(GameObject* canvas) 
     });
     upgrade->GetGameObject()->Find("Label")->SetActive(false);
     Text("Caption", upgrade->GetGameObject(), CENTRE, {500, 60}, {0, 35}, "Upgrade", BODY_TEXT);
-    popup->UpgradeCostLabel =
-        PriceLabel("Cost", upgrade->GetGameObject(), CENTRE, {500, 60}, {0, -35}, BODY_TEXT);
+    popup->UpgradeCostLabel = PriceLabel("Cost", upgrade->GetGameObject(), CENTRE, {500, 60}, {0, -35}, BODY_TEXT);
     popup->UpgradeButton = upgrade;
 
     auto* slotButton = Button(

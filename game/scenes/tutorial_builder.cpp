@@ -120,8 +120,8 @@ GameObject* SpeechPanel(GameObject* parent, const std::string& name, const std::
                         const std::string& buttonText = {}) {
     auto* panel = Kit::Placed(name, parent, anchor, {SPEECH_WIDTH, buttonText.empty() ? 200.0f : 360.0f});
     panel->AddComponent<Platform::Image>()->Color = Kit::PANEL;
-    auto* label = Kit::Text("Text", panel, {0.5f, buttonText.empty() ? 0.5f : 0.68f},
-                            {SPEECH_WIDTH - 60, 180}, {0, 0}, text, Kit::BODY_TEXT);
+    auto* label = Kit::Text("Text", panel, {0.5f, buttonText.empty() ? 0.5f : 0.68f}, {SPEECH_WIDTH - 60, 180}, {0, 0},
+                            text, Kit::BODY_TEXT);
     label->RaycastTarget = false;
     if (!buttonText.empty()) Kit::Button("NextButton", panel, {0.5f, 0.2f}, {320, 100}, {0, 0}, buttonText);
     panel->SetActive(false);
@@ -170,7 +170,8 @@ void PressOnFinish(UI::TutorialStep& step, Platform::Ref<UI::TutorialManager> ma
 }
 
 // The highlight over a control and the arrow pointing at it from the offset.
-void PointAt(UI::TutorialStep& step, const Platform::Ref<Platform::RectTransform>& target, Platform::Vector2 arrowOffset) {
+void PointAt(UI::TutorialStep& step, const Platform::Ref<Platform::RectTransform>& target,
+             Platform::Vector2 arrowOffset) {
     step.TutorialButtonPrefab = HighlightTemplate();
     step.ButtonTargetTransform = target;
     step.TutorialArrowPrefab = ArrowTemplate();
@@ -209,22 +210,25 @@ GameObject* TutorialBuilder::Build(GameObject& canvas) {
     if (auto* build = Platform::Runtime::Current().Scenes().FindObjectOfType<World::BuildController>())
         build->TutorialManager = root;
 
-    auto* welcome = SpeechPanel(root, "WelcomeSpeech",
-                                "Welcome to your workshop! Let us set up your very first station.", SPEECH_ABOVE_FLOOR,
-                                "Let's go!");
-    auto* place = SpeechPanel(root, "PlaceSpeech", "The Ether Still condenses ether. Place it right here.",
-                              SPEECH_ABOVE_FLOOR);
-    auto* sell = SpeechPanel(root, "SellSpeech", "Your first goods wait on the tray. Tap them to sell!", SPEECH_ABOVE_FLOOR);
+    auto* welcome =
+        SpeechPanel(root, "WelcomeSpeech", "Welcome to your workshop! Let us set up your very first station.",
+                    SPEECH_ABOVE_FLOOR, "Let's go!");
+    auto* place =
+        SpeechPanel(root, "PlaceSpeech", "The Ether Still condenses ether. Place it right here.", SPEECH_ABOVE_FLOOR);
+    auto* sell =
+        SpeechPanel(root, "SellSpeech", "Your first goods wait on the tray. Tap them to sell!", SPEECH_ABOVE_FLOOR);
     auto* menu = SpeechPanel(root, "BuildMenuSpeech", "With gold in hand, open the build menu.", SPEECH_ABOVE_FLOOR);
     auto* cauldron = SpeechPanel(root, "CauldronSpeech", "The cauldron brews potions. Pick it!", SPEECH_UNDER_POPUP);
     auto* confirm = SpeechPanel(root, "ConfirmSpeech", "Build it on this spot.", SPEECH_ABOVE_FLOOR);
     auto* level = SpeechPanel(root, "LevelSpeech", "Everything you make brings experience. Here is a head start!",
                               SPEECH_ABOVE_FLOOR, "Level up!");
 
-    auto* staff = SpeechPanel(root, "StaffSpeech", "A critter came with the still! Put it to work there.", SPEECH_UNDER_POPUP);
+    auto* staff =
+        SpeechPanel(root, "StaffSpeech", "A critter came with the still! Put it to work there.", SPEECH_UNDER_POPUP);
     auto* brewer = SpeechPanel(root, "BrewerSpeech", "The cauldron brought a brewer along. Put it to work too!",
                                SPEECH_UNDER_POPUP);
-    auto* track = SpeechPanel(root, "TrackSpeech", "A new level! Tap your level to see what it brings.", SPEECH_ABOVE_FLOOR);
+    auto* track =
+        SpeechPanel(root, "TrackSpeech", "A new level! Tap your level to see what it brings.", SPEECH_ABOVE_FLOOR);
     auto* reward = SpeechPanel(root, "RewardSpeech", "Every level has rewards waiting. Collect the first ones!",
                                SPEECH_UNDER_POPUP);
 

@@ -38,8 +38,6 @@ std::shared_ptr<const Platform::ObjectTemplate> XpBubbleTemplate() {
     return loader.GetTemplate(XP_BUBBLE_TEMPLATE);
 }
 
-GameObject* BuildXpBubbleCanvas() {
-    return Kit::Canvas(XP_BUBBLE_CANVAS, BUBBLE_CANVAS_ORDER);
-}
+GameObject* BuildXpBubbleCanvas() { return Kit::Canvas(XP_BUBBLE_CANVAS, BUBBLE_CANVAS_ORDER); }
 
 }  // namespace Scenes

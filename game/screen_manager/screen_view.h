@@ -39,8 +39,9 @@ public:
     void AddPartView() {
         T* part = GetGameObject()->GetComponentInChildren<T>(true);
         if (!part) {
-            Log::LogWarning<ScreenView>(fmt::format("Part View of type {0} must exist as a child of {1}. Will not register",
-                                                    Architecture::FullNameOf<T>(), GetTypeFullName()));
+            Log::LogWarning<ScreenView>(
+                fmt::format("Part View of type {0} must exist as a child of {1}. Will not register",
+                            Architecture::FullNameOf<T>(), GetTypeFullName()));
             return;
         }
         if (IsLinked(_linkedPartViews, part)) return;
@@ -125,8 +126,9 @@ private:
     }
     template <class T>
     void PanelNotFound() const {
-        Log::LogWarning<ScreenView>(fmt::format("View Panel {0} not found in view {1}, Did you register it to the view correctly?",
-                                                Architecture::FullNameOf<T>(), GetTypeFullName()));
+        Log::LogWarning<ScreenView>(
+            fmt::format("View Panel {0} not found in view {1}, Did you register it to the view correctly?",
+                        Architecture::FullNameOf<T>(), GetTypeFullName()));
     }
     template <class E, class X>
     static bool IsLinked(const std::vector<Platform::Ref<E>>& list, const X* element) {

@@ -25,8 +25,8 @@ void UIElement::GetRoot() {
     Platform::GameObject* child = object->GetChild(0);
     auto* rect = child->GetComponent<Platform::RectTransform>();
     if (!rect) {
-        DebugLog::LogWarning<UIElement>(fmt::format(
-            "Element {0} is incorrectly set up. Should be on the canvas with a single root child", name));
+        DebugLog::LogWarning<UIElement>(
+            fmt::format("Element {0} is incorrectly set up. Should be on the canvas with a single root child", name));
         _root.Reset();
         _rootGroup.Reset();
         return;

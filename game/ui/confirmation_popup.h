@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "game/screen_manager/popup.h"
-#include "game/vocabulary/confirmation_window_data.h"
 #include "game/ui/tap_guard.h"
+#include "game/vocabulary/confirmation_window_data.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

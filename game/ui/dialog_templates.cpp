@@ -7,8 +7,8 @@
 #include "game/ui/credit_popup.h"
 #include "game/ui/help_popup.h"
 #include "game/ui/info_popup.h"
-#include "game/ui/interface_player_port.h"
 #include "game/ui/interface_particle_system.h"
+#include "game/ui/interface_player_port.h"
 #include "game/ui/reward_ui_popup.h"
 #include "game/ui/reward_ui_slot.h"
 #include "game/ui/small_loading_screen.h"
@@ -41,7 +41,8 @@ GameObject* Stretched(const std::string& name, GameObject* parent) {
     return object;
 }
 
-GameObject* Placed(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 size, Vector2 position = {0, 0}) {
+GameObject* Placed(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 size,
+                   Vector2 position = {0, 0}) {
     auto* object = GameObject::Create(name, parent);
     object->AddComponent<RectTransform>()->Setup(anchor, anchor, {0.5f, 0.5f}, size, position);
     return object;
@@ -56,8 +57,8 @@ T* Element(const std::string& name, GameObject* canvas, GameObject*& root) {
     return object->AddComponent<T>();
 }
 
-Platform::Label* Text(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 size, const std::string& text = "",
-                      float fontSize = 40) {
+Platform::Label* Text(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 size,
+                      const std::string& text = "", float fontSize = 40) {
     auto* label = Placed(name, parent, anchor, size)->AddComponent<Platform::Label>();
     label->RaycastTarget = false;
     label->Color = INK;
@@ -66,7 +67,8 @@ Platform::Label* Text(const std::string& name, GameObject* parent, Vector2 ancho
     return label;
 }
 
-Platform::Button* Button(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 size, Platform::Label*& label) {
+Platform::Button* Button(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 size,
+                         Platform::Label*& label) {
     auto* object = Placed(name, parent, anchor, size);
     object->AddComponent<Platform::Image>()->Color = {0.45f, 0.7f, 0.35f, 1};
     auto* button = object->AddComponent<Platform::Button>();
@@ -236,7 +238,8 @@ UIParticleSpawner* DialogTemplates::BuildParticleSpawner(GameObject* canvas) {
             auto* emitterObject = Stretched(emitterName, holder);
             auto* emitter = emitterObject->AddComponent<UIParticleSystem>();
             for (const char* systemName : {"Burst", "Sparkle"}) {
-                auto* system = Placed(systemName, emitterObject, {0, 0}, {0, 0})->AddComponent<InterfaceParticleSystem>();
+                auto* system =
+                    Placed(systemName, emitterObject, {0, 0}, {0, 0})->AddComponent<InterfaceParticleSystem>();
                 system->Velocity = {0, 300, 0};
                 emitter->ParticleSystems.emplace_back(system);
             }

@@ -16,18 +16,17 @@ void GenericDisplayListUI::Awake() {
 
 void GenericDisplayListUI::Initialise() {
     Platform::Ref<GenericDisplayListUI> self(this);
-    _pool = std::make_shared<RowPool>(
-        [self] { return self ? self->CreateRow() : Platform::Ref<GenericListItemUI>(); },
-        [self](Platform::Ref<GenericListItemUI> row) {
-            if (self) self->OnGet(row);
-        },
-        [self](Platform::Ref<GenericListItemUI> row) {
-            if (self) self->OnRelease(row);
-        },
-        [self](Platform::Ref<GenericListItemUI> row) {
-            if (self) self->OnDestroyRow(row);
-        },
-        true, DEFAULT_CAPACITY, MAX_SIZE);
+    _pool = std::make_shared<RowPool>([self] { return self ? self->CreateRow() : Platform::Ref<GenericListItemUI>(); },
+                                      [self](Platform::Ref<GenericListItemUI> row) {
+                                          if (self) self->OnGet(row);
+                                      },
+                                      [self](Platform::Ref<GenericListItemUI> row) {
+                                          if (self) self->OnRelease(row);
+                                      },
+                                      [self](Platform::Ref<GenericListItemUI> row) {
+                                          if (self) self->OnDestroyRow(row);
+                                      },
+                                      true, DEFAULT_CAPACITY, MAX_SIZE);
     _tracked.clear();
     _isInitialised = true;
 }
@@ -175,7 +174,8 @@ void GenericDisplayListUI::CenterOn(GenericListItemUI* row) {
     Platform::Canvas::ForceUpdateCanvases();
     Platform::RectTransform* content = scroll->Content;
     auto* rowRect = row->GetGameObject()->GetComponent<Platform::RectTransform>();
-    Platform::RectTransform* viewport = scroll->Viewport ? scroll->Viewport : scroll->GetGameObject()->GetComponent<Platform::RectTransform>();
+    Platform::RectTransform* viewport =
+        scroll->Viewport ? scroll->Viewport : scroll->GetGameObject()->GetComponent<Platform::RectTransform>();
     if (!rowRect || !viewport) return;
 
     // Work in the viewport's space: move the content so the row's centre meets the view's centre,

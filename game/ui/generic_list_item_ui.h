@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "game/vocabulary/i_can_display_in_list.h"
 #include "game/vocabulary/type_name.h"
 #include "game/vocabulary/view_data.h"
-#include "game/vocabulary/i_can_display_in_list.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
 #include "platform/ui/image.h"

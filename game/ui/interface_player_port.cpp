@@ -23,43 +23,29 @@ void InterfacePlayerPort::AskYesNo(const std::string& header, const std::string&
     ConfirmationPopup::AskYesNo(header, message, std::move(notifier));
 }
 
-void InterfacePlayerPort::Tell(const std::string& message) {
-    ConfirmationPopup::Tell(message);
-}
+void InterfacePlayerPort::Tell(const std::string& message) { ConfirmationPopup::Tell(message); }
 
 void InterfacePlayerPort::ShowLoadingSpinner() {
     ScreenManager::ViewManager::OpenPopup<SmallLoadingScreen>(ScreenManager::ViewData());
 }
 
-void InterfacePlayerPort::HideLoadingSpinner() {
-    ScreenManager::ViewManager::ClosePopup<SmallLoadingScreen>();
-}
+void InterfacePlayerPort::HideLoadingSpinner() { ScreenManager::ViewManager::ClosePopup<SmallLoadingScreen>(); }
 
 bool InterfacePlayerPort::OpenScreen(std::string_view typeName, const ScreenManager::ViewData& data) {
     return ScreenOpener::Open(typeName, data);
 }
 
-void InterfacePlayerPort::CloseAllScreens() {
-    ScreenManager::ViewManager::CloseAll();
-}
+void InterfacePlayerPort::CloseAllScreens() { ScreenManager::ViewManager::CloseAll(); }
 
 void InterfacePlayerPort::SpawnReward(Architecture::RewardParticle kind, Platform::Vector2 from, int amount) {
     if (!Architecture::Engine::Exists()) return;
     auto* spawner = Architecture::Engine::Interface()->GetMono<UIParticleSpawner>();
     if (!spawner) return;
     switch (kind) {
-        case Architecture::RewardParticle::Gold:
-            spawner->SpawnGold(from, amount);
-            break;
-        case Architecture::RewardParticle::Xp:
-            spawner->SpawnXP(from, amount);
-            break;
-        case Architecture::RewardParticle::Seed:
-            spawner->SpawnSeed(from, amount);
-            break;
-        case Architecture::RewardParticle::Premium:
-            spawner->SpawnPremium(from, amount);
-            break;
+        case Architecture::RewardParticle::Gold: spawner->SpawnGold(from, amount); break;
+        case Architecture::RewardParticle::Xp: spawner->SpawnXP(from, amount); break;
+        case Architecture::RewardParticle::Seed: spawner->SpawnSeed(from, amount); break;
+        case Architecture::RewardParticle::Premium: spawner->SpawnPremium(from, amount); break;
     }
 }
 

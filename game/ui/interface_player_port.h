@@ -14,8 +14,7 @@ public:
     static void Install();
 
     void ShowDialog(const ConfirmationWindowData& data) override;
-    void AskYesNo(const std::string& header, const std::string& message,
-                  ConfirmationNotifier notifier) override;
+    void AskYesNo(const std::string& header, const std::string& message, ConfirmationNotifier notifier) override;
     void Tell(const std::string& message) override;
     void ShowLoadingSpinner() override;
     void HideLoadingSpinner() override;

@@ -32,7 +32,8 @@ void KeepAspectRatio::Match() {
     // Zero sizes would give infinite anchors: nothing to match then.
     const Platform::Vector2 size = _targetRect->Size();
     const Platform::Vector2 parentSize = parent->Size();
-    if (sprite->Width <= 0 || sprite->Height <= 0 || size.x <= 0 || size.y <= 0 || parentSize.x <= 0 || parentSize.y <= 0)
+    if (sprite->Width <= 0 || sprite->Height <= 0 || size.x <= 0 || size.y <= 0 || parentSize.x <= 0 ||
+        parentSize.y <= 0)
         return;
     const float aspect = static_cast<float>(sprite->Width) / static_cast<float>(sprite->Height);
     const Platform::Vector2 shown = DisplayedSize(aspect, size.x, size.y);

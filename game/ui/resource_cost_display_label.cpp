@@ -19,7 +19,8 @@ Platform::Label* ResourceCostDisplayLabel::TakeLabel() {
 void ResourceCostDisplayLabel::Set(Inventory::ResourceType stat, int amount) {
     auto* label = TakeLabel();
     if (!label) return;
-    label->SetText(fmt::format(fmt::runtime(SPRITE_TAG), IconIndex(stat), StringExtensions::ToKiloFormatString(amount)));
+    label->SetText(
+        fmt::format(fmt::runtime(SPRITE_TAG), IconIndex(stat), StringExtensions::ToKiloFormatString(amount)));
 }
 
 void ResourceCostDisplayLabel::SetPieces(const std::vector<std::pair<Inventory::ResourceType, int>>& amounts,

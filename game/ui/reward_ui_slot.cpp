@@ -25,7 +25,8 @@ Platform::CanvasGroup* RewardUISlot::TakeGroup() {
 }
 
 void RewardUISlot::Setup(const Definitions::CoreDefinition& definition, float delay) {
-    if (auto* image = DisplaySprite.Get()) image->SetSprite(Architecture::Extensions::UniqueExtensions::GetDisplaySprite(definition));
+    if (auto* image = DisplaySprite.Get())
+        image->SetSprite(Architecture::Extensions::UniqueExtensions::GetDisplaySprite(definition));
     if (auto* label = DisplayLabel.Get()) label->SetText(definition.DisplayName);
     auto sequence = Platform::Tweens::NewSequence();
     sequence->AppendInterval(delay);
@@ -48,7 +49,8 @@ void RewardUISlot::Setup(Inventory::ResourceType resourceType, int resourceAmoun
     auto sequence = Platform::Tweens::NewSequence();
     sequence->AppendInterval(delay);
     sequence->Append(Platform::Tweens::Fade(TakeGroup(), 1, AMOUNT_FADE));
-    sequence->Append(Platform::Tweens::PunchScale(GetGameObject(), {1, 1, 1}, PUNCH_DURATION, PUNCH_VIBRATO, PUNCH_ELASTICITY));
+    sequence->Append(
+        Platform::Tweens::PunchScale(GetGameObject(), {1, 1, 1}, PUNCH_DURATION, PUNCH_VIBRATO, PUNCH_ELASTICITY));
     sequence->OnComplete([self] {
         if (auto* slot = self.Get()) slot->_isFinished = true;
     });

@@ -7,6 +7,8 @@ namespace UI {
 
 void SoundButton::Awake() { _button = GetGameObject()->GetComponent<Platform::Button>(); }
 
-void SoundButton::OnPointerClick(const Platform::PointerEventData& /*data*/) { Platform::AudioManager::Play(SoundToPlay, 1); }
+void SoundButton::OnPointerClick(const Platform::PointerEventData& /*data*/) {
+    Platform::AudioManager::Play(SoundToPlay, 1);
+}
 
 }  // namespace UI

@@ -18,9 +18,15 @@ void Spray(const Platform::Ref<UIParticleManager>& manager, Platform::Vector2 po
 }
 }  // namespace
 
-void UIParticleSpawner::SpawnGold(Platform::Vector2 position, int amount) { Spray(GoldParticles, position, ScaledCount(amount)); }
-void UIParticleSpawner::SpawnXP(Platform::Vector2 position, int amount) { Spray(UIParticles, position, ScaledCount(amount)); }
-void UIParticleSpawner::SpawnSeed(Platform::Vector2 position, int amount) { Spray(SeedParticles, position, UnitCount(amount)); }
+void UIParticleSpawner::SpawnGold(Platform::Vector2 position, int amount) {
+    Spray(GoldParticles, position, ScaledCount(amount));
+}
+void UIParticleSpawner::SpawnXP(Platform::Vector2 position, int amount) {
+    Spray(UIParticles, position, ScaledCount(amount));
+}
+void UIParticleSpawner::SpawnSeed(Platform::Vector2 position, int amount) {
+    Spray(SeedParticles, position, UnitCount(amount));
+}
 void UIParticleSpawner::SpawnPremium(Platform::Vector2 position, int amount) {
     Spray(PremiumParticles, position, UnitCount(amount));
 }

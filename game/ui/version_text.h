@@ -16,7 +16,8 @@ public:
 
 protected:
     void Awake() override {
-        if (auto* label = GetGameObject()->GetComponent<Platform::Label>()) label->SetText(std::string("v") + Game::GameVersion());
+        if (auto* label = GetGameObject()->GetComponent<Platform::Label>())
+            label->SetText(std::string("v") + Game::GameVersion());
     }
 };
 

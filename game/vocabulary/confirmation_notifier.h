@@ -15,17 +15,14 @@ public:
     ConfirmationNotifier() = default;
     ConfirmationNotifier(std::nullptr_t) {}
     template <class T>
-        requires std::is_base_of_v<IRequireConfirmation, T>
-    ConfirmationNotifier(T* requester) : _requester(requester) {
+    requires std::is_base_of_v<IRequireConfirmation, T> ConfirmationNotifier(T* requester) : _requester(requester) {
         if (!requester) return;
-        if constexpr (std::is_base_of_v<Platform::Object, T>)
-            _life = requester->Life();
+        if constexpr (std::is_base_of_v<Platform::Object, T>) _life = requester->Life();
         else if (auto* object = dynamic_cast<Platform::Object*>(requester))
             _life = object->Life();  // a scene object handed over as the bare interface
     }
     template <class T>
-        requires std::is_base_of_v<IRequireConfirmation, T>
-    ConfirmationNotifier(const std::shared_ptr<T>& requester)
+    requires std::is_base_of_v<IRequireConfirmation, T> ConfirmationNotifier(const std::shared_ptr<T>& requester)
         : _requester(requester.get()), _owner(requester), _shared(requester != nullptr) {}
 
     IRequireConfirmation* Get() const {

@@ -7,8 +7,8 @@ namespace Architecture::Core {
 
 namespace {
 constexpr std::array<NotificationID, 7> ALL = {
-    NotificationID::General,          NotificationID::PotionCrafted,    NotificationID::ScrollCrafted,
-    NotificationID::TalismanCrafted,  NotificationID::ChallengeRefresh, NotificationID::ShopRefresh,
+    NotificationID::General,         NotificationID::PotionCrafted,    NotificationID::ScrollCrafted,
+    NotificationID::TalismanCrafted, NotificationID::ChallengeRefresh, NotificationID::ShopRefresh,
     NotificationID::IdlePlayer,
 };
 }  // namespace

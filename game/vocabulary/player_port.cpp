@@ -38,12 +38,8 @@ IPlayerPort& PlayerPort::Get() {
     return port ? *port : Silent();
 }
 
-void PlayerPort::Install(IPlayerPort* port) {
-    Installed() = port;
-}
+void PlayerPort::Install(IPlayerPort* port) { Installed() = port; }
 
-bool PlayerPort::IsInstalled() {
-    return Installed() != nullptr;
-}
+bool PlayerPort::IsInstalled() { return Installed() != nullptr; }
 
 }  // namespace Architecture

@@ -18,9 +18,8 @@ struct ScreenNames {
     static constexpr std::string_view EQUIPMENT_INFO = "EquipmentInfoPopup";
     static constexpr std::string_view CREATURE_PICKER = "CreatureSelectPopup";
 
-    static constexpr std::array<std::string_view, 7> ALL = {CREATURE_REVEAL, IDLE_GOLD,      DECORATION_BUILD,
-                                                            MAILBOX,         COLLECT_REWARD, EQUIPMENT_INFO,
-                                                            CREATURE_PICKER};
+    static constexpr std::array<std::string_view, 7> ALL = {CREATURE_REVEAL, IDLE_GOLD,      DECORATION_BUILD, MAILBOX,
+                                                            COLLECT_REWARD,  EQUIPMENT_INFO, CREATURE_PICKER};
 };
 
 }  // namespace ScreenManager

@@ -18,7 +18,9 @@ public:
 };
 
 template <class T>
-concept HasTypeFullName = requires { { T::TypeFullName } -> std::convertible_to<std::string_view>; };
+concept HasTypeFullName = requires {
+    { T::TypeFullName } -> std::convertible_to<std::string_view>;
+};
 
 template <class T>
 constexpr std::string_view FullNameOf() {
@@ -40,6 +42,6 @@ std::string_view NameForMessages() {
 }  // namespace Architecture
 
 // Declares the class's full type name, statically and for run-time look-ups.
-#define IDLE_TYPE_NAME(name)                                         \
-    static constexpr std::string_view TypeFullName = name;           \
+#define IDLE_TYPE_NAME(name)                               \
+    static constexpr std::string_view TypeFullName = name; \
     std::string_view GetTypeFullName() const override { return TypeFullName; }

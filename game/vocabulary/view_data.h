@@ -22,8 +22,8 @@ class ViewData {
 public:
     ViewData() = default;
     template <class... Values>
-        requires(sizeof...(Values) > 0 && !(sizeof...(Values) == 1 && (std::is_same_v<std::decay_t<Values>, ViewData> && ...)))
-    explicit ViewData(Values&&... values) {
+    requires(sizeof...(Values) > 0 && !(sizeof...(Values) == 1 && (std::is_same_v<std::decay_t<Values>, ViewData> &&
+                                                                   ...))) explicit ViewData(Values&&... values) {
         (Add(std::forward<Values>(values)), ...);
     }
 

@@ -10,17 +10,17 @@ namespace World {
 
 void BackgroundController::Awake() {
     Platform::Ref<BackgroundController> self(this);
-    _changed =
-        ::Architecture::Signals::SignalRegistry::Get<::Architecture::Signals::OnChangedBackground>().AddListener(
-            [self](const std::shared_ptr<Definitions::DecorationDefinition>& background) {
-                if (self) self->ChangeBackground(background);
-            });
+    _changed = ::Architecture::Signals::SignalRegistry::Get<::Architecture::Signals::OnChangedBackground>().AddListener(
+        [self](const std::shared_ptr<Definitions::DecorationDefinition>& background) {
+            if (self) self->ChangeBackground(background);
+        });
     auto* world = ::Architecture::Engine::Interface()->GetSystem<WorldManager>();
     const auto shown = world->CurrentBackground ? world->CurrentBackground : Default;
     if (shown) Show(*shown);
     _cam = Platform::Camera::Main();
     _startpos = GetTransform().Position().x;
-    if (shown && !shown->ParticleEffectPrefab.empty()) _currentParticleEffect = SpawnEffect(shown->ParticleEffectPrefab);
+    if (shown && !shown->ParticleEffectPrefab.empty())
+        _currentParticleEffect = SpawnEffect(shown->ParticleEffectPrefab);
 }
 
 void BackgroundController::Show(const Definitions::DecorationDefinition& background) {
@@ -45,11 +45,13 @@ Platform::GameObject* BackgroundController::SpawnEffect(const std::string& key) 
 void BackgroundController::ChangeBackground(const std::shared_ptr<Definitions::DecorationDefinition>& background) {
     if (!background) return;
     Show(*background);
-    if (PostProcessVolume) PostProcessVolume->Profile = background->ProcessProfile.empty() ? Fallback : background->ProcessProfile;
+    if (PostProcessVolume)
+        PostProcessVolume->Profile = background->ProcessProfile.empty() ? Fallback : background->ProcessProfile;
     // The effect always follows the background: fireflies do not stay behind on a plain one.
     if (auto* current = _currentParticleEffect.Get()) Platform::Destroy(current);
     _currentParticleEffect = nullptr;
-    if (!background->ParticleEffectPrefab.empty()) _currentParticleEffect = SpawnEffect(background->ParticleEffectPrefab);
+    if (!background->ParticleEffectPrefab.empty())
+        _currentParticleEffect = SpawnEffect(background->ParticleEffectPrefab);
 }
 
 void BackgroundController::Update() {

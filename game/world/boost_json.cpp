@@ -6,8 +6,8 @@
 
 #include "game/common/debug_log.h"
 #include "game/definitions/stat_adjuster_json.h"
-#include "platform/persistence/utc_time_json.h"
 #include "platform/persistence/record_fields.h"
+#include "platform/persistence/utc_time_json.h"
 
 namespace World {
 
@@ -33,7 +33,8 @@ std::vector<std::shared_ptr<Boost>> BoostsFromJson(const Platform::Json& json) {
         try {
             int source = -1;
             Platform::RecordFields::Read(entry, "Source", source, "Boost");
-            if (source != 0 && source != 1) throw std::invalid_argument("unknown boost source " + std::to_string(source));
+            if (source != 0 && source != 1)
+                throw std::invalid_argument("unknown boost source " + std::to_string(source));
             auto boost = std::make_shared<Boost>();
             boost->StatBoost = Statistics::StatAdjusterJson::Read(entry.at("StatBoost"));
             if (!boost->StatBoost) throw std::invalid_argument("a boost without a bonus");

@@ -78,8 +78,7 @@ GridCell BuildController::ProposedCell(const Definitions::StructureDefinition& d
     } else if (const auto* decoration = AsDecoration(&definition)) {
         if (decoration->Layer == Definitions::DecorationLayer::Structure)
             found = Manager().FirstFreeStructureDecorationSlot();
-        else if (decoration->Layer == Definitions::DecorationLayer::Rug)
-            found = Manager().FirstFreeRugSlot();
+        else if (decoration->Layer == Definitions::DecorationLayer::Rug) found = Manager().FirstFreeRugSlot();
     }
     return found.value_or(GridCell{0, 0, 0});
 }
@@ -145,8 +144,8 @@ void BuildController::ConfirmBuild() {
     // The player is told why, and stays in build mode to pick another cell or cancel.
     const bool cellFree = Manager().CanBuildAt(_targetTile, _definition.get());
     if (!Manager().TryBuild(_targetTile, _definition, Wallet())) {
-        ::Architecture::Extensions::DebugLog::LogWarning<BuildController>(
-            "Cannot build " + _definition->DisplayName + " on " + _targetTile.ToString());
+        ::Architecture::Extensions::DebugLog::LogWarning<BuildController>("Cannot build " + _definition->DisplayName +
+                                                                          " on " + _targetTile.ToString());
         ::Architecture::PlayerPort::Get().Tell(cellFree ? CANNOT_AFFORD : CELL_TAKEN);
         return;
     }
@@ -181,8 +180,9 @@ void BuildController::EnterTutorialBuildMode() {
     IsActive = false;
     if (TapHandler) TapHandler->IsActive = false;
     if (DragHandler) DragHandler->IsActive = false;
-    auto station = ::Architecture::Core::DefinitionLibrary::instance()
-                       ->GetDefinitionByName<Definitions::StationDefinition>(TUTORIAL_STATION);
+    auto station =
+        ::Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
+            TUTORIAL_STATION);
     _definition = station;
     MakeGhost(station ? station->WorldObject : std::string());
     SelectTargetTile(TUTORIAL_CELL);
@@ -190,8 +190,9 @@ void BuildController::EnterTutorialBuildMode() {
 }
 
 void BuildController::ExitTutorialBuildMode() {
-    auto station = ::Architecture::Core::DefinitionLibrary::instance()
-                       ->GetDefinitionByName<Definitions::StationDefinition>(TUTORIAL_STATION);
+    auto station =
+        ::Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
+            TUTORIAL_STATION);
     if (station && Manager().BuildStation(_targetTile, station)) {
         Platform::AudioManager::Play("stomp");
         Wallet().DeductResource(::Inventory::ResourceType::Currency, station->GoldUnlockCost,
@@ -202,7 +203,8 @@ void BuildController::ExitTutorialBuildMode() {
 }
 
 void BuildController::OpenDecorationBuildMenu() {
-    ::Architecture::PlayerPort::Get().OpenScreen(ScreenManager::ScreenNames::DECORATION_BUILD, ScreenManager::ViewData());
+    ::Architecture::PlayerPort::Get().OpenScreen(ScreenManager::ScreenNames::DECORATION_BUILD,
+                                                 ScreenManager::ViewData());
 }
 
 }  // namespace World

@@ -120,14 +120,17 @@ const ChallengeList& ChallengeManager::RefreshDailyTasks() {
         if (IsOffered(*definition)) pool.push_back(definition);
     const int count = Architecture::Core::RemoteConfig::Globals.DailyChallengeCount;
     for (int i = 0; i < count; ++i)
-        if (!pool.empty()) DailyChallenges.push_back(std::make_shared<Challenge>(Architecture::Extensions::CollectionExtension::RandomItemRemove(pool)));
+        if (!pool.empty())
+            DailyChallenges.push_back(
+                std::make_shared<Challenge>(Architecture::Extensions::CollectionExtension::RandomItemRemove(pool)));
     ResetTime = Architecture::Core::TimeManager::LocalTime() + ONE_DAY;
     return DailyChallenges;
 }
 
 const ChallengeList& ChallengeManager::DefaultChallenges() {
     DailyChallenges = ChallengeList{};
-    auto settings = Definitions::Refs::ByName<Definitions::WorkshopDefinition>(Definitions::WorkshopDefinition::ASSET_NAME);
+    auto settings =
+        Definitions::Refs::ByName<Definitions::WorkshopDefinition>(Definitions::WorkshopDefinition::ASSET_NAME);
     if (!settings || settings->NewGameDailyChallenges.empty()) return RefreshDailyTasks();
     auto remaining = settings->NewGameDailyChallenges;
     while (!remaining.empty()) {
@@ -160,7 +163,9 @@ void ChallengeManager::OnSecondTick() {
 
 void ChallengeManager::OnMinuteTick() {}
 
-std::string ChallengeManager::Key(const char* name) const { return Architecture::Core::Helper::GetSaveKey(*this, name); }
+std::string ChallengeManager::Key(const char* name) const {
+    return Architecture::Core::Helper::GetSaveKey(*this, name);
+}
 
 void ChallengeManager::Save(const Platform::SaveFileSettings& settings) {
     using Platform::SaveSerializer;
@@ -177,9 +182,11 @@ void ChallengeManager::Load(const Platform::SaveFileSettings& settings) {
         DailyChallenges = ChallengesFromJson<Definitions::DailyChallengeDefinition>(*json, Key("DailyChallenges"));
     InitialisePermanentChallenges();
     if (auto json = SaveSerializer::LoadJson(Key("PermanentChallenges"), settings))
-        PermanentChallenges = ChallengesFromJson<Definitions::PermanentChallengeDefinition>(*json, Key("PermanentChallenges"));
+        PermanentChallenges =
+            ChallengesFromJson<Definitions::PermanentChallengeDefinition>(*json, Key("PermanentChallenges"));
     ResetTime = Architecture::Core::TimeManager::WithinOneInterval(
-        Definitions::Refs::LoadTime(Key("ChallengeResetTime"), Architecture::Core::TimeManager::LocalTime() + ONE_DAY, settings),
+        Definitions::Refs::LoadTime(Key("ChallengeResetTime"), Architecture::Core::TimeManager::LocalTime() + ONE_DAY,
+                                    settings),
         ONE_DAY);
 }
 

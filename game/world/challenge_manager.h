@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "game/architecture/a_system.h"
-#include "game/vocabulary/i_persistent.h"
 #include "game/architecture/signals/signal.h"
-#include "game/vocabulary/i_tick.h"
 #include "game/definitions/challenge_definition.h"
 #include "game/definitions/daily_challenge_definition.h"
 #include "game/definitions/permanent_challenge_definition.h"
 #include "game/definitions/station_definition.h"
-#include "game/world/challenge.h"
+#include "game/vocabulary/i_persistent.h"
+#include "game/vocabulary/i_tick.h"
 #include "game/vocabulary/tracked_game_stat.h"
+#include "game/world/challenge.h"
 #include "platform/core/clock.h"
 
 namespace World {
@@ -21,7 +21,9 @@ namespace World {
 using ChallengeList = std::vector<std::shared_ptr<Challenge>>;
 
 // The daily list, replaced every day, and the permanent list; counts game events for both.
-class ChallengeManager : public ::Architecture::ASystem, public ::Architecture::IPersistent, public ::Architecture::ITick {
+class ChallengeManager : public ::Architecture::ASystem,
+                         public ::Architecture::IPersistent,
+                         public ::Architecture::ITick {
 public:
     IDLE_TYPE_NAME("World.ChallengeManager")
 

@@ -22,9 +22,9 @@
 #include "game/definitions/trait_definition.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/recipe_manager.h"
-#include "game/vocabulary/view_data.h"
 #include "game/vocabulary/player_port.h"
 #include "game/vocabulary/screen_names.h"
+#include "game/vocabulary/view_data.h"
 #include "game/world/global_boost_incentive_controller.h"
 #include "game/world/workshop.h"
 #include "platform/assets/asset_loader.h"
@@ -80,9 +80,7 @@ Platform::Task<void> LoadAndReplay() {
 
 }  // namespace
 
-::Architecture::IArchitecture* Cheats::GetArchitecture() const {
-    return ::Architecture::Engine::Interface();
-}
+::Architecture::IArchitecture* Cheats::GetArchitecture() const { return ::Architecture::Engine::Interface(); }
 
 void Cheats::RegisterCheats() {
     auto& console = Platform::DevConsole::Instance();
@@ -99,9 +97,9 @@ void Cheats::RegisterCheats() {
     };
     plain("AddTestCreature", "Creates a new random creature", &Cheats::AddTestCreature);
     plain("CompleteRecipes", "Completes all active recipes", &Cheats::CompleteRecipes);
-    console.Register("AddCreatureWithTrait", "Creates a new creature with a trait",
-                     std::function<void(const std::string&)>(
-                         [](const std::string& name) { Cheats().AddCreatureWithTrait(name); }));
+    console.Register(
+        "AddCreatureWithTrait", "Creates a new creature with a trait",
+        std::function<void(const std::string&)>([](const std::string& name) { Cheats().AddCreatureWithTrait(name); }));
     plain("UnlockAllCosmetics", "Unlocks all cosmetics", &Cheats::UnlockAllCosmetics);
     plain("UnlockAllCreatures", "Unlocks All Creatures", &Cheats::UnlockAllCreatures);
     plain("UnlockRandomCreature", "Unlocks a random Creatures", &Cheats::UnlockRandomCreature);
@@ -114,8 +112,9 @@ void Cheats::RegisterCheats() {
     plain("Save", "Force a save", &Cheats::ForceSave);
     plain("Load", "Force a load", &Cheats::ForceLoad);
     plain("ForceGlobalBoost", "Force a global boost", &Cheats::ForceGlobalBoost);
-    integer("ForceFrameRate", "Force a framerate", &Cheats::ForceFramerate,
-            [] { return std::pair{1, MAX_FRAME_RATE}; });
+    integer("ForceFrameRate", "Force a framerate", &Cheats::ForceFramerate, [] {
+        return std::pair{1, MAX_FRAME_RATE};
+    });
 }
 
 void Cheats::AddTestCreature() {
@@ -154,7 +153,8 @@ void Cheats::UnlockAllCreatures() {
 void Cheats::UnlockRandomCreature() {
     const auto creature = Creatures::CreatureFactory::CreateNew(nullptr, nullptr);
     AddToRoster(creature);
-    if (!::Architecture::PlayerPort::Get().OpenScreen(ScreenManager::ScreenNames::CREATURE_REVEAL, ScreenManager::ViewData(creature)))
+    if (!::Architecture::PlayerPort::Get().OpenScreen(ScreenManager::ScreenNames::CREATURE_REVEAL,
+                                                      ScreenManager::ViewData(creature)))
         DebugLog::LogWarning("No creature reveal popup to show the new creature.");
 }
 
@@ -165,7 +165,8 @@ namespace {
 int FirstTotalShowing(const Creatures::Xp& xp, int level) {
     constexpr int MOST_STEPS = 4096;
     int total = xp.GetXpRequirementForLevel(level);
-    for (int step = 0; step < MOST_STEPS && total < std::numeric_limits<int>::max() && xp.LevelWithXp(total) < level; ++step)
+    for (int step = 0; step < MOST_STEPS && total < std::numeric_limits<int>::max() && xp.LevelWithXp(total) < level;
+         ++step)
         ++total;
     return total;
 }
@@ -201,9 +202,7 @@ void Cheats::ForceSave() {
     if (!saves.Save()) Fail("the save system refused the save");
 }
 
-void Cheats::ForceLoad() {
-    LoadAndReplay().Forget("forced load");
-}
+void Cheats::ForceLoad() { LoadAndReplay().Forget("forced load"); }
 
 void Cheats::ForceGlobalBoost() {
     // The controller lives in the main scene; before it is loaded there is nothing to do.
@@ -228,7 +227,8 @@ void Cheats::ForceFramerate(int framesPerSecond) {
 void Cheats::AddRandomCreature() {
     const auto species = Library().GetAll<Definitions::CreatureDefinition>();
     if (species.empty()) return;
-    AddToRoster(Creatures::CreatureFactory::CreateNew(::Architecture::Extensions::CollectionExtension::RandomItem(species), nullptr));
+    AddToRoster(Creatures::CreatureFactory::CreateNew(
+        ::Architecture::Extensions::CollectionExtension::RandomItem(species), nullptr));
 }
 
 }  // namespace World

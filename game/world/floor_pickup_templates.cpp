@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <string>
 #include <iterator>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -30,7 +30,8 @@ std::vector<FloorPickupTemplate> FloorPickupTemplates::Load() {
         const auto& fields = *it;
         if (auto type = fields.find("Type"); type != fields.end() && type->is_number_integer())
             entry.Type = type->get<long long>() < -1000 || type->get<long long>() > 1000 ? 0 : type->get<int>();
-        if (auto ad = fields.find("IsAdRewarded"); ad != fields.end() && ad->is_boolean()) entry.IsAdRewarded = ad->get<bool>();
+        if (auto ad = fields.find("IsAdRewarded"); ad != fields.end() && ad->is_boolean())
+            entry.IsAdRewarded = ad->get<bool>();
         if (auto sprite = fields.find("Sprite"); sprite != fields.end() && sprite->is_string())
             entry.Sprite = sprite->get<std::string>();
         templates.push_back(entry);

@@ -88,7 +88,8 @@ Platform::Routine GlobalBoostIncentiveController::CheckForNewBoost() {
         if (workshop->MinutesSinceLastGlobalIncentiveBoost > settings.MaxTimeWithoutBoost) {
             GenerateNewBoost();
             placed = true;
-        } else if (Helper::RollChance(settings.PercentageChancePerMinuteForBoostOpportunity + _rollChanceCompensation)) {
+        } else if (Helper::RollChance(settings.PercentageChancePerMinuteForBoostOpportunity +
+                                      _rollChanceCompensation)) {
             GenerateNewBoost();
             placed = true;
         }
@@ -105,7 +106,8 @@ std::shared_ptr<Definitions::GlobalBoostDefinition> GlobalBoostIncentiveControll
     std::vector<std::shared_ptr<Definitions::GlobalBoostDefinition>> candidates;
     auto* worldManager = const_cast<GlobalBoostIncentiveController*>(this)->GetWorldManager();
     for (const auto& boost : _boosts)
-        if (boost->RequiresStation && worldManager && worldManager->HasStructureWithDefinition(boost->RequiresStation.get()))
+        if (boost->RequiresStation && worldManager &&
+            worldManager->HasStructureWithDefinition(boost->RequiresStation.get()))
             candidates.push_back(boost);
     for (const auto& boost : _boosts)
         if (!boost->RequiresStation) candidates.push_back(boost);

@@ -20,7 +20,9 @@ namespace World::WorkshopBoosts {
 using Architecture::Core::Helper;
 using Architecture::Core::RemoteConfig;
 
-::Architecture::IArchitecture* GlobalPickupController::GetArchitecture() const { return ::Architecture::Engine::Interface(); }
+::Architecture::IArchitecture* GlobalPickupController::GetArchitecture() const {
+    return ::Architecture::Engine::Interface();
+}
 
 Workshop* GlobalPickupController::GetWorkshop() {
     if (!_workshop) _workshop = ::Architecture::SystemExtensions::GetSystem<Workshop>(*this);
@@ -52,7 +54,8 @@ GlobalPickupController::RandomType GlobalPickupController::SelectType(int gold, 
     return RandomType::Premium;
 }
 
-Platform::GameObject* GlobalPickupController::SpawnPickup(const std::shared_ptr<const Platform::ObjectTemplate>& pickupTemplate) {
+Platform::GameObject* GlobalPickupController::SpawnPickup(
+    const std::shared_ptr<const Platform::ObjectTemplate>& pickupTemplate) {
     if (!pickupTemplate) return nullptr;
     auto* worldManager = GetWorldManager();
     const auto freeCell = worldManager ? worldManager->GetRandomFreeSlotPosition() : std::nullopt;
@@ -83,17 +86,19 @@ Platform::GameObject* GlobalPickupController::PlaceNext() {
     const auto& settings = RemoteConfig::PickupSettings;
     Workshop* workshop = GetWorkshop();
     if (!workshop) return nullptr;
-    switch (SelectType(settings.GlobalPickupGoldChance, settings.GlobalPickupSeedChance, settings.GlobalPickupPremiumChance)) {
+    switch (SelectType(settings.GlobalPickupGoldChance, settings.GlobalPickupSeedChance,
+                       settings.GlobalPickupPremiumChance)) {
         case RandomType::Gold: {
             auto* pickup = SpawnPickup(GoldPrefab);
             Platform::AudioManager::Play("coins");
             return pickup;
         }
         case RandomType::Seed:
-            return PlaceCounted(workshop->TotalSeedPickupsToday, settings.GlobalPickupMaxSeedsPerDay, SeedPrefab, SeedAdPrefab);
+            return PlaceCounted(workshop->TotalSeedPickupsToday, settings.GlobalPickupMaxSeedsPerDay, SeedPrefab,
+                                SeedAdPrefab);
         case RandomType::Premium:
-            return PlaceCounted(workshop->TotalPremiumPickupsToday, settings.GlobalPickupMaxPremiumPerDay, PremiumPrefab,
-                                PremiumAdPrefab);
+            return PlaceCounted(workshop->TotalPremiumPickupsToday, settings.GlobalPickupMaxPremiumPerDay,
+                                PremiumPrefab, PremiumAdPrefab);
     }
     return nullptr;
 }

@@ -51,7 +51,8 @@ protected:
     void Start() override;
 
 private:
-    Platform::GameObject* PlaceCounted(int& counter, int maximum, const std::shared_ptr<const Platform::ObjectTemplate>& plain,
+    Platform::GameObject* PlaceCounted(int& counter, int maximum,
+                                       const std::shared_ptr<const Platform::ObjectTemplate>& plain,
                                        const std::shared_ptr<const Platform::ObjectTemplate>& ad);
     Workshop* GetWorkshop();
     WorldManager* GetWorldManager();

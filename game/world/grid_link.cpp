@@ -38,10 +38,10 @@ void GridLink::OnEnable() {
             if (auto* link = self.Get()) (link->*handler)(args...);
         };
     };
-    _subscriptions.push_back(SignalRegistry::Get<Signals::OnGridSlotStationChanged>().AddListener(
-        guard(&GridLink::OnStationChanged)));
-    _subscriptions.push_back(SignalRegistry::Get<Signals::OnGridSlotDecorationChanged>().AddListener(
-        guard(&GridLink::OnDecorationChanged)));
+    _subscriptions.push_back(
+        SignalRegistry::Get<Signals::OnGridSlotStationChanged>().AddListener(guard(&GridLink::OnStationChanged)));
+    _subscriptions.push_back(
+        SignalRegistry::Get<Signals::OnGridSlotDecorationChanged>().AddListener(guard(&GridLink::OnDecorationChanged)));
     _subscriptions.push_back(
         SignalRegistry::Get<Signals::OnGridSlotRugMoved>().AddListener(guard(&GridLink::OnRugMoved)));
     _subscriptions.push_back(
@@ -50,8 +50,8 @@ void GridLink::OnEnable() {
         SignalRegistry::Get<Signals::OnGridSlotDecorationMoved>().AddListener(guard(&GridLink::OnDecorationMoved)));
     _subscriptions.push_back(
         SignalRegistry::Get<Signals::OnGridSlotRugRemoved>().AddListener(guard(&GridLink::OnRugRemoved)));
-    _subscriptions.push_back(SignalRegistry::Get<Signals::OnGridSlotDecorationRemoved>().AddListener(
-        guard(&GridLink::OnDecorationRemoved)));
+    _subscriptions.push_back(
+        SignalRegistry::Get<Signals::OnGridSlotDecorationRemoved>().AddListener(guard(&GridLink::OnDecorationRemoved)));
 }
 
 void GridLink::Start() {

@@ -9,9 +9,9 @@
 #include "game/architecture/remote_config/remote_config.h"
 #include "game/common/debug_log.h"
 #include "game/common/helper.h"
-#include "game/vocabulary/view_data.h"
 #include "game/vocabulary/player_port.h"
 #include "game/vocabulary/screen_names.h"
+#include "game/vocabulary/view_data.h"
 #include "game/world/workshop.h"
 #include "platform/core/clock.h"
 
@@ -59,7 +59,8 @@ int OfflineManager::CheckOfflineEarnings() {
     if (minutes <= settings.MinAwayTimeInMinutes) return 0;
     const int m = static_cast<int>(minutes);
     const int gold = workshop->GetBaseOfflineEarnings(m);
-    ::Architecture::Extensions::DebugLog::Log<OfflineManager>(fmt::format("Offline for {0}, earning {1} gold", m, gold));
+    ::Architecture::Extensions::DebugLog::Log<OfflineManager>(
+        fmt::format("Offline for {0}, earning {1} gold", m, gold));
     if (gold < MIN_OFFERED_GOLD) return 0;
     ::Architecture::PlayerPort::Get().OpenScreen(ScreenManager::ScreenNames::IDLE_GOLD, ScreenManager::ViewData(gold));
     return gold;

@@ -89,7 +89,8 @@ float Station::GetTotalCraftTime(int /*level*/) const {
     float t = TargetDefinition->ItemProductBaseCraftTime;
     if (auto creature = GetCreature()) {
         const float c = creature->GetStatistic(statistics);
-        const float r = creature->Definition ? Workshop()->GetRaceRelatedProductionGlobalBoost(creature->Definition->Race) : 0.0f;
+        const float r =
+            creature->Definition ? Workshop()->GetRaceRelatedProductionGlobalBoost(creature->Definition->Race) : 0.0f;
         t = Reduce(t, c);
         t = Reduce(t, r);
     }
@@ -111,7 +112,8 @@ int Station::GetSellPriceForLevel(int level) const {
         if (auto creature = GetCreature()) {
             const float s = creature->GetStatistic(statistics);
             if (s > 0) p = Increase(p, s);
-            const float b = creature->Definition ? Workshop()->GetRaceRelatedPriceIncreaseBoost(creature->Definition->Race) : 0.0f;
+            const float b =
+                creature->Definition ? Workshop()->GetRaceRelatedPriceIncreaseBoost(creature->Definition->Race) : 0.0f;
             p = Increase(p, b);
         }
     }
@@ -127,7 +129,8 @@ int Station::NextLevelSellPrice() const {
 }
 
 int Station::EarningsPerMinute(int level) const {
-    return NumberExtensions::ToRoundedInt(60.0f / GetTotalCraftTime(level) * static_cast<float>(GetSellPriceForLevel(level)));
+    return NumberExtensions::ToRoundedInt(60.0f / GetTotalCraftTime(level) *
+                                          static_cast<float>(GetSellPriceForLevel(level)));
 }
 
 float Station::GetTotalXpTime() const {
@@ -162,7 +165,9 @@ float Station::GetGlobalStatistic() const {
     return a;
 }
 
-int Station::RawUpgradeCost() const { return TargetDefinition ? TargetDefinition->GetUpgradeCostsForLevel(CurrentLevel) : 0; }
+int Station::RawUpgradeCost() const {
+    return TargetDefinition ? TargetDefinition->GetUpgradeCostsForLevel(CurrentLevel) : 0;
+}
 
 std::map<Inventory::ResourceType, int> Station::GetAdjustedUpgradeCosts() const {
     return {{Inventory::ResourceType::Currency, RawUpgradeCost()}};
@@ -245,7 +250,8 @@ Platform::Routine Station::XpRoutine(std::weak_ptr<Station> weak) {
             if (!self) co_return;
             if (auto* worldStation = self->GetWorldStation()) worldStation->SpawnUIParticle(self->GetXpPerInterval());
         }
-        co_await Platform::WaitForSeconds(::Architecture::Core::RemoteConfig::WorkshopSettings.XpPopupLifetimeInSeconds);
+        co_await Platform::WaitForSeconds(
+            ::Architecture::Core::RemoteConfig::WorkshopSettings.XpPopupLifetimeInSeconds);
     }
 }
 

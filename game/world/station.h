@@ -34,8 +34,8 @@ public:
     static constexpr float MIN_INTERVAL_SECONDS = 1.0f;
 
     Station() = default;
-    explicit Station(std::shared_ptr<Definitions::StationDefinition> definition) :
-        TargetDefinition(std::move(definition)) {}
+    explicit Station(std::shared_ptr<Definitions::StationDefinition> definition)
+        : TargetDefinition(std::move(definition)) {}
     ~Station() override;
     Station(const Station&) = delete;
     Station& operator=(const Station&) = delete;

@@ -7,7 +7,8 @@
 namespace World {
 
 std::optional<Platform::Vector2> TapRecogniser::Update(float maxTapTime, float maxTapMovement) {
-    if (::Architecture::Core::Helper::IsPointerOverUIObject() || Platform::Input::TouchCount() == 0) return std::nullopt;
+    if (::Architecture::Core::Helper::IsPointerOverUIObject() || Platform::Input::TouchCount() == 0)
+        return std::nullopt;
     const Platform::Touch touch = Platform::Input::GetTouch(0);
     const double now = Platform::Runtime::Current().Time();
     if (touch.Phase == Platform::TouchPhase::Began) {

@@ -34,10 +34,11 @@ constexpr auto ONE_DAY = std::chrono::hours(24);
 // The game's running time: unlike the device clock it never goes back.
 double RunningTime() { return Platform::Runtime::Current().Time(); }
 
-
 void LogLine(const std::string& text) { Architecture::Extensions::DebugLog::Log(text); }
 
-std::string DateText(const Platform::LocalDateTime& d) { return fmt::format("{:04}-{:02}-{:02}", d.Year, d.Month, d.Day); }
+std::string DateText(const Platform::LocalDateTime& d) {
+    return fmt::format("{:04}-{:02}-{:02}", d.Year, d.Month, d.Day);
+}
 
 std::string DateTimeText(const Platform::LocalDateTime& d) {
     return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", d.Year, d.Month, d.Day, d.Hour, d.Minute, d.Second);
@@ -206,10 +207,11 @@ void Workshop::RemoveExpiredBoosts() {
 std::string Workshop::Key(const char* name) const { return Architecture::Core::Helper::GetSaveKey(*this, name); }
 
 void Workshop::Save(const Platform::SaveFileSettings& settings) {
-    using Platform::SaveSerializer;
-    using Definitions::Refs::ToIds;
     using Definitions::Refs::TimeToJson;
-    LogLine(fmt::format("Saving counters - Premiums: {0}, Seeds: {1}", TotalPremiumPickupsToday, TotalSeedPickupsToday));
+    using Definitions::Refs::ToIds;
+    using Platform::SaveSerializer;
+    LogLine(
+        fmt::format("Saving counters - Premiums: {0}, Seeds: {1}", TotalPremiumPickupsToday, TotalSeedPickupsToday));
     // A boost is saved with what is really left of it, also after the device clock was set back.
     const auto now = Architecture::Core::TimeManager::LocalTime();
     for (const auto& boost : _activeBoosts) boost->ExpiryTime = now + boost->Remaining(now, RunningTime());
@@ -234,9 +236,9 @@ void Workshop::Save(const Platform::SaveFileSettings& settings) {
 }
 
 void Workshop::Load(const Platform::SaveFileSettings& settings) {
-    using Platform::SaveSerializer;
     using Definitions::Refs::FromIds;
     using Definitions::Refs::LoadTime;
+    using Platform::SaveSerializer;
     const auto reference = Architecture::Core::TimeManager::LastValidatedServerTime();
 
     LookUpSettings();
@@ -245,12 +247,14 @@ void Workshop::Load(const Platform::SaveFileSettings& settings) {
     HasCompletedTutorial = SaveSerializer::Load(Key("HasCompletedTutorial"), false, settings);
     _activeBoosts.clear();
     if (auto json = SaveSerializer::LoadJson(Key("ActiveBoosts"), settings)) _activeBoosts = BoostsFromJson(*json);
-    for (const auto& boost : _activeBoosts) boost->StartTimer(Architecture::Core::TimeManager::LocalTime(), RunningTime());
+    for (const auto& boost : _activeBoosts)
+        boost->StartTimer(Architecture::Core::TimeManager::LocalTime(), RunningTime());
 
     // Each list's default is a fresh roll made just before its read.
     RefreshSaleItems();
     if (auto json = SaveSerializer::LoadJson(Key("ShopSaleItems"), settings))
-        _shopSaleItems = FromIds<Definitions::DecorationDefinition, Definitions::CoreDefinition>(*json, Key("ShopSaleItems"));
+        _shopSaleItems =
+            FromIds<Definitions::DecorationDefinition, Definitions::CoreDefinition>(*json, Key("ShopSaleItems"));
     RefreshEquipmentShop();
     if (auto json = SaveSerializer::LoadJson(Key("EquipmentSaleItems"), settings))
         _equipmentSaleItems = FromIds<Definitions::EquipmentDefinition>(*json, Key("EquipmentSaleItems"));
@@ -268,8 +272,8 @@ void Workshop::Load(const Platform::SaveFileSettings& settings) {
     ShopRestockTime = LoadTime(Key("ShopResetTime"), reference + ONE_DAY, settings);
     Xp = NewXp();
     if (auto json = SaveSerializer::LoadJson(Key("XP"), settings)) Creatures::XpFromJson(*json, *Xp);
-    MinutesSinceLastGlobalIncentiveBoost = SaveSerializer::Load(
-        Key("MinutesSinceLastGlobalIncentiveBoost"), MinutesSinceLastGlobalIncentiveBoost, settings);
+    MinutesSinceLastGlobalIncentiveBoost = SaveSerializer::Load(Key("MinutesSinceLastGlobalIncentiveBoost"),
+                                                                MinutesSinceLastGlobalIncentiveBoost, settings);
     TotalPremiumPickupsToday = SaveSerializer::Load(Key("TotalPremiumPickupsToday"), 0, settings);
     TotalSeedPickupsToday = SaveSerializer::Load(Key("TotalSeedPickupsToday"), 0, settings);
     _usedRedeems = SaveSerializer::Load(Key("UsedRedeems"), std::vector<std::string>{}, settings);
@@ -281,7 +285,8 @@ void Workshop::Load(const Platform::SaveFileSettings& settings) {
     AttachLevelHandler();
 
     RemoveExpiredBoosts();
-    for (const auto& boost : _activeBoosts) Architecture::Signals::SignalRegistry::Get<Architecture::Signals::OnBoostAdded>().Dispatch(boost);
+    for (const auto& boost : _activeBoosts)
+        Architecture::Signals::SignalRegistry::Get<Architecture::Signals::OnBoostAdded>().Dispatch(boost);
 
     HandleShopRefresh(true);
     HandleTreasureChestRefresh();
@@ -294,12 +299,13 @@ void Workshop::AfterLoad() {
     auto* world = architecture ? architecture->GetSystem<WorldManager>() : nullptr;
     auto* roster = architecture ? architecture->GetSystem<Creatures::CreatureManager>() : nullptr;
     // Nothing is saved during the tutorial: a save that holds progress comes from a player past it.
-    const bool progressed = CurrentLevel() > 1 || (world && world->StructureCount() > 0) ||
-                            (roster && roster->TotalCreatureCount() > 0);
+    const bool progressed =
+        CurrentLevel() > 1 || (world && world->StructureCount() > 0) || (roster && roster->TotalCreatureCount() > 0);
     if (!progressed) return;
     HasCompletedTutorial = true;
     Architecture::Extensions::DebugLog::LogWarning<Workshop>(
-        "The save's tutorial flag is missing or unreadable, but the workshop has progressed: the tutorial counts as completed");
+        "The save's tutorial flag is missing or unreadable, but the workshop has progressed: the tutorial counts as "
+        "completed");
 }
 
 void Workshop::ApplyDailyCounters(const Platform::SaveFileSettings& settings) {

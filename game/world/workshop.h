@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "game/architecture/a_system.h"
-#include "game/vocabulary/i_persistent.h"
-#include "game/vocabulary/i_tick.h"
 #include "game/creatures/xp.h"
 #include "game/definitions/decoration_definition.h"
-#include "game/vocabulary/definition_enums.h"
 #include "game/definitions/equipment_definition.h"
 #include "game/definitions/statistic.h"
 #include "game/definitions/workshop_definition.h"
-#include "game/world/boost.h"
+#include "game/vocabulary/definition_enums.h"
+#include "game/vocabulary/i_persistent.h"
+#include "game/vocabulary/i_tick.h"
 #include "game/vocabulary/refresh_notifier.h"
+#include "game/world/boost.h"
 #include "platform/core/clock.h"
 #include "platform/runtime/object.h"
 

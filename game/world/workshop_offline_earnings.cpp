@@ -33,7 +33,8 @@ int Workshop::GetBaseOfflineEarnings(int minutes) {
     const int divisible = ::Architecture::Core::RemoteConfig::Globals.OfflineEarningsDivisible;
     if (divisible == 0) return 0;
     const std::int64_t gold = static_cast<std::int64_t>(minutes) * rate / divisible;
-    return static_cast<int>(std::clamp<std::int64_t>(gold, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(gold, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace World

@@ -9,12 +9,12 @@
 #include "game/common/definition_refs.h"
 #include "game/common/helper.h"
 #include "game/common/number_extensions.h"
+#include "game/creatures/creature_manager.h"
 #include "game/definitions/equipment_definition.h"
 #include "game/inventory/creature_reward.h"
 #include "game/inventory/equipment_reward.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/resource_reward.h"
-#include "game/creatures/creature_manager.h"
 #include "platform/persistence/record_fields.h"
 
 namespace World {
@@ -61,7 +61,8 @@ LevelRewardMap LevelRewardsFromJson(const Platform::Json& json) {
     for (const auto& pair : json) {
         int level = 0;
         if (!pair.is_object() || !Platform::RecordFields::Read(pair, "Key", level, "LevelRewards")) {
-            Architecture::Extensions::DebugLog::LogWarning<WorkshopRewardManager>("Dropped a reward-track level that cannot be read");
+            Architecture::Extensions::DebugLog::LogWarning<WorkshopRewardManager>(
+                "Dropped a reward-track level that cannot be read");
             Platform::LoadReport::Note();
             continue;
         }
@@ -93,7 +94,8 @@ struct WorkshopRewardManager::Pools {
 void WorkshopRewardManager::Initialise() {
     // The definition is looked up after the first refresh, which therefore leaves the track empty.
     RefreshWorkshopRewards(1);
-    _definition = Definitions::Refs::ByName<Definitions::WorkshopDefinition>(Definitions::WorkshopDefinition::ASSET_NAME);
+    _definition =
+        Definitions::Refs::ByName<Definitions::WorkshopDefinition>(Definitions::WorkshopDefinition::ASSET_NAME);
 }
 
 // The roster registers after this system, so it is looked up when a track is first drawn with it.
@@ -157,7 +159,8 @@ void WorkshopRewardManager::RefreshWorkshopRewards(int startLevel) {
         LevelRewards.Set(level, LevelRewardList{});
         auto& rewards = *LevelRewards.TryGet(level);
         if (static_cast<std::size_t>(i) >= available.size()) {
-            rewards.push_back(std::make_shared<WorkshopLevelReward>(MakeReward(WorkshopLevelAvailableReward::SmallGold, level, pools)));
+            rewards.push_back(std::make_shared<WorkshopLevelReward>(
+                MakeReward(WorkshopLevelAvailableReward::SmallGold, level, pools)));
             continue;
         }
         auto kinds = available[static_cast<std::size_t>(i)];
@@ -174,9 +177,11 @@ std::shared_ptr<Inventory::Reward> WorkshopRewardManager::MakeReward(WorkshopLev
     const auto& settings = RemoteConfig::WorkshopSettings;
     switch (kind) {
         case WorkshopLevelAvailableReward::SmallGold:
-            return Resource(ResourceType::Currency, NumberExtensions::RoundNearest(Helper::GetSmallGoldScaledReward(level)));
+            return Resource(ResourceType::Currency,
+                            NumberExtensions::RoundNearest(Helper::GetSmallGoldScaledReward(level)));
         case WorkshopLevelAvailableReward::LargeGold:
-            return Resource(ResourceType::Currency, NumberExtensions::RoundNearest(Helper::GetLargeGoldScaledReward(level)));
+            return Resource(ResourceType::Currency,
+                            NumberExtensions::RoundNearest(Helper::GetLargeGoldScaledReward(level)));
         case WorkshopLevelAvailableReward::SmallUpgrade:
             return Resource(ResourceType::UnlockCurrency, settings.WorkshopSmallSeedReward);
         case WorkshopLevelAvailableReward::LargeUpgrade:

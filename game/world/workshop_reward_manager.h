@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "game/architecture/a_system.h"
-#include "game/vocabulary/i_persistent.h"
 #include "game/definitions/creature_definition.h"
-#include "game/vocabulary/definition_enums.h"
 #include "game/definitions/workshop_definition.h"
+#include "game/vocabulary/definition_enums.h"
+#include "game/vocabulary/i_persistent.h"
 #include "game/world/workshop_level_reward.h"
 #include "platform/persistence/ordered_map.h"
 

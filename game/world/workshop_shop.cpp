@@ -21,14 +21,16 @@ namespace {
 
 template <class List>
 bool Contains(const List& list, const Definitions::CoreDefinition* definition) {
-    return std::any_of(list.begin(), list.end(), [definition](const auto& item) { return item && item->Equals(definition); });
+    return std::any_of(list.begin(), list.end(),
+                       [definition](const auto& item) { return item && item->Equals(definition); });
 }
 
 // The settings record can be written without its reader (console, tests): bound the interval here
 // too, so that a negative one cannot restock every second.
 std::chrono::hours RestockInterval() {
     const auto range = Architecture::Core::SettingRanges::Of("ShopRefreshIntervalInHours").value();
-    const double hours = std::clamp<double>(Architecture::Core::RemoteConfig::Globals.ShopRefreshIntervalInHours, range.Min, range.Max);
+    const double hours =
+        std::clamp<double>(Architecture::Core::RemoteConfig::Globals.ShopRefreshIntervalInHours, range.Min, range.Max);
     return std::chrono::hours(static_cast<int>(hours));
 }
 
@@ -52,8 +54,7 @@ const Workshop::DefinitionList& Workshop::RefreshSaleItems(const DefinitionList&
     for (int i = 0; i < slots; ++i) {
         if (!pool.empty())
             _shopSaleItems.push_back(Architecture::Extensions::CollectionExtension::RandomItemRemove(pool));
-        else if (!all.empty())
-            _shopSaleItems.push_back(Architecture::Extensions::CollectionExtension::RandomItem(all));
+        else if (!all.empty()) _shopSaleItems.push_back(Architecture::Extensions::CollectionExtension::RandomItem(all));
         // Content without any decoration leaves the sale list short.
     }
     return _shopSaleItems;
@@ -68,7 +69,8 @@ const Workshop::EquipmentList& Workshop::RefreshEquipmentShop(const DefinitionLi
     _equipmentSaleItems.clear();
     const int slots = Architecture::Core::RemoteConfig::Globals.MaxCosmeticsForSale;
     for (int i = 0; i < slots; ++i)
-        if (!pool.empty()) _equipmentSaleItems.push_back(Architecture::Extensions::CollectionExtension::RandomItemRemove(pool));
+        if (!pool.empty())
+            _equipmentSaleItems.push_back(Architecture::Extensions::CollectionExtension::RandomItemRemove(pool));
     return _equipmentSaleItems;
 }
 
@@ -93,7 +95,8 @@ const Workshop::DecorationList& Workshop::RefreshDecorationShop(const Definition
         DecorationList notListed;
         for (const auto& decoration : purchasable)
             if (!Contains(_decorationSaleItems, decoration.get())) notListed.push_back(decoration);
-        if (auto pick = Architecture::Extensions::CollectionExtension::GetRandomElement(notListed)) _decorationSaleItems.push_back(pick);
+        if (auto pick = Architecture::Extensions::CollectionExtension::GetRandomElement(notListed))
+            _decorationSaleItems.push_back(pick);
     }
     return _decorationSaleItems;
 }
@@ -138,8 +141,7 @@ void Workshop::ScheduleRefreshNotification(bool atLoad) {
         // At load the challenge reset time is not read yet, so the loaded restock time decides.
         if (atLoad || ShopRestockTime < ChallengeManager()->ResetTime)
             _notifier->ScheduleNotification(SHOP_REFRESH_NOTIFICATION, ShopRestockTime);
-        else
-            _notifier->ScheduleNotification(CHALLENGE_REFRESH_NOTIFICATION, ChallengeManager()->ResetTime);
+        else _notifier->ScheduleNotification(CHALLENGE_REFRESH_NOTIFICATION, ChallengeManager()->ResetTime);
     } catch (const std::exception&) {
         Architecture::Extensions::DebugLog::LogError("Error attempting to set notifications for refreshes");
     }

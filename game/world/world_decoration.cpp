@@ -20,10 +20,8 @@ void WorldDecoration::OnDisable() {
 
 void WorldDecoration::OnEditCategory(Definitions::DecorationLayer layer) {
     const bool mine = layer == Definitions::DecorationLayer::None || (Definition && Definition->Layer == layer);
-    if (mine)
-        _fade.FadeIn(GetGameObject());
-    else
-        _fade.FadeOut(GetGameObject());
+    if (mine) _fade.FadeIn(GetGameObject());
+    else _fade.FadeOut(GetGameObject());
 }
 
 }  // namespace World

@@ -6,8 +6,8 @@
 #include "game/architecture/remote_config/remote_config.h"
 #include "game/common/helper.h"
 #include "game/definitions/global_boost_definition.h"
-#include "game/vocabulary/player_port.h"
 #include "game/vocabulary/confirmation_window_data.h"
+#include "game/vocabulary/player_port.h"
 #include "game/world/boost.h"
 #include "game/world/workshop.h"
 #include "platform/audio/audio_manager.h"
@@ -38,7 +38,8 @@ Platform::Routine WorldGlobalBoost::LeaveAfterTimeOnScreen() {
 }
 
 std::string WorldGlobalBoost::OfferMessage() const {
-    const std::string bonus = _worldBoost && _worldBoost->StatAdjuster ? _worldBoost->StatAdjuster->GetDisplayString() : "";
+    const std::string bonus =
+        _worldBoost && _worldBoost->StatAdjuster ? _worldBoost->StatAdjuster->GetDisplayString() : "";
     return "Do you want to watch an ad to get " + bonus + "?";
 }
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-#include "game/vocabulary/i_require_confirmation.h"
 #include "game/vocabulary/i_am_clickable.h"
+#include "game/vocabulary/i_require_confirmation.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/routine.h"

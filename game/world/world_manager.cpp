@@ -1,14 +1,14 @@
 #include "game/world/world_manager.h"
 
-#include <optional>
 #include <map>
+#include <optional>
 
-#include "game/common/helper.h"
 #include "game/architecture/signals/decoration_signals.h"
 #include "game/architecture/signals/grid_signals.h"
 #include "game/architecture/signals/signal_registry.h"
 #include "game/common/collection_extension.h"
 #include "game/common/debug_log.h"
+#include "game/common/helper.h"
 #include "game/creatures/creature_factory.h"
 #include "game/definitions/saved_reference.h"
 #include "game/inventory/inventory_manager.h"
@@ -97,7 +97,8 @@ const std::vector<std::shared_ptr<Station>>& WorldManager::StationsGivingExperie
     return _experienceStations;
 }
 
-std::shared_ptr<Station> WorldManager::GetStructureWithDefinition(const Definitions::StructureDefinition* definition) const {
+std::shared_ptr<Station> WorldManager::GetStructureWithDefinition(
+    const Definitions::StructureDefinition* definition) const {
     for (const auto& [cell, station] : _ownedStructures.Entries())
         if (station && station->TargetDefinition && SameDefinition(station->TargetDefinition.get(), definition))
             return station;
@@ -281,7 +282,7 @@ bool WorldManager::TryBuild(const GridCell& cell, const std::shared_ptr<Definiti
         placed = BuildStation(cell, station) != nullptr;
     } else if (auto decoration = std::dynamic_pointer_cast<Definitions::DecorationDefinition>(definition)) {
         placed = decoration->Layer == Definitions::DecorationLayer::Rug ? AddRug(cell, decoration)
-                                                                          : AddDecorationStructure(cell, decoration);
+                                                                        : AddDecorationStructure(cell, decoration);
     }
     if (placed) inventory.DeductResource(price, Inventory::SpendLocation::BUILD_STRUCTURE);
     return placed;
@@ -296,7 +297,8 @@ void WorldManager::SetupMap() {
     for (const auto& [cell, station] : stations)
         if (station) SignalRegistry::Get<Signals::OnGridSlotStationChanged>().Dispatch(cell, station);
     const auto rugs = _ownedRugDecorations.Entries();
-    for (const auto& [cell, rug] : rugs) SignalRegistry::Get<Signals::OnGridSlotDecorationChanged>().Dispatch(cell, rug);
+    for (const auto& [cell, rug] : rugs)
+        SignalRegistry::Get<Signals::OnGridSlotDecorationChanged>().Dispatch(cell, rug);
     const auto decorations = _ownedStructureDecorations.Entries();
     for (const auto& [cell, decoration] : decorations)
         SignalRegistry::Get<Signals::OnGridSlotDecorationChanged>().Dispatch(cell, decoration);
@@ -335,14 +337,14 @@ void ReadDecorationLayer(const std::optional<Platform::Json>& stored, GridLayer<
             continue;
         }
         auto cell = ReadCell(entry, where);
-        auto decoration =
-            Definitions::SavedReference::Read<Definitions::DecorationDefinition>(entry.value("Value", Platform::Json()), where);
+        auto decoration = Definitions::SavedReference::Read<Definitions::DecorationDefinition>(
+            entry.value("Value", Platform::Json()), where);
         if (cell && decoration) layer.TryAdd(*cell, decoration);
     }
 }
 
-WorldManager::Decoration ReadReference(const std::optional<Platform::Json>& stored, const WorldManager::Decoration& current,
-                                       const char* where) {
+WorldManager::Decoration ReadReference(const std::optional<Platform::Json>& stored,
+                                       const WorldManager::Decoration& current, const char* where) {
     if (!stored) return current;
     return Definitions::SavedReference::Read<Definitions::DecorationDefinition>(*stored, where);
 }
@@ -356,12 +358,14 @@ void WorldManager::Save(const Platform::SaveFileSettings& settings) {
             if (station) records.Add([&](SavedStation& saved) { saved.Take(cell, *station); });
     }
     Platform::SaveSerializer::SaveRecords(Key("OwnedStructures"), _savedStations, settings);
-    Platform::SaveSerializer::SaveJson(Key("OwnedRugDecorations"), DecorationLayerToJson(_ownedRugDecorations), settings);
-    Platform::SaveSerializer::SaveJson(Key("OwnedStructureDecorations"), DecorationLayerToJson(_ownedStructureDecorations),
+    Platform::SaveSerializer::SaveJson(Key("OwnedRugDecorations"), DecorationLayerToJson(_ownedRugDecorations),
                                        settings);
-    Platform::SaveSerializer::SaveJson(Key("CurrentBackground"), Definitions::SavedReference::Write(CurrentBackground.get()),
+    Platform::SaveSerializer::SaveJson(Key("OwnedStructureDecorations"),
+                                       DecorationLayerToJson(_ownedStructureDecorations), settings);
+    Platform::SaveSerializer::SaveJson(Key("CurrentBackground"),
+                                       Definitions::SavedReference::Write(CurrentBackground.get()), settings);
+    Platform::SaveSerializer::SaveJson(Key("CurrentTable"), Definitions::SavedReference::Write(CurrentTable.get()),
                                        settings);
-    Platform::SaveSerializer::SaveJson(Key("CurrentTable"), Definitions::SavedReference::Write(CurrentTable.get()), settings);
 }
 
 void WorldManager::Load(const Platform::SaveFileSettings& settings) {
@@ -401,8 +405,8 @@ void WorldManager::Load(const Platform::SaveFileSettings& settings) {
                         _ownedStructureDecorations, "WorldManager.OwnedStructureDecorations");
     CurrentBackground = ReadReference(Platform::SaveSerializer::LoadJson(Key("CurrentBackground"), settings),
                                       CurrentBackground, "WorldManager.CurrentBackground");
-    CurrentTable =
-        ReadReference(Platform::SaveSerializer::LoadJson(Key("CurrentTable"), settings), CurrentTable, "WorldManager.CurrentTable");
+    CurrentTable = ReadReference(Platform::SaveSerializer::LoadJson(Key("CurrentTable"), settings), CurrentTable,
+                                 "WorldManager.CurrentTable");
 }
 
 }  // namespace World

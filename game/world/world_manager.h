@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "game/architecture/a_system.h"
-#include "game/vocabulary/i_persistent.h"
 #include "game/definitions/decoration_definition.h"
 #include "game/definitions/item_definition.h"
 #include "game/definitions/station_definition.h"
 #include "game/vocabulary/grid_cell.h"
+#include "game/vocabulary/i_persistent.h"
 #include "game/world/grid_layer.h"
 #include "game/world/saved_station.h"
 #include "game/world/station.h"

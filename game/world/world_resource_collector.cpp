@@ -9,8 +9,8 @@
 #include "game/architecture/system_extensions.h"
 #include "game/common/helper.h"
 #include "game/inventory/inventory_manager.h"
-#include "game/vocabulary/player_port.h"
 #include "game/vocabulary/confirmation_window_data.h"
+#include "game/vocabulary/player_port.h"
 #include "game/world/workshop.h"
 #include "platform/audio/audio_manager.h"
 #include "platform/runtime/game_object.h"
@@ -22,7 +22,9 @@ using Architecture::Core::Helper;
 using Architecture::Core::RemoteConfig;
 using Inventory::ResourceType;
 
-::Architecture::IArchitecture* WorldResourceCollector::GetArchitecture() const { return ::Architecture::Engine::Interface(); }
+::Architecture::IArchitecture* WorldResourceCollector::GetArchitecture() const {
+    return ::Architecture::Engine::Interface();
+}
 
 int WorldResourceCollector::AmountFor(ResourceType type, bool isAdRewarded, int workshopLevel) {
     const auto& settings = RemoteConfig::PickupSettings;
@@ -65,7 +67,8 @@ Platform::Routine WorldResourceCollector::Leave() {
 }
 
 std::string WorldResourceCollector::OfferMessage() const {
-    return fmt::format("Do you want to watch an ad to get <sprite index=[{0}]> {1}?", static_cast<int>(Type) - 1, _amount);
+    return fmt::format("Do you want to watch an ad to get <sprite index=[{0}]> {1}?", static_cast<int>(Type) - 1,
+                       _amount);
 }
 
 void WorldResourceCollector::Click() {

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "game/architecture/i_system.h"
-#include "game/vocabulary/resource_type.h"
-#include "game/vocabulary/i_require_confirmation.h"
 #include "game/vocabulary/i_am_clickable.h"
+#include "game/vocabulary/i_require_confirmation.h"
+#include "game/vocabulary/resource_type.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/routine.h"
 

@@ -1,17 +1,17 @@
 #include "game/world/world_station.h"
 
-#include "game/architecture/signals/boost_signals.h"
 #include "game/architecture/engine.h"
+#include "game/architecture/signals/boost_signals.h"
 #include "game/architecture/signals/decoration_signals.h"
 #include "game/architecture/signals/signal_registry.h"
 #include "game/common/debug_log.h"
 #include "game/creatures/creature_manager.h"
 #include "game/creatures/world_creature.h"
 #include "game/creatures/world_creature_manager.h"
-#include "platform/audio/audio_manager.h"
 #include "game/world/station.h"
 #include "game/world/station_menu.h"
 #include "platform/assets/asset_loader.h"
+#include "platform/audio/audio_manager.h"
 #include "platform/runtime/game_object.h"
 #include "platform/world/sprite_renderer.h"
 
@@ -59,8 +59,7 @@ void WorldStation::OnDisable() {
 void WorldStation::OnEditCategory(Definitions::DecorationLayer layer) {
     if (layer == Definitions::DecorationLayer::Station || layer == Definitions::DecorationLayer::None)
         _fade.FadeIn(GetGameObject());
-    else
-        _fade.FadeOut(GetGameObject());
+    else _fade.FadeOut(GetGameObject());
 }
 
 void WorldStation::LinkStructure(const std::shared_ptr<Station>& station) {
@@ -68,17 +67,18 @@ void WorldStation::LinkStructure(const std::shared_ptr<Station>& station) {
     _creatureChanged = {};
     if (station) {
         Platform::Ref<WorldStation> self(this);
-        _creatureChanged = station->CreatureChanged.AddListener([self](const std::shared_ptr<Creatures::Creature>& creature) {
-            if (auto* worldStation = self.Get()) worldStation->OnCreatureChanged(creature);
-        });
+        _creatureChanged =
+            station->CreatureChanged.AddListener([self](const std::shared_ptr<Creatures::Creature>& creature) {
+                if (auto* worldStation = self.Get()) worldStation->OnCreatureChanged(creature);
+            });
         if (station->HasCreature()) {
             auto* roster = ::Architecture::Engine::Interface()->GetSystem<Creatures::CreatureManager>();
             auto creature = roster ? roster->GetCreatureFromGuid(station->CurrentCreatureGuid) : nullptr;
             // A saved creature that is no longer in the roster gets no figure.
             if (creature) OnCreatureChanged(creature);
             else
-                ::Architecture::Extensions::DebugLog::LogWarning<WorldStation>("No creature " + station->CurrentCreatureGuid +
-                                                                                " for the station's figure");
+                ::Architecture::Extensions::DebugLog::LogWarning<WorldStation>(
+                    "No creature " + station->CurrentCreatureGuid + " for the station's figure");
         }
     }
 }

@@ -17,8 +17,8 @@ void ZoomController::LateUpdate() {
     if (Platform::Input::TouchCount() == 2) {
         const Platform::Touch first = Platform::Input::GetTouch(0);
         const Platform::Touch second = Platform::Input::GetTouch(1);
-        const float previous = Platform::Vector2::Distance(first.Position - first.DeltaPosition,
-                                                           second.Position - second.DeltaPosition);
+        const float previous =
+            Platform::Vector2::Distance(first.Position - first.DeltaPosition, second.Position - second.DeltaPosition);
         const float current = Platform::Vector2::Distance(first.Position, second.Position);
         _targetZoom += (previous - current) * ZoomSpeed * Platform::Runtime::Current().DeltaTime();
     } else if (const float wheel = Platform::Input::ZoomDelta(); wheel != 0) {

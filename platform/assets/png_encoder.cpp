@@ -53,7 +53,8 @@ std::vector<std::uint8_t> Zlib(const std::vector<std::uint8_t>& raw) {
         out.push_back(static_cast<std::uint8_t>(size >> 8));
         out.push_back(static_cast<std::uint8_t>(~size & 0xFF));
         out.push_back(static_cast<std::uint8_t>((~size >> 8) & 0xFF));
-        out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(offset), raw.begin() + static_cast<std::ptrdiff_t>(offset + size));
+        out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(offset),
+                   raw.begin() + static_cast<std::ptrdiff_t>(offset + size));
         offset += size;
     } while (offset < raw.size());
     std::uint32_t a = 1, b = 0;

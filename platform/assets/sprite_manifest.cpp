@@ -19,8 +19,8 @@ constexpr int MAX_SIDE = 2048;
 
 std::optional<SpriteShape> ParseShape(const std::string& text) {
     static const std::map<std::string, SpriteShape> shapes = {
-        {"none", SpriteShape::None},       {"square", SpriteShape::Square},   {"rounded", SpriteShape::Rounded},
-        {"circle", SpriteShape::Circle},   {"diamond", SpriteShape::Diamond}, {"hexagon", SpriteShape::Hexagon}};
+        {"none", SpriteShape::None},     {"square", SpriteShape::Square},   {"rounded", SpriteShape::Rounded},
+        {"circle", SpriteShape::Circle}, {"diamond", SpriteShape::Diamond}, {"hexagon", SpriteShape::Hexagon}};
     auto it = shapes.find(text);
     if (it == shapes.end()) return std::nullopt;
     return it->second;
@@ -103,7 +103,9 @@ SpriteManifest SpriteManifest::Read(const std::string& spritesFolder) {
 
 void SpriteManifest::Add(const std::string& documentText, const std::string& source) {
     const Json document = JsonInput::Parse(documentText).value_or(Json());
-    auto fail = [&](const std::string& why) { Log::Write(LogLevel::Error, "Sprite manifest '" + source + "' skipped: " + why); };
+    auto fail = [&](const std::string& why) {
+        Log::Write(LogLevel::Error, "Sprite manifest '" + source + "' skipped: " + why);
+    };
     if (!document.is_object()) return fail("it must be a JSON object");
     float pixelsPerUnit = 128;
     if (auto ppu = document.find("PixelsPerUnit"); ppu != document.end()) {

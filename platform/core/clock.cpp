@@ -33,9 +33,7 @@ UtcTime Clock::UtcNow() {
     return std::chrono::time_point_cast<Milliseconds>(std::chrono::system_clock::now());
 }
 
-std::chrono::minutes Clock::LocalOffset() {
-    return OffsetOverride() ? *OffsetOverride() : SystemOffset();
-}
+std::chrono::minutes Clock::LocalOffset() { return OffsetOverride() ? *OffsetOverride() : SystemOffset(); }
 
 LocalDateTime Clock::ToLocal(UtcTime utc) {
     const auto shifted = utc + LocalOffset();
@@ -71,9 +69,8 @@ namespace {
 
 // The range the text form holds: four-digit years.
 constexpr UtcTime EARLIEST_TEXT_TIME = std::chrono::sys_days{std::chrono::year{0} / 1 / 1};
-constexpr UtcTime LATEST_TEXT_TIME =
-    std::chrono::sys_days{std::chrono::year{9999} / 12 / 31} + std::chrono::hours{23} + std::chrono::minutes{59} +
-    std::chrono::seconds{59} + Milliseconds{999};
+constexpr UtcTime LATEST_TEXT_TIME = std::chrono::sys_days{std::chrono::year{9999} / 12 / 31} + std::chrono::hours{23} +
+                                     std::chrono::minutes{59} + std::chrono::seconds{59} + Milliseconds{999};
 
 // Reads exactly `count` digits at `text`; false on anything else.
 bool ReadDigits(const char*& text, int count, int& out) {
@@ -130,8 +127,8 @@ bool Clock::TryParseIso8601(const std::string& text, UtcTime& out) {
     const std::chrono::year_month_day ymd{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(mo)},
                                           std::chrono::day{static_cast<unsigned>(d)}};
     if (!ymd.ok() || h > 23 || mi > 59 || s > 59) return false;
-    out = std::chrono::sys_days{ymd} + std::chrono::hours{h} + std::chrono::minutes{mi} +
-          std::chrono::seconds{s} + Milliseconds{ms};
+    out = std::chrono::sys_days{ymd} + std::chrono::hours{h} + std::chrono::minutes{mi} + std::chrono::seconds{s} +
+          Milliseconds{ms};
     return true;
 }
 

@@ -79,8 +79,7 @@ struct JsonObjectMap : std::vector<std::pair<Key, T>> {
     }
 
     template <class K>
-        requires(!std::is_convertible_v<K, const_iterator>)
-    size_type erase(const K& key) {
+    requires(!std::is_convertible_v<K, const_iterator>) size_type erase(const K& key) {
         auto it = find(key);
         if (it == this->end()) return 0;
         Container::erase(it);
@@ -91,7 +90,9 @@ struct JsonObjectMap : std::vector<std::pair<Key, T>> {
     iterator erase(iterator first, iterator last) { return Container::erase(first, last); }
     iterator erase(const_iterator first, const_iterator last) { return Container::erase(first, last); }
 
-    std::pair<iterator, bool> insert(value_type&& value) { return emplace(std::move(value.first), std::move(value.second)); }
+    std::pair<iterator, bool> insert(value_type&& value) {
+        return emplace(std::move(value.first), std::move(value.second));
+    }
     std::pair<iterator, bool> insert(const value_type& value) {
         auto it = find(value.first);
         if (it != this->end()) return {it, false};

@@ -21,10 +21,8 @@ inline void WriteOver(Json& slot, const std::string& text) { WriteOver(slot, std
 inline void WriteOver(Json& slot, const char* text) { WriteOver(slot, std::string_view(text)); }
 inline void WriteOver(Json& slot, Json&& value) { slot = std::move(value); }
 template <class T>
-    requires std::is_arithmetic_v<T>
-void WriteOver(Json& slot, T value) {
-    slot = value;
-}
+requires std::is_arithmetic_v<T>
+void WriteOver(Json& slot, T value) { slot = value; }
 
 // Writes an object's members in the given order over the members `target` already has. Members
 // left over from a longer record are dropped when the writer ends. A slot handed out stays valid
@@ -37,7 +35,8 @@ public:
         _members->reserve(count);
     }
     ~JsonRecordWriter() {
-        if (_members->size() > _next) _members->erase(_members->begin() + static_cast<std::ptrdiff_t>(_next), _members->end());
+        if (_members->size() > _next)
+            _members->erase(_members->begin() + static_cast<std::ptrdiff_t>(_next), _members->end());
     }
     JsonRecordWriter(const JsonRecordWriter&) = delete;
     JsonRecordWriter& operator=(const JsonRecordWriter&) = delete;

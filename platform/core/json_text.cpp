@@ -13,7 +13,7 @@ enum class CharClass : unsigned char { Plain, Escaped, BeyondAscii };
 constexpr std::array<CharClass, 256> CHAR_CLASSES = [] {
     std::array<CharClass, 256> classes{};
     for (int c = 0; c < 256; ++c)
-        classes[c] = c >= 0x80 ? CharClass::BeyondAscii
+        classes[c] = c >= 0x80                             ? CharClass::BeyondAscii
                      : (c < 0x20 || c == '"' || c == '\\') ? CharClass::Escaped
                                                            : CharClass::Plain;
     return classes;

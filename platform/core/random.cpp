@@ -34,8 +34,8 @@ int Random::Range(int lo, int hiExclusive) {
         script.Draws.pop_front();
         script.Ranges.emplace_back(lo, hiExclusive);
         if (value < lo || value >= hiExclusive)
-            throw std::logic_error("Scripted draw " + std::to_string(value) + " outside [" + std::to_string(lo) +
-                                   ", " + std::to_string(hiExclusive) + ")");
+            throw std::logic_error("Scripted draw " + std::to_string(value) + " outside [" + std::to_string(lo) + ", " +
+                                   std::to_string(hiExclusive) + ")");
         return value;
     }
     if (hiExclusive <= lo) return lo;
@@ -45,8 +45,8 @@ int Random::Range(int lo, int hiExclusive) {
 
 float Random::Range(float lo, float hi) {
     if (hi <= lo) return lo;
-    const float t = static_cast<float>(Engine()() - Engine().min()) /
-                    static_cast<float>(Engine().max() - Engine().min());
+    const float t =
+        static_cast<float>(Engine()() - Engine().min()) / static_cast<float>(Engine().max() - Engine().min());
     return lo + (hi - lo) * t;
 }
 

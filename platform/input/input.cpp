@@ -61,7 +61,8 @@ void Queue(EventKind kind, int fingerId, Vector2 position) {
 Vector2 LastQueuedPosition(int fingerId) {
     const auto& q = State().Queue;
     for (auto it = q.rbegin(); it != q.rend(); ++it)
-        if (it->FingerId == fingerId && it->Kind != EventKind::End && it->Kind != EventKind::Cancel) return it->Position;
+        if (it->FingerId == fingerId && it->Kind != EventKind::End && it->Kind != EventKind::Cancel)
+            return it->Position;
     if (Touch* t = FindTouch(fingerId)) return t->Position;
     return State().Pointer;
 }
@@ -158,7 +159,8 @@ void Input::EnsureInstalled() {
 void Input::Update(float dt) {
     InputState& s = State();
     const double now = Runtime::Current().Time();
-    std::erase_if(s.Touches, [](const Touch& t) { return t.Phase == TouchPhase::Ended || t.Phase == TouchPhase::Canceled; });
+    std::erase_if(s.Touches,
+                  [](const Touch& t) { return t.Phase == TouchPhase::Ended || t.Phase == TouchPhase::Canceled; });
     for (auto& t : s.Touches) {
         t.Phase = TouchPhase::Stationary;
         t.DeltaPosition = {};

@@ -16,8 +16,7 @@ bool WriteTemporary(IFileLayer& files, const std::string& temporary, const std::
         error = files.LastError();
         return false;
     }
-    if (!files.Write(handle, bytes.data(), bytes.size()) ||
-        (durability == Durability::Synced && !files.Sync(handle))) {
+    if (!files.Write(handle, bytes.data(), bytes.size()) || (durability == Durability::Synced && !files.Sync(handle))) {
         error = files.LastError();
         files.Close(handle);
         files.Remove(temporary);
@@ -84,8 +83,10 @@ bool ReplaceWith(IFileLayer& files, const std::string& path, const std::vector<s
     // One folder sync makes the backup link and the new file durable together. A failed one
     // leaves the new content in place and readable: only a power loss could still undo the rename.
     if (durability == Durability::Synced && !files.SyncFolder(folder))
-        Log::Write(LogLevel::Warning, "The folder of '" + path + "' could not be synced, so the save may not survive a "
-                                      "power loss: " + files.LastError());
+        Log::Write(LogLevel::Warning, "The folder of '" + path +
+                                          "' could not be synced, so the save may not survive a "
+                                          "power loss: " +
+                                          files.LastError());
     return true;
 }
 

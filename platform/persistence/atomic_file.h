@@ -19,8 +19,9 @@ public:
     // As Replace, and in the same sequence the previous file (when there is one) becomes `previousAs`,
     // by a second link to it rather than a copy. A failure to keep the previous file is logged and
     // does not stop the replace. `previousAs` lies in the same folder.
-    static bool ReplaceKeepingPrevious(IFileLayer& files, const std::string& path, const std::vector<std::uint8_t>& bytes,
-                                       const std::string& previousAs, std::string* error = nullptr);
+    static bool ReplaceKeepingPrevious(IFileLayer& files, const std::string& path,
+                                       const std::vector<std::uint8_t>& bytes, const std::string& previousAs,
+                                       std::string* error = nullptr);
     // As Replace without the syncs, for files every start writes again: after a crash the target
     // holds its previous content or the new one, whole, but the new one may not outlive a power cut.
     static bool ReplaceUnsynced(const std::string& path, const std::vector<std::uint8_t>& bytes,

@@ -45,7 +45,8 @@ std::optional<std::vector<std::uint8_t>> PosixFileLayer::ReadAll(const std::stri
     }
     // Read straight into the result, sized from the file, growing only if the file grew meanwhile.
     struct stat info {};
-    std::vector<std::uint8_t> bytes(::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0);
+    std::vector<std::uint8_t> bytes(::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size)
+                                                                                : 0);
     std::size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) bytes.resize(bytes.size() + 64 * 1024);

@@ -28,10 +28,8 @@ public:
 
     // Inserts at the end, or replaces the value in place when the key is present.
     void Set(const K& key, V value) {
-        if (auto it = Find(key); it != _items.end())
-            it->second = std::move(value);
-        else
-            _items.emplace_back(key, std::move(value));
+        if (auto it = Find(key); it != _items.end()) it->second = std::move(value);
+        else _items.emplace_back(key, std::move(value));
     }
     V& operator[](const K& key) {
         auto it = Find(key);

@@ -53,7 +53,8 @@ public:
     Json Write(const Pointer& value) const {
         if (!value) return nullptr;
         const Entry* entry = FindType(std::type_index(typeid(*value)));
-        if (!entry) throw std::invalid_argument(std::string("no saved kind is registered for type ") + typeid(*value).name());
+        if (!entry)
+            throw std::invalid_argument(std::string("no saved kind is registered for type ") + typeid(*value).name());
         Json j = Json::object();
         j["Kind"] = entry->Kind;
         j["Value"] = entry->Write(*value);

@@ -251,11 +251,8 @@ bool SaveSerializer::CacheFile(const SaveFileSettings& settings) {
     std::string error;
     switch (ReadDocument(path, document, error)) {
         case ReadResult::Read:
-        case ReadResult::Missing:
-            cache[path] = CachedDocument(std::move(document));
-            return true;
-        case ReadResult::Damaged:
-            break;
+        case ReadResult::Missing: cache[path] = CachedDocument(std::move(document)); return true;
+        case ReadResult::Damaged: break;
     }
     cache.erase(path);
     State().LastError = error;
@@ -290,7 +287,9 @@ bool SaveSerializer::IsPresent(const SaveFileSettings& settings) {
     return FileLayer::Current().IsPresent(settings.FullPath());
 }
 
-void SaveSerializer::CacheEmpty(const SaveFileSettings& settings) { State().Cache[settings.FullPath()] = CachedDocument(); }
+void SaveSerializer::CacheEmpty(const SaveFileSettings& settings) {
+    State().Cache[settings.FullPath()] = CachedDocument();
+}
 
 bool SaveSerializer::DeleteFile(const SaveFileSettings& settings) {
     const std::string path = settings.FullPath();

@@ -77,7 +77,8 @@ private:
 
     void Truncate(std::size_t count) {
         for (std::size_t i = count; i < _entries.size(); ++i) _textBytes -= _entries[i].Text.size();
-        if (count < _entries.size()) _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(count), _entries.end());
+        if (count < _entries.size())
+            _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(count), _entries.end());
     }
 
     std::vector<Entry> _entries;

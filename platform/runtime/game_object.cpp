@@ -51,10 +51,8 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(Vector3 world) {
-    if (Owner && Owner->Parent())
-        LocalPosition = Owner->Parent()->GetTransform().InverseTransformPoint(world);
-    else
-        LocalPosition = world;
+    if (Owner && Owner->Parent()) LocalPosition = Owner->Parent()->GetTransform().InverseTransformPoint(world);
+    else LocalPosition = world;
 }
 
 Vector3 Transform::LossyScale() const {

@@ -93,12 +93,24 @@ void Lifecycle::Start(Component* c) {
     Guard(c, "Start", [c] { c->Start(); });
 }
 
-void Lifecycle::Update(Component* c) { Guard(c, "Update", [c] { c->Update(); }); }
-void Lifecycle::LateUpdate(Component* c) { Guard(c, "LateUpdate", [c] { c->LateUpdate(); }); }
-void Lifecycle::FixedUpdate(Component* c) { Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); }); }
-void Lifecycle::Focus(Component* c, bool f) { Guard(c, "OnApplicationFocus", [c, f] { c->OnApplicationFocus(f); }); }
-void Lifecycle::Quit(Component* c) { Guard(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); }); }
-void Lifecycle::LowMemory(Component* c) { Guard(c, "OnLowMemory", [c] { c->OnLowMemory(); }); }
+void Lifecycle::Update(Component* c) {
+    Guard(c, "Update", [c] { c->Update(); });
+}
+void Lifecycle::LateUpdate(Component* c) {
+    Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
+}
+void Lifecycle::FixedUpdate(Component* c) {
+    Guard(c, "FixedUpdate", [c] { c->FixedUpdate(); });
+}
+void Lifecycle::Focus(Component* c, bool f) {
+    Guard(c, "OnApplicationFocus", [c, f] { c->OnApplicationFocus(f); });
+}
+void Lifecycle::Quit(Component* c) {
+    Guard(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+}
+void Lifecycle::LowMemory(Component* c) {
+    Guard(c, "OnLowMemory", [c] { c->OnLowMemory(); });
+}
 
 void Lifecycle::FrameCallbackOf(Component* c, FrameCallback callback) {
     switch (callback) {

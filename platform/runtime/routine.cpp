@@ -120,10 +120,8 @@ void RoutineScheduler::Enqueue(const StatePtr& state) {
         case WaitKind::Predicate: _everyFrame.push_back(wait); break;
         case WaitKind::EndOfFrame: _endOfFrame.push_back(wait); break;
         case WaitKind::Routine:
-            if (p.WaitingOn && !p.WaitingOn->Done)
-                p.WaitingOn->Waiters.push_back(state);
-            else
-                _everyFrame.push_back(wait);
+            if (p.WaitingOn && !p.WaitingOn->Done) p.WaitingOn->Waiters.push_back(state);
+            else _everyFrame.push_back(wait);
             break;
         case WaitKind::None: break;  // nothing to wait for: it never resumes
     }
@@ -131,12 +129,9 @@ void RoutineScheduler::Enqueue(const StatePtr& state) {
 
 void RoutineScheduler::Requeue(const QueuedWait& wait) {
     const auto& p = wait.State->Handle.promise();
-    if (p.Wait == WaitKind::Seconds)
-        _timed.Add(p.ResumeAt, wait);
-    else if (p.Wait == WaitKind::EndOfFrame)
-        _endOfFrame.push_back(wait);
-    else
-        _everyFrame.push_back(wait);
+    if (p.Wait == WaitKind::Seconds) _timed.Add(p.ResumeAt, wait);
+    else if (p.Wait == WaitKind::EndOfFrame) _endOfFrame.push_back(wait);
+    else _everyFrame.push_back(wait);
 }
 
 bool RoutineScheduler::IsCurrent(const QueuedWait& wait) {
@@ -216,7 +211,8 @@ bool RoutineScheduler::ReadyToResume(const RoutineState& state, double gameTime,
 }
 
 void RoutineScheduler::RunDue(std::vector<QueuedWait>& due, double gameTime, std::int64_t frame) {
-    std::sort(due.begin(), due.end(), [](const QueuedWait& a, const QueuedWait& b) { return a.State->Id < b.State->Id; });
+    std::sort(due.begin(), due.end(),
+              [](const QueuedWait& a, const QueuedWait& b) { return a.State->Id < b.State->Id; });
     for (auto& wait : due) {
         if (!IsCurrent(wait) || StopIfOwnerGone(wait.State)) continue;
         if (!ReadyToResume(*wait.State, gameTime, frame)) {
@@ -243,7 +239,8 @@ void RoutineScheduler::RunFramePhase(double gameTime, std::int64_t frame) {
 void RoutineScheduler::RunEndOfFramePhase(std::int64_t frame) {
     std::vector<QueuedWait> due = std::move(_endOfFrame);
     _endOfFrame.clear();
-    std::sort(due.begin(), due.end(), [](const QueuedWait& a, const QueuedWait& b) { return a.State->Id < b.State->Id; });
+    std::sort(due.begin(), due.end(),
+              [](const QueuedWait& a, const QueuedWait& b) { return a.State->Id < b.State->Id; });
     for (auto& wait : due) {
         if (!IsCurrent(wait)) continue;
         auto& p = wait.State->Handle.promise();

@@ -43,8 +43,7 @@ public:
         void unhandled_exception();
 
         template <class A>
-            requires std::is_base_of_v<RoutineAwaitable, std::remove_cvref_t<A>>
-        A&& await_transform(A&& awaitable) {
+        requires std::is_base_of_v<RoutineAwaitable, std::remove_cvref_t<A>> A && await_transform(A&& awaitable) {
             return std::forward<A>(awaitable);
         }
         // Awaiting another routine starts it with the same owner and waits for its end.
@@ -97,7 +96,9 @@ public:
     explicit RoutineHandle(std::weak_ptr<RoutineState> state) : _state(std::move(state)) {}
     bool IsRunning() const;
     void Stop() const;
-    bool operator==(const RoutineHandle& o) const { return !_state.owner_before(o._state) && !o._state.owner_before(_state); }
+    bool operator==(const RoutineHandle& o) const {
+        return !_state.owner_before(o._state) && !o._state.owner_before(_state);
+    }
     std::shared_ptr<RoutineState> Lock() const { return _state.lock(); }
 
 private:

@@ -88,17 +88,13 @@ public:
     Task() = default;
     explicit Task(std::shared_ptr<State> state) : _state(std::move(state)) {}
 
-    static Task FromResult(Stored value)
-        requires(!std::is_void_v<T>)
-    {
+    static Task FromResult(Stored value) requires(!std::is_void_v<T>) {
         auto s = std::make_shared<State>();
         s->Value.emplace(std::move(value));
         s->Done = true;
         return Task(s);
     }
-    static Task Completed()
-        requires(std::is_void_v<T>)
-    {
+    static Task Completed() requires(std::is_void_v<T>) {
         auto s = std::make_shared<State>();
         s->Value.emplace();
         s->Done = true;
@@ -172,16 +168,14 @@ public:
     bool IsCompleted() const { return _state->Done; }
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    bool SetResult(U value) {
+    requires(!std::is_void_v<U>) bool SetResult(U value) {
         if (_state->Done) return false;
         _state->Value.emplace(std::move(value));
         _state->Complete();
         return true;
     }
     template <class U = T>
-        requires(std::is_void_v<U>)
-    bool SetResult() {
+    requires(std::is_void_v<U>) bool SetResult() {
         if (_state->Done) return false;
         _state->Value.emplace();
         _state->Complete();

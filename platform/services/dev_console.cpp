@@ -46,8 +46,8 @@ void DevConsole::Register(const std::string& name, const std::string& descriptio
     Add(std::move(command));
 }
 
-void DevConsole::Register(const std::string& name, const std::string& description,
-                          std::function<void(int)> action, std::function<std::pair<int, int>()> bounds) {
+void DevConsole::Register(const std::string& name, const std::string& description, std::function<void(int)> action,
+                          std::function<std::pair<int, int>()> bounds) {
     Command command{name, description, ArgumentKind::Integer, {}, std::move(action), {}, std::move(bounds)};
     Add(std::move(command));
 }
@@ -101,29 +101,29 @@ std::string DevConsole::Run(const std::string& line) {
 std::string DevConsole::Execute(const Command& command, const std::string& argument) {
     std::function<void()> act;
     switch (command.Argument) {
-    case ArgumentKind::None:
-        if (!argument.empty()) return command.Name + " takes no argument.";
-        act = command.NoArgument;
-        break;
-    case ArgumentKind::Integer: {
-        if (argument.empty()) return command.Name + " needs an integer argument.";
-        int value = 0;
-        const char* end = argument.data() + argument.size();
-        const auto [stop, error] = std::from_chars(argument.data(), end, value);
-        if (error != std::errc() || stop != end)
-            return command.Name + " needs an integer argument, not '" + argument + "'.";
-        if (command.Bounds) {
-            const auto [low, high] = command.Bounds();
-            if (value < low || value > high)
-                return fmt::format("{} takes {} to {}, not {}.", command.Name, low, high, value);
+        case ArgumentKind::None:
+            if (!argument.empty()) return command.Name + " takes no argument.";
+            act = command.NoArgument;
+            break;
+        case ArgumentKind::Integer: {
+            if (argument.empty()) return command.Name + " needs an integer argument.";
+            int value = 0;
+            const char* end = argument.data() + argument.size();
+            const auto [stop, error] = std::from_chars(argument.data(), end, value);
+            if (error != std::errc() || stop != end)
+                return command.Name + " needs an integer argument, not '" + argument + "'.";
+            if (command.Bounds) {
+                const auto [low, high] = command.Bounds();
+                if (value < low || value > high)
+                    return fmt::format("{} takes {} to {}, not {}.", command.Name, low, high, value);
+            }
+            act = [&command, value] { command.IntegerArgument(value); };
+            break;
         }
-        act = [&command, value] { command.IntegerArgument(value); };
-        break;
-    }
-    case ArgumentKind::Text:
-        if (argument.empty()) return command.Name + " needs a text argument.";
-        act = [&command, &argument] { command.TextArgument(argument); };
-        break;
+        case ArgumentKind::Text:
+            if (argument.empty()) return command.Name + " needs a text argument.";
+            act = [&command, &argument] { command.TextArgument(argument); };
+            break;
     }
     const std::string shown = command.Name + (argument.empty() ? std::string() : " " + argument);
     try {

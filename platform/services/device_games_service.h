@@ -24,7 +24,8 @@ public:
     // A fresh code when `forceRefresh`; empty text when none can be given. Never log it.
     virtual Task<std::string> RequestServerSideAccessCode(bool forceRefresh) = 0;
     // Reports an achievement's progress (0 to 100); `onDone` hears whether the service took it.
-    virtual void ReportProgress(const std::string& achievementId, double progress, std::function<void(bool)> onDone) = 0;
+    virtual void ReportProgress(const std::string& achievementId, double progress,
+                                std::function<void(bool)> onDone) = 0;
 };
 
 }  // namespace Platform

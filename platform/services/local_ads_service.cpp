@@ -14,7 +14,8 @@ void LocalAdsService::Initialize(const std::string& gameId, bool testMode,
     if (_initialized || _initializing) return;
     if (gameId.empty()) {
         MainThreadQueue::Post([listener] {
-            if (listener) listener->OnInitializationFailed(AdsInitializationError::InvalidArgument, "No game identifier");
+            if (listener)
+                listener->OnInitializationFailed(AdsInitializationError::InvalidArgument, "No game identifier");
         });
         return;
     }
@@ -31,7 +32,8 @@ void LocalAdsService::Initialize(const std::string& gameId, bool testMode,
 void LocalAdsService::Load(const std::string& placement, std::shared_ptr<IAdsLoadListener> listener) {
     if (!_initialized) {
         MainThreadQueue::Post([placement, listener] {
-            if (listener) listener->OnAdFailedToLoad(placement, AdsLoadError::InitializeFailed, "Ads are not initialised");
+            if (listener)
+                listener->OnAdFailedToLoad(placement, AdsLoadError::InitializeFailed, "Ads are not initialised");
         });
         return;
     }

@@ -22,7 +22,8 @@ namespace {
 bool IsDecimalInteger(const std::string& text) {
     std::size_t start = (!text.empty() && text.front() == '-') ? 1 : 0;
     return text.size() > start && text.size() <= 20 &&
-           std::all_of(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+           std::all_of(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The reply of one entry: {"Resources": {"<ResourceType number>": amount}, "DefinitionRewards": [...],
@@ -34,7 +35,8 @@ Json ReplyFor(const Json& entry) {
     if (auto it = entry.find("Resources"); it != entry.end()) {
         if (!it->is_object()) Damaged("\"Resources\" must be an object");
         for (const auto& [type, amount] : it->items()) {
-            if (!IsDecimalInteger(type) || !amount.is_number_integer()) Damaged("\"Resources\" maps type numbers to amounts");
+            if (!IsDecimalInteger(type) || !amount.is_number_integer())
+                Damaged("\"Resources\" maps type numbers to amounts");
             const auto value = amount.get<std::int64_t>();
             if (value < 0 || value > std::numeric_limits<std::int32_t>::max()) Damaged("an amount is out of range");
             resources[type] = value;
@@ -64,7 +66,8 @@ bool HasExpired(const Json& entry) {
     auto it = entry.find("ExpiresAt");
     if (it == entry.end()) return false;
     UtcTime expiry;
-    if (!it->is_string() || !Clock::TryParseIso8601(it->get<std::string>(), expiry)) Damaged("\"ExpiresAt\" must be an ISO-8601 UTC time");
+    if (!it->is_string() || !Clock::TryParseIso8601(it->get<std::string>(), expiry))
+        Damaged("\"ExpiresAt\" must be an ISO-8601 UTC time");
     return Clock::UtcNow() >= expiry;
 }
 
@@ -105,8 +108,11 @@ std::string LocalCloudCodeService::GetTime() {
 
 Task<std::optional<std::string>> LocalCloudCodeService::CallFunction(const std::string& name, const Json& arguments) {
     using Reply = std::optional<std::string>;
-    auto fail = [](const ServiceError& error) { return MainThreadCompletion::Fail<Reply>(std::make_exception_ptr(error)); };
-    if (!Services::Network().IsReachable()) return fail(ServiceError(ServiceErrorKind::Network, 0, "The network is unreachable"));
+    auto fail = [](const ServiceError& error) {
+        return MainThreadCompletion::Fail<Reply>(std::make_exception_ptr(error));
+    };
+    if (!Services::Network().IsReachable())
+        return fail(ServiceError(ServiceErrorKind::Network, 0, "The network is unreachable"));
     if (!Services::Authentication().IsSignedIn())
         return fail(ServiceError(ServiceErrorKind::NotSignedIn, 401, "No player is signed in"));
     try {

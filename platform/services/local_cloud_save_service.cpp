@@ -29,7 +29,8 @@ Task<T> Refuse(ServiceErrorKind kind, int code, const std::string& message) {
 
 // The signed-in player's folder, or the error that stops the call.
 std::optional<ServiceError> PlayerFolderFor(std::string& folder) {
-    if (!Services::Network().IsReachable()) return ServiceError(ServiceErrorKind::Network, 0, "The network is unreachable");
+    if (!Services::Network().IsReachable())
+        return ServiceError(ServiceErrorKind::Network, 0, "The network is unreachable");
     auto& auth = Services::Authentication();
     if (!auth.IsSignedIn()) return ServiceError(ServiceErrorKind::NotSignedIn, 401, "No player is signed in");
     const std::string id = auth.PlayerId();
@@ -50,7 +51,8 @@ Json ReadMetadata(const std::string& folder) {
 
 bool WriteMetadata(const std::string& folder, const Json& metadata, std::string& error) {
     const std::string text = metadata.dump(2);
-    return AtomicFile::Replace(folder + "/" + METADATA_FILE, std::vector<std::uint8_t>(text.begin(), text.end()), &error);
+    return AtomicFile::Replace(folder + "/" + METADATA_FILE, std::vector<std::uint8_t>(text.begin(), text.end()),
+                               &error);
 }
 
 }  // namespace
@@ -61,7 +63,8 @@ bool LocalCloudSaveService::IsValidKey(const std::string& key) {
 }
 
 bool LocalCloudSaveService::IsValidPlayerId(const std::string& playerId) {
-    return !playerId.empty() && playerId.size() <= 64 && std::all_of(playerId.begin(), playerId.end(), IsPlainCharacter);
+    return !playerId.empty() && playerId.size() <= 64 &&
+           std::all_of(playerId.begin(), playerId.end(), IsPlainCharacter);
 }
 
 std::string LocalCloudSaveService::PlayerFolder(const std::string& playerId) {
@@ -70,7 +73,8 @@ std::string LocalCloudSaveService::PlayerFolder(const std::string& playerId) {
 
 Task<std::vector<std::string>> LocalCloudSaveService::ListFiles() {
     std::string folder;
-    if (auto error = PlayerFolderFor(folder)) return MainThreadCompletion::Fail<std::vector<std::string>>(std::make_exception_ptr(*error));
+    if (auto error = PlayerFolderFor(folder))
+        return MainThreadCompletion::Fail<std::vector<std::string>>(std::make_exception_ptr(*error));
     std::vector<std::string> keys;
     auto& files = FileLayer::Current();
     const Json metadata = ReadMetadata(folder);
@@ -82,7 +86,8 @@ Task<std::vector<std::string>> LocalCloudSaveService::ListFiles() {
 Task<std::optional<CloudFileMetadata>> LocalCloudSaveService::GetMetadata(const std::string& key) {
     using Answer = std::optional<CloudFileMetadata>;
     std::string folder;
-    if (auto error = PlayerFolderFor(folder)) return MainThreadCompletion::Fail<Answer>(std::make_exception_ptr(*error));
+    if (auto error = PlayerFolderFor(folder))
+        return MainThreadCompletion::Fail<Answer>(std::make_exception_ptr(*error));
     if (!IsValidKey(key)) return Refuse<Answer>(ServiceErrorKind::InvalidArgument, 400, "Not a valid cloud file key");
     const Json metadata = ReadMetadata(folder);
     auto it = metadata.find(key);
@@ -94,7 +99,8 @@ Task<std::optional<CloudFileMetadata>> LocalCloudSaveService::GetMetadata(const 
         UtcTime parsed;
         if (Clock::TryParseIso8601(time->get<std::string>(), parsed)) result.ModifiedTime = parsed;
     }
-    if (auto size = it->find("Size"); size != it->end() && size->is_number_integer()) result.Size = size->get<std::int64_t>();
+    if (auto size = it->find("Size"); size != it->end() && size->is_number_integer())
+        result.Size = size->get<std::int64_t>();
     return MainThreadCompletion::Answer(Answer(std::move(result)));
 }
 
@@ -119,9 +125,11 @@ Task<std::vector<std::uint8_t>> LocalCloudSaveService::LoadBytes(const std::stri
     if (!IsValidKey(key)) return Refuse<Bytes>(ServiceErrorKind::InvalidArgument, 400, "Not a valid cloud file key");
     auto& files = FileLayer::Current();
     const std::string path = folder + "/files/" + key;
-    if (!files.Exists(path)) return Refuse<Bytes>(ServiceErrorKind::NotFound, 404, "No cloud file under the key " + key);
+    if (!files.Exists(path))
+        return Refuse<Bytes>(ServiceErrorKind::NotFound, 404, "No cloud file under the key " + key);
     auto bytes = files.ReadAll(path);
-    if (!bytes) return Refuse<Bytes>(ServiceErrorKind::Request, 500, "The cloud file could not be read: " + files.LastError());
+    if (!bytes)
+        return Refuse<Bytes>(ServiceErrorKind::Request, 500, "The cloud file could not be read: " + files.LastError());
     return MainThreadCompletion::Answer(std::move(*bytes));
 }
 
@@ -132,7 +140,8 @@ Task<void> LocalCloudSaveService::DeleteFile(const std::string& key) {
     auto& files = FileLayer::Current();
     const std::string path = folder + "/files/" + key;
     if (files.Exists(path) && !files.Remove(path))
-        return Refuse<void>(ServiceErrorKind::Request, 500, "The cloud file could not be deleted: " + files.LastError());
+        return Refuse<void>(ServiceErrorKind::Request, 500,
+                            "The cloud file could not be deleted: " + files.LastError());
     Json metadata = ReadMetadata(folder);
     if (metadata.erase(key) > 0) {
         std::string reason;

@@ -41,8 +41,8 @@ bool LocalLinkOpener::Open(const std::string& url) {
 
     if (!OnPath(OpenerProgram)) {
         if (!std::exchange(_toldMissing, true))
-            Log::Write(LogLevel::Warning, "Links cannot open: " + OpenerProgram +
-                                              " is not installed (it comes with xdg-utils)");
+            Log::Write(LogLevel::Warning,
+                       "Links cannot open: " + OpenerProgram + " is not installed (it comes with xdg-utils)");
         return false;
     }
     // An argument vector, never a command line: the address cannot be read as shell syntax.

@@ -17,8 +17,12 @@ namespace Platform {
 namespace {
 
 Json ToJson(const ScheduledNotification& n) {
-    return Json{{"Identifier", n.Identifier}, {"Channel", n.Channel},     {"Title", n.Title},
-                {"Text", n.Text},             {"SmallIcon", n.SmallIcon}, {"LargeIcon", n.LargeIcon},
+    return Json{{"Identifier", n.Identifier},
+                {"Channel", n.Channel},
+                {"Title", n.Title},
+                {"Text", n.Text},
+                {"SmallIcon", n.SmallIcon},
+                {"LargeIcon", n.LargeIcon},
                 {"FireTime", Clock::ToIso8601(n.FireTime)}};
 }
 
@@ -64,9 +68,9 @@ void LocalNotificationsService::Send(const ScheduledNotification& notification) 
     auto copy = notification;
     if (!HasChannel(copy.Channel) && _fallback) copy.Channel = _fallback->Id;
     auto pending = ReadFile();
-    pending.erase(std::remove_if(pending.begin(), pending.end(),
-                                 [&](const auto& n) { return n.Identifier == copy.Identifier; }),
-                  pending.end());
+    pending.erase(
+        std::remove_if(pending.begin(), pending.end(), [&](const auto& n) { return n.Identifier == copy.Identifier; }),
+        pending.end());
     pending.push_back(copy);
     WriteFile(pending);
 }

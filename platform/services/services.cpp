@@ -1,6 +1,7 @@
 #include "platform/services/services.h"
 
 #include "platform/core/static_resets.h"
+#include "platform/services/fakes/fake_services.h"
 #include "platform/services/local_access_codes.h"
 #include "platform/services/local_ads_service.h"
 #include "platform/services/local_analytics_service.h"
@@ -15,7 +16,6 @@
 #include "platform/services/local_remote_settings_service.h"
 #include "platform/services/local_review_service.h"
 #include "platform/services/memory_clipboard.h"
-#include "platform/services/fakes/fake_services.h"
 
 namespace Platform {
 

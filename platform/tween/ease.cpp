@@ -73,7 +73,8 @@ float EaseValue(Ease ease, float t) {
         case Ease::InOutQuart: return InOutPower(t, 4);
         case Ease::InExpo: return std::pow(2.0f, 10 * t - 10);
         case Ease::OutExpo: return 1 - std::pow(2.0f, -10 * t);
-        case Ease::InOutExpo: return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
+        case Ease::InOutExpo:
+            return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
         case Ease::InBack: return (BACK + 1) * t * t * t - BACK * t * t;
         case Ease::OutBack: {
             const float u = t - 1;

@@ -49,7 +49,9 @@ Sequence& Sequence::AppendInterval(float interval) {
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> callback) { return InsertCallback(_duration, std::move(callback)); }
+Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+    return InsertCallback(_duration, std::move(callback));
+}
 
 Sequence& Sequence::InsertCallback(float atPosition, std::function<void()> callback) {
     Item item;
@@ -62,7 +64,8 @@ Sequence& Sequence::InsertCallback(float atPosition, std::function<void()> callb
 
 bool Sequence::TargetsAlive() const {
     if (!Tween::TargetsAlive()) return false;
-    return std::all_of(_items.begin(), _items.end(), [](const Item& i) { return !i.Nested || i.Nested->TargetsAlive(); });
+    return std::all_of(_items.begin(), _items.end(),
+                       [](const Item& i) { return !i.Nested || i.Nested->TargetsAlive(); });
 }
 
 void Sequence::OnStart() {}
@@ -80,7 +83,8 @@ void Sequence::Render(float from, float to, bool fresh) {
         const Item& item = _items[forward ? k : n - 1 - k];
         const float start = item.Start;
         if (item.Callback) {
-            const bool passed = forward ? ((fresh ? start >= from : start > from) && start <= to) : (start >= to && start < from);
+            const bool passed =
+                forward ? ((fresh ? start >= from : start > from) && start <= to) : (start >= to && start < from);
             if (passed) {
                 auto callback = item.Callback;
                 callback();

@@ -65,7 +65,9 @@ bool Tween::TargetsAlive() const {
     return std::all_of(_lives.begin(), _lives.end(), [](const auto& life) { return life->Alive; });
 }
 
-bool Tween::HasTarget(const Object* object) const { return std::find(_targets.begin(), _targets.end(), object) != _targets.end(); }
+bool Tween::HasTarget(const Object* object) const {
+    return std::find(_targets.begin(), _targets.end(), object) != _targets.end();
+}
 
 float Tween::FullDuration() const { return _loops < 0 ? -1 : Duration() * static_cast<float>(_loops); }
 

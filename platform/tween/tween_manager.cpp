@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <exception>
-#include <string>
 #include <memory>
+#include <string>
 
 #include "platform/core/log.h"
 #include "platform/core/static_resets.h"

@@ -6,7 +6,8 @@
 
 namespace Platform {
 
-std::shared_ptr<Tweener> Tweener::Create(float duration, std::function<void()> capture, std::function<void(float)> apply) {
+std::shared_ptr<Tweener> Tweener::Create(float duration, std::function<void()> capture,
+                                         std::function<void(float)> apply) {
     std::shared_ptr<Tweener> tween(new Tweener(duration, std::move(capture), std::move(apply)));
     TweenManager::Add(tween);
     return tween;

@@ -11,7 +11,8 @@ namespace Platform {
 class Tweener : public Tween {
 public:
     // `capture` reads the start value; `apply` shows the eased progress (may overshoot 0..1).
-    static std::shared_ptr<Tweener> Create(float duration, std::function<void()> capture, std::function<void(float)> apply);
+    static std::shared_ptr<Tweener> Create(float duration, std::function<void()> capture,
+                                           std::function<void(float)> apply);
     float Duration() const override { return _duration; }
 
 protected:

@@ -18,7 +18,9 @@ namespace {
 
 Vector2 LerpValue(Vector2 a, Vector2 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)}; }
 Vector3 LerpValue(Vector3 a, Vector3 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)}; }
-Color LerpValue(Color a, Color b, float t) { return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)}; }
+Color LerpValue(Color a, Color b, float t) {
+    return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
+}
 float LerpValue(float a, float b, float t) { return Lerp(a, b, t); }
 
 // The start value is read when the tween first plays, so chained tweens start where the last ended.
@@ -32,8 +34,8 @@ TweenPtr Make(const Object* target, std::function<T()> getter, std::function<voi
     return tween;
 }
 
-TweenPtr Punch(GameObject* object, std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch, float duration,
-               int vibrato, float elasticity) {
+TweenPtr Punch(GameObject* object, std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch,
+               float duration, int vibrato, float elasticity) {
     auto start = std::make_shared<Vector3>();
     auto tween = Tweener::Create(
         duration, [getter, start] { *start = getter(); },
@@ -68,7 +70,8 @@ TweenPtr Fade(CanvasGroup* group, float endAlpha, float duration) {
 
 TweenPtr Fade(Graphic* graphic, float endAlpha, float duration) {
     return Make<float>(
-        graphic, [graphic] { return graphic->Color.a; }, [graphic](float a) { graphic->Color.a = a; }, endAlpha, duration);
+        graphic, [graphic] { return graphic->Color.a; }, [graphic](float a) { graphic->Color.a = a; }, endAlpha,
+        duration);
 }
 
 TweenPtr ColorTo(Graphic* graphic, Color endColor, float duration) {
@@ -84,33 +87,36 @@ TweenPtr MaterialFloat(Graphic* graphic, const std::string& property, float endV
 
 TweenPtr Move(GameObject* object, Vector3 endPosition, float duration) {
     return Make<Vector3>(
-        object, [object] { return object->GetTransform().Position(); }, [object](Vector3 p) { object->GetTransform().SetPosition(p); },
-        endPosition, duration);
+        object, [object] { return object->GetTransform().Position(); },
+        [object](Vector3 p) { object->GetTransform().SetPosition(p); }, endPosition, duration);
 }
 
 TweenPtr MoveLocal(GameObject* object, Vector3 endPosition, float duration) {
     return Make<Vector3>(
-        object, [object] { return object->GetTransform().LocalPosition; }, [object](Vector3 p) { object->GetTransform().LocalPosition = p; },
-        endPosition, duration);
+        object, [object] { return object->GetTransform().LocalPosition; },
+        [object](Vector3 p) { object->GetTransform().LocalPosition = p; }, endPosition, duration);
 }
 
 TweenPtr AnchorPos(RectTransform* rect, Vector2 endPosition, float duration) {
     return Make<Vector2>(
-        rect, [rect] { return rect->AnchoredPosition(); }, [rect](Vector2 p) { rect->SetAnchoredPosition(p); }, endPosition, duration);
+        rect, [rect] { return rect->AnchoredPosition(); }, [rect](Vector2 p) { rect->SetAnchoredPosition(p); },
+        endPosition, duration);
 }
 
 TweenPtr Scale(GameObject* object, Vector3 endScale, float duration) {
     return Make<Vector3>(
-        object, [object] { return object->GetTransform().LocalScale; }, [object](Vector3 s) { object->GetTransform().LocalScale = s; },
-        endScale, duration);
+        object, [object] { return object->GetTransform().LocalScale; },
+        [object](Vector3 s) { object->GetTransform().LocalScale = s; }, endScale, duration);
 }
 
-TweenPtr Scale(GameObject* object, float endScale, float duration) { return Scale(object, Vector3{endScale, endScale, endScale}, duration); }
+TweenPtr Scale(GameObject* object, float endScale, float duration) {
+    return Scale(object, Vector3{endScale, endScale, endScale}, duration);
+}
 
 TweenPtr Rotate(GameObject* object, float endDegrees, float duration) {
     return Make<float>(
-        object, [object] { return object->GetTransform().LocalRotation; }, [object](float r) { object->GetTransform().LocalRotation = r; },
-        endDegrees, duration);
+        object, [object] { return object->GetTransform().LocalRotation; },
+        [object](float r) { object->GetTransform().LocalRotation = r; }, endDegrees, duration);
 }
 
 TweenPtr SliderValue(Slider* slider, float endValue, float duration) {
@@ -120,21 +126,23 @@ TweenPtr SliderValue(Slider* slider, float endValue, float duration) {
 
 TweenPtr PunchScale(GameObject* object, Vector3 punch, float duration, int vibrato, float elasticity) {
     return Punch(
-        object, [object] { return object->GetTransform().LocalScale; }, [object](Vector3 s) { object->GetTransform().LocalScale = s; }, punch,
-        duration, vibrato, elasticity);
+        object, [object] { return object->GetTransform().LocalScale; },
+        [object](Vector3 s) { object->GetTransform().LocalScale = s; }, punch, duration, vibrato, elasticity);
 }
 
 TweenPtr PunchPosition(GameObject* object, Vector3 punch, float duration, int vibrato, float elasticity) {
     return Punch(
-        object, [object] { return object->GetTransform().LocalPosition; }, [object](Vector3 p) { object->GetTransform().LocalPosition = p; },
-        punch, duration, vibrato, elasticity);
+        object, [object] { return object->GetTransform().LocalPosition; },
+        [object](Vector3 p) { object->GetTransform().LocalPosition = p; }, punch, duration, vibrato, elasticity);
 }
 
-TweenPtr To(const Object* target, std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration) {
+TweenPtr To(const Object* target, std::function<float()> getter, std::function<void(float)> setter, float endValue,
+            float duration) {
     return Make<float>(target, std::move(getter), std::move(setter), endValue, duration);
 }
 
-TweenPtr FadeColor(const Object* target, std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha, float duration) {
+TweenPtr FadeColor(const Object* target, std::function<Color()> getter, std::function<void(Color)> setter,
+                   float endAlpha, float duration) {
     auto start = std::make_shared<Color>();
     auto tween = Tweener::Create(
         duration, [getter, start] { *start = getter(); },

@@ -42,11 +42,13 @@ TweenPtr PunchPosition(GameObject* object, Vector3 punch, float duration, int vi
 float PunchWave(float t, int vibrato, float elasticity);
 
 // Any value through a getter and setter; dies with the target when one is given.
-TweenPtr To(const Object* target, std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration);
+TweenPtr To(const Object* target, std::function<float()> getter, std::function<void(float)> setter, float endValue,
+            float duration);
 
 // The alpha of any colour (a world sprite's, for one) through a getter and setter; the other
 // channels stay as they are when the fade starts.
-TweenPtr FadeColor(const Object* target, std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha, float duration);
+TweenPtr FadeColor(const Object* target, std::function<Color()> getter, std::function<void(Color)> setter,
+                   float endAlpha, float duration);
 // A plain number from `from` to `to`, handed to `onValue` every frame.
 TweenPtr Value(const Object* target, float from, float to, float duration, std::function<void(float)> onValue);
 

@@ -47,7 +47,6 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() { LiveSet<Canvas>::Remove(this); }
 
-
 void Canvas::SetScaleMode(CanvasScaleMode mode) {
     _scaleMode = mode;
     Refresh();
@@ -108,8 +107,8 @@ void Canvas::Refresh() {
     if (!rt || !IsRootCanvas()) return;
     const float s = ScaleFactor();
     const Vector2 size{PixelWidth() / s, PixelHeight() / s};
-    if (!(rt->AnchorMin() == Vector2{0, 0}) || !(rt->AnchorMax() == Vector2{0, 0}) || !(rt->Pivot() == Vector2{0.5f, 0.5f}) ||
-        !(rt->SizeDelta() == size)) {
+    if (!(rt->AnchorMin() == Vector2{0, 0}) || !(rt->AnchorMax() == Vector2{0, 0}) ||
+        !(rt->Pivot() == Vector2{0.5f, 0.5f}) || !(rt->SizeDelta() == size)) {
         rt->SetAnchors({0, 0}, {0, 0});
         rt->SetPivot({0.5f, 0.5f});
         rt->SetSizeDelta(size);

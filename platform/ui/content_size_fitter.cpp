@@ -22,7 +22,8 @@ void ContentSizeFitter::Fit() {
         const LayoutSizes sizes = GetLayoutSizes(rect, axis);
         const float wanted = mode == FitMode::MinSize ? sizes.Min : sizes.Preferred;
         const float current = axis == 0 ? rect->Size().x : rect->Size().y;
-        if (std::fabs(wanted - current) > 1e-4f) rect->SetSizeWithCurrentAnchors(axis == 0 ? RectAxis::Horizontal : RectAxis::Vertical, wanted);
+        if (std::fabs(wanted - current) > 1e-4f)
+            rect->SetSizeWithCurrentAnchors(axis == 0 ? RectAxis::Horizontal : RectAxis::Vertical, wanted);
     }
 }
 

@@ -152,7 +152,8 @@ std::vector<RaycastHit> EventSystem::RaycastAll(Vector2 screenPoint) {
         if (!g->RaycastTarget || !g->IsActiveAndEnabled()) continue;
         RectTransform* rect = g->GetRectTransform();
         if (!rect || !CanvasGroup::EffectiveBlocksRaycasts(g->GetGameObject())) continue;
-        if (!rect->ContainsWorldPoint(screenPoint) || !RectMask2D::PassesMasks(g->GetGameObject(), screenPoint)) continue;
+        if (!rect->ContainsWorldPoint(screenPoint) || !RectMask2D::PassesMasks(g->GetGameObject(), screenPoint))
+            continue;
         hits.push_back({g, g->GetGameObject()});
     }
     return hits;
@@ -171,7 +172,9 @@ bool EventSystem::IsPointerOverUI() {
     return false;
 }
 
-GameObject* EventSystem::FindClickHandlerObject(GameObject* object) { return FindHandlerObject<IPointerClickHandler>(object); }
+GameObject* EventSystem::FindClickHandlerObject(GameObject* object) {
+    return FindHandlerObject<IPointerClickHandler>(object);
+}
 
 bool EventSystem::SendClick(GameObject* object, Vector2 screenPoint) {
     if (!object || !object->IsAlive()) return false;

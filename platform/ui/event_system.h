@@ -17,8 +17,8 @@ struct RaycastHit {
 
 // Routes pointer input to the interface. Graphics are hit in draw order (the last drawn is on top):
 // only raycast targets that are enabled, active in the hierarchy, not under a group that stops
-// blocking raycasts and not clipped away by a RectMask2D. Touches are consumed each frame in the runtime's input phase: a touch that
-// begins and ends over the same clickable object clicks it, unless it turned into a drag.
+// blocking raycasts and not clipped away by a RectMask2D. Touches are consumed each frame in the runtime's input phase:
+// a touch that begins and ends over the same clickable object clicks it, unless it turned into a drag.
 class EventSystem {
 public:
     // Every graphic under the point, topmost first.

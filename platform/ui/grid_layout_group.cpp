@@ -20,8 +20,8 @@ int Fits(float available, float cell, float spacing) {
 }  // namespace
 
 void GridLayoutGroup::AppendSignature(std::vector<float>& s) const {
-    s.insert(s.end(), {CellSize.x, CellSize.y, Spacing.x, Spacing.y, static_cast<float>(StartAxis), static_cast<float>(Constraint),
-                       static_cast<float>(ConstraintCount)});
+    s.insert(s.end(), {CellSize.x, CellSize.y, Spacing.x, Spacing.y, static_cast<float>(StartAxis),
+                       static_cast<float>(Constraint), static_cast<float>(ConstraintCount)});
 }
 
 void GridLayoutGroup::GridShape(int childCount, int& columns, int& rows) const {
@@ -51,7 +51,9 @@ float GridLayoutGroup::PreferredSize(int axis) const {
     } else {
         GridShape(n, columns, rows);
     }
-    if (axis == 0) return Padding.Horizontal() + CellSize.x * static_cast<float>(columns) + Spacing.x * static_cast<float>(columns - 1);
+    if (axis == 0)
+        return Padding.Horizontal() + CellSize.x * static_cast<float>(columns) +
+               Spacing.x * static_cast<float>(columns - 1);
     return Padding.Vertical() + CellSize.y * static_cast<float>(rows) + Spacing.y * static_cast<float>(rows - 1);
 }
 
@@ -65,15 +67,18 @@ void GridLayoutGroup::ApplyLayout() {
     // A partly filled grid is aligned as a whole by the cells it actually uses.
     const int usedColumns = StartAxis == GridAxis::Horizontal ? std::min(columns, std::max(n, 1)) : columns;
     const int usedRows = StartAxis == GridAxis::Vertical ? std::min(rows, std::max(n, 1)) : rows;
-    const float gridWidth = CellSize.x * static_cast<float>(usedColumns) + Spacing.x * static_cast<float>(usedColumns - 1);
+    const float gridWidth =
+        CellSize.x * static_cast<float>(usedColumns) + Spacing.x * static_cast<float>(usedColumns - 1);
     const float gridHeight = CellSize.y * static_cast<float>(usedRows) + Spacing.y * static_cast<float>(usedRows - 1);
     const Vector2 size = own->Size();
-    const float startX = Padding.Left + (size.x - Padding.Horizontal() - gridWidth) * HorizontalFraction(ChildAlignment);
+    const float startX =
+        Padding.Left + (size.x - Padding.Horizontal() - gridWidth) * HorizontalFraction(ChildAlignment);
     const float startY = Padding.Top + (size.y - Padding.Vertical() - gridHeight) * VerticalFraction(ChildAlignment);
     for (int i = 0; i < n; ++i) {
         const int column = StartAxis == GridAxis::Horizontal ? i % columns : i / rows;
         const int row = StartAxis == GridAxis::Horizontal ? i / columns : i % rows;
-        PlaceChild(children[static_cast<std::size_t>(i)], startX + static_cast<float>(column) * (CellSize.x + Spacing.x),
+        PlaceChild(children[static_cast<std::size_t>(i)],
+                   startX + static_cast<float>(column) * (CellSize.x + Spacing.x),
                    startY + static_cast<float>(row) * (CellSize.y + Spacing.y), CellSize.x, CellSize.y);
     }
 }

@@ -67,7 +67,8 @@ void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
             for (auto& s : sizes) s += extra / static_cast<float>(n);
             slots = sizes;
         } else if (controlMain && flexibleTotal > 0) {
-            for (std::size_t i = 0; i < n; ++i) sizes[i] += extra * GetLayoutSizes(children[i], main).Flexible / flexibleTotal;
+            for (std::size_t i = 0; i < n; ++i)
+                sizes[i] += extra * GetLayoutSizes(children[i], main).Flexible / flexibleTotal;
             slots = sizes;
         } else if (expandMain) {
             for (auto& s : slots) s += extra / static_cast<float>(n);
@@ -83,12 +84,11 @@ void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
             const LayoutSizes sz = GetLayoutSizes(child, cross);
             crossSize = (expandCross || sz.Flexible > 0) ? std::max(crossAvailable, sz.Min) : sz.Preferred;
         }
-        const float crossPosition = (cross == 0 ? Padding.Left : Padding.Top) + (crossAvailable - crossSize) * crossFraction;
+        const float crossPosition =
+            (cross == 0 ? Padding.Left : Padding.Top) + (crossAvailable - crossSize) * crossFraction;
         const float inSlot = (slots[i] - sizes[i]) * mainFraction;
-        if (main == 0)
-            PlaceChild(child, position + inSlot, crossPosition, sizes[i], crossSize);
-        else
-            PlaceChild(child, crossPosition, position + inSlot, crossSize, sizes[i]);
+        if (main == 0) PlaceChild(child, position + inSlot, crossPosition, sizes[i], crossSize);
+        else PlaceChild(child, crossPosition, position + inSlot, crossSize, sizes[i]);
         position += slots[i] + Spacing;
     }
 }

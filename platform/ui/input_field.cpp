@@ -19,7 +19,11 @@ std::vector<CodePoint> Decode(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        std::size_t length = lead < 0x80           ? 1
+                             : (lead >> 5) == 0x6  ? 2
+                             : (lead >> 4) == 0xE  ? 3
+                             : (lead >> 3) == 0x1E ? 4
+                                                   : 0;
         bool ok = length > 0 && i + length <= text.size();
         for (std::size_t k = 1; ok && k < length; ++k) ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
         if (!ok) {
@@ -28,7 +32,8 @@ std::vector<CodePoint> Decode(const std::string& text) {
             continue;
         }
         char32_t value = length == 1 ? lead : lead & (0xFF >> (length + 1));
-        for (std::size_t k = 1; k < length; ++k) value = (value << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        for (std::size_t k = 1; k < length; ++k)
+            value = (value << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         out.push_back({value, text.substr(i, length)});
         i += length;
     }
@@ -46,7 +51,8 @@ bool InputField::Accepts(char32_t c, std::size_t position) const {
     if (c < 0x20 || c == 0x7F || c == 0xFFFD) return false;
     switch (ContentType) {
         case InputContentType::Standard: return true;
-        case InputContentType::Alphanumeric: return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        case InputContentType::Alphanumeric:
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
         case InputContentType::IntegerNumber: return (c >= '0' && c <= '9') || (c == '-' && position == 0);
     }
     return false;

@@ -71,8 +71,7 @@ void LayoutRebuilder::RebuildDirty() {
     std::vector<std::pair<int, GameObject*>> byDepth;
     byDepth.reserve(objects.size());
     for (GameObject* object : objects) byDepth.emplace_back(-Depth(object), object);
-    std::stable_sort(byDepth.begin(), byDepth.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(byDepth.begin(), byDepth.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [depth, object] : byDepth)
         if (object->IsAlive() && object->ActiveInHierarchy()) FitAndPlace(object, true);
 }

@@ -120,15 +120,18 @@ void RectTransform::SetSizeDelta(Vector2 value) {
     Change([&] { _sizeDelta = value; });
 }
 
-void RectTransform::Setup(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta, Vector2 anchoredPosition) {
+void RectTransform::Setup(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta,
+                          Vector2 anchoredPosition) {
     // Layout places the same children in the same spots most frames: only a new shape moves the subtree.
-    const bool sameShape = _anchorMin == anchorMin && _anchorMax == anchorMax && _pivot == pivot && _sizeDelta == sizeDelta;
-    if (!sameShape) Change([&] {
-        _anchorMin = anchorMin;
-        _anchorMax = anchorMax;
-        _pivot = pivot;
-        _sizeDelta = sizeDelta;
-    });
+    const bool sameShape =
+        _anchorMin == anchorMin && _anchorMax == anchorMax && _pivot == pivot && _sizeDelta == sizeDelta;
+    if (!sameShape)
+        Change([&] {
+            _anchorMin = anchorMin;
+            _anchorMax = anchorMax;
+            _pivot = pivot;
+            _sizeDelta = sizeDelta;
+        });
     SetAnchoredPosition(anchoredPosition);
 }
 
@@ -138,10 +141,8 @@ void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
     const int i = axis == RectAxis::Horizontal ? 0 : 1;
     const Vector2 parentSize = ParentRect().Size();
     Vector2 delta = _sizeDelta;
-    if (i == 0)
-        delta.x = size - parentSize.x * (_anchorMax.x - _anchorMin.x);
-    else
-        delta.y = size - parentSize.y * (_anchorMax.y - _anchorMin.y);
+    if (i == 0) delta.x = size - parentSize.x * (_anchorMax.x - _anchorMin.x);
+    else delta.y = size - parentSize.y * (_anchorMax.y - _anchorMin.y);
     SetSizeDelta(delta);
 }
 
@@ -226,7 +227,9 @@ bool RectTransform::ContainsWorldPoint(Vector2 point) const {
     return GetRect().Contains(local);
 }
 
-Canvas* RectTransform::GetCanvas() const { return GetGameObject() ? GetGameObject()->GetComponentInParent<Canvas>() : nullptr; }
+Canvas* RectTransform::GetCanvas() const {
+    return GetGameObject() ? GetGameObject()->GetComponentInParent<Canvas>() : nullptr;
+}
 
 int RectTransform::AddSizeChangedListener(std::function<void(Vector2)> listener) {
     const int id = _nextListenerId++;
@@ -258,7 +261,8 @@ void RectTransform::Restore(const std::vector<Snapshot>& snapshot) {
 void RectTransform::NotifySizeChanged(Vector2 size) {
     auto listeners = _sizeListeners;
     for (const auto& l : listeners) {
-        const bool stillThere = std::any_of(_sizeListeners.begin(), _sizeListeners.end(), [&](const SizeListener& x) { return x.Id == l.Id; });
+        const bool stillThere = std::any_of(_sizeListeners.begin(), _sizeListeners.end(),
+                                            [&](const SizeListener& x) { return x.Id == l.Id; });
         if (stillThere) l.Fn(size);
     }
 }

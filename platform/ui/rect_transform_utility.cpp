@@ -8,14 +8,15 @@ Vector2 RectTransformUtility::WorldToScreenPoint(const IScreenCamera* camera, Ve
     return camera ? camera->WorldToScreenPoint(world) : world.XY();
 }
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screen, const IScreenCamera* camera,
-                                                              Vector2& local) {
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screen,
+                                                              const IScreenCamera* camera, Vector2& local) {
     if (!rect) return false;
     const Vector2 world = camera ? camera->ScreenToWorldPoint(screen).XY() : screen;
     return rect->ScreenPointToLocalPoint(world, local);
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screen, const IScreenCamera* camera) {
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screen,
+                                                        const IScreenCamera* camera) {
     Vector2 local;
     return ScreenPointToLocalPointInRectangle(rect, screen, camera, local) && rect->GetRect().Contains(local);
 }

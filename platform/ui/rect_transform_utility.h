@@ -21,8 +21,10 @@ class RectTransformUtility {
 public:
     static Vector2 WorldToScreenPoint(const IScreenCamera* camera, Vector3 world);
     // The screen point relative to the rectangle's pivot; false when it cannot be mapped.
-    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screen, const IScreenCamera* camera, Vector2& local);
-    static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screen, const IScreenCamera* camera = nullptr);
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screen,
+                                                   const IScreenCamera* camera, Vector2& local);
+    static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screen,
+                                             const IScreenCamera* camera = nullptr);
 };
 
 }  // namespace Platform

@@ -19,7 +19,8 @@ std::string_view Trim(std::string_view s) {
 }
 
 std::string_view Unquote(std::string_view s) {
-    if (s.size() >= 2 && ((s.front() == '"' && s.back() == '"') || (s.front() == '\'' && s.back() == '\''))) return s.substr(1, s.size() - 2);
+    if (s.size() >= 2 && ((s.front() == '"' && s.back() == '"') || (s.front() == '\'' && s.back() == '\'')))
+        return s.substr(1, s.size() - 2);
     return s;
 }
 
@@ -69,7 +70,8 @@ public:
                 Push(TextRunKind::LineBreak);
                 continue;
             }
-            if (_runs.empty() || _runs.back().Kind != TextRunKind::Text || !SameStyle(_runs.back())) Push(TextRunKind::Text);
+            if (_runs.empty() || _runs.back().Kind != TextRunKind::Text || !SameStyle(_runs.back()))
+                Push(TextRunKind::Text);
             _runs.back().Text += c;
         }
     }
@@ -99,7 +101,8 @@ private:
 // Applies a known tag; false leaves it to be shown as text.
 bool ApplyTag(std::string_view tag, Builder& out) {
     // "< b >" is a comparison in prose, never a tag.
-    if (tag.empty() || std::isspace(static_cast<unsigned char>(tag.front())) || std::isspace(static_cast<unsigned char>(tag.back())))
+    if (tag.empty() || std::isspace(static_cast<unsigned char>(tag.front())) ||
+        std::isspace(static_cast<unsigned char>(tag.back())))
         return false;
     const std::string name = Lower(tag);
     Style& s = out.Current;

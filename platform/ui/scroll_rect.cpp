@@ -105,7 +105,8 @@ void ScrollRect::OnDrag(const PointerEventData& data) {
     if (!view) return;
     const Transform& vt = view->GetTransform();
     const Vector2 now = vt.InverseTransformPoint({data.Position.x, data.Position.y, 0}).XY();
-    const Vector2 before = vt.InverseTransformPoint({data.Position.x - data.Delta.x, data.Position.y - data.Delta.y, 0}).XY();
+    const Vector2 before =
+        vt.InverseTransformPoint({data.Position.x - data.Delta.x, data.Position.y - data.Delta.y, 0}).XY();
     Vector2 delta = now - before;
     if (!Horizontal) delta.x = 0;
     if (!Vertical) delta.y = 0;

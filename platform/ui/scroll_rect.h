@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ui/pointer_handlers.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/object.h"
+#include "platform/ui/pointer_handlers.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/ui_event.h"
 

@@ -5,7 +5,17 @@
 namespace Platform {
 
 // Where children sit inside a layout group's free space.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // 0 left, 0.5 centre, 1 right.
 float HorizontalFraction(TextAnchor anchor);

@@ -2,8 +2,8 @@
 
 #include "platform/runtime/game_object.h"
 #include "platform/ui/pointer_handlers.h"
-#include "platform/ui/toggle_group.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/toggle_group.h"
 #include "platform/ui/ui_event.h"
 
 namespace Platform {

@@ -31,9 +31,9 @@ PainterState& State() {
 
 std::string KeyOf(const SpriteRecipe& recipe, int width, int height) {
     const Color outline = recipe.Outline.value_or(Color::Clear());
-    return fmt::format("{}|{}|{}x{}|{},{},{},{}|{}|{},{},{},{}|{}", recipe.Glyph, static_cast<int>(recipe.Shape), width, height,
-                       recipe.Fill.r, recipe.Fill.g, recipe.Fill.b, recipe.Fill.a, recipe.Outline.has_value(), outline.r,
-                       outline.g, outline.b, outline.a, recipe.GlyphScale);
+    return fmt::format("{}|{}|{}x{}|{},{},{},{}|{}|{},{},{},{}|{}", recipe.Glyph, static_cast<int>(recipe.Shape), width,
+                       height, recipe.Fill.r, recipe.Fill.g, recipe.Fill.b, recipe.Fill.a, recipe.Outline.has_value(),
+                       outline.r, outline.g, outline.b, outline.a, recipe.GlyphScale);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ public:
 
 // The module's painting entry point: fills `rgba` (width * height * 4 bytes) and says whether it could.
 extern "C" {
-using IdlePaintRecipeFn = bool (*)(const Platform::SpriteRecipe* recipe, int width, int height, const char* emojiFontFile,
-                                   unsigned char* rgba);
+using IdlePaintRecipeFn = bool (*)(const Platform::SpriteRecipe* recipe, int width, int height,
+                                   const char* emojiFontFile, unsigned char* rgba);
 }
 #define IDLE_PAINT_RECIPE_SYMBOL "IdlePaintRecipe"

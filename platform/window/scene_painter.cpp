@@ -141,7 +141,8 @@ void ScenePainter::Quad(const std::shared_ptr<const Sprite>& sprite, const Vecto
 void ScenePainter::PaintWorld() {
     if (!_camera) return;
     CollectWorld();
-    std::sort(_worldItems.begin(), _worldItems.end(), [this](const WorldItem& a, const WorldItem& b) { return DrawsBefore(a, b); });
+    std::sort(_worldItems.begin(), _worldItems.end(),
+              [this](const WorldItem& a, const WorldItem& b) { return DrawsBefore(a, b); });
     for (const WorldItem& item : _worldItems) {
         if (item.Sprite) {
             const float u0 = item.Sprite->FlipX ? 1.0f : 0.0f, u1 = 1 - u0;
@@ -199,7 +200,8 @@ void ScenePainter::AddWorldItem(const Component& renderer, int order, WorldItem&
     std::size_t levelsAboveGroup = 0;
     for (std::size_t level = 0;; ++level) {
         if (!group) {
-            if (const auto* sorting = First<SortingGroup>(*top, ComponentKinds::SortingGroup); sorting && sorting->Enabled()) {
+            if (const auto* sorting = First<SortingGroup>(*top, ComponentKinds::SortingGroup);
+                sorting && sorting->Enabled()) {
                 group = sorting;
                 groupObject = top;
                 levelsAboveGroup = level;
@@ -250,7 +252,8 @@ int ScenePainter::CompareTreePlaces(std::size_t a, std::size_t aLength, std::siz
 bool ScenePainter::DrawsBefore(const WorldItem& a, const WorldItem& b) const {
     if (a.Outer != b.Outer) return a.Outer < b.Outer;
     if (a.OuterDepth != b.OuterDepth) return a.OuterDepth > b.OuterDepth;
-    if (const int c = CompareTreePlaces(a.PlaceStart, a.GroupPlaceLength, b.PlaceStart, b.GroupPlaceLength)) return c < 0;
+    if (const int c = CompareTreePlaces(a.PlaceStart, a.GroupPlaceLength, b.PlaceStart, b.GroupPlaceLength))
+        return c < 0;
     if (a.Inner != b.Inner) return a.Inner < b.Inner;
     if (a.InnerDepth != b.InnerDepth) return a.InnerDepth > b.InnerDepth;
     if (const int c = CompareTreePlaces(a.PlaceStart, a.PlaceLength, b.PlaceStart, b.PlaceLength)) return c < 0;
@@ -355,7 +358,8 @@ void ScenePainter::PaintNode(GameObject& object, float alpha, std::optional<Rect
     }
     if (alpha <= 0.002f) return;
 
-    const auto* rect = present & ComponentKinds::RectTransform ? First<RectTransform>(object, ComponentKinds::RectTransform) : nullptr;
+    const auto* rect =
+        present & ComponentKinds::RectTransform ? First<RectTransform>(object, ComponentKinds::RectTransform) : nullptr;
     if (rect && (present & ComponentKinds::RectMask2D))
         for (const auto& component : components)
             if (component->IsAlive() && (_kinds.Of(*component) & ComponentKinds::RectMask2D) && component->Enabled())
@@ -496,9 +500,10 @@ ScenePainter::LaidLabel ScenePainter::Lay(const Label& label, const RectTransfor
     // of one row) must not round a size on a half pixel up on one label and down on the next.
     const float exact = std::round(label.FontSize * laid.Box.Width / local.Width * 100.0f) / 100.0f;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(exact)));
-    auto fitted = TextLayout::Fit(label.Runs(), pixelSize, {laid.Box.Width, laid.Box.Height}, label.Alignment,
-                                  [&](const std::string& text, bool bold, int size) { return _device.TextWidth(text, size, bold); },
-                                  label.SmallestShare);
+    auto fitted = TextLayout::Fit(
+        label.Runs(), pixelSize, {laid.Box.Width, laid.Box.Height}, label.Alignment,
+        [&](const std::string& text, bool bold, int size) { return _device.TextWidth(text, size, bold); },
+        label.SmallestShare);
     laid.Pieces = std::move(fitted.Pieces);
     laid.PixelSize = fitted.PixelSize;
     laid.Origin = ToWindow({laid.Box.X, laid.Box.YMax()});
@@ -535,7 +540,8 @@ void ScenePainter::PaintLabel(const Label& label, const RectTransform& rect, flo
         if (piece.Underline) {
             const float thickness = std::max(1.0f, static_cast<float>(pixelSize) / 14.0f);
             const float y = _height - (at.y + static_cast<float>(pixelSize) * 1.02f);
-            const Vector2 c[4] = {{at.x, y - thickness}, {at.x, y}, {at.x + piece.Width, y}, {at.x + piece.Width, y - thickness}};
+            const Vector2 c[4] = {
+                {at.x, y - thickness}, {at.x, y}, {at.x + piece.Width, y}, {at.x + piece.Width, y - thickness}};
             const Vector2 uv[4] = {};
             Quad(nullptr, c, uv, colour);
         }
@@ -577,7 +583,10 @@ void ScenePainter::PaintParticles(const ParticleGraphic& particles, float alpha)
         const float fade = particles.FadeOut ? Clamp01(p.Life * 3) : 1.0f;
         const Color tint = Faded(particles.Tint, alpha * fade);
         const Vector2 at = p.Position.XY();
-        const Vector2 c[4] = {{at.x - half, at.y - half}, {at.x - half, at.y + half}, {at.x + half, at.y + half}, {at.x + half, at.y - half}};
+        const Vector2 c[4] = {{at.x - half, at.y - half},
+                              {at.x - half, at.y + half},
+                              {at.x + half, at.y + half},
+                              {at.x + half, at.y - half}};
         const Vector2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
         for (int i : {0, 1, 2, 0, 2, 3}) _scratch.push_back({ToWindow(c[i]), uv[i], tint});
     }

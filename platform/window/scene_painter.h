@@ -49,7 +49,6 @@ public:
     // As it is painted: the layout checks of the screens read it too.
     LaidLabel Lay(const Label& label, const RectTransform& rect);
 
-
 private:
     // A world renderer that can show, with what places it in the draw order (see DrawsBefore).
     struct WorldItem {

@@ -161,7 +161,8 @@ std::vector<Line> BreakLines(const std::vector<TextRun>& runs, float pixelSize, 
     return std::move(builder.Lines());
 }
 
-std::vector<TextLayout::Piece> Place(std::vector<Line>& lines, float pixelSize, Vector2 boxSize, TextAlignment alignment) {
+std::vector<TextLayout::Piece> Place(std::vector<Line>& lines, float pixelSize, Vector2 boxSize,
+                                     TextAlignment alignment) {
     const float lineHeight = TextLayout::LineHeight(pixelSize);
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
     float top = 0;
@@ -211,7 +212,8 @@ void Ellipsize(Line& line, float boxWidth, const TextLayout::Measure& measure) {
             line.Pieces.pop_back();
             continue;
         }
-        std::string text = last.Text.ends_with(ELLIPSIS) ? last.Text.substr(0, last.Text.size() - ELLIPSIS.size()) : last.Text;
+        std::string text =
+            last.Text.ends_with(ELLIPSIS) ? last.Text.substr(0, last.Text.size() - ELLIPSIS.size()) : last.Text;
         while (!text.empty() && text.back() == ' ') text.pop_back();
         last.Text = text + ELLIPSIS;
         last.Width = measure(last.Text, last.Bold);
@@ -234,12 +236,15 @@ std::vector<TextLayout::Piece> TextLayout::Lay(const std::vector<TextRun>& runs,
     return Place(lines, pixelSize, boxSize, alignment);
 }
 
-TextLayout::Fitted TextLayout::Fit(const std::vector<TextRun>& runs, int pixelSize, Vector2 boxSize, TextAlignment alignment,
-                                   const SizedMeasure& measure, float smallestShare) {
-    const int smallest = std::clamp(static_cast<int>(std::lround(pixelSize * smallestShare)), 1, std::max(1, pixelSize));
+TextLayout::Fitted TextLayout::Fit(const std::vector<TextRun>& runs, int pixelSize, Vector2 boxSize,
+                                   TextAlignment alignment, const SizedMeasure& measure, float smallestShare) {
+    const int smallest =
+        std::clamp(static_cast<int>(std::lround(pixelSize * smallestShare)), 1, std::max(1, pixelSize));
     int size = pixelSize;
     for (;;) {
-        const Measure atSize = [&measure, size](const std::string& text, bool bold) { return measure(text, bold, size); };
+        const Measure atSize = [&measure, size](const std::string& text, bool bold) {
+            return measure(text, bold, size);
+        };
         auto lines = BreakLines(runs, static_cast<float>(size), boxSize.x, atSize);
         const bool last = size <= smallest;
         if (FitsIn(lines, static_cast<float>(size), boxSize) || last) {

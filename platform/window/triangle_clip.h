@@ -68,10 +68,12 @@ private:
 
     // One edge of the band: a vertex is kept where `Distance` is not negative.
     struct Edge {
-        int Axis;      // 0: x, 1: y
+        int Axis;  // 0: x, 1: y
         float Limit;
-        float Sign;    // +1 keeps values above the limit, -1 below
-        float Distance(const DeviceVertex& v) const { return Sign * ((Axis == 0 ? v.Position.x : v.Position.y) - Limit); }
+        float Sign;  // +1 keeps values above the limit, -1 below
+        float Distance(const DeviceVertex& v) const {
+            return Sign * ((Axis == 0 ? v.Position.x : v.Position.y) - Limit);
+        }
     };
 
     static void CutBy(const Edge& edge, const Polygon& in, Polygon& out) {
@@ -87,11 +89,13 @@ private:
 
     static void ClipOne(const DeviceVertex* triangle, const Band& band, std::vector<DeviceVertex>& out) {
         if (IsSliver(triangle)) return;
-        if (Inside(triangle[0].Position, band) && Inside(triangle[1].Position, band) && Inside(triangle[2].Position, band)) {
+        if (Inside(triangle[0].Position, band) && Inside(triangle[1].Position, band) &&
+            Inside(triangle[2].Position, band)) {
             out.insert(out.end(), triangle, triangle + 3);
             return;
         }
-        const std::array<Edge, 4> edges{{{0, band.Left, 1}, {0, band.Right, -1}, {1, band.Top, 1}, {1, band.Bottom, -1}}};
+        const std::array<Edge, 4> edges{
+            {{0, band.Left, 1}, {0, band.Right, -1}, {1, band.Top, 1}, {1, band.Bottom, -1}}};
         Polygon polygon(triangle, triangle + 3), cut;
         for (const auto& edge : edges) {
             CutBy(edge, polygon, cut);

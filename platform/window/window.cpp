@@ -10,8 +10,8 @@
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/runtime/runtime.h"
-#include "platform/ui/input_field.h"
 #include "platform/services/services.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/screen.h"
 #include "platform/window/recipe_painter.h"
 #include "platform/window/scene_painter.h"
@@ -126,7 +126,8 @@ bool Window::Attach(std::unique_ptr<WindowDevice> device, const WindowSettings& 
 void Window::FollowSize() {
     int width = 0, height = 0;
     _device->OutputSize(width, height);
-    if (width > 0 && height > 0 && (width != Screen::Width() || height != Screen::Height())) Screen::SetSize(width, height);
+    if (width > 0 && height > 0 && (width != Screen::Width() || height != Screen::Height()))
+        Screen::SetSize(width, height);
 }
 
 bool Window::PumpEvents() {

@@ -73,7 +73,8 @@ public:
     // Limits drawing to a rectangle (top-left origin), or lifts the limit when `clip` is null.
     virtual void SetClip(const Rect* clip) = 0;
     // Triangles (three vertices each), textured with the sprite when one is given.
-    virtual void DrawTriangles(const std::shared_ptr<const Sprite>& sprite, const std::vector<DeviceVertex>& vertices) = 0;
+    virtual void DrawTriangles(const std::shared_ptr<const Sprite>& sprite,
+                               const std::vector<DeviceVertex>& vertices) = 0;
     // Width in pixels of a line of text at a pixel size.
     virtual float TextWidth(const std::string& text, int pixelSize, bool bold) = 0;
     // Draws a line of text with its top-left corner at `topLeft`.

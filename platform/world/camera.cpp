@@ -125,8 +125,8 @@ Color RecipeColor(const SpriteRecipe& recipe, float u, float v) {
 }
 
 void DrawSprite(const Camera& camera, const SpriteRenderer& renderer, const Sprite& sprite, Texture2D& target) {
-    const bool hasPixels =
-        sprite.Width > 0 && sprite.Height > 0 && sprite.Rgba.size() >= static_cast<std::size_t>(sprite.Width) * sprite.Height * 4;
+    const bool hasPixels = sprite.Width > 0 && sprite.Height > 0 &&
+                           sprite.Rgba.size() >= static_cast<std::size_t>(sprite.Width) * sprite.Height * 4;
     if (!hasPixels && !sprite.Recipe) return;
     Vector2 min, max;
     renderer.WorldBounds(min, max);
@@ -136,11 +136,14 @@ void DrawSprite(const Camera& camera, const SpriteRenderer& renderer, const Spri
     const float top = (1 - high.y) * target.Height, bottom = (1 - low.y) * target.Height;
     if (right - left <= 0 || bottom - top <= 0) return;
     const bool mirrored = renderer.FlipX != (renderer.GetTransform().LossyScale().x < 0);
-    const int x0 = std::max(0, static_cast<int>(std::floor(left))), x1 = std::min(target.Width, static_cast<int>(std::ceil(right)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(top))), y1 = std::min(target.Height, static_cast<int>(std::ceil(bottom)));
+    const int x0 = std::max(0, static_cast<int>(std::floor(left))),
+              x1 = std::min(target.Width, static_cast<int>(std::ceil(right)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(top))),
+              y1 = std::min(target.Height, static_cast<int>(std::ceil(bottom)));
     const Color tint = renderer.Tint;
     // A recipe with its emoji when the window module can paint it; else its backdrop alone.
-    const std::vector<std::uint8_t>* painted = hasPixels ? &sprite.Rgba : RecipePainter::Pixels(*sprite.Recipe, sprite.Width, sprite.Height);
+    const std::vector<std::uint8_t>* painted =
+        hasPixels ? &sprite.Rgba : RecipePainter::Pixels(*sprite.Recipe, sprite.Width, sprite.Height);
     const bool sampled = painted != nullptr;
     for (int y = y0; y < y1; ++y) {
         const float v = (y + 0.5f - top) / (bottom - top);
@@ -166,17 +169,20 @@ void DrawSprite(const Camera& camera, const SpriteRenderer& renderer, const Spri
 }  // namespace
 
 void Camera::Render() {
-    if (!TargetTexture && TargetWidth > 0 && TargetHeight > 0) TargetTexture = std::make_shared<Texture2D>(TargetWidth, TargetHeight);
+    if (!TargetTexture && TargetWidth > 0 && TargetHeight > 0)
+        TargetTexture = std::make_shared<Texture2D>(TargetWidth, TargetHeight);
     if (!TargetTexture) return;
     TargetTexture->Fill(Background);
     const GameObject* root = CullingRoot.Get();
     if (CullingRoot.Unchecked() && !root) return;
     std::vector<SpriteRenderer*> renderers;
     for (auto* renderer : Runtime::Current().Scenes().FindObjectsOfType<SpriteRenderer>())
-        if (renderer->IsActiveAndEnabled() && renderer->HasSprite() && (!root || IsUnder(renderer->GetGameObject(), root)))
+        if (renderer->IsActiveAndEnabled() && renderer->HasSprite() &&
+            (!root || IsUnder(renderer->GetGameObject(), root)))
             renderers.push_back(renderer);
-    std::stable_sort(renderers.begin(), renderers.end(),
-                     [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->SortingOrder < b->SortingOrder; });
+    std::stable_sort(renderers.begin(), renderers.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+        return a->SortingOrder < b->SortingOrder;
+    });
     for (const auto* renderer : renderers)
         if (auto sprite = SpriteOf(*renderer)) DrawSprite(*this, *renderer, *sprite, *TargetTexture);
 }

@@ -30,7 +30,9 @@ float NavMeshAgent::RemainingDistance() const {
     return Vector2::Distance(GetTransform().Position().XY(), _pathEnd.XY());
 }
 
-bool NavMeshAgent::ReachedPathEnd() const { return _hasPath && RemainingDistance() <= StoppingDistance + ARRIVAL_TOLERANCE; }
+bool NavMeshAgent::ReachedPathEnd() const {
+    return _hasPath && RemainingDistance() <= StoppingDistance + ARRIVAL_TOLERANCE;
+}
 
 void NavMeshAgent::Update() {
     if (!_hasPath) return;

@@ -27,7 +27,9 @@ void Texture2D::BlendPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= Width || y >= Height || color.a <= 0) return;
     const Color under = GetPixel(x, y);
     const float a = color.a + under.a * (1 - color.a);
-    auto mix = [&](float top, float bottom) { return a <= 0 ? 0 : (top * color.a + bottom * under.a * (1 - color.a)) / a; };
+    auto mix = [&](float top, float bottom) {
+        return a <= 0 ? 0 : (top * color.a + bottom * under.a * (1 - color.a)) / a;
+    };
     auto* p = &Rgba[(static_cast<std::size_t>(y) * Width + x) * 4];
     p[0] = ToByte(mix(color.r, under.r));
     p[1] = ToByte(mix(color.g, under.g));

@@ -14,7 +14,8 @@ struct Texture2D {
     std::vector<std::uint8_t> Rgba;
 
     Texture2D() = default;
-    Texture2D(int width, int height) : Width(width), Height(height), Rgba(static_cast<std::size_t>(width) * height * 4) {}
+    Texture2D(int width, int height)
+        : Width(width), Height(height), Rgba(static_cast<std::size_t>(width) * height * 4) {}
 
     void Fill(Color color);
     Color GetPixel(int x, int y) const;

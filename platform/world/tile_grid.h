@@ -18,8 +18,8 @@ struct CellBounds {
 // adding half the cell height in y lands on the cell's centre.
 class TileGrid {
 public:
-    TileGrid(CellBounds bounds, Vector2 cellSize, Vector3 origin = {}) :
-        _bounds(bounds), _cellSize(cellSize), _origin(origin) {}
+    TileGrid(CellBounds bounds, Vector2 cellSize, Vector3 origin = {})
+        : _bounds(bounds), _cellSize(cellSize), _origin(origin) {}
 
     const CellBounds& Bounds() const { return _bounds; }
     Vector2 CellSize() const { return _cellSize; }

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Platform::RemoteSettingsResponse response;
     try {
         response = Platform::LocalRemoteSettingsService::ParseSettings(std::string(FuzzWorld::AsText(data, size)),
-                                                                      Platform::RemoteSettingsOrigin::Remote);
+                                                                       Platform::RemoteSettingsOrigin::Remote);
     } catch (const std::exception&) {
         return 0;  // not a settings file: the service answers nothing
     }

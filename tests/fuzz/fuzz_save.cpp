@@ -6,8 +6,8 @@
 
 #include "fuzz_world.h"
 #include "game/architecture/engine.h"
-#include "game/vocabulary/i_persistent.h"
 #include "game/architecture/save_system.h"
+#include "game/vocabulary/i_persistent.h"
 #include "platform/persistence/save_serializer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -176,7 +176,8 @@ TEST_F(ActiveStateTest, EachKindOfChangeReachesEveryObjectBelowIt) {
 
 TEST_F(ActiveStateTest, AnswersStayRightThroughALongRunOfMixedChanges) {
     BuildTree();
-    for (int i = 0; i < 6; ++i) Make("Extra " + std::to_string(i), objects[static_cast<std::size_t>(i) % objects.size()]);
+    for (int i = 0; i < 6; ++i)
+        Make("Extra " + std::to_string(i), objects[static_cast<std::size_t>(i) % objects.size()]);
     std::mt19937 random(7);
     auto pick = [&] {
         std::vector<std::size_t> live;

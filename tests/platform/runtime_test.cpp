@@ -58,12 +58,12 @@ TEST_F(RuntimeTest, SceneLoadBuildsEverythingBeforeCallbacksThenStartsOnFirstFra
         rb->Calls = &calls;
     });
     rt().Scenes().LoadScene("Main");
-    EXPECT_EQ(calls, (std::vector<std::string>{"built A", "built B", "A:Awake", "A:OnEnable", "B:Awake",
-                                               "B:OnEnable"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"built A", "built B", "A:Awake", "A:OnEnable", "B:Awake", "B:OnEnable"}));
     calls.clear();
     rt().StepFrame(1.0f / 60);
-    EXPECT_EQ(calls, (std::vector<std::string>{"A:Start", "B:Start", "A:Update", "B:Update", "A:LateUpdate",
-                                               "B:LateUpdate"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"A:Start", "B:Start", "A:Update", "B:Update", "A:LateUpdate", "B:LateUpdate"}));
 }
 
 TEST_F(RuntimeTest, ActiveInHierarchyFollowsParentsAndCallbacksFollowActivation) {
@@ -195,9 +195,7 @@ TEST_F(RuntimeTest, RoutineWaitsForAnotherAndEndsWithItsOwner) {
 TEST_F(RuntimeTest, RoutineAwaitsTaskCompletedFromTheMainThreadQueue) {
     TaskCompletionSource<int> source;
     int got = 0;
-    auto body = [&]() -> Routine {
-        got = co_await source.GetTask();
-    };
+    auto body = [&]() -> Routine { got = co_await source.GetTask(); };
     rt().Routines().Start(body());
     rt().StepFrame(0.016f);
     EXPECT_EQ(got, 0);

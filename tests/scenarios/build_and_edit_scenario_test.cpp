@@ -13,6 +13,7 @@
 #include "game/world/build_controller.h"
 #include "game/world/build_edit_controller.h"
 #include "game/world/grid_link.h"
+#include "game/world/station_menu.h"
 #include "game/world/tap_handler.h"
 #include "game/world/world_manager.h"
 #include "game/world/world_station.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_driver.h"
 #include "platform/world/sprite_renderer.h"
-#include "game/world/station_menu.h"
 #include "scenarios/support/floor_scene_fixture.h"
 
 namespace {
@@ -169,8 +169,9 @@ protected:
         ASSERT_TRUE(Build().IsActive);
     }
     void ExpectHudHidden(const std::string& mode) {
-        for (const char* control : {"Canvas/HUD/SafeArea/ButtonBar/ShopButton", "Canvas/HUD/SafeArea/SideColumn/SettingsButton",
-                                    "Canvas/WorkshopLevel/LevelButton"}) {
+        for (const char* control :
+             {"Canvas/HUD/SafeArea/ButtonBar/ShopButton", "Canvas/HUD/SafeArea/SideColumn/SettingsButton",
+              "Canvas/WorkshopLevel/LevelButton"}) {
             EXPECT_EQ(Platform::CanvasGroup::EffectiveAlpha(Find(control)), 0.0f) << mode << ": " << control;
             // Not tapped: whatever a finger there reaches, it is not this control.
             const auto hit = Platform::EventSystem::Raycast(Platform::UiDriver::CenterOf(Find(control)));
@@ -200,9 +201,13 @@ TEST_F(FloorModesScenario, ARefusedBuildSaysWhyAndStaysInBuildMode) {
         const char* Message;
     };
     const std::vector<Case> cases = {
-        {"cell taken", [this](const GridCell& cell) { World().AddDecorationStructure(cell, Record<Definitions::DecorationDefinition>("PottedFern")); },
+        {"cell taken",
+         [this](const GridCell& cell) {
+             World().AddDecorationStructure(cell, Record<Definitions::DecorationDefinition>("PottedFern"));
+         },
          World::BuildController::CELL_TAKEN},
-        {"gold spent", [this](const GridCell&) {
+        {"gold spent",
+         [this](const GridCell&) {
              Wallet().DeductResource({{ResourceType::Currency, Wallet().GetResource(ResourceType::Currency)}},
                                      Inventory::SpendLocation::None);
          },
@@ -251,7 +256,8 @@ TEST_F(FloorModesScenario, AStationAnswersATapOnTheTopOfItsDrawingWhichReachesIn
     Step();
     CollectNewCreatureReveal();
     CollectNewCreatureReveal();
-    auto* drawing = Mirror().StationObjectAt(front)->Find(World::WorldStation::SPRITE)->GetComponent<Platform::SpriteRenderer>();
+    auto* drawing =
+        Mirror().StationObjectAt(front)->Find(World::WorldStation::SPRITE)->GetComponent<Platform::SpriteRenderer>();
     Platform::Vector2 min, max;
     drawing->WorldBounds(min, max);
     const Platform::Vector3 top{(min.x + max.x) / 2, max.y - 0.2f, 0};

@@ -32,14 +32,18 @@ protected:
         auto& roster = System<Creatures::CreatureManager>();
         // Plants, the race the critter screen opens on.
         const auto plants = Architecture::Core::DefinitionLibrary::instance()->GetAll<Definitions::CreatureDefinition>(
-            [](const auto& species) { return species->IsEnabled && species->Race == Definitions::CreatureRace::Plants; });
+            [](const auto& species) {
+                return species->IsEnabled && species->Race == Definitions::CreatureRace::Plants;
+            });
         ASSERT_FALSE(plants.empty());
-        while (roster.TotalCreatureCount() < 3) roster.AddCreature(Creatures::CreatureFactory::CreateNew(plants.front(), nullptr));
+        while (roster.TotalCreatureCount() < 3)
+            roster.AddCreature(Creatures::CreatureFactory::CreateNew(plants.front(), nullptr));
     }
     // What a stray tap could change: the wallet, the roster and its levels, the cosmetics owned.
     std::vector<int> State() {
         auto& wallet = System<Inventory::InventoryManager>();
-        std::vector<int> state{wallet.GetResource(ResourceType::Currency), wallet.GetResource(ResourceType::UnlockCurrency),
+        std::vector<int> state{wallet.GetResource(ResourceType::Currency),
+                               wallet.GetResource(ResourceType::UnlockCurrency),
                                wallet.GetResource(ResourceType::PremiumCurrency)};
         auto& roster = System<Creatures::CreatureManager>();
         state.push_back(roster.TotalCreatureCount());
@@ -55,11 +59,16 @@ TEST_F(ConfirmationTapGuardScenario, QuickTapsAfterAnAnswerThatSpendsReachNothin
         const char* Close;
     };
     const Case cases[] = {
-        {"releasing a critter", {"Canvas/HUD/SafeArea/ButtonBar/CreaturesButton", "Canvas/CreatureManagementViews/Root/Selected/DestroyButton"}, "Canvas/CreatureManagementViews/Root/CloseButton"},
+        {"releasing a critter",
+         {"Canvas/HUD/SafeArea/ButtonBar/CreaturesButton",
+          "Canvas/CreatureManagementViews/Root/Selected/DestroyButton"},
+         "Canvas/CreatureManagementViews/Root/CloseButton"},
         {"buying in the furniture shop",
-         {"Canvas/HUD/SafeArea/ButtonBar/ShopButton", "Canvas/FurnitureShopView/Root/Panel/ShopList/ScrollView/Content/PurchaseRow"},
+         {"Canvas/HUD/SafeArea/ButtonBar/ShopButton",
+          "Canvas/FurnitureShopView/Root/Panel/ShopList/ScrollView/Content/PurchaseRow"},
          "Canvas/FurnitureShopView/Root/Panel/CloseButton"},
-        {"opening the chest for gems", {"Canvas/HUD/SafeArea/SideColumn/ChestButton", "Canvas/TreasureChestUI/Root/Panel/PremiumOffer/PremiumButton"},
+        {"opening the chest for gems",
+         {"Canvas/HUD/SafeArea/SideColumn/ChestButton", "Canvas/TreasureChestUI/Root/Panel/PremiumOffer/PremiumButton"},
          "Canvas/TreasureChestUI/Root/Panel/CloseButton"},
     };
     for (const auto& c : cases) {

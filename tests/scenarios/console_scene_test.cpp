@@ -22,8 +22,8 @@ protected:
     bool AutoBoot() const override { return false; }
     static World::GridLink* Mirror() { return Platform::UiDriver::Get<World::GridLink>("Grid"); }
     std::shared_ptr<Definitions::StationDefinition> Station() {
-        return Architecture::Core::DefinitionLibrary::instance()
-            ->GetDefinitionByName<Definitions::StationDefinition>("EtherProductionStation");
+        return Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
+            "EtherProductionStation");
     }
 };
 

@@ -14,11 +14,11 @@
 #include "game/architecture/save_system.h"
 #include "game/architecture/signals/inventory_signals.h"
 #include "game/architecture/signals/signal_registry.h"
-#include "game/program/game_loop.h"
 #include "game/common/program_options.h"
 #include "game/creatures/creature_manager.h"
-#include "game/definitions/station_definition.h"
 #include "game/definitions/stat_modifier.h"
+#include "game/definitions/station_definition.h"
+#include "game/program/game_loop.h"
 #include "game/world/boost.h"
 #include "game/world/workshop.h"
 #include "game/world/world_manager.h"
@@ -54,9 +54,8 @@ protected:
     static int RunProgram(const std::string& dataDir, const std::string& seconds, const std::string& start = START) {
         ProgramOptions options;
         std::string error;
-        const std::vector<std::string> args = {"--headless", "--offline", "--age",       "30",  "--seed",
-                                               "7",          "--seconds", seconds,       "--start-time",
-                                               start,        "--data-dir", dataDir};
+        const std::vector<std::string> args = {"--headless", "--offline", "--age",        "30",  "--seed",     "7",
+                                               "--seconds",  seconds,     "--start-time", start, "--data-dir", dataDir};
         EXPECT_TRUE(ProgramOptions::TryParse(args, options, error)) << error;
         return GameLoop::Run(options);
     }
@@ -64,8 +63,9 @@ protected:
     // A first start, then the player past the tutorial with a staffed still and an hour's boost, saved.
     static void PrepareStaffedWorkshop(const std::string& dataDir) {
         ASSERT_EQ(RunProgram(dataDir, "1"), 0);
-        const auto definition = Architecture::Core::DefinitionLibrary::instance()
-                                    ->GetDefinitionByName<Definitions::StationDefinition>("EtherProductionStation");
+        const auto definition =
+            Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
+                "EtherProductionStation");
         ASSERT_NE(definition, nullptr);
         auto station = System<World::WorldManager>().AddStructure(CELL, definition);
         ASSERT_NE(station, nullptr);

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "game/architecture/service_settings.h"
-#include "game/common/helper.h"
 #include "game/architecture/signals/boost_signals.h"
 #include "game/architecture/signals/hud_signals.h"
 #include "game/architecture/signals/signal_registry.h"
+#include "game/common/helper.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/scenes/xp_bubble_template.h"
 #include "game/world/cheats.h"
@@ -32,7 +32,9 @@ protected:
     GlobalBoostIncentiveController* Beetles() {
         return Find("World/GlobalBoostIncentiveController")->GetComponent<GlobalBoostIncentiveController>();
     }
-    GlobalPickupController* Pickups() { return Find("World/GlobalPickupController")->GetComponent<GlobalPickupController>(); }
+    GlobalPickupController* Pickups() {
+        return Find("World/GlobalPickupController")->GetComponent<GlobalPickupController>();
+    }
 };
 
 }  // namespace

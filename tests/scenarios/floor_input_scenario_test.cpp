@@ -8,10 +8,10 @@
 #include "game/architecture/definition_library.h"
 #include "game/definitions/station_definition.h"
 #include "game/ui/sound_button.h"
+#include "game/vocabulary/i_am_clickable.h"
 #include "game/world/build_controller.h"
 #include "game/world/build_edit_controller.h"
 #include "game/world/drag_handler.h"
-#include "game/vocabulary/i_am_clickable.h"
 #include "game/world/station_menu.h"
 #include "game/world/tap_handler.h"
 #include "game/world/world_manager.h"
@@ -25,9 +25,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_driver.h"
-#include "platform/world/sprite_renderer.h"
 #include "platform/world/camera.h"
 #include "platform/world/collider_2d.h"
+#include "platform/world/sprite_renderer.h"
 #include "scenarios/support/main_scene_fixture.h"
 
 namespace {
@@ -70,8 +70,9 @@ protected:
             menu->AddComponent<RecordingMenu>()->Record = &_menus;
             return menu;
         });
-        _definition = Architecture::Core::DefinitionLibrary::instance()
-                          ->GetDefinitionByName<Definitions::StationDefinition>("EtherProductionStation");
+        _definition =
+            Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
+                "EtherProductionStation");
         ASSERT_NE(_definition, nullptr);
         ASSERT_NE(World().AddStructure(StationCell, _definition), nullptr);
         CollectNewCreatureReveal();
@@ -87,7 +88,8 @@ protected:
     int MenusUnder(const GridCell& cell) {
         auto station = World().GetStructureAtPosition(cell);
         if (!station || !station->GetWorldStation()) return 0;
-        return static_cast<int>(station->GetWorldStation()->GetGameObject()->GetComponentsInChildren<RecordingMenu>(true).size());
+        return static_cast<int>(
+            station->GetWorldStation()->GetGameObject()->GetComponentsInChildren<RecordingMenu>(true).size());
     }
     // Leaves the camera where the scene put it and every menu closed.
     void Settle() {
@@ -108,11 +110,8 @@ TEST_F(FloorInputScenario, AWorldTapOpensTheStationMenuOnlyWithinTheTapLimits) {
         bool Opens;
     };
     const Case cases[] = {
-        {"a short tap", 1, 0, true},
-        {"held 0.1 s", 6, 0, true},
-        {"held 0.25 s", 15, 0, false},
-        {"moved 50 px", 1, 50, true},
-        {"moved 51 px", 1, 51, false},
+        {"a short tap", 1, 0, true},  {"held 0.1 s", 6, 0, true},    {"held 0.25 s", 15, 0, false},
+        {"moved 50 px", 1, 50, true}, {"moved 51 px", 1, 51, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);

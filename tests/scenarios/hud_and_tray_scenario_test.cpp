@@ -10,11 +10,11 @@
 #include "game/architecture/definition_library.h"
 #include "game/architecture/signals/inventory_signals.h"
 #include "game/architecture/signals/signal_registry.h"
-#include "game/program/game_loop.h"
 #include "game/common/string_extensions.h"
 #include "game/creatures/creature_manager.h"
 #include "game/definitions/station_definition.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/program/game_loop.h"
 #include "game/ui/sell_tray/sell_track_manager.h"
 #include "game/world/workshop.h"
 #include "game/world/world_manager.h"
@@ -48,7 +48,8 @@ protected:
         auto& roster = System<Creatures::CreatureManager>();
         System<World::Workshop>().HasCompletedTutorial = true;
         std::vector<std::shared_ptr<Definitions::StationDefinition>> producing;
-        for (const auto& definition : Architecture::Core::DefinitionLibrary::instance()->GetAll<Definitions::StationDefinition>())
+        for (const auto& definition :
+             Architecture::Core::DefinitionLibrary::instance()->GetAll<Definitions::StationDefinition>())
             if (definition->ItemProduct) producing.push_back(definition);
         int built = 0;
         for (int x = -4; x <= 4; ++x)
@@ -75,8 +76,9 @@ TEST_F(HudAndTrayScenario, AStaffedStationsItemsSellFromTheTrayIntoTheGoldCounte
     auto& roster = System<Creatures::CreatureManager>();
     // Stations produce once the first-run tutorial is behind the player.
     System<World::Workshop>().HasCompletedTutorial = true;
-    const auto definition = Architecture::Core::DefinitionLibrary::instance()
-                                ->GetDefinitionByName<Definitions::StationDefinition>("EtherProductionStation");
+    const auto definition =
+        Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
+            "EtherProductionStation");
     ASSERT_NE(definition, nullptr);
     auto station = world.AddStructure({0, -1, 0}, definition);
     ASSERT_NE(station, nullptr);
@@ -103,7 +105,8 @@ TEST_F(HudAndTrayScenario, AStaffedStationsItemsSellFromTheTrayIntoTheGoldCounte
 }
 
 TEST_F(HudAndTrayScenario, AFullTraySellsItsOldestItemAtHalfPriceOnceAndThatItemTakesNoTap) {
-    auto item = Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::ItemDefinition>("Ether");
+    auto item =
+        Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::ItemDefinition>("Ether");
     ASSERT_NE(item, nullptr);
     auto& tray = Architecture::Signals::SignalRegistry::Get<Architecture::Signals::AddItemToTray>();
     const int capacity = Tray()->Capacity();

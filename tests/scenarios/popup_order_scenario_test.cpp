@@ -52,7 +52,8 @@ TEST_F(PopupOrderScenario, ACreatureFromTheRewardTrackIsRevealedInFrontOfTheTrac
     const auto species = Architecture::Core::DefinitionLibrary::instance()->GetAll<Definitions::CreatureDefinition>();
     ASSERT_FALSE(species.empty());
     auto& firstLevel = track.LevelRewards.begin()->second;
-    firstLevel = {std::make_shared<World::WorkshopLevelReward>(std::make_shared<Inventory::CreatureReward>(species.front()))};
+    firstLevel = {
+        std::make_shared<World::WorkshopLevelReward>(std::make_shared<Inventory::CreatureReward>(species.front()))};
 
     ASSERT_TRUE(TapButton("Canvas/WorkshopLevel/LevelButton"));
     ASSERT_TRUE(IsShown("Canvas/WorkshopRewardPopup/Root"));
@@ -64,7 +65,8 @@ TEST_F(PopupOrderScenario, ACreatureFromTheRewardTrackIsRevealedInFrontOfTheTrac
     ASSERT_TRUE(IsShown("Canvas/CreatureUnlockPopup/Root"));
     EXPECT_FALSE(TapButton("Canvas/WorkshopRewardPopup/Root/Panel/CloseButton"))
         << "the track cannot be closed (nor a review asked) behind the reveal";
-    ASSERT_TRUE(StepUntil([this] { return IsShown("Canvas/CreatureUnlockPopup/Root/Panel/Buttons/CollectButton"); }, 600));
+    ASSERT_TRUE(
+        StepUntil([this] { return IsShown("Canvas/CreatureUnlockPopup/Root/Panel/Buttons/CollectButton"); }, 600));
     ASSERT_TRUE(TapButton("Canvas/CreatureUnlockPopup/Root/Panel/Buttons/CollectButton"));
     EXPECT_TRUE(TapButton("Canvas/WorkshopRewardPopup/Root/Panel/CloseButton"));
 }
@@ -77,7 +79,8 @@ TEST_F(PopupOrderScenario, AClosedFurnitureShopIsNotBroughtBackByClosingTheNextS
         const char* Close;
     };
     const Case cases[] = {
-        {"Canvas/HUD/SafeArea/ButtonBar/BuildButton", "Canvas/StructureView/Root", "Canvas/StructureView/Root/CloseButton"},
+        {"Canvas/HUD/SafeArea/ButtonBar/BuildButton", "Canvas/StructureView/Root",
+         "Canvas/StructureView/Root/CloseButton"},
         {"Canvas/HUD/SafeArea/ButtonBar/CreaturesButton", "Canvas/CreatureManagementViews/Root",
          "Canvas/CreatureManagementViews/Root/CloseButton"},
     };

@@ -2,57 +2,56 @@
 // away, the challenges and the mailbox.
 #include <algorithm>
 #include <chrono>
-#include <vector>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "game/architecture/account_reset.h"
+#include "game/architecture/backend/backend.h"
 #include "game/architecture/definition_library.h"
+#include "game/architecture/save_system.h"
+#include "game/architecture/signals/hud_signals.h"
 #include "game/architecture/signals/inventory_signals.h"
 #include "game/architecture/signals/signal_registry.h"
+#include "game/architecture/tos_manager.h"
+#include "game/common/time_manager.h"
 #include "game/creatures/creature_manager.h"
+#include "game/creatures/xp.h"
+#include "game/definitions/decoration_definition.h"
+#include "game/definitions/equipment_definition.h"
 #include "game/definitions/station_definition.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/mail.h"
 #include "game/inventory/mailbox_manager.h"
 #include "game/inventory/resource_reward.h"
-#include "game/vocabulary/spend_location.h"
+#include "game/screen_manager/view_manager.h"
 #include "game/screens/progress/challenge_popup_ui.h"
 #include "game/screens/progress/collect_reward_popup.h"
-#include "game/screen_manager/view_manager.h"
-#include "game/ui/rows/challenge_list_display_ui.h"
-#include "game/world/challenge_manager.h"
-#include "game/architecture/account_reset.h"
-#include "game/architecture/backend/backend.h"
-#include "game/architecture/save_system.h"
-#include "game/architecture/tos_manager.h"
+#include "game/screens/progress/iap_purchase_button.h"
+#include "game/screens/progress/idle_gold_popup_ui.h"
+#include "game/screens/progress/purchase_list_ui.h"
 #include "game/screens/progress/settings_popup_ui.h"
+#include "game/screens/progress/treasure_chest_ui.h"
+#include "game/screens/progress/workshop_reward_popup.h"
+#include "game/ui/rows/challenge_list_display_ui.h"
 #include "game/ui/sliding_toggle.h"
-#include "platform/services/services.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/label.h"
-#include "platform/ui/image.h"
+#include "game/vocabulary/spend_location.h"
+#include "game/world/challenge_manager.h"
+#include "game/world/workshop.h"
+#include "game/world/workshop_reward_manager.h"
+#include "game/world/world_manager.h"
 #include "platform/audio/audio_manager.h"
 #include "platform/persistence/file_layer.h"
 #include "platform/persistence/player_prefs.h"
-#include "game/definitions/equipment_definition.h"
-#include "game/definitions/decoration_definition.h"
-#include "game/screens/progress/purchase_list_ui.h"
-#include "game/screens/progress/treasure_chest_ui.h"
-#include "game/screens/progress/iap_purchase_button.h"
-#include "game/common/time_manager.h"
+#include "platform/services/services.h"
 #include "platform/ui/button.h"
-#include "platform/ui/slider.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
-#include "game/world/workshop_reward_manager.h"
-#include "game/screens/progress/workshop_reward_popup.h"
-#include "game/architecture/signals/hud_signals.h"
-#include "game/architecture/signals/signal_registry.h"
-#include "game/creatures/xp.h"
-#include "game/screens/progress/idle_gold_popup_ui.h"
-#include "game/world/workshop.h"
-#include "game/world/world_manager.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/ui_driver.h"
 #include "scenarios/support/main_scene_fixture.h"
 
@@ -71,7 +70,8 @@ protected:
     static constexpr const char* IDLE_COLLECT = "Canvas/IdleGoldPopupUI/Root/Panel/CollectButton";
 
     static constexpr const char* CHALLENGES = "Canvas/ChallengePopupUI/Root";
-    static constexpr const char* TOP_DAILY = "Canvas/ChallengePopupUI/Root/Panel/DailyList/ScrollView/Content/ChallengeRow";
+    static constexpr const char* TOP_DAILY =
+        "Canvas/ChallengePopupUI/Root/Panel/DailyList/ScrollView/Content/ChallengeRow";
     static constexpr const char* MAILBOX = "Canvas/MailboxPopup/Root";
     static constexpr const char* TOP_MAIL = "Canvas/MailboxPopup/Root/Panel/MailList/ScrollView/Content/MailRow";
     static constexpr const char* COLLECT_REWARD = "Canvas/CollectRewardPopup/Root";
@@ -108,8 +108,9 @@ protected:
     // A staffed station past the tutorial, so time away earns gold; then two hours away.
     void ComeBackAfterTwoHours() {
         System<World::Workshop>().HasCompletedTutorial = true;
-        const auto definition = Architecture::Core::DefinitionLibrary::instance()
-                                    ->GetDefinitionByName<Definitions::StationDefinition>("EtherProductionStation");
+        const auto definition =
+            Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
+                "EtherProductionStation");
         ASSERT_NE(definition, nullptr);
         auto station = System<World::WorldManager>().AddStructure({0, -1, 0}, definition);
         ASSERT_NE(station, nullptr);
@@ -264,7 +265,9 @@ TEST_F(ProgressScreensScenario, AMailCollectedPlainCreditsItsSeedsAndASkippedAdC
     // The seeds are credited while the mail is still held: it goes only once its reward is in.
     std::vector<std::size_t> heldAtCredit;
     auto listener = Architecture::Signals::SignalRegistry::Get<Architecture::Signals::OnResourceChanged>().AddListener(
-        [&](ResourceType, std::int32_t) { heldAtCredit.push_back(System<Mailbox::MailboxManager>().CurrentMail().size()); });
+        [&](ResourceType, std::int32_t) {
+            heldAtCredit.push_back(System<Mailbox::MailboxManager>().CurrentMail().size());
+        });
     ASSERT_TRUE(TapButton("Canvas/CollectRewardPopup/Root/Panel/CollectButton"));
     EXPECT_EQ(heldAtCredit, std::vector<std::size_t>{1u});
     EXPECT_EQ(Seeds(), before + 300);
@@ -299,7 +302,8 @@ TEST_F(ProgressScreensScenario, LevellingUpLetsTheTrackRewardsOfThatLevelBeColle
     EXPECT_TRUE(entry->Collected);
     const auto paid = Wallet();
     EXPECT_FALSE(TapButton(FIRST_CELL)) << "a collected entry shows no button";
-    EXPECT_TRUE(IsShown("Canvas/WorkshopRewardPopup/Root/Panel/ScrollView/Content/LevelRow/Rewards/RewardCell/Collected"));
+    EXPECT_TRUE(
+        IsShown("Canvas/WorkshopRewardPopup/Root/Panel/ScrollView/Content/LevelRow/Rewards/RewardCell/Collected"));
     EXPECT_EQ(Wallet(), paid);
     (void)before;
 }
@@ -472,7 +476,8 @@ TEST_F(TreasureChestScenario, TheLastAdChestOfTheDayIsSpentByAWatchedAdAndGivesA
     EXPECT_EQ(LabelText("Canvas/TreasureChestUI/Root/Panel/AdOffer/Remaining"), "1/5");
     const int owned = OwnedChestCosmetics();
     ASSERT_TRUE(TapButton(AD));
-    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Watch an Ad to open the chest and get 1 item?");
+    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"),
+              "Watch an Ad to open the chest and get 1 item?");
     ASSERT_TRUE(TapButton(CONFIRM));
     EXPECT_FALSE(AdButtonTakesTaps()) << "no second ad while one runs";
     Step(240);
@@ -508,7 +513,8 @@ TEST_F(TreasureChestScenario, GemsOpenTheChestForThreeDifferentCosmeticsAndShort
     OpenChest(0);
     const int owned = OwnedChestCosmetics();
     ASSERT_TRUE(TapButton(GEMS));
-    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Use [sprite 2] 200 to open the chest and get 3 items?");
+    EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"),
+              "Use [sprite 2] 200 to open the chest and get 3 items?");
     ASSERT_TRUE(TapButton(CONFIRM));
     EXPECT_EQ(wallet.GetResource(ResourceType::PremiumCurrency), 0);
     EXPECT_EQ(OwnedChestCosmetics(), owned + 3);
@@ -592,7 +598,9 @@ TEST_F(SettingsScenario, CopyingPutsTheShownIdentifierOnTheClipboardAndFlashesTh
     EXPECT_EQ(Platform::Services::Clipboard().Text(), Architecture::Core::Backend::PlayerId());
     EXPECT_FALSE(Platform::Services::Clipboard().Text().empty());
     EXPECT_GT(noteAlpha(), 0.9f);
-    const auto caption = [] { return Platform::UiDriver::LabelText("Canvas/SettingsPopupUI/Root/Panel/PlayerRow/CopyButton/Label"); };
+    const auto caption = [] {
+        return Platform::UiDriver::LabelText("Canvas/SettingsPopupUI/Root/Panel/PlayerRow/CopyButton/Label");
+    };
     EXPECT_EQ(caption(), "Copied!") << "the button itself says the copy was made";
     constexpr float fade = UI::SettingsPopupUI::COPY_FADE_SECONDS;
     StepSeconds(fade / 2);
@@ -648,8 +656,9 @@ protected:
         EXPECT_EQ(MessageMarkup(),
                   "Do you wish to unlink? This is <b><u>PERMANENT</b></u> will remove all saves and account data.");
         ASSERT_TRUE(TapButton(CONFIRM));
-        EXPECT_EQ(MessageMarkup(), "This is <b><u>PERMANENT</b></u> and all data will be unrecoverable, you will not be "
-                                   "warned again. \n Are you sure?");
+        EXPECT_EQ(MessageMarkup(),
+                  "This is <b><u>PERMANENT</b></u> and all data will be unrecoverable, you will not be "
+                  "warned again. \n Are you sure?");
         ASSERT_TRUE(TapButton(CONFIRM));
     }
     std::string MessageMarkup() { return Find(MESSAGE)->GetComponent<Platform::Label>()->Text(); }
@@ -678,8 +687,12 @@ TEST_F(UnlinkScenario, NoToEitherQuestionKeepsEverything) {
 TEST_F(UnlinkScenario, TwoYesesDeleteBothCopiesSignOutAndStartANewGame) {
     SetUpPlayedGame();
     AnswerBothQuestionsYes();
-    ASSERT_TRUE(StepUntil([this] { return IsRunning() && !IsShown("Canvas/SmallLoadingScreen/Root") &&
-                                          !System<World::Workshop>().HasCompletedTutorial; }, 600));
+    ASSERT_TRUE(StepUntil(
+        [this] {
+            return IsRunning() && !IsShown("Canvas/SmallLoadingScreen/Root") &&
+                   !System<World::Workshop>().HasCompletedTutorial;
+        },
+        600));
     EXPECT_FALSE(Data().Exists(SAVE_FILE));
     EXPECT_FALSE(Data().Exists("Idle_Main_Save.bak"));
     EXPECT_EQ(Services().CloudSave->Files.count(SAVE_FILE), 0u);
@@ -696,8 +709,8 @@ TEST_F(UnlinkScenario, ACloudCopyThatCannotBeDeletedIsSaidAndNothingIsDeleted) {
     SetUpPlayedGame();
     Services().CloudSave->DeleteReplies.Fail(Platform::ServiceError(Platform::ServiceErrorKind::Network, 0, "offline"));
     AnswerBothQuestionsYes();
-    ASSERT_TRUE(StepUntil([this] { return LabelText(MESSAGE) == Architecture::Core::AccountReset::CLOUD_NOT_DELETED; },
-                          600));
+    ASSERT_TRUE(
+        StepUntil([this] { return LabelText(MESSAGE) == Architecture::Core::AccountReset::CLOUD_NOT_DELETED; }, 600));
     EXPECT_FALSE(IsShown("Canvas/SmallLoadingScreen/Root")) << "the spinner closes";
     EXPECT_TRUE(Data().Exists(SAVE_FILE));
     EXPECT_EQ(Services().CloudSave->Files.count(SAVE_FILE), 1u);
@@ -715,8 +728,8 @@ TEST_F(UnlinkScenario, SignedOutWithNoWayToSignInItSaysTheCloudCannotBeReachedAn
     Services().Authentication->AnonymousReplies.FailAlways(
         Platform::ServiceError(Platform::ServiceErrorKind::Network, 0, "offline"));
     AnswerBothQuestionsYes();
-    ASSERT_TRUE(StepUntil([this] { return LabelText(MESSAGE) == Architecture::Core::AccountReset::CLOUD_UNREACHABLE; },
-                          1200));
+    ASSERT_TRUE(
+        StepUntil([this] { return LabelText(MESSAGE) == Architecture::Core::AccountReset::CLOUD_UNREACHABLE; }, 1200));
     EXPECT_TRUE(Data().Exists(SAVE_FILE));
     EXPECT_EQ(Services().CloudSave->Files.count(SAVE_FILE), 1u);
     EXPECT_TRUE(Services().CloudSave->Deletions.empty());
@@ -737,8 +750,8 @@ TEST_F(UnlinkScenario, ASaveHereThatCannotBeDeletedIsSaidAndNothingSavesTheOldGa
     SetUpPlayedGame();
     Platform::FileLayer::Set(std::make_shared<UndeletableSave>());
     AnswerBothQuestionsYes();
-    ASSERT_TRUE(StepUntil([this] { return LabelText(MESSAGE) == Architecture::Core::AccountReset::LOCAL_NOT_DELETED; },
-                          600));
+    ASSERT_TRUE(
+        StepUntil([this] { return LabelText(MESSAGE) == Architecture::Core::AccountReset::LOCAL_NOT_DELETED; }, 600));
     EXPECT_TRUE(Data().Exists(SAVE_FILE));
     EXPECT_EQ(Services().CloudSave->Files.count(SAVE_FILE), 0u);
     EXPECT_EQ(System<Architecture::Core::SaveSystem>().State(), Architecture::Core::SaveSystem::SaveState::Blocked);
@@ -752,14 +765,17 @@ class RedeemScenario : public SettingsScenario {
 protected:
     static constexpr const char* REDEEM = "Canvas/RedeemPopup/Root";
     static constexpr const char* REDEEM_BUTTON = "Canvas/RedeemPopup/Root/Panel/RedeemButton";
-    static constexpr const char* GIFT = R"({"Resources": {"PremiumCurrency": 50, "Currency": -5}, "DefinitionRewards": []})";
+    static constexpr const char* GIFT =
+        R"({"Resources": {"PremiumCurrency": 50, "Currency": -5}, "DefinitionRewards": []})";
 
     void OpenRedeem() {
         OpenSettings();
         ASSERT_TRUE(TapButton("Canvas/SettingsPopupUI/Root/Panel/RedeemButton"));
         ASSERT_TRUE(IsShown(REDEEM));
     }
-    Platform::InputField* Field() { return Platform::UiDriver::Get<Platform::InputField>("Canvas/RedeemPopup/Root/Panel/CodeInput"); }
+    Platform::InputField* Field() {
+        return Platform::UiDriver::Get<Platform::InputField>("Canvas/RedeemPopup/Root/Panel/CodeInput");
+    }
     int Gems() { return System<Inventory::InventoryManager>().GetResource(ResourceType::PremiumCurrency); }
     std::size_t RedeemCalls() {
         std::size_t calls = 0;
@@ -801,7 +817,9 @@ TEST_F(RedeemScenario, ACodeIsRedeemedOnceAndNeitherASecondPressNorTheSameCodeAg
 }
 
 TEST_F(RedeemScenario, AFailingCloudCallSaysSoClosesTheSpinnerAndLeavesTheCodeUnused) {
-    Services().CloudCode->For("FetchRedeem").Fail(Platform::ServiceError(Platform::ServiceErrorKind::NotFound, 500, "down"), 5);
+    Services()
+        .CloudCode->For("FetchRedeem")
+        .Fail(Platform::ServiceError(Platform::ServiceErrorKind::NotFound, 500, "down"), 5);
     OpenRedeem();
     Field()->Type("GIFT123");
     const int gems = Gems();
@@ -832,8 +850,10 @@ TEST_F(RedeemScenario, ASignInThatFailsSaysSoAndAsksTheCloudNothing) {
 class FurnitureShopScenario : public ProgressScreensScenario {
 protected:
     static constexpr const char* SHOP = "Canvas/FurnitureShopView/Root";
-    static constexpr const char* FIRST_ROW = "Canvas/FurnitureShopView/Root/Panel/ShopList/ScrollView/Content/PurchaseRow";
-    static constexpr const char* FIRST_SALE = "Canvas/FurnitureShopView/Root/Panel/SaleList/ScrollView/Content/PurchaseRow";
+    static constexpr const char* FIRST_ROW =
+        "Canvas/FurnitureShopView/Root/Panel/ShopList/ScrollView/Content/PurchaseRow";
+    static constexpr const char* FIRST_SALE =
+        "Canvas/FurnitureShopView/Root/Panel/SaleList/ScrollView/Content/PurchaseRow";
 
     void OpenShop() {
         ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/ButtonBar/ShopButton"));
@@ -870,11 +890,13 @@ TEST_F(FurnitureShopScenario, ASaleRowChargesItsSalePriceAndGoldShortSaysCannotA
     auto* row = Row(FIRST_SALE);
     const auto currency = row->Type;
     const int have = wallet.GetResource(currency);
-    if (have > row->SaleCost - 1) wallet.DeductResource({{currency, have - (row->SaleCost - 1)}}, Inventory::SpendLocation::None);
+    if (have > row->SaleCost - 1)
+        wallet.DeductResource({{currency, have - (row->SaleCost - 1)}}, Inventory::SpendLocation::None);
     if (have < row->SaleCost - 1) wallet.AddResource(currency, row->SaleCost - 1 - have, "TEST");
     ASSERT_EQ(wallet.GetResource(currency), row->SaleCost - 1);
     ASSERT_TRUE(TapButton(FIRST_SALE));
-    if (currency == ResourceType::Currency) EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Cannot Afford!");
+    if (currency == ResourceType::Currency)
+        EXPECT_EQ(LabelText("Canvas/ConfirmationPopup/Root/Panel/Message"), "Cannot Afford!");
     else EXPECT_TRUE(IsShown("Canvas/ShopView/Root")) << "short of gems opens the pack shop, no question";
     if (IsShown("Canvas/ShopView/Root")) TapButton("Canvas/ShopView/Root/Panel/CloseButton");
     if (IsShown("Canvas/ConfirmationPopup/Root")) TapButton(CONFIRM);
@@ -919,7 +941,8 @@ TEST(PackRows, EachPayoutIsALineWithItsIconAndGroupedAmount) {
 }
 
 TEST_F(TreasureChestScenario, DrawsFromAnEmptyPoolCreditTheGemsTheyShow) {
-    for (const auto& cosmetic : Architecture::Core::DefinitionLibrary::instance()->GetAll<Definitions::EquipmentDefinition>())
+    for (const auto& cosmetic :
+         Architecture::Core::DefinitionLibrary::instance()->GetAll<Definitions::EquipmentDefinition>())
         cosmetic->CanAppearInTreasureChest = false;
     auto& wallet = System<Inventory::InventoryManager>();
     wallet.AddResource(ResourceType::PremiumCurrency, 200 - wallet.GetResource(ResourceType::PremiumCurrency), "TEST");

@@ -5,16 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include "game/program/bootstrap.h"
 #include "game/architecture/definition_library.h"
 #include "game/architecture/save_system.h"
 #include "game/creatures/creature_factory.h"
 #include "game/creatures/creature_manager.h"
 #include "game/definitions/station_definition.h"
+#include "game/program/bootstrap.h"
 #include "game/screens/tutorial/tutorial_manager.h"
+#include "game/vocabulary/game_constants.h"
 #include "game/world/workshop.h"
 #include "game/world/world_manager.h"
-#include "game/vocabulary/game_constants.h"
 #include "platform/core/log.h"
 #include "platform/persistence/player_prefs.h"
 #include "platform/runtime/runtime.h"
@@ -55,7 +55,8 @@ protected:
         const auto at = text.find(saved);
         ASSERT_NE(at, std::string::npos);
         const bool last = text[at + saved.size()] != ',';
-        const std::string written = flag.empty() ? "" : "\"World.Workshop_HasCompletedTutorial\":" + flag + (last ? "" : ",");
+        const std::string written =
+            flag.empty() ? "" : "\"World.Workshop_HasCompletedTutorial\":" + flag + (last ? "" : ",");
         text.replace(at, saved.size() + (last ? 0 : 1), written);
         Data().Write(SAVE, text);
     }
@@ -67,8 +68,9 @@ TEST_P(ReturningPlayerScenario, ASaveWithoutAReadableTutorialFlagIsAVeteransWhen
     const Case& c = GetParam();
     System<World::Workshop>().HasCompletedTutorial = true;
     if (c.Progressed) {
-        const auto still = Architecture::Core::DefinitionLibrary::instance()
-                               ->GetDefinitionByName<Definitions::StationDefinition>("EtherProductionStation");
+        const auto still =
+            Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
+                "EtherProductionStation");
         ASSERT_NE(System<World::WorldManager>().AddStructure({0, -1, 0}, still), nullptr);
         System<Creatures::CreatureManager>().AddCreature(Creatures::CreatureFactory::CreateNew(nullptr, nullptr));
     }
@@ -109,7 +111,8 @@ TEST_F(QuitAtTheAgeGate, IsNoAnswerSoNothingIsKeptAndTheNextStartAsksAgain) {
     _age = 30;
     ASSERT_TRUE(Restart());
     EXPECT_EQ(Platform::PlayerPrefs::GetInt(Architecture::Core::GameConstants::HASKASKEDFORAGE, 0), 1);
-    EXPECT_EQ(Platform::PlayerPrefs::GetInt(Architecture::Core::GameConstants::ISUNDERAGE, -1), 0) << "the age was asked and kept";
+    EXPECT_EQ(Platform::PlayerPrefs::GetInt(Architecture::Core::GameConstants::ISUNDERAGE, -1), 0)
+        << "the age was asked and kept";
 }
 
 }  // namespace

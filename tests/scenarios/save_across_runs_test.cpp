@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/architecture/engine.h"
-#include "game/vocabulary/i_persistent.h"
 #include "game/program/game_loop.h"
+#include "game/vocabulary/i_persistent.h"
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/core/static_resets.h"

@@ -20,11 +20,11 @@
 #include "game/definitions/equipment_definition.h"
 #include "game/definitions/station_definition.h"
 #include "game/inventory/inventory_manager.h"
-#include "game/vocabulary/spend_location.h"
-#include "game/vocabulary/view_data.h"
 #include "game/screens/creatures/creature_management_views.h"
 #include "game/screens/progress/purchase_list_ui.h"
 #include "game/ui/screen_opener.h"
+#include "game/vocabulary/spend_location.h"
+#include "game/vocabulary/view_data.h"
 #include "game/world/challenge_manager.h"
 #include "game/world/station.h"
 #include "game/world/workshop.h"
@@ -49,7 +49,9 @@ constexpr const char* BUILD_MENU = "Canvas/StructureView/Root";
 
 class ScreenPathsScenario : public TestSupport::MainSceneFixture {
 protected:
-    static Architecture::Core::DefinitionLibrary& Library() { return *Architecture::Core::DefinitionLibrary::instance(); }
+    static Architecture::Core::DefinitionLibrary& Library() {
+        return *Architecture::Core::DefinitionLibrary::instance();
+    }
     std::shared_ptr<World::Station> Place(const std::string& asset, World::GridCell cell) {
         auto station = System<World::WorldManager>().AddStructure(
             cell, Library().GetDefinitionByName<Definitions::StationDefinition>(asset));
@@ -362,7 +364,8 @@ TEST_F(ScreenPathsScenario, BuildMenuTabsLightWhileAStationOfTheirKindCanBeBuilt
 
     // Once every affordable potion station stands, the badge goes out at the next opening.
     auto& wallet = System<Inventory::InventoryManager>();
-    wallet.DeductResource(ResourceType::Currency, wallet.GetResource(ResourceType::Currency), Inventory::SpendLocation::None);
+    wallet.DeductResource(ResourceType::Currency, wallet.GetResource(ResourceType::Currency),
+                          Inventory::SpendLocation::None);
     ASSERT_TRUE(TapButton("BuildButton"));
     EXPECT_FALSE(IsShown(tabs + "PotionTab/Badge"));
 }
@@ -386,7 +389,8 @@ TEST_F(ScreenPathsScenario, CraftingWaitsForTheCauldronAndTheCountersExplainThei
         SCOPED_TRACE(c.Counter);
         ASSERT_TRUE(TapButton(std::string("Canvas/HUD/SafeArea/") + c.Counter));
         ASSERT_TRUE(IsShown("Canvas/InfoPopup/Root"));
-        EXPECT_EQ(LabelText("Canvas/InfoPopup/Root/Panel/Label").rfind(c.Currency, 0), 0u) << "it tells what the currency is for";
+        EXPECT_EQ(LabelText("Canvas/InfoPopup/Root/Panel/Label").rfind(c.Currency, 0), 0u)
+            << "it tells what the currency is for";
         TapBeside();
         ASSERT_FALSE(IsShown("Canvas/InfoPopup/Root"));
     }

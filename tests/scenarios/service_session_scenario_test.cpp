@@ -9,16 +9,16 @@
 
 #include <gtest/gtest.h>
 
-#include "game/vocabulary/notification_id.h"
 #include "game/architecture/tos_manager.h"
-#include "game/vocabulary/game_constants.h"
-#include "game/ui/sliding_toggle.h"
-#include "game/program/game_loop.h"
 #include "game/common/program_options.h"
-#include "platform/persistence/temp_folder.h"
+#include "game/program/game_loop.h"
+#include "game/ui/sliding_toggle.h"
+#include "game/vocabulary/game_constants.h"
+#include "game/vocabulary/notification_id.h"
 #include "platform/core/static_resets.h"
 #include "platform/persistence/data_folder.h"
 #include "platform/persistence/player_prefs.h"
+#include "platform/persistence/temp_folder.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/local_analytics_service.h"
 #include "platform/services/local_notifications_service.h"

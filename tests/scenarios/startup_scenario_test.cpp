@@ -3,26 +3,26 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "game/program/bootstrap.h"
+#include "game/architecture/definition_library.h"
 #include "game/architecture/notification_manager.h"
-#include "game/program/boot_scene.h"
-#include "game/program/boot_sequence.h"
-#include "game/ui/screen_opener.h"
-#include "platform/assets/asset_loader.h"
-#include "platform/core/log.h"
 #include "game/architecture/save_system.h"
 #include "game/architecture/signals/inventory_signals.h"
 #include "game/architecture/signals/signal_registry.h"
-#include "game/creatures/creature_manager.h"
-#include "game/inventory/inventory_manager.h"
-#include "game/world/workshop.h"
-#include "game/vocabulary/game_constants.h"
 #include "game/common/tick_manager.h"
+#include "game/creatures/creature_manager.h"
 #include "game/definitions/station_definition.h"
-#include "game/architecture/definition_library.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/program/boot_scene.h"
+#include "game/program/boot_sequence.h"
+#include "game/program/bootstrap.h"
+#include "game/ui/screen_opener.h"
+#include "game/vocabulary/game_constants.h"
 #include "game/world/grid_link.h"
+#include "game/world/workshop.h"
 #include "game/world/world_manager.h"
 #include "game/world/world_station.h"
+#include "platform/assets/asset_loader.h"
+#include "platform/core/log.h"
 #include "platform/persistence/player_prefs.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/canvas.h"
@@ -84,8 +84,9 @@ TEST_F(StartupScenario, TheSecondStartAsksNoAgeAndStartsAnalyticsForAnAdult) {
 
 TEST_F(StartupScenario, ABuiltStationIsMirroredLinkedAndProducesOnTheFloor) {
     auto& world = System<World::WorldManager>();
-    const auto definition = Architecture::Core::DefinitionLibrary::instance()
-                                ->GetDefinitionByName<Definitions::StationDefinition>("EtherProductionStation");
+    const auto definition =
+        Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
+            "EtherProductionStation");
     ASSERT_NE(definition, nullptr);
     const World::GridCell cell{0, -1, 0};
     auto station = world.AddStructure(cell, definition);
@@ -102,8 +103,9 @@ TEST_F(StartupScenario, ABuiltStationIsMirroredLinkedAndProducesOnTheFloor) {
 
 TEST_F(StartupScenario, AStaffedStationBuiltOnTheFloorProducesForTheTray) {
     auto& world = System<World::WorldManager>();
-    const auto definition = Architecture::Core::DefinitionLibrary::instance()
-                                ->GetDefinitionByName<Definitions::StationDefinition>("EtherProductionStation");
+    const auto definition =
+        Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
+            "EtherProductionStation");
     auto station = world.AddStructure({1, -1, 0}, definition);
     ASSERT_NE(station, nullptr);
     auto& roster = System<Creatures::CreatureManager>();
@@ -119,8 +121,9 @@ TEST_F(StartupScenario, AStaffedStationBuiltOnTheFloorProducesForTheTray) {
 
 TEST_F(StartupScenario, ComingBackAfterTimeAwayOffersTheOfflineGold) {
     auto& world = System<World::WorldManager>();
-    const auto definition = Architecture::Core::DefinitionLibrary::instance()
-                                ->GetDefinitionByName<Definitions::StationDefinition>("EtherProductionStation");
+    const auto definition =
+        Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
+            "EtherProductionStation");
     auto station = world.AddStructure({1, -1, 0}, definition);
     ASSERT_NE(station, nullptr);
     station->AssignCreature(System<Creatures::CreatureManager>().AllCreatures().front());
@@ -207,7 +210,8 @@ protected:
         Scenes::BootScene::PrepareDefinitions();
         Scenes::BootScene::RegisterScenes();
         Platform::AssetLoader::Current().RegisterScene("TestBoot", [loadIntoMainGame, mainScene](Platform::Scene&) {
-            Platform::GameObject::Create("NotificationManager")->AddComponent<Architecture::Core::NotificationManager>();
+            Platform::GameObject::Create("NotificationManager")
+                ->AddComponent<Architecture::Core::NotificationManager>();
             auto* bootstrap = Platform::GameObject::Create("Bootstrap")->AddComponent<Bootstrap>();
             bootstrap->LoadIntoMainGame = loadIntoMainGame;
             bootstrap->MainSceneName = mainScene;

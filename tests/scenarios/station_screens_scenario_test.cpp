@@ -11,13 +11,13 @@
 #include "game/definitions/station_definition.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/recipe_manager.h"
+#include "game/screen_manager/ui_element.h"
+#include "game/ui/screen_opener.h"
 #include "game/world/build_controller.h"
 #include "game/world/station.h"
 #include "game/world/workshop.h"
 #include "game/world/world_manager.h"
 #include "game/world/world_station.h"
-#include "game/screen_manager/ui_element.h"
-#include "game/ui/screen_opener.h"
 #include "platform/ui/ui_driver.h"
 #include "scenarios/support/main_scene_fixture.h"
 
@@ -34,7 +34,8 @@ constexpr const char* INFO = "Canvas/BuildingInformationPopup/Root/Panel";
 class StationScreensScenario : public TestSupport::MainSceneFixture {
 protected:
     std::shared_ptr<Definitions::StationDefinition> StationNamed(const std::string& asset) {
-        return Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(asset);
+        return Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
+            asset);
     }
     std::shared_ptr<World::Station> Place(const std::string& asset, World::GridCell cell) {
         auto station = System<World::WorldManager>().AddStructure(cell, StationNamed(asset));
@@ -82,7 +83,8 @@ TEST_F(StationScreensScenario, BrewingFromAStationsMenuSellsForTheRecipePriceAnd
     UiDriver::Click(Find(PICKER_ROWS)->GetChild(0));
     Step();
     auto recipe = recipes.GetRecipe(StationCategory::Potion);
-    auto water = Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::ItemDefinition>("Water");
+    auto water =
+        Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::ItemDefinition>("Water");
     ASSERT_EQ(recipe->RequiredCount(water.get()), 1) << "the well's water comes first and is picked";
 
     // The recipe formulas for one water at this cauldron.
@@ -90,7 +92,8 @@ TEST_F(StationScreensScenario, BrewingFromAStationsMenuSellsForTheRecipePriceAnd
     const auto* modifier = dynamic_cast<const Statistics::StatModifier*>(water->StatAdjuster.get());
     if (modifier && modifier->TargetStatistic == Statistics::Statistic::CraftableSellPriceBoost)
         price += static_cast<int>(modifier->Value);
-    int craft = Architecture::Core::RemoteConfig::Globals.BasePotionCraftingTimeInMinutes * 60 + water->CraftTimeCostInMinutes * 60;
+    int craft = Architecture::Core::RemoteConfig::Globals.BasePotionCraftingTimeInMinutes * 60 +
+                water->CraftTimeCostInMinutes * 60;
     const float reduction = std::clamp(cauldron->GetGlobalStatistic(), 0.0f, 100.0f);
     if (reduction > 0) craft -= static_cast<int>(std::nearbyint(reduction / 100.0f * static_cast<float>(craft)));
     const float sellBoost = cauldron->GetCreature()->GetStatistic(Statistics::Statistic::AllSellPricesBoost);

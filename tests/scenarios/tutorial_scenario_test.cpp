@@ -21,11 +21,11 @@
 #include "game/screens/creatures/creature_unlock_popup.h"
 #include "game/screens/progress/single_workshop_reward_ui.h"
 #include "game/screens/progress/workshop_reward_popup.h"
-#include "game/ui/confirmation_popup.h"
-#include "game/ui/sell_tray/sell_track_manager.h"
 #include "game/screens/tutorial/tutorial_arrow.h"
 #include "game/screens/tutorial/tutorial_button.h"
 #include "game/screens/tutorial/tutorial_manager.h"
+#include "game/ui/confirmation_popup.h"
+#include "game/ui/sell_tray/sell_track_manager.h"
 #include "game/world/build_controller.h"
 #include "game/world/workshop.h"
 #include "game/world/workshop_reward_manager.h"
@@ -114,7 +114,8 @@ TEST_F(TutorialScenario, AStepWhoseTargetIsGoneBailsOutWithThePurseAndAPlayableG
     ASSERT_TRUE(TapButton("BuildButton"));
     auto* menu = ScreenManager::ViewManager::AccessView<UI::StructureView>();
     ASSERT_TRUE(menu->IsOpen());
-    ASSERT_TRUE(TapButton("Canvas/StructureView/Root/ScrollView/Content/EtherProductionStation/Card/BottomDefinition/BuildButton"));
+    ASSERT_TRUE(TapButton(
+        "Canvas/StructureView/Root/ScrollView/Content/EtherProductionStation/Card/BottomDefinition/BuildButton"));
     EXPECT_TRUE(build.IsActive);
     EXPECT_TRUE(build.CancelButton->IsInteractable());
     ASSERT_TRUE(TapButton("Canvas/BuildControls/ConfirmBuildButton"));
@@ -147,9 +148,10 @@ TEST_F(TutorialScenario, ATargetDestroyedWhileItsStepWaitsForItBailsOut) {
 // A course whose very first step points at nothing: the tutorial bails out at once.
 // While a step points at its control, nothing else takes a tap: not the HUD, not the screens.
 TEST_F(TutorialScenario, OnlyTheControlAStepPointsAtTakesTapsAndTheFirstStationIsNeverBuiltTwice) {
-    const char* others[] = {"Canvas/HUD/SafeArea/ButtonBar/BuildButton", "Canvas/HUD/SafeArea/ButtonBar/ShopButton",
-                            "Canvas/HUD/SafeArea/ButtonBar/CreaturesButton", "Canvas/HUD/SafeArea/SideColumn/SettingsButton",
-                            "Canvas/HUD/SafeArea/SideColumn/GemShopButton", "Canvas/WorkshopLevel/LevelButton"};
+    const char* others[] = {
+        "Canvas/HUD/SafeArea/ButtonBar/BuildButton",     "Canvas/HUD/SafeArea/ButtonBar/ShopButton",
+        "Canvas/HUD/SafeArea/ButtonBar/CreaturesButton", "Canvas/HUD/SafeArea/SideColumn/SettingsButton",
+        "Canvas/HUD/SafeArea/SideColumn/GemShopButton",  "Canvas/WorkshopLevel/LevelButton"};
     ASSERT_EQ(Step(), 0);
     TestSupport::MainSceneFixture::Step(2);
     for (const char* other : others) {
@@ -162,8 +164,9 @@ TEST_F(TutorialScenario, OnlyTheControlAStepPointsAtTakesTapsAndTheFirstStationI
     ASSERT_EQ(Step(), 1);
 
     // A still the player got some other way: placing the tutorial's adds no second one.
-    const auto still = Architecture::Core::DefinitionLibrary::instance()
-                           ->GetDefinitionByName<Definitions::StationDefinition>("EtherProductionStation");
+    const auto still =
+        Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
+            "EtherProductionStation");
     ASSERT_NE(System<World::WorldManager>().AddStructure({1, 1, 0}, still), nullptr);
     TestSupport::MainSceneFixture::Step(2);
     TapButton(HIGHLIGHT);

@@ -11,10 +11,10 @@
 #include "game/screen_manager/view_manager.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/ui/dialog_templates.h"
-#include "game/ui/reward_ui_popup.h"
 #include "game/ui/generic_display_list_ui.h"
 #include "game/ui/generic_list_item_ui.h"
 #include "game/ui/resource_cost_display_label.h"
+#include "game/ui/reward_ui_popup.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -74,7 +74,8 @@ public:
         auto item = _selected.lock();
         if (!item || item->Owned) return;
         ViewManager::OpenPopup<ConfirmationPopup>(ViewData(ConfirmationWindowData{
-            "Buy", fmt::format("Buy {0} for <sprite index=[0]> {1}?", item->DisplayName, item->Price), nullptr, "Yes", "No", this}));
+            "Buy", fmt::format("Buy {0} for <sprite index=[0]> {1}?", item->DisplayName, item->Price), nullptr, "Yes",
+            "No", this}));
     }
     void OnConfirmation() override {
         auto item = _selected.lock();
@@ -111,8 +112,8 @@ GameObject* Stretched(const std::string& name, GameObject* parent) {
     return object;
 }
 
-Platform::Label* TextAt(const std::string& name, GameObject* parent, Platform::Vector2 anchor, Platform::Vector2 position,
-                        const std::string& text = "") {
+Platform::Label* TextAt(const std::string& name, GameObject* parent, Platform::Vector2 anchor,
+                        Platform::Vector2 position, const std::string& text = "") {
     auto* object = GameObject::Create(name, parent);
     Place(object, anchor, {600, 80}, position);
     auto* label = object->AddComponent<Platform::Label>();
@@ -121,8 +122,8 @@ Platform::Label* TextAt(const std::string& name, GameObject* parent, Platform::V
     return label;
 }
 
-Platform::Button* ButtonAt(const std::string& name, GameObject* parent, Platform::Vector2 anchor, Platform::Vector2 position,
-                           const std::string& text) {
+Platform::Button* ButtonAt(const std::string& name, GameObject* parent, Platform::Vector2 anchor,
+                           Platform::Vector2 position, const std::string& text) {
     auto* object = GameObject::Create(name, parent);
     Place(object, anchor, {300, 120}, position);
     object->AddComponent<Platform::Image>();
@@ -161,10 +162,14 @@ CatalogueView* BuildCatalogueView(GameObject* canvas) {
     list->GenericListItemUIPrefab = BuildCatalogueRow;
     view->List = list;
     Platform::Ref<CatalogueView> self(view);
-    ButtonAt("BuyButton", root, {0.3f, 0.1f}, {0, 0}, "Buy")->onClick.AddPersistentListener([self] { if (self) self->Buy(); });
+    ButtonAt("BuyButton", root, {0.3f, 0.1f}, {0, 0}, "Buy")->onClick.AddPersistentListener([self] {
+        if (self) self->Buy();
+    });
     auto* accessor = object->AddComponent<ViewAccessor>();
     Platform::Ref<ViewAccessor> closer(accessor);
-    ButtonAt("CloseButton", root, {0.7f, 0.1f}, {0, 0}, "Close")->onClick.AddPersistentListener([closer] { if (closer) closer->Close(); });
+    ButtonAt("CloseButton", root, {0.7f, 0.1f}, {0, 0}, "Close")->onClick.AddPersistentListener([closer] {
+        if (closer) closer->Close();
+    });
     view->Items = {std::make_shared<CatalogueItem>("Lamp", 150), std::make_shared<CatalogueItem>("Rug", 1500),
                    std::make_shared<CatalogueItem>("Clock", 700)};
     return view;
@@ -192,12 +197,11 @@ protected:
     static std::vector<std::string> RowTexts() {
         std::vector<std::string> out;
         for (auto* row : UiDriver::Find("Canvas/CatalogueView/Root/Items")->Children())
-            if (row->ActiveSelf()) out.push_back(UiDriver::LabelText(row->Find("Name")) + " | " + UiDriver::LabelText(row->Find("Price")));
+            if (row->ActiveSelf())
+                out.push_back(UiDriver::LabelText(row->Find("Name")) + " | " + UiDriver::LabelText(row->Find("Price")));
         return out;
     }
-    static GameObject* Row(int i) {
-        return UiDriver::Find("Canvas/CatalogueView/Root/Items")->GetChild(i);
-    }
+    static GameObject* Row(int i) { return UiDriver::Find("Canvas/CatalogueView/Root/Items")->GetChild(i); }
 };
 
 }  // namespace
@@ -209,8 +213,10 @@ TEST_F(UiCatalogueScene, BrowsingAndBuyingChangesWhatTheLabelsShow) {
     ASSERT_TRUE(Tap("Canvas/Hud/ShopButton"));
     EXPECT_TRUE(UiDriver::IsVisible("Canvas/CatalogueView/Root"));
     EXPECT_EQ(UiDriver::LabelText("Canvas/CatalogueView/Root/Wallet"), "Gold: 1000");
-    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Lamp | [sprite 0] 150", "Rug | [sprite 0] 1,500", "Clock | [sprite 0] 700"}));
-    EXPECT_EQ(UiDriver::LabelText("Canvas/CatalogueView/Root/Selected"), "Lamp") << "the first row is selected on opening";
+    EXPECT_EQ(RowTexts(),
+              (std::vector<std::string>{"Lamp | [sprite 0] 150", "Rug | [sprite 0] 1,500", "Clock | [sprite 0] 700"}));
+    EXPECT_EQ(UiDriver::LabelText("Canvas/CatalogueView/Root/Selected"), "Lamp")
+        << "the first row is selected on opening";
 
     ASSERT_TRUE(UiDriver::Click(Row(1)));
     Step();
@@ -231,7 +237,8 @@ TEST_F(UiCatalogueScene, BrowsingAndBuyingChangesWhatTheLabelsShow) {
     Tap("Canvas/ConfirmationPopup/Root/Panel/ConfirmButton");
     EXPECT_FALSE(UiDriver::IsVisible("Canvas/ConfirmationPopup/Root"));
     EXPECT_EQ(UiDriver::LabelText("Canvas/CatalogueView/Root/Wallet"), "Gold: 850");
-    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Lamp (owned) | ", "Rug | [sprite 0] 1,500", "Clock | [sprite 0] 700"}));
+    EXPECT_EQ(RowTexts(),
+              (std::vector<std::string>{"Lamp (owned) | ", "Rug | [sprite 0] 1,500", "Clock | [sprite 0] 700"}));
 
     // The purchase is shown in the reward popup; its slot fades in, then a tap anywhere closes it.
     EXPECT_TRUE(UiDriver::IsVisible("Canvas/RewardUIPopup/Root"));

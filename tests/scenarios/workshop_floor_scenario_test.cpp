@@ -1,11 +1,11 @@
 // A new game in a temporary data folder: one station placed and staffed by a rolled creature runs
 // headless for a while, then the game is saved and loaded again in a second runtime.
+#include <unistd.h>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,10 +29,10 @@
 #include "game/inventory/mailbox_manager.h"
 #include "game/inventory/recipe_manager.h"
 #include "game/inventory/resource_reward.h"
+#include "game/support/test_records.h"
 #include "game/world/workshop.h"
 #include "game/world/world_manager.h"
 #include "game/world/world_station.h"
-#include "game/support/test_records.h"
 #include "platform/core/clock.h"
 #include "platform/core/random.h"
 #include "platform/core/static_resets.h"
@@ -121,7 +121,8 @@ protected:
         TestSupport::InstallTestRecords(_content.All());
         Architecture::Engine::Interface();
         auto loading = System<Architecture::Core::SaveSystem>().Load();
-        for (int frame = 0; frame < 600 && !loading.IsCompleted(); ++frame) Platform::Runtime::Current().StepFrame(FRAME);
+        for (int frame = 0; frame < 600 && !loading.IsCompleted(); ++frame)
+            Platform::Runtime::Current().StepFrame(FRAME);
         ASSERT_TRUE(loading.IsCompleted());
         ASSERT_TRUE(loading.Result());
     }

@@ -9,13 +9,13 @@
 #include "game/creatures/world_creature.h"
 #include "game/creatures/world_creature_manager.h"
 #include "game/definitions/station_definition.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/screen_manager/view_manager.h"
+#include "game/screens/creatures/grow_station_popup.h"
 #include "game/world/grid_link.h"
 #include "game/world/station.h"
 #include "game/world/world_manager.h"
 #include "game/world/world_station.h"
-#include "game/inventory/inventory_manager.h"
-#include "game/screen_manager/view_manager.h"
-#include "game/screens/creatures/grow_station_popup.h"
 #include "platform/ui/ui_driver.h"
 #include "scenarios/support/main_scene_fixture.h"
 
@@ -26,7 +26,9 @@ using Creatures::CharacterState;
 class WorldCreaturesScenario : public TestSupport::MainSceneFixture {
 protected:
     std::shared_ptr<World::Station> Place(const char* asset, const World::GridCell& cell) {
-        const auto definition = Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(asset);
+        const auto definition =
+            Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
+                asset);
         EXPECT_NE(definition, nullptr) << asset;
         return definition ? System<World::WorldManager>().AddStructure(cell, definition) : nullptr;
     }
@@ -70,16 +72,19 @@ TEST_F(WorldCreaturesScenario, FigureWorksRestsAtTheTelescopeComesBackAndFollows
     // Moving the station takes its figure along.
     ASSERT_TRUE(System<World::WorldManager>().TryMoveStation(home, moved));
     ASSERT_EQ(ObjectAt(moved), homeObject);
-    ASSERT_TRUE(StepUntil([&] {
-        return figure->State == CharacterState::Working &&
-               figure->GetTransform().Position() == homeObject->CreatureRestingPosition();
-    }, 60 * 10));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return figure->State == CharacterState::Working &&
+                   figure->GetTransform().Position() == homeObject->CreatureRestingPosition();
+        },
+        60 * 10));
 
     // Taking the creature off its station removes the figure.
     ether->RemoveCreature();
     Step();
     EXPECT_EQ(homeObject->ManagedCreature(), nullptr);
-    EXPECT_TRUE(Architecture::Engine::Interface()->GetMono<Creatures::WorldCreatureManager>()->ManagedCreatures().empty());
+    EXPECT_TRUE(
+        Architecture::Engine::Interface()->GetMono<Creatures::WorldCreatureManager>()->ManagedCreatures().empty());
 }
 
 }  // namespace

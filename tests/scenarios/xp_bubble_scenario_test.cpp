@@ -7,14 +7,14 @@
 
 #include "game/architecture/definition_library.h"
 #include "game/architecture/engine.h"
-#include "game/definitions/station_definition.h"
-#include "game/world/world_manager.h"
-#include "game/world/world_station.h"
 #include "game/architecture/signals/boost_signals.h"
 #include "game/architecture/signals/signal_registry.h"
 #include "game/creatures/xp.h"
+#include "game/definitions/station_definition.h"
 #include "game/ui/ui_particle_spawner.h"
 #include "game/world/workshop.h"
+#include "game/world/world_manager.h"
+#include "game/world/world_station.h"
 #include "platform/audio/audio_manager.h"
 #include "platform/ui/rect_transform.h"
 #include "scenarios/support/main_scene_fixture.h"
@@ -75,8 +75,9 @@ TEST_F(XpBubbleScenario, ATappedBubblePaysItsExperienceOnceWithASprayClampedToFi
 }
 
 TEST_F(XpBubbleScenario, AnExperienceStationLeavesItsBubbleOverItselfForATap) {
-    const auto stargazer = Architecture::Core::DefinitionLibrary::instance()
-                               ->GetDefinitionByName<Definitions::StationDefinition>("StargazerStation");
+    const auto stargazer =
+        Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
+            "StargazerStation");
     ASSERT_NE(stargazer, nullptr);
     ASSERT_TRUE(stargazer->GeneratesXp);
     auto station = System<World::WorldManager>().AddStructure({0, -1, 0}, stargazer);

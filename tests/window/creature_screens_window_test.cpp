@@ -11,11 +11,8 @@
 #include <set>
 #include <string>
 
-#include "window/screen_checks.h"
-#include "window/window_fixture.h"
 #include "game/architecture/definition_library.h"
 #include "game/architecture/engine.h"
-#include "game/program/game_loop.h"
 #include "game/creatures/creature_factory.h"
 #include "game/creatures/creature_manager.h"
 #include "game/creatures/player_name.h"
@@ -24,6 +21,7 @@
 #include "game/definitions/station_definition.h"
 #include "game/definitions/trait_definition.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/program/game_loop.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/creatures/bestiary_view.h"
 #include "game/screens/creatures/creature_management_views.h"
@@ -40,6 +38,8 @@
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_driver.h"
+#include "window/screen_checks.h"
+#include "window/window_fixture.h"
 
 using Architecture::Core::GameLoop;
 using Architecture::Core::ProgramOptions;
@@ -56,7 +56,8 @@ std::shared_ptr<Creatures::Creature> SmallGame() {
     auto* world = Architecture::Engine::Interface()->GetSystem<World::WorldManager>();
     auto* wallet = Architecture::Engine::Interface()->GetSystem<Inventory::InventoryManager>();
     auto* roster = Architecture::Engine::Interface()->GetSystem<Creatures::CreatureManager>();
-    for (const auto& [x, asset] : std::vector<std::pair<int, const char*>>{{0, "GrowStation"}, {1, "RespecStation"}, {-1, "WaterWellStation"}})
+    for (const auto& [x, asset] :
+         std::vector<std::pair<int, const char*>>{{0, "GrowStation"}, {1, "RespecStation"}, {-1, "WaterWellStation"}})
         world->AddStructure({x, -1, 0}, library->GetDefinitionByName<Definitions::StationDefinition>(asset));
     // The stations came with new creatures; their reveal is put away.
     if (auto* reveal = ViewManager::AccessPopup("UI.CreatureUnlockPopup")) reveal->Close();
@@ -68,7 +69,8 @@ std::shared_ptr<Creatures::Creature> SmallGame() {
     const auto traits = library->GetAll<Definitions::TraitDefinition>();
     std::shared_ptr<Creatures::Creature> first;
     for (int i = 0; i < 3; ++i) {
-        auto creature = Creatures::CreatureFactory::CreateNew(nullptr, traits.empty() ? nullptr : traits[static_cast<std::size_t>(i) % traits.size()]);
+        auto creature = Creatures::CreatureFactory::CreateNew(
+            nullptr, traits.empty() ? nullptr : traits[static_cast<std::size_t>(i) % traits.size()]);
         creature->CurrentLevel = 2 + i;
         if (!cosmetics.empty()) creature->SetEquipment(cosmetics.front());
         roster->AddCreature(creature);
@@ -97,8 +99,8 @@ TEST_P(CreatureScreensWindowTest, IsDrawnOpenInThePortraitWindow) {
     const std::string shot = (_folder / (std::string(c.Name) + ".png")).string();
     ProgramOptions options;
     std::string error;
-    ASSERT_TRUE(ProgramOptions::TryParse({"--frames", "260", "--age", "30", "--seed", "5", "--data-dir", TestSupport::ReturningPlayerFolder(_folder / "data"),
-                                          "--screenshot", shot},
+    ASSERT_TRUE(ProgramOptions::TryParse({"--frames", "260", "--age", "30", "--seed", "5", "--data-dir",
+                                          TestSupport::ReturningPlayerFolder(_folder / "data"), "--screenshot", shot},
                                          options, error))
         << error;
     ASSERT_EQ(GameLoop::Run(options), 0);
@@ -112,13 +114,16 @@ TEST_P(CreatureScreensWindowTest, IsDrawnOpenInThePortraitWindow) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, CreatureScreensWindowTest,
     ::testing::Values(
-        Case{"GrowStation", "Canvas/GrowStationPopup/Root", [](const auto&) { ViewManager::OpenPopup<UI::GrowStationPopup>(ViewData()); }},
+        Case{"GrowStation", "Canvas/GrowStationPopup/Root",
+             [](const auto&) { ViewManager::OpenPopup<UI::GrowStationPopup>(ViewData()); }},
         Case{"Reveal", "Canvas/CreatureUnlockPopup/Root",
              [](const auto&) {
                  auto* library = Architecture::Core::DefinitionLibrary::instance();
-                 Creatures::CreatureFactory::CreateAddAndNotify(nullptr, library->GetAll<Definitions::TraitDefinition>().front(), nullptr);
+                 Creatures::CreatureFactory::CreateAddAndNotify(
+                     nullptr, library->GetAll<Definitions::TraitDefinition>().front(), nullptr);
              }},
-        Case{"Picker", "Canvas/CreatureSelectPopup/Root", [](const auto&) { ViewManager::OpenPopup<UI::CreatureSelectPopup>(ViewData()); }},
+        Case{"Picker", "Canvas/CreatureSelectPopup/Root",
+             [](const auto&) { ViewManager::OpenPopup<UI::CreatureSelectPopup>(ViewData()); }},
         Case{"Management", "Canvas/CreatureManagementViews/Root",
              [](const auto& creature) { ViewManager::OpenView<UI::CreatureManagementViews>(ViewData(creature)); }},
         Case{"Dressing", "Canvas/CreatureManagementViews/Root/Selected/EquipmentPanel",
@@ -126,8 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
                  ViewManager::OpenView<UI::CreatureManagementViews>(ViewData(creature));
                  ViewManager::AccessView<UI::CreatureManagementViews>()->OpenEquipmentPanel();
              }},
-        Case{"Respec", "Canvas/RespecView/Root", [](const auto& creature) { ViewManager::OpenPopup<UI::RespecView>(ViewData(creature)); }},
-        Case{"Bestiary", "Canvas/BestiaryView/Root", [](const auto&) { ViewManager::OpenView<UI::BestiaryView>(ViewData()); }},
+        Case{"Respec", "Canvas/RespecView/Root",
+             [](const auto& creature) { ViewManager::OpenPopup<UI::RespecView>(ViewData(creature)); }},
+        Case{"Bestiary", "Canvas/BestiaryView/Root",
+             [](const auto&) { ViewManager::OpenView<UI::BestiaryView>(ViewData()); }},
         Case{"CosmeticInfo", "Canvas/EquipmentInfoPopup/Root",
              [](const auto&) {
                  auto* wallet = Architecture::Engine::Interface()->GetSystem<Inventory::InventoryManager>();
@@ -161,7 +168,8 @@ TileText ReadTile(Platform::GameObject* tile) {
     for (const auto& piece : pieces) {
         if (!piece.Path.ends_with("/Name")) continue;
         read.NamePixels = piece.PixelSize;
-        if (std::find(lineTops.begin(), lineTops.end(), piece.Box.YMax()) == lineTops.end()) lineTops.push_back(piece.Box.YMax());
+        if (std::find(lineTops.begin(), lineTops.end(), piece.Box.YMax()) == lineTops.end())
+            lineTops.push_back(piece.Box.YMax());
         read.InsideTile = read.InsideTile && piece.Box.X >= box.X && piece.Box.XMax() <= box.XMax() &&
                           piece.Box.Y >= box.Y && piece.Box.YMax() <= box.YMax();
         for (const auto& race : pieces)
@@ -184,7 +192,8 @@ class CreatureNameTileWindowTest : public TestSupport::WindowRunFixture {};
 TEST_F(CreatureNameTileWindowTest, TilesReadAtOneSizeAndALongNameKeepsToTwoLinesInsideItsTile) {
     // A short name first, for the size every tile's name reads at; then a long one of plain words,
     // one of the widest letters at the rename's limit, and the longest name a creature is born with.
-    const std::vector<std::string> names = {"Tot", "Maximilian Thunderbottom", std::string(Creatures::PlayerName::MAX_LENGTH, 'W'),
+    const std::vector<std::string> names = {"Tot", "Maximilian Thunderbottom",
+                                            std::string(Creatures::PlayerName::MAX_LENGTH, 'W'),
                                             "MMMMMMMMMMMM MMMMMMMMMMM", "Toadstool Sage"};
     std::vector<TileText> read;
     std::set<int> raceSizes;
@@ -196,10 +205,13 @@ TEST_F(CreatureNameTileWindowTest, TilesReadAtOneSizeAndALongNameKeepsToTwoLines
             // Full rows of tiles in every tab, whichever the screen opens on.
             SmallGame();
             auto* roster = Architecture::Engine::Interface()->GetSystem<Creatures::CreatureManager>();
-            for (const auto& species : Architecture::Core::DefinitionLibrary::instance()->GetAll<Definitions::CreatureDefinition>())
-                for (int i = 0; i < 3; ++i) roster->AddCreature(Creatures::CreatureFactory::CreateNew(species, nullptr));
+            for (const auto& species :
+                 Architecture::Core::DefinitionLibrary::instance()->GetAll<Definitions::CreatureDefinition>())
+                for (int i = 0; i < 3; ++i)
+                    roster->AddCreature(Creatures::CreatureFactory::CreateNew(species, nullptr));
         }
-        if (frame == SET_UP_FRAME + 10) opened = Platform::UiDriver::Click("Canvas/HUD/SafeArea/ButtonBar/CreaturesButton");
+        if (frame == SET_UP_FRAME + 10)
+            opened = Platform::UiDriver::Click("Canvas/HUD/SafeArea/ButtonBar/CreaturesButton");
         const auto step = (frame - SET_UP_FRAME - 40) / 30, at = (frame - SET_UP_FRAME - 40) % 30;
         if (frame < SET_UP_FRAME + 40 || step >= static_cast<std::int64_t>(names.size())) return;
         const auto& name = names[static_cast<std::size_t>(step)];
@@ -217,9 +229,10 @@ TEST_F(CreatureNameTileWindowTest, TilesReadAtOneSizeAndALongNameKeepsToTwoLines
         read.push_back(tile ? ReadTile(tile) : TileText{});
         if (step == 0) raceSizes = RaceSizes(Platform::UiDriver::Find("Canvas/CreatureManagementViews/Root"));
     });
-    ASSERT_EQ(GameLoop::Run(Options({"--frames", std::to_string(SET_UP_FRAME + 40 + 30 * names.size() + 10), "--age", "30",
-                                           "--seed", "5", "--data-dir", TestSupport::ReturningPlayerFolder(_folder / "data")})),
-              0);
+    ASSERT_EQ(
+        GameLoop::Run(Options({"--frames", std::to_string(SET_UP_FRAME + 40 + 30 * names.size() + 10), "--age", "30",
+                               "--seed", "5", "--data-dir", TestSupport::ReturningPlayerFolder(_folder / "data")})),
+        0);
     ASSERT_TRUE(opened);
     ASSERT_EQ(read.size(), names.size());
     ASSERT_GT(read.front().NamePixels, 0) << "the short name is shown on its tile";

@@ -11,16 +11,15 @@
 #include <map>
 #include <string>
 
-#include "window/window_fixture.h"
 #include "game/architecture/definition_library.h"
 #include "game/architecture/engine.h"
 #include "game/architecture/signals/decoration_signals.h"
 #include "game/architecture/signals/signal_registry.h"
-#include "game/program/game_loop.h"
 #include "game/definitions/decoration_definition.h"
 #include "game/definitions/station_definition.h"
-#include "game/screens/creatures/creature_unlock_popup.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/program/game_loop.h"
+#include "game/screens/creatures/creature_unlock_popup.h"
 #include "game/world/background_controller.h"
 #include "game/world/build_controller.h"
 #include "game/world/build_edit_controller.h"
@@ -35,6 +34,7 @@
 #include "platform/world/camera.h"
 #include "platform/world/particle_system.h"
 #include "platform/world/sprite_renderer.h"
+#include "window/window_fixture.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ using Architecture::Core::GameLoop;
 using World::GridCell;
 
 std::shared_ptr<Definitions::DecorationDefinition> Decoration(const char* name) {
-    return Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::DecorationDefinition>(name);
+    return Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::DecorationDefinition>(
+        name);
 }
 World::WorldManager& TheWorld() { return *Architecture::Engine::Interface()->GetSystem<World::WorldManager>(); }
 Platform::Vector2 CellOnScreen(const GridCell& cell) {
@@ -90,7 +91,7 @@ protected:
         });
         const std::string file = (_folder / (name + ".png")).string();
         EXPECT_EQ(GameLoop::Run(Options({"--frames", std::to_string(frames), "--age", "30", "--data-dir",
-                                               ReturningPlayerFolder(), "--screenshot", file})),
+                                         ReturningPlayerFolder(), "--screenshot", file})),
                   0);
         if (const char* keep = std::getenv("IDLE_SHOT_DIR"))
             std::filesystem::copy_file(file, std::filesystem::path(keep) / ("decoration_" + name + ".png"),
@@ -154,19 +155,21 @@ TEST_P(BuildControlsWindowTest, TheControlsStayInsideTheScreenAndClearOfTheGhost
             bar = RectOf("Canvas/BuildControls");
             build = RectOf("Canvas/BuildControls/ConfirmBuildButton");
             cancel = RectOf("Canvas/BuildControls/CancelBuildButton");
-            for (const GridCell step : {GridCell{1, 0, 0}, GridCell{-1, 0, 0}, GridCell{0, 1, 0}, GridCell{0, -1, 0},
-                                        GridCell{1, 1, 0}, GridCell{-1, -1, 0}, GridCell{1, -1, 0}, GridCell{-1, 1, 0}}) {
+            for (const GridCell step :
+                 {GridCell{1, 0, 0}, GridCell{-1, 0, 0}, GridCell{0, 1, 0}, GridCell{0, -1, 0}, GridCell{1, 1, 0},
+                  GridCell{-1, -1, 0}, GridCell{1, -1, 0}, GridCell{-1, 1, 0}}) {
                 const GridCell next{c.Ghost.x + step.x, c.Ghost.y + step.y, 0};
                 if (TheWorld().IsTileValid(next)) neighbours.push_back(CellOnScreen(next));
             }
         }
     });
     const std::string file = (_folder / (std::string(c.Name) + ".png")).string();
-    ASSERT_EQ(GameLoop::Run(Options({"--frames", "45", "--age", "30", "--data-dir", ReturningPlayerFolder(),
-                                           "--screenshot", file})),
+    ASSERT_EQ(GameLoop::Run(Options(
+                  {"--frames", "45", "--age", "30", "--data-dir", ReturningPlayerFolder(), "--screenshot", file})),
               0);
     if (const char* keep = std::getenv("IDLE_SHOT_DIR"))
-        std::filesystem::copy_file(file, std::filesystem::path(keep) / ("decoration_build_" + std::string(c.Name) + ".png"),
+        std::filesystem::copy_file(file,
+                                   std::filesystem::path(keep) / ("decoration_build_" + std::string(c.Name) + ".png"),
                                    std::filesystem::copy_options::overwrite_existing);
     EXPECT_EQ(target, c.Ghost);
     for (const auto& box : {bar, build, cancel}) EXPECT_TRUE(Inside(Screen(), box)) << box.X << "," << box.Y;
@@ -209,7 +212,8 @@ TEST_F(DecorationWindowTest, EditModeShowsTheSelectionMarkerAndItsRemoveControlI
     EXPECT_TRUE(markerShown);
     EXPECT_TRUE(Inside(Screen(), RectOf("Canvas/EditControls")));
     // The marker's gold rim just beyond the rug's left corner.
-    const auto rim = Platform::Camera::Main()->WorldToScreenPoint(TheWorld().GridToWorld(rug) + Platform::Vector3{-2.2f, 0, 0});
+    const auto rim =
+        Platform::Camera::Main()->WorldToScreenPoint(TheWorld().GridToWorld(rug) + Platform::Vector3{-2.2f, 0, 0});
     const std::uint8_t* pixel = shot.At(rim.x, rim.y);
     EXPECT_GT(pixel[0], pixel[2] + 80) << "golden, not the floor's brown";
 }
@@ -220,7 +224,8 @@ struct BackgroundCase {
     const char* Template;
 };
 
-class ParticleBackgroundWindowTest : public TestSupport::WindowRunFixtureOf<::testing::TestWithParam<BackgroundCase>> {};
+class ParticleBackgroundWindowTest : public TestSupport::WindowRunFixtureOf<::testing::TestWithParam<BackgroundCase>> {
+};
 
 TEST_P(ParticleBackgroundWindowTest, TheBackgroundsParticlesAreDrawnOverIt) {
     const auto& c = GetParam();
@@ -243,14 +248,15 @@ TEST_P(ParticleBackgroundWindowTest, TheBackgroundsParticlesAreDrawnOverIt) {
             for (const auto& p : system->Particles()) {
                 // Those in the middle of their lives, drawn at full strength.
                 const float life = system->LifeLeft(p);
-                if (life > 0.3f && life < 0.7f) particles.push_back(Platform::Camera::Main()->WorldToScreenPoint(p.Position));
+                if (life > 0.3f && life < 0.7f)
+                    particles.push_back(Platform::Camera::Main()->WorldToScreenPoint(p.Position));
             }
         }
     });
     const std::string file = (_folder / (std::string(c.Name) + ".png")).string();
     // Seeded, so the particles spawn where they did when this was looked at.
     ASSERT_EQ(GameLoop::Run(Options({"--frames", "240", "--seed", "1", "--age", "30", "--data-dir",
-                                           ReturningPlayerFolder(), "--screenshot", file})),
+                                     ReturningPlayerFolder(), "--screenshot", file})),
               0);
     if (const char* keep = std::getenv("IDLE_SHOT_DIR"))
         std::filesystem::copy_file(file, std::filesystem::path(keep) / ("decoration_" + std::string(c.Name) + ".png"),
@@ -281,9 +287,10 @@ INSTANTIATE_TEST_SUITE_P(Backgrounds, ParticleBackgroundWindowTest,
 namespace {
 
 TEST_F(DecorationWindowTest, NeighbouringStationsAreDrawnApart) {
-    const std::vector<std::pair<GridCell, const char*>> stations = {
-        {{0, -1, 0}, "EtherProductionStation"}, {{1, -1, 0}, "WaterWellStation"},
-        {{0, -2, 0}, "CauldronStation"}, {{-1, -1, 0}, "PlainDustStation"}};
+    const std::vector<std::pair<GridCell, const char*>> stations = {{{0, -1, 0}, "EtherProductionStation"},
+                                                                    {{1, -1, 0}, "WaterWellStation"},
+                                                                    {{0, -2, 0}, "CauldronStation"},
+                                                                    {{-1, -1, 0}, "PlainDustStation"}};
     At(5, [&] {
         auto* library = Architecture::Core::DefinitionLibrary::instance();
         for (const auto& [cell, name] : stations)
@@ -292,14 +299,16 @@ TEST_F(DecorationWindowTest, NeighbouringStationsAreDrawnApart) {
     // Their critters' reveals would cover the floor.
     At(20, [] {
         for (int i = 0; i < 8; ++i)
-            if (auto* reveal = Platform::Runtime::Current().Scenes().FindObjectOfType<UI::CreatureUnlockPopup>()) reveal->Close();
+            if (auto* reveal = Platform::Runtime::Current().Scenes().FindObjectOfType<UI::CreatureUnlockPopup>())
+                reveal->Close();
     });
     // The drawings of cells side by side, measured after the reveals are gone.
     std::vector<std::pair<Platform::Vector2, Platform::Vector2>> drawn;
     At(50, [&] {
         for (const auto& [cell, name] : stations) {
             auto* station = TheWorld().GetStructureAtPosition(cell)->GetWorldStation();
-            auto* renderer = station->GetGameObject()->Find(World::WorldStation::SPRITE)->GetComponent<Platform::SpriteRenderer>();
+            auto* renderer =
+                station->GetGameObject()->Find(World::WorldStation::SPRITE)->GetComponent<Platform::SpriteRenderer>();
             Platform::Vector2 min, max;
             renderer->WorldBounds(min, max);
             drawn.emplace_back(min, max);
@@ -309,8 +318,10 @@ TEST_F(DecorationWindowTest, NeighbouringStationsAreDrawnApart) {
     ASSERT_EQ(drawn.size(), stations.size());
     for (std::size_t i = 0; i < drawn.size(); ++i)
         for (std::size_t j = i + 1; j < drawn.size(); ++j) {
-            const float across = std::min(drawn[i].second.x, drawn[j].second.x) - std::max(drawn[i].first.x, drawn[j].first.x);
-            const float up = std::min(drawn[i].second.y, drawn[j].second.y) - std::max(drawn[i].first.y, drawn[j].first.y);
+            const float across =
+                std::min(drawn[i].second.x, drawn[j].second.x) - std::max(drawn[i].first.x, drawn[j].first.x);
+            const float up =
+                std::min(drawn[i].second.y, drawn[j].second.y) - std::max(drawn[i].first.y, drawn[j].first.y);
             EXPECT_FALSE(across > 0.001f && up > 0.001f) << stations[i].second << " and " << stations[j].second;
         }
 }

@@ -11,11 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "window/window_fixture.h"
 #include "game/architecture/definition_library.h"
 #include "game/architecture/engine.h"
-#include "game/program/game_loop.h"
 #include "game/definitions/station_definition.h"
+#include "game/program/game_loop.h"
 #include "game/screens/creatures/creature_unlock_popup.h"
 #include "game/world/grid_link.h"
 #include "game/world/station_menu.h"
@@ -30,6 +29,7 @@
 #include "platform/ui/screen.h"
 #include "platform/world/camera.h"
 #include "platform/world/sprite_renderer.h"
+#include "window/window_fixture.h"
 
 using Architecture::Core::GameLoop;
 using Architecture::Core::ProgramOptions;
@@ -53,8 +53,10 @@ TEST_F(FloorClickWindowTest, AClickOnAStationOpensItsMenuInTheWindow) {
         if (frame == 10) {
             auto* world = Architecture::Engine::Interface()->GetSystem<World::WorldManager>();
             auto* library = Architecture::Core::DefinitionLibrary::instance();
-            world->AddStructure(still, library->GetDefinitionByName<Definitions::StationDefinition>("EtherProductionStation"));
-            world->AddStructure({1, -1, 0}, library->GetDefinitionByName<Definitions::StationDefinition>("WaterWellStation"));
+            world->AddStructure(still,
+                                library->GetDefinitionByName<Definitions::StationDefinition>("EtherProductionStation"));
+            world->AddStructure({1, -1, 0},
+                                library->GetDefinitionByName<Definitions::StationDefinition>("WaterWellStation"));
         }
         // Building them unlocks their critters; the reveal would cover the floor.
         if (frame == 12)
@@ -69,8 +71,8 @@ TEST_F(FloorClickWindowTest, AClickOnAStationOpensItsMenuInTheWindow) {
     const std::string file = (_folder / "click.png").string();
     ProgramOptions options;
     std::string error;
-    ASSERT_TRUE(ProgramOptions::TryParse({"--frames", "40", "--age", "30", "--data-dir", TestSupport::ReturningPlayerFolder(_folder / "data"),
-                                          "--screenshot", file},
+    ASSERT_TRUE(ProgramOptions::TryParse({"--frames", "40", "--age", "30", "--data-dir",
+                                          TestSupport::ReturningPlayerFolder(_folder / "data"), "--screenshot", file},
                                          options, error))
         << error;
     ASSERT_EQ(GameLoop::Run(options), 0);

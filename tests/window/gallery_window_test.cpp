@@ -16,7 +16,6 @@
 #include "game/architecture/signals/boost_signals.h"
 #include "game/architecture/signals/hud_signals.h"
 #include "game/architecture/signals/signal_registry.h"
-#include "game/program/game_loop.h"
 #include "game/common/helper.h"
 #include "game/creatures/creature_factory.h"
 #include "game/creatures/creature_manager.h"
@@ -27,11 +26,12 @@
 #include "game/inventory/mail.h"
 #include "game/inventory/mailbox_manager.h"
 #include "game/inventory/resource_reward.h"
-#include "game/vocabulary/view_data.h"
+#include "game/program/game_loop.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/creatures/creature_management_views.h"
 #include "game/ui/reward_popup_ui_data.h"
 #include "game/ui/screen_opener.h"
+#include "game/vocabulary/view_data.h"
 #include "game/world/station.h"
 #include "game/world/world_manager.h"
 #include "game/world/world_station.h"
@@ -89,7 +89,8 @@ void SmallGame() {
     for (std::size_t i = 0; i < cosmetics.size(); i += 2) wallet->AddEquipment(cosmetics[i]);
     const auto traits = Library()->GetAll<Definitions::TraitDefinition>();
     for (int i = 0; i < 3; ++i) {
-        auto creature = Creatures::CreatureFactory::CreateNew(nullptr, traits[static_cast<std::size_t>(i) % traits.size()]);
+        auto creature =
+            Creatures::CreatureFactory::CreateNew(nullptr, traits[static_cast<std::size_t>(i) % traits.size()]);
         creature->CurrentLevel = 2 + i;
         creature->SetEquipment(cosmetics[static_cast<std::size_t>(i) * 2]);
         roster->AddCreature(creature);
@@ -110,7 +111,8 @@ void CloseEverything() {
         if (popup->IsOpen()) popup->Close();
     if (auto station = StationOn("CauldronStation")) station->GetWorldStation()->CloseCanvas();
     // The privacy screen is no listed popup; its answer puts it away.
-    if (UiDriver::IsVisible("Canvas/ConsentScreen/Root")) UiDriver::Click("Canvas/ConsentScreen/Root/Panel/AcceptButton");
+    if (UiDriver::IsVisible("Canvas/ConsentScreen/Root"))
+        UiDriver::Click("Canvas/ConsentScreen/Root/Panel/AcceptButton");
 }
 
 void Open(const char* screen, const ViewData& data = ViewData()) { UI::ScreenOpener::Open(screen, data); }
@@ -144,7 +146,8 @@ struct Screen {
 
 std::vector<GameObject*> RootsOf(const Screen& screen) {
     std::vector<GameObject*> roots;
-    for (const auto& path : screen.Roots) roots.push_back(path == "StationMenu" ? CauldronMenu() : UiDriver::Find(path));
+    for (const auto& path : screen.Roots)
+        roots.push_back(path == "StationMenu" ? CauldronMenu() : UiDriver::Find(path));
     return roots;
 }
 
@@ -152,46 +155,82 @@ const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens = {
         {"Workshop", {"Canvas/HUD"}, [] {}},
         {"StationMenu", {"StationMenu"}, [] { StationOn("CauldronStation")->GetWorldStation()->OpenCanvas(); }},
-        {"StationInformation", {"Canvas/BuildingInformationPopup/Root"},
+        {"StationInformation",
+         {"Canvas/BuildingInformationPopup/Root"},
          [] { Open("BuildingInformationPopup", ViewData(StationOn("CauldronStation")->GetWorldStation())); }},
-        {"StationLevelUp", {"Canvas/BuildingInformationPopup/Root"},
+        {"StationLevelUp",
+         {"Canvas/BuildingInformationPopup/Root"},
          [] { Open("BuildingInformationPopup", ViewData(StationOn("CauldronStation")->GetWorldStation())); },
-         [] { UiDriver::Click("Canvas/BuildingInformationPopup/Root/Panel/UpgradeButton"); }, THEN_FRAME + 20, true},
-        {"Crafting", {"Canvas/RecipeView/Root"}, [] { Open("RecipeView", ViewData(Definitions::StationCategory::Potion)); }},
-        {"IngredientPicker", {"Canvas/DefinitionPopupView/Root"},
+         [] { UiDriver::Click("Canvas/BuildingInformationPopup/Root/Panel/UpgradeButton"); },
+         THEN_FRAME + 20,
+         true},
+        {"Crafting",
+         {"Canvas/RecipeView/Root"},
+         [] { Open("RecipeView", ViewData(Definitions::StationCategory::Potion)); }},
+        {"IngredientPicker",
+         {"Canvas/DefinitionPopupView/Root"},
          [] { Open("RecipeView", ViewData(Definitions::StationCategory::Potion)); },
          [] { UiDriver::Click("Canvas/RecipeView/Root/PotionPanel/BrewParent/Slot0/Pick"); }},
         {"BuildMenu", {"Canvas/StructureView/Root"}, [] { Open("StructureView"); }},
-        {"BuildMenuOther", {"Canvas/StructureView/Root"}, [] { Open("StructureView"); },
+        {"BuildMenuOther",
+         {"Canvas/StructureView/Root"},
+         [] { Open("StructureView"); },
          [] { UiDriver::Click("Canvas/StructureView/Root/OtherTab"); }},
         {"DecorationMenu", {"Canvas/DecorationBuildView/Root"}, [] { Open("DecorationBuildView"); }},
         {"GrowStation", {"Canvas/GrowStationPopup/Root"}, [] { Open("GrowStationPopup"); }},
-        {"CreatureReveal", {"Canvas/CreatureUnlockPopup/Root"},
-         [] { Creatures::CreatureFactory::CreateAddAndNotify(nullptr, Library()->GetAll<Definitions::TraitDefinition>().front(), nullptr); }},
+        {"CreatureReveal",
+         {"Canvas/CreatureUnlockPopup/Root"},
+         [] {
+             Creatures::CreatureFactory::CreateAddAndNotify(
+                 nullptr, Library()->GetAll<Definitions::TraitDefinition>().front(), nullptr);
+         }},
         {"CreaturePicker", {"Canvas/CreatureSelectPopup/Root"}, [] { Open("CreatureSelectPopup"); }},
-        {"CreatureManagement", {"Canvas/CreatureManagementViews/Root"}, [] { Open("CreatureManagementViews", ViewData(FirstCreature())); }},
-        {"Dressing", {"Canvas/CreatureManagementViews/Root"}, [] { Open("CreatureManagementViews", ViewData(FirstCreature())); },
+        {"CreatureManagement",
+         {"Canvas/CreatureManagementViews/Root"},
+         [] { Open("CreatureManagementViews", ViewData(FirstCreature())); }},
+        {"Dressing",
+         {"Canvas/CreatureManagementViews/Root"},
+         [] { Open("CreatureManagementViews", ViewData(FirstCreature())); },
          [] { ViewManager::AccessView<UI::CreatureManagementViews>()->OpenEquipmentPanel(); }},
         {"TraitRespec", {"Canvas/RespecView/Root"}, [] { Open("RespecView", ViewData(FirstCreature())); }},
         {"Bestiary", {"Canvas/BestiaryView/Root"}, [] { Open("BestiaryView"); }},
-        {"CosmeticInformation", {"Canvas/EquipmentInfoPopup/Root"},
-         [] { Open("EquipmentInfoPopup", ViewData(Game()->GetSystem<Inventory::InventoryManager>()->GetUnlockedEquipment().front())); }},
+        {"CosmeticInformation",
+         {"Canvas/EquipmentInfoPopup/Root"},
+         [] {
+             Open("EquipmentInfoPopup",
+                  ViewData(Game()->GetSystem<Inventory::InventoryManager>()->GetUnlockedEquipment().front()));
+         }},
         {"Challenges", {"Canvas/ChallengePopupUI/Root"}, [] { Open("ChallengePopupUI"); }},
         {"RewardTrack", {"Canvas/WorkshopRewardPopup/Root"}, [] { Open("WorkshopRewardPopup"); }},
-        {"RewardTrackFurther", {"Canvas/WorkshopRewardPopup/Root"}, [] { Open("WorkshopRewardPopup"); },
-         [] { UiDriver::Get<Platform::ScrollRect>("Canvas/WorkshopRewardPopup/Root/Panel/ScrollView")->SetVerticalNormalizedPosition(0.2f); }},
+        {"RewardTrackFurther",
+         {"Canvas/WorkshopRewardPopup/Root"},
+         [] { Open("WorkshopRewardPopup"); },
+         [] {
+             UiDriver::Get<Platform::ScrollRect>("Canvas/WorkshopRewardPopup/Root/Panel/ScrollView")
+                 ->SetVerticalNormalizedPosition(0.2f);
+         }},
         {"TreasureChest", {"Canvas/TreasureChestUI/Root"}, [] { Open("TreasureChestUI"); }},
-        {"TreasureChestReward", {"Canvas/TreasureChestUI/Root", "Canvas/RewardUIPopup/Root"}, [] { Open("TreasureChestUI"); },
+        {"TreasureChestReward",
+         {"Canvas/TreasureChestUI/Root", "Canvas/RewardUIPopup/Root"},
+         [] { Open("TreasureChestUI"); },
          [] { Open("RewardUIPopup", ViewData(ChestRewards())); }},
         {"Settings", {"Canvas/SettingsPopupUI/Root"}, [] { Open("SettingsPopupUI"); }},
-        {"SettingsCopied", {"Canvas/SettingsPopupUI/Root"}, [] { Open("SettingsPopupUI"); },
-         [] { UiDriver::Click("Canvas/SettingsPopupUI/Root/Panel/PlayerRow/CopyButton"); }, THEN_FRAME + 6},
-        {"PrivacyChoices", {"Canvas/ConsentScreen/Root"}, [] { Open("SettingsPopupUI"); },
+        {"SettingsCopied",
+         {"Canvas/SettingsPopupUI/Root"},
+         [] { Open("SettingsPopupUI"); },
+         [] { UiDriver::Click("Canvas/SettingsPopupUI/Root/Panel/PlayerRow/CopyButton"); },
+         THEN_FRAME + 6},
+        {"PrivacyChoices",
+         {"Canvas/ConsentScreen/Root"},
+         [] { Open("SettingsPopupUI"); },
          [] { UiDriver::Click("Canvas/SettingsPopupUI/Root/Panel/PrivacyChoicesButton"); }},
-        {"UnlinkQuestion", {"Canvas/ConfirmationPopup/Root"}, [] { Open("SettingsPopupUI"); },
+        {"UnlinkQuestion",
+         {"Canvas/ConfirmationPopup/Root"},
+         [] { Open("SettingsPopupUI"); },
          [] { UiDriver::Click("Canvas/SettingsPopupUI/Root/Panel/UnlinkButton"); }},
         {"Redeem", {"Canvas/RedeemPopup/Root"}, [] { Open("RedeemPopup"); }},
-        {"RedeemReward", {"Canvas/RewardUIPopup/Root"},
+        {"RedeemReward",
+         {"Canvas/RewardUIPopup/Root"},
          [] {
              UI::RewardPopupUIData gold, seeds;
              gold.RewardAmounts = UI::RewardPopupUIData::Amounts{{Inventory::ResourceType::Currency, 500}};
@@ -199,7 +238,9 @@ const std::vector<Screen>& Screens() {
              Open("RewardUIPopup", ViewData(std::vector<UI::RewardPopupUIData>{gold, seeds}));
          }},
         {"FurnitureShop", {"Canvas/FurnitureShopView/Root"}, [] { Open("FurnitureShopView"); }},
-        {"FurniturePurchase", {"Canvas/FurnitureShopView/Root", "Canvas/ConfirmationPopup/Root"}, [] { Open("FurnitureShopView"); },
+        {"FurniturePurchase",
+         {"Canvas/FurnitureShopView/Root", "Canvas/ConfirmationPopup/Root"},
+         [] { Open("FurnitureShopView"); },
          [] {
              auto* list = UiDriver::Find("Canvas/FurnitureShopView/Root/Panel/ShopList/ScrollView/Content");
              UiDriver::Click(list->GetChild(0));
@@ -207,26 +248,33 @@ const std::vector<Screen>& Screens() {
         {"PackShop", {"Canvas/ShopView/Root"}, [] { Open("ShopView"); }},
         {"Mailbox", {"Canvas/MailboxPopup/Root"}, [] { Open("MailboxPopup"); }},
         {"OfflineEarnings", {"Canvas/IdleGoldPopupUI/Root"}, [] { Open("IdleGoldPopupUI", ViewData(12345)); }},
-        {"CollectReward", {"Canvas/CollectRewardPopup/Root"},
+        {"CollectReward",
+         {"Canvas/CollectRewardPopup/Root"},
          [] {
              Open("CollectRewardPopup",
                   ViewData(std::make_shared<Inventory::ResourceReward>(Inventory::ResourceType::UnlockCurrency, 300)));
          }},
-        {"DamagedSaveNotice", {"Canvas/InfoPopup/Root"},
+        {"DamagedSaveNotice",
+         {"Canvas/InfoPopup/Root"},
          [] {
-             Open("InfoPopup", ViewData(std::string("The save file could not be read; the backup was loaded. The damaged "
-                                                    "file was kept as /home/player/.local/share/idle-workshop/"
-                                                    "Idle_Main_Save.qmv.damaged-20260504T100000Z")));
+             Open("InfoPopup",
+                  ViewData(std::string("The save file could not be read; the backup was loaded. The damaged "
+                                       "file was kept as /home/player/.local/share/idle-workshop/"
+                                       "Idle_Main_Save.qmv.damaged-20260504T100000Z")));
          }},
-        {"ReviewPrompt", {"Canvas/ConfirmationPopup/Root"},
+        {"ReviewPrompt",
+         {"Canvas/ConfirmationPopup/Root"},
          [] { Architecture::Signals::SignalRegistry::Get<Architecture::Signals::RequestInAppReview>().Dispatch(); }},
-        {"XpBubble", {"XpBubbleCanvas/XpClickerPopup"},
+        {"XpBubble",
+         {"XpBubbleCanvas/XpClickerPopup"},
          [] {
-             Architecture::Signals::SignalRegistry::Get<Architecture::Signals::SpawnXpBoost>().Dispatch(Platform::Vector3{1, 0, 0}, 10);
+             Architecture::Signals::SignalRegistry::Get<Architecture::Signals::SpawnXpBoost>().Dispatch(
+                 Platform::Vector3{1, 0, 0}, 10);
          }},
         {"WorkshopZoomedOut", {"Canvas/HUD"}, [] { Platform::Input::AddZoom(-1000); }},
         // Last: the overlay stays until its countdown ends.
-        {"RewardedAd", {Platform::LocalAdOverlay::OBJECT_NAME},
+        {"RewardedAd",
+         {Platform::LocalAdOverlay::OBJECT_NAME},
          [] { Architecture::Core::Helper::RequestRewardedAd("BEETLEBOOST", [](bool) {}); }},
     };
     return screens;
@@ -284,11 +332,12 @@ TEST_F(GalleryWindowTest, EveryScreenShowsItsArtAndReadableTextThatFitsAndOverla
         if (frame == CLOSE_FRAME) CloseEverything();
         if (frame == OPEN_FRAME) screen.Open();
         if (frame == THEN_FRAME && screen.Then) screen.Then();
-        if (frame == screen.ShotFrame) looked[screen.Name] = Look(screen.Name, RootsOf(screen), screen.Roots, screen.Effects);
+        if (frame == screen.ShotFrame)
+            looked[screen.Name] = Look(screen.Name, RootsOf(screen), screen.Roots, screen.Effects);
     });
     const auto frames = std::to_string(60 + (screens.size() + 1) * SHOT_FRAME);
     ASSERT_EQ(GameLoop::Run(Options({"--frames", frames, "--seed", "7", "--start-time", START_TIME, "--age", "30",
-                                           "--data-dir", ReturningPlayerFolder()})),
+                                     "--data-dir", ReturningPlayerFolder()})),
               0);
     ExpectNoFaults(looked, screens.size());
 }
@@ -302,10 +351,11 @@ TEST_F(GalleryWindowTest, TheFirstStartsAgeQuestionShowsReadableTextThatFits) {
         if (!UiDriver::IsVisible("BootCanvas/AgeGate/Root")) return;
         if (shown < 0) shown = runtime.FrameCount();
         if (runtime.FrameCount() == shown + SHOT_FRAME)
-            looked["AgeQuestion"] = Look("AgeQuestion", {UiDriver::Find("BootCanvas/AgeGate/Root")}, {"BootCanvas/AgeGate/Root"});
+            looked["AgeQuestion"] =
+                Look("AgeQuestion", {UiDriver::Find("BootCanvas/AgeGate/Root")}, {"BootCanvas/AgeGate/Root"});
     });
     ASSERT_EQ(GameLoop::Run(Options({"--frames", "200", "--seed", "7", "--start-time", START_TIME, "--data-dir",
-                                           (_folder / "first").string()})),
+                                     (_folder / "first").string()})),
               0);
     ExpectNoFaults(looked, 1);
 }

@@ -5,9 +5,9 @@
 #include "game/architecture/engine.h"
 #include "game/architecture/signals/inventory_signals.h"
 #include "game/architecture/signals/signal_registry.h"
-#include "game/program/game_loop.h"
 #include "game/definitions/item_definition.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/program/game_loop.h"
 #include "game/ui/sell_tray/sell_track_manager.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/rect_transform.h"
@@ -40,7 +40,9 @@ TEST_F(HudWindowTest, TheHudAndTrayDrawOverTheFloorAndAClickSellsAnItem) {
         if (!tray) return;
         const std::int64_t frame = runtime.FrameCount();
         if (produced < 0) {
-            auto ether = Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::ItemDefinition>("Ether");
+            auto ether =
+                Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::ItemDefinition>(
+                    "Ether");
             auto& signal = Architecture::Signals::SignalRegistry::Get<Architecture::Signals::AddItemToTray>();
             signal.Dispatch(ether, 21);
             signal.Dispatch(ether, 33);
@@ -57,8 +59,8 @@ TEST_F(HudWindowTest, TheHudAndTrayDrawOverTheFloorAndAClickSellsAnItem) {
         }
     });
     const std::string shot = (_folder / "hud.png").string();
-    ASSERT_EQ(GameLoop::Run(Options({"--frames", "240", "--age", "30", "--data-dir", ReturningPlayerFolder(),
-                                            "--screenshot", shot})),
+    ASSERT_EQ(GameLoop::Run(Options(
+                  {"--frames", "240", "--age", "30", "--data-dir", ReturningPlayerFolder(), "--screenshot", shot})),
               0);
 
     ASSERT_GE(produced, 0) << "the tray never appeared";
@@ -91,7 +93,8 @@ TEST_F(HudWindowTest, TheHudAndTrayDrawOverTheFloorAndAClickSellsAnItem) {
                 if (sum < 250) ++dark;
                 if (sum > 600) ++bright;
             }
-        if (dark < 50 || bright < 20) return testing::AssertionFailure() << path << ": dark " << dark << ", bright " << bright;
+        if (dark < 50 || bright < 20)
+            return testing::AssertionFailure() << path << ": dark " << dark << ", bright " << bright;
         return testing::AssertionSuccess();
     };
     EXPECT_TRUE(darkPlateWithText("Canvas/HUD/SafeArea/GoldCounter"));

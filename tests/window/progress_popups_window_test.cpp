@@ -10,25 +10,25 @@
 #include <string>
 
 #include "game/architecture/backend/backend.h"
+#include "game/architecture/definition_library.h"
 #include "game/architecture/engine.h"
 #include "game/architecture/signals/boost_signals.h"
 #include "game/architecture/signals/signal_registry.h"
-#include "game/architecture/definition_library.h"
 #include "game/common/time_manager.h"
 #include "game/creatures/creature_factory.h"
 #include "game/creatures/creature_manager.h"
 #include "game/creatures/growth_slot.h"
 #include "game/creatures/xp.h"
 #include "game/definitions/station_definition.h"
-#include "game/screens/progress/furniture_shop_view.h"
-#include "game/world/world_manager.h"
-#include "game/world/workshop.h"
-#include "game/program/game_loop.h"
 #include "game/inventory/mail.h"
 #include "game/inventory/mailbox_manager.h"
 #include "game/inventory/resource_reward.h"
-#include "game/vocabulary/view_data.h"
+#include "game/program/game_loop.h"
+#include "game/screens/progress/furniture_shop_view.h"
 #include "game/ui/screen_opener.h"
+#include "game/vocabulary/view_data.h"
+#include "game/world/workshop.h"
+#include "game/world/world_manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/static_resets.h"
 #include "platform/persistence/player_prefs.h"
@@ -66,8 +66,8 @@ struct PopupCase {
 };
 
 void AnnounceBubble() {
-    Architecture::Signals::SignalRegistry::Get<Architecture::Signals::SpawnXpBoost>().Dispatch(Platform::Vector3{1, 0, 0},
-                                                                                               10);
+    Architecture::Signals::SignalRegistry::Get<Architecture::Signals::SpawnXpBoost>().Dispatch(
+        Platform::Vector3{1, 0, 0}, 10);
 }
 
 void SendMail() {
@@ -82,18 +82,22 @@ void SendMail() {
 // the next start), so the countdown counts up.
 void OpenCosmeticsWithRestockPassed() {
     auto* architecture = Architecture::Engine::Interface();
-    architecture->GetSystem<World::Workshop>()->ShopRestockTime = Architecture::Core::TimeManager::LastValidatedServerTime();
+    architecture->GetSystem<World::Workshop>()->ShopRestockTime =
+        Architecture::Core::TimeManager::LastValidatedServerTime();
     // A creature to wear the preview.
-    architecture->GetSystem<Creatures::CreatureManager>()->AddCreature(Creatures::CreatureFactory::CreateNew(nullptr, nullptr));
+    architecture->GetSystem<Creatures::CreatureManager>()->AddCreature(
+        Creatures::CreatureFactory::CreateNew(nullptr, nullptr));
     UI::ScreenOpener::Open("FurnitureShopView");
-    if (auto* shop = dynamic_cast<UI::FurnitureShopView*>(UI::ScreenOpener::Find("FurnitureShopView"))) shop->FilterCosmetics();
+    if (auto* shop = dynamic_cast<UI::FurnitureShopView*>(UI::ScreenOpener::Find("FurnitureShopView")))
+        shop->FilterCosmetics();
 }
 
 // A grow station growing a creature, opened with too few gems to finish it.
 void OpenGrowingSlot() {
     auto* architecture = Architecture::Engine::Interface();
-    auto station = Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
-        "GrowStation");
+    auto station =
+        Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
+            "GrowStation");
     architecture->GetSystem<World::WorldManager>()->AddStructure({0, -1, 0}, station);
     if (auto* reveal = UI::ScreenOpener::Find("CreatureUnlockPopup")) reveal->Close();
     architecture->GetSystem<Creatures::CreatureManager>()->GetGrowthSlot(0)->BeginGrowth(1440);
@@ -128,10 +132,9 @@ TEST_P(ProgressPopupsWindowTest, ThePopupIsDrawnInThePortraitWindow) {
     const std::string shot = (_folder / (std::string(popup.Name) + ".png")).string();
     ProgramOptions options;
     std::string error;
-    ASSERT_TRUE(ProgramOptions::TryParse(
-        {"--frames", "180", "--age", "30", "--data-dir", TestSupport::ReturningPlayerFolder(_folder / "data"),
-         "--screenshot", shot},
-        options, error))
+    ASSERT_TRUE(ProgramOptions::TryParse({"--frames", "180", "--age", "30", "--data-dir",
+                                          TestSupport::ReturningPlayerFolder(_folder / "data"), "--screenshot", shot},
+                                         options, error))
         << error;
     ASSERT_EQ(GameLoop::Run(options), 0);
     EXPECT_TRUE(shown) << popup.Root << " was not open";
@@ -153,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         PopupCase{"TreasureChest", "Canvas/TreasureChestUI/Root", "Canvas/HUD/SafeArea/SideColumn/ChestButton", {}},
         PopupCase{"Settings", "Canvas/SettingsPopupUI/Root", "Canvas/HUD/SafeArea/SideColumn/SettingsButton",
                   [] { Platform::PlayerPrefs::SetFloat("BGMVolume", 0.4f); }},
-        PopupCase{"PrivacyChoices", "Canvas/ConsentScreen/Root", "Canvas/SettingsPopupUI/Root/Panel/PrivacyChoicesButton",
+        PopupCase{"PrivacyChoices", "Canvas/ConsentScreen/Root",
+                  "Canvas/SettingsPopupUI/Root/Panel/PrivacyChoicesButton",
                   [] { UI::ScreenOpener::Open("SettingsPopupUI"); }},
         PopupCase{"UnlinkQuestion", "Canvas/ConfirmationPopup/Root", "Canvas/SettingsPopupUI/Root/Panel/UnlinkButton",
                   [] { UI::ScreenOpener::Open("SettingsPopupUI"); }},

@@ -63,14 +63,17 @@ inline std::vector<ShownPiece> ShownPieces(const std::vector<Platform::GameObjec
             const auto laid = window->Painter()->Lay(*label, *rect);
             const float height = static_cast<float>(laid.PixelSize) * 1.17f;
             for (const auto& piece : laid.Pieces) {
-                if (piece.Kind == Platform::TextRunKind::Text && piece.Text.find_first_not_of(' ') == std::string::npos) continue;
+                if (piece.Kind == Platform::TextRunKind::Text && piece.Text.find_first_not_of(' ') == std::string::npos)
+                    continue;
                 const float top = laid.Box.YMax() - piece.TopLeft.y;
                 // As the painter colours it: a tint keeps the label's alpha, the groups fade both.
                 Platform::Color colour = label->Color;
                 if (piece.Tint) colour = {piece.Tint->r, piece.Tint->g, piece.Tint->b, piece.Tint->a * label->Color.a};
                 colour.a *= alpha;
-                ShownPiece shown{label, PathOf(object), piece.Text, {laid.Box.X + piece.TopLeft.x, top - height, piece.Width, height},
-                                 laid.Box, colour, laid.PixelSize};
+                ShownPiece shown{label,         PathOf(object),
+                                 piece.Text,    {laid.Box.X + piece.TopLeft.x, top - height, piece.Width, height},
+                                 laid.Box,      colour,
+                                 laid.PixelSize};
                 if (Platform::RectMask2D::PassesMasks(object, shown.Box.Center())) out.push_back(std::move(shown));
             }
         }
@@ -104,7 +107,8 @@ inline Platform::Color Ground(const Picture& picture, const Platform::Rect& box,
     std::map<int, Bin> bins;
     for (float y = std::floor(box.Y) + 0.5f; y < box.YMax(); y += 1)
         for (float x = std::floor(box.X) + 0.5f; x < box.XMax(); x += 1) {
-            if (x < 0 || y < 0 || x >= static_cast<float>(picture.Width) || y >= static_cast<float>(picture.Height)) continue;
+            if (x < 0 || y < 0 || x >= static_cast<float>(picture.Width) || y >= static_cast<float>(picture.Height))
+                continue;
             if (!Platform::RectMask2D::PassesMasks(maskedBy, {x, y})) continue;
             const std::uint8_t* p = picture.At(x, y);
             auto& bin = bins[(p[0] >> 4) << 8 | (p[1] >> 4) << 4 | (p[2] >> 4)];
@@ -114,8 +118,9 @@ inline Platform::Color Ground(const Picture& picture, const Platform::Rect& box,
             bin.B += p[2] / 255.0f;
         }
     if (bins.empty()) return {0, 0, 0, 0};
-    const Bin& best =
-        std::max_element(bins.begin(), bins.end(), [](const auto& a, const auto& b) { return a.second.Count < b.second.Count; })->second;
+    const Bin& best = std::max_element(bins.begin(), bins.end(), [](const auto& a, const auto& b) {
+                          return a.second.Count < b.second.Count;
+                      })->second;
     const float n = static_cast<float>(best.Count);
     return {best.R / n, best.G / n, best.B / n, 1};
 }
@@ -138,9 +143,9 @@ inline void CollectPictures(Platform::GameObject* object, std::vector<const Plat
                             std::vector<const Platform::Image*>& pictures) {
     if (!object->ActiveInHierarchy()) return;
     order.push_back(object);
-    if (auto* image = object->GetComponent<Platform::Image>(); image && image->Enabled() && image->HasSprite() &&
-                                                              !image->SpriteName().starts_with("UI_") &&
-                                                              image->Color.a * Platform::CanvasGroup::EffectiveAlpha(object) > 0.5f)
+    if (auto* image = object->GetComponent<Platform::Image>();
+        image && image->Enabled() && image->HasSprite() && !image->SpriteName().starts_with("UI_") &&
+        image->Color.a * Platform::CanvasGroup::EffectiveAlpha(object) > 0.5f)
         pictures.push_back(image);
     for (auto* child : object->Children()) CollectPictures(child, order, pictures);
 }
@@ -148,7 +153,8 @@ inline void CollectPictures(Platform::GameObject* object, std::vector<const Plat
 inline bool WhollyShown(const ShownPiece& piece) {
     const auto* object = piece.Label->GetGameObject();
     const auto& b = piece.Box;
-    for (Platform::Vector2 corner : {b.Min(), b.Max(), Platform::Vector2{b.X, b.YMax()}, Platform::Vector2{b.XMax(), b.Y}})
+    for (Platform::Vector2 corner :
+         {b.Min(), b.Max(), Platform::Vector2{b.X, b.YMax()}, Platform::Vector2{b.XMax(), b.Y}})
         if (!Platform::RectMask2D::PassesMasks(object, corner)) return false;
     return true;
 }
@@ -180,7 +186,8 @@ inline std::vector<std::string> ScreenFaults(const Picture& picture, const std::
         if (ground.a == 0) continue;
         const auto& c = piece.Colour;
         const float a = std::clamp(c.a, 0.0f, 1.0f);
-        const float text = Luminance(c.r * a + ground.r * (1 - a), c.g * a + ground.g * (1 - a), c.b * a + ground.b * (1 - a));
+        const float text =
+            Luminance(c.r * a + ground.r * (1 - a), c.g * a + ground.g * (1 - a), c.b * a + ground.b * (1 - a));
         const float ratio = Contrast(text, Luminance(ground.r, ground.g, ground.b));
         const float needed = piece.PixelSize >= LARGE_TEXT_PIXELS ? LARGE_CONTRAST : BODY_CONTRAST;
         if (ratio < needed)
@@ -189,7 +196,9 @@ inline std::vector<std::string> ScreenFaults(const Picture& picture, const std::
     std::vector<const Platform::GameObject*> order;
     std::vector<const Platform::Image*> pictures;
     if (!effects) CollectPictures(top, order, pictures);
-    auto drawnAt = [&order](const Platform::GameObject* o) { return std::find(order.begin(), order.end(), o) - order.begin(); };
+    auto drawnAt = [&order](const Platform::GameObject* o) {
+        return std::find(order.begin(), order.end(), o) - order.begin();
+    };
     for (const auto& piece : pieces)
         for (const auto* image : pictures) {
             const auto* object = image->GetGameObject();

@@ -13,13 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "window/window_fixture.h"
-#include "game/program/bootstrap.h"
 #include "game/architecture/tos_manager.h"
+#include "game/common/helper.h"
+#include "game/program/bootstrap.h"
+#include "game/program/game_loop.h"
 #include "game/ui/sliding_toggle.h"
 #include "game/vocabulary/game_constants.h"
-#include "game/program/game_loop.h"
-#include "game/common/helper.h"
 #include "platform/core/clock.h"
 #include "platform/core/static_resets.h"
 #include "platform/persistence/player_prefs.h"
@@ -29,6 +28,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/ui_driver.h"
+#include "window/window_fixture.h"
 
 using Architecture::Core::Bootstrap;
 using Architecture::Core::GameLoop;
@@ -66,7 +66,9 @@ void Type(const char* text) {
 // A script of steps, each run on the first frame its condition holds after the previous one ran.
 class Script {
 public:
-    void Then(std::function<bool()> when, std::function<void()> action) { _steps.push_back({std::move(when), std::move(action)}); }
+    void Then(std::function<bool()> when, std::function<void()> action) {
+        _steps.push_back({std::move(when), std::move(action)});
+    }
     void After(int frames, std::function<void()> action) {
         auto counter = std::make_shared<int>(frames);
         Then([counter] { return --*counter <= 0; }, std::move(action));
@@ -100,11 +102,11 @@ protected:
     static bool Running() { return Bootstrap::Stage() == StartupStage::Running; }
     // A press now and the release two frames later, at the centre of the object.
     static void Click(Script& script, const std::string& path) {
-        script.Then([] { return true; }, [path] { Mouse(SDL_MOUSEBUTTONDOWN, UiDriver::CenterOf(UiDriver::Find(path))); });
+        script.Then([] { return true; },
+                    [path] { Mouse(SDL_MOUSEBUTTONDOWN, UiDriver::CenterOf(UiDriver::Find(path))); });
         script.After(2, [path] { Mouse(SDL_MOUSEBUTTONUP, UiDriver::CenterOf(UiDriver::Find(path))); });
         script.After(2, [] {});
     }
-
 };
 
 }  // namespace
@@ -136,7 +138,8 @@ TEST_F(ServicePopupsWindowTest, TheAdOverlayIsDrawnOverTheWorkshopWithItsCountdo
 TEST_F(ServicePopupsWindowTest, TheMouseSkipsTheAdEarlyAndCompletesItAfterTheCountdown) {
     std::vector<bool> answers;
     auto request = [&answers] {
-        Architecture::Core::Helper::RequestRewardedAd("BEETLEBOOST", [&answers](bool watched) { answers.push_back(watched); });
+        Architecture::Core::Helper::RequestRewardedAd("BEETLEBOOST",
+                                                      [&answers](bool watched) { answers.push_back(watched); });
     };
     auto overlayShown = [] { return UiDriver::IsVisible(Platform::LocalAdOverlay::OBJECT_NAME); };
     Script script;
@@ -151,7 +154,8 @@ TEST_F(ServicePopupsWindowTest, TheMouseSkipsTheAdEarlyAndCompletesItAfterTheCou
     script.Install();
     ASSERT_EQ(Run({"--frames", "900", "--age", "30"}), 0);
     EXPECT_TRUE(script.Finished());
-    EXPECT_EQ(answers, (std::vector<bool>{false, true})) << "closed early it is skipped; after the countdown it completes";
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}))
+        << "closed early it is skipped; after the countdown it completes";
     EXPECT_FALSE(UiDriver::IsVisible(Platform::LocalAdOverlay::OBJECT_NAME));
 }
 
@@ -168,13 +172,15 @@ TEST_F(ServicePopupsWindowTest, TheAgeQuestionIsDrawnOnTheFirstStart) {
     const std::uint8_t* outside = gate.At(4, 4);
     EXPECT_LT(outside[0] + outside[1] + outside[2], 240) << "the shade darkens what lies beneath";
     const Platform::Rect header = BoxOf("BootCanvas/AgeGate/Root/Panel/Header");
-    EXPECT_GT(static_cast<int>(header.Width * header.Height) - gate.BrightIn(header, 600), 40) << "the question's dark letters";
+    EXPECT_GT(static_cast<int>(header.Width * header.Height) - gate.BrightIn(header, 600), 40)
+        << "the question's dark letters";
 }
 
 TEST_F(ServicePopupsWindowTest, TheAgeQuestionIsAnsweredWithTheMouseAndKeyboard) {
     Script script;
-    script.Then([] { return Bootstrap::Stage() == StartupStage::AtAgeGate && UiDriver::IsVisible("BootCanvas/AgeGate/Root"); },
-                [] {});
+    script.Then(
+        [] { return Bootstrap::Stage() == StartupStage::AtAgeGate && UiDriver::IsVisible("BootCanvas/AgeGate/Root"); },
+        [] {});
     Click(script, "BootCanvas/AgeGate/Root/Panel/AgeInput");
     script.Then([] { return true; }, [] { Type("30"); });
     script.After(2, [] {});

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "window/window_fixture.h"
 #include "game/architecture/definition_library.h"
 #include "game/architecture/engine.h"
 #include "game/architecture/save_system.h"
-#include "game/program/game_loop.h"
 #include "game/creatures/creature_manager.h"
 #include "game/definitions/station_definition.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/program/game_loop.h"
+#include "game/ui/screen_opener.h"
 #include "game/world/station.h"
 #include "game/world/workshop.h"
 #include "game/world/world_manager.h"
@@ -29,7 +29,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_driver.h"
-#include "game/ui/screen_opener.h"
+#include "window/window_fixture.h"
 
 using Architecture::Core::GameLoop;
 using Architecture::Core::ProgramOptions;
@@ -65,8 +65,8 @@ protected:
             if (runtime.FrameCount() == 20 && more) more();
         });
         const std::string file = (_folder / (name + ".png")).string();
-        EXPECT_EQ(GameLoop::Run(Options({"--frames", "40", "--age", "30", "--data-dir", TestSupport::ReturningPlayerFolder(_folder / "data"),
-                                               "--screenshot", file})),
+        EXPECT_EQ(GameLoop::Run(Options({"--frames", "40", "--age", "30", "--data-dir",
+                                         TestSupport::ReturningPlayerFolder(_folder / "data"), "--screenshot", file})),
                   0);
         if (const char* keep = std::getenv("STATION_SHOTS_DIR")) {
             std::filesystem::create_directories(keep);
@@ -83,12 +83,16 @@ protected:
             auto* world = engine->GetSystem<World::WorldManager>();
             engine->GetSystem<World::Workshop>()->HasCompletedTutorial = true;
             engine->GetSystem<Architecture::Core::SaveSystem>()->UnblockSaving();
-            for (const auto& [asset, cell] : std::vector<std::pair<std::string, World::GridCell>>{
-                     {"CauldronStation", {-1, 0, 0}}, {"WaterWellStation", {1, -1, 0}}, {"EtherProductionStation", {0, -2, 0}}})
+            for (const auto& [asset, cell] :
+                 std::vector<std::pair<std::string, World::GridCell>>{{"CauldronStation", {-1, 0, 0}},
+                                                                      {"WaterWellStation", {1, -1, 0}},
+                                                                      {"EtherProductionStation", {0, -2, 0}}})
                 world->AddStructure(cell, library->GetDefinitionByName<Definitions::StationDefinition>(asset));
             auto* roster = engine->GetSystem<Creatures::CreatureManager>();
-            if (!roster->AllCreatures().empty()) StationOn("CauldronStation")->AssignCreature(roster->AllCreatures().front());
-            engine->GetSystem<Inventory::InventoryManager>()->AddResource(Inventory::ResourceType::Currency, 2500, "TEST");
+            if (!roster->AllCreatures().empty())
+                StationOn("CauldronStation")->AssignCreature(roster->AllCreatures().front());
+            engine->GetSystem<Inventory::InventoryManager>()->AddResource(Inventory::ResourceType::Currency, 2500,
+                                                                          "TEST");
             engine->GetSystem<Architecture::Core::SaveSystem>()->Save();
         });
     }
@@ -112,7 +116,6 @@ protected:
             }
         EXPECT_GT(std::min(dark, light), 20) << titlePath << ": no letters on their ground";
     }
-
 };
 
 }  // namespace
@@ -131,7 +134,8 @@ TEST_F(StationScreensWindowTest, EachStationScreenDrawsInThePortraitWindow) {
             [] {
                 Click(MenuButton("CauldronStation", "PotionsButton"));
                 Click("Canvas/RecipeView/Root/PotionPanel/BrewParent/Slot0/Pick");
-                UiDriver::Click(UiDriver::Find("Canvas/DefinitionPopupView/Root/Panel/ScrollView/Content")->GetChild(0));
+                UiDriver::Click(
+                    UiDriver::Find("Canvas/DefinitionPopupView/Root/Panel/ScrollView/Content")->GetChild(0));
                 Click("Canvas/RecipeView/Root/PotionPanel/BrewParent/Slot0/Filled/Increase");
             });
         ExpectShown(shot, "Canvas/RecipeView/Root/PotionPanel", "Canvas/RecipeView/Root/Title");
@@ -149,7 +153,8 @@ TEST_F(StationScreensWindowTest, EachStationScreenDrawsInThePortraitWindow) {
         const Shot shot = Run(
             "station_information", [] { StationOn("CauldronStation")->GetWorldStation()->OpenCanvas(); },
             [] { Click(MenuButton("CauldronStation", "InfoButton")); });
-        ExpectShown(shot, "Canvas/BuildingInformationPopup/Root/Panel", "Canvas/BuildingInformationPopup/Root/Panel/Name");
+        ExpectShown(shot, "Canvas/BuildingInformationPopup/Root/Panel",
+                    "Canvas/BuildingInformationPopup/Root/Panel/Name");
     }
     {
         const Shot shot = Run("build_menu", [] { Click("BuildButton"); });

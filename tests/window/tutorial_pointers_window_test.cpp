@@ -86,13 +86,15 @@ TEST_P(TutorialPointersWindowTest, TheStepsArrowIsDrawnOverItsTarget) {
     ASSERT_EQ(GameLoop::Run(Options({"--frames", "6000", "--age", "30", "--data-dir", data, "--screenshot", shot})), 0);
     ASSERT_TRUE(clicker.Reached) << "the tutorial never reached step " << pointer.Step;
     if (const char* keep = std::getenv("IDLE_SHOT_DIR"))
-        std::filesystem::copy_file(shot, std::filesystem::path(keep) / (std::string("Tutorial") + pointer.Name + ".png"),
+        std::filesystem::copy_file(shot,
+                                   std::filesystem::path(keep) / (std::string("Tutorial") + pointer.Name + ".png"),
                                    std::filesystem::copy_options::overwrite_existing);
 
     auto* target = Platform::UiDriver::Find(pointer.Target);
     ASSERT_NE(target, nullptr);
     const Platform::Rect box = target->GetComponent<Platform::RectTransform>()->WorldRect();
-    const Platform::Rect covered = Platform::UiDriver::Find(HIGHLIGHT)->GetComponent<Platform::RectTransform>()->WorldRect();
+    const Platform::Rect covered =
+        Platform::UiDriver::Find(HIGHLIGHT)->GetComponent<Platform::RectTransform>()->WorldRect();
     EXPECT_NEAR(covered.X, box.X, 1) << "the highlight covers the target";
     EXPECT_NEAR(covered.Width, box.Width, 1);
 
@@ -106,9 +108,11 @@ TEST_P(TutorialPointersWindowTest, TheStepsArrowIsDrawnOverItsTarget) {
     const Platform::Rect near{box.X - box.Width, box.Y - box.Height, box.Width * 3, box.Height * 3};
     for (float y = near.Y; y < near.YMax(); y += 1)
         for (float x = near.X; x < near.XMax(); x += 1) {
-            if (x < 0 || y < 0 || x >= picture.Width || y >= picture.Height || !IsPointerColour(picture.At(x, y))) continue;
+            if (x < 0 || y < 0 || x >= picture.Width || y >= picture.Height || !IsPointerColour(picture.At(x, y)))
+                continue;
             if (x >= box.X && x < box.XMax() && y >= box.Y && y < box.YMax()) ++inside;
-            nearest = std::min(nearest, static_cast<double>(std::hypot(x - (box.X + box.Width / 2), y - (box.Y + box.Height / 2))));
+            nearest = std::min(
+                nearest, static_cast<double>(std::hypot(x - (box.X + box.Width / 2), y - (box.Y + box.Height / 2))));
         }
     // A fingertip's worth: the software renderer draws the hand's edge pixels a little differently.
     ASSERT_GT(inside, 10) << pointer.Name << ": no arrow drawn over the target";
@@ -116,12 +120,13 @@ TEST_P(TutorialPointersWindowTest, TheStepsArrowIsDrawnOverItsTarget) {
     EXPECT_LT(inside, box.Width * box.Height / 3) << pointer.Name << ": the hand covers its target";
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, TutorialPointersWindowTest,
-                         ::testing::Values(PointerCase{"PlaceTheFirstStation", 1, "Canvas/TutorialBuildControls/PlaceButton"},
-                                           PointerCase{"PutTheNewCritterToWork", 2,
-                                                       "Canvas/CreatureUnlockPopup/Root/Panel/Buttons/EquipButton"},
-                                           PointerCase{"OpenTheBuildMenu", 4, "Canvas/HUD/SafeArea/ButtonBar/BuildButton"},
-                                           PointerCase{"OpenTheRewardTrack", 9, "Canvas/WorkshopLevel/LevelButton"}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Steps, TutorialPointersWindowTest,
+    ::testing::Values(PointerCase{"PlaceTheFirstStation", 1, "Canvas/TutorialBuildControls/PlaceButton"},
+                      PointerCase{"PutTheNewCritterToWork", 2,
+                                  "Canvas/CreatureUnlockPopup/Root/Panel/Buttons/EquipButton"},
+                      PointerCase{"OpenTheBuildMenu", 4, "Canvas/HUD/SafeArea/ButtonBar/BuildButton"},
+                      PointerCase{"OpenTheRewardTrack", 9, "Canvas/WorkshopLevel/LevelButton"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 }  // namespace

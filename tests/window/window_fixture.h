@@ -60,7 +60,8 @@ inline Picture ReadPicture(const std::string& file) {
     picture.Rgba.resize(static_cast<std::size_t>(rgba->w * rgba->h * 4));
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(&picture.Rgba[static_cast<std::size_t>(y * rgba->w * 4)],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<std::size_t>(rgba->w * 4));
+                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w * 4));
     SDL_FreeSurface(rgba);
     return picture;
 }

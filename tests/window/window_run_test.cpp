@@ -11,10 +11,10 @@
 #include <set>
 #include <string>
 
-#include "game/program/game_loop.h"
 #include "game/architecture/definition_library.h"
 #include "game/architecture/engine.h"
 #include "game/definitions/station_definition.h"
+#include "game/program/game_loop.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/vocabulary/confirmation_window_data.h"
@@ -56,8 +56,8 @@ TEST_F(WindowRunTest, TheWindowShowsADialogOpenedDuringTheRunInItsColours) {
     auto& runtime = Platform::Runtime::Current();
     runtime.AddPhaseHook(Platform::FramePhase::Input, [&runtime](float) {
         if (runtime.FrameCount() == 20)
-            ScreenManager::ViewManager::OpenPopup<UI::ConfirmationPopup>(
-                ScreenManager::ViewData(UI::ConfirmationWindowData{"Oops!", "The ad could not be shown.", nullptr, "Ok", "", {}}));
+            ScreenManager::ViewManager::OpenPopup<UI::ConfirmationPopup>(ScreenManager::ViewData(
+                UI::ConfirmationWindowData{"Oops!", "The ad could not be shown.", nullptr, "Ok", "", {}}));
     });
     const std::string shot = (_folder / "shot.png").string();
     const auto options =
@@ -106,16 +106,19 @@ TEST_F(WindowRunTest, ABuiltStationStandsOnTheFloorWhereTheCameraShowsIt) {
         if (runtime.FrameCount() != 10) return;
         auto* world = Architecture::Engine::Interface()->GetSystem<World::WorldManager>();
         auto* library = Architecture::Core::DefinitionLibrary::instance();
-        world->AddStructure({0, -1, 0}, library->GetDefinitionByName<Definitions::StationDefinition>("EtherProductionStation"));
-        world->AddStructure({1, -1, 0}, library->GetDefinitionByName<Definitions::StationDefinition>("WaterWellStation"));
-        world->AddStructure({-1, 0, 0}, library->GetDefinitionByName<Definitions::StationDefinition>("CauldronStation"));
+        world->AddStructure({0, -1, 0},
+                            library->GetDefinitionByName<Definitions::StationDefinition>("EtherProductionStation"));
+        world->AddStructure({1, -1, 0},
+                            library->GetDefinitionByName<Definitions::StationDefinition>("WaterWellStation"));
+        world->AddStructure({-1, 0, 0},
+                            library->GetDefinitionByName<Definitions::StationDefinition>("CauldronStation"));
         runtime.Scenes().FindObjectOfType<World::GridLink>()->ShowGrid();
         // The still came with a new creature; its reveal would cover the floor.
         if (auto* reveal = ScreenManager::ViewManager::AccessPopup("UI.CreatureUnlockPopup")) reveal->Close();
     });
     const std::string shot = (_folder / "floor.png").string();
-    ASSERT_EQ(GameLoop::Run(Options({"--frames", "20", "--age", "30", "--data-dir", ReturningPlayerFolder(),
-                                           "--screenshot", shot})),
+    ASSERT_EQ(GameLoop::Run(Options(
+                  {"--frames", "20", "--age", "30", "--data-dir", ReturningPlayerFolder(), "--screenshot", shot})),
               0);
     const Picture picture = TestSupport::ReadPicture(shot);
     ASSERT_EQ(picture.Width, 450);
@@ -183,9 +186,8 @@ TEST_F(WindowRunTest, ClosingTheWindowEndsTheRunAndSaves) {
         return l.find("closing the window") != std::string::npos;
     });
     ASSERT_NE(closed, lines.end());
-    EXPECT_NE(std::find_if(closed, lines.end(), [](const std::string& l) {
-                  return l.find("Local Save Complete") != std::string::npos;
-              }),
+    EXPECT_NE(std::find_if(closed, lines.end(),
+                           [](const std::string& l) { return l.find("Local Save Complete") != std::string::npos; }),
               lines.end());
 }
 
@@ -194,7 +196,8 @@ TEST_F(WindowRunTest, TheSameSeedAndFramesSaveTheSameGameInTheWindowAndHeadless)
         Reset();
         Platform::ManualClock clock(Platform::MakeUtc(2026, 3, 14, 9, 30));
         clock.Install();
-        std::vector<std::string> args = {"--seed", "77", "--frames", "240", "--age", "30", "--data-dir", ReturningPlayerFolder(name)};
+        std::vector<std::string> args = {"--seed", "77", "--frames",   "240",
+                                         "--age",  "30", "--data-dir", ReturningPlayerFolder(name)};
         if (headless) args.push_back("--headless");
         EXPECT_EQ(GameLoop::Run(Options(args)), 0);
         return ReadFile(_folder / name / "Idle_Main_Save.qmv");
@@ -208,8 +211,9 @@ TEST_F(WindowRunTest, TheSameSeedAndFramesSaveTheSameGameInTheWindowAndHeadless)
 TEST_F(WindowRunTest, TheProgramOpensItsWindowAndWritesTheScreenshotAndTheSave) {
     const std::filesystem::path data = ReturningPlayerFolder();
     const auto shot = _folder / "program.png";
-    const std::string command = std::string("\"") + IDLE_PROGRAM + "\" --frames 30 --age 30 --data-dir \"" + data.string() +
-                                "\" --screenshot \"" + shot.string() + "\" 2>\"" + (_folder / "log.txt").string() + "\"";
+    const std::string command = std::string("\"") + IDLE_PROGRAM + "\" --frames 30 --age 30 --data-dir \"" +
+                                data.string() + "\" --screenshot \"" + shot.string() + "\" 2>\"" +
+                                (_folder / "log.txt").string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(_folder / "log.txt");
     const Picture picture = TestSupport::ReadPicture(shot.string());
     EXPECT_EQ(picture.Width, 450);

@@ -1,7 +1,7 @@
 #include "platform/core/error_text.h"
 
-#include "platform/core/json_input.h"
 #include "game/architecture/backend/backend.h"
+#include "platform/core/json_input.h"
 
 #include <algorithm>
 #include <cctype>
@@ -54,8 +54,7 @@ Platform::Task<void> Backend::Initialise() {
     std::exception_ptr failure;
     try {
         auto start = TaskTimeout::Within(_currentService->Initialise(), TaskTimeout::SERVICE_SECONDS);
-        if (!co_await start)
-            throw std::runtime_error("the services did not answer");
+        if (!co_await start) throw std::runtime_error("the services did not answer");
     } catch (...) {
         failure = std::current_exception();
     }
@@ -96,8 +95,7 @@ Platform::Task<void> Backend::LoginToCloud() {
     failure = nullptr;
     try {
         auto signIn = TaskTimeout::Within(authentication.SignInAnonymously(), TaskTimeout::SERVICE_SECONDS);
-        if (!co_await signIn)
-            throw std::runtime_error("the anonymous sign-in did not answer");
+        if (!co_await signIn) throw std::runtime_error("the anonymous sign-in did not answer");
     } catch (...) {
         failure = std::current_exception();
     }
@@ -106,7 +104,8 @@ Platform::Task<void> Backend::LoginToCloud() {
 }
 
 Platform::Task<void> Backend::SignInAnonymously() {
-    auto signIn = TaskTimeout::Within(Platform::Services::Authentication().SignInAnonymously(), TaskTimeout::SERVICE_SECONDS);
+    auto signIn =
+        TaskTimeout::Within(Platform::Services::Authentication().SignInAnonymously(), TaskTimeout::SERVICE_SECONDS);
     const bool answered = co_await signIn;
     if (!answered) throw std::runtime_error("the anonymous sign-in did not answer");
 }

@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/json_input.h"
 #include "platform/core/json.h"
+#include "platform/core/json_input.h"
 #include "platform/core/log.h"
 
 namespace Architecture::Core {
@@ -30,7 +30,8 @@ std::optional<Inventory::ResourceType> CurrencyOf(const std::string& key) {
 std::optional<int> AmountOf(const Platform::Json& amount) {
     if (amount.is_number_unsigned()) {
         const auto value = amount.get<std::uint64_t>();
-        if (value >= 1 && value <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(value);
+        if (value >= 1 && value <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+            return static_cast<int>(value);
         return std::nullopt;
     }
     if (amount.is_number_integer()) {

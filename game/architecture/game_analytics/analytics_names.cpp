@@ -1,6 +1,5 @@
 #include "game/architecture/game_analytics/analytics_names.h"
 
-
 namespace Architecture::GameAnalytics {
 
 const char* NameOf(Inventory::SpendLocation location) {

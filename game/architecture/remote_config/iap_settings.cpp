@@ -20,21 +20,25 @@ IAPs::IAPPurchase Pack(std::string id, std::string name, std::string sprite, IAP
 IAPSettings IAPSettings::Defaults() {
     IAPSettings settings;
 
-    IAPs::IAPPurchase starter = Pack("starter_pack_cat", "Starter Pack", "StarterPack",
-                                     {{ResourceType::Currency, 3000},
-                                      {ResourceType::UnlockCurrency, 30},
-                                      {ResourceType::PremiumCurrency, 800}});
+    IAPs::IAPPurchase starter = Pack(
+        "starter_pack_cat", "Starter Pack", "StarterPack",
+        {{ResourceType::Currency, 3000}, {ResourceType::UnlockCurrency, 30}, {ResourceType::PremiumCurrency, 800}});
     starter.RewardDefinitionName = "TopKittenHat";
     starter.IsOneTimePurchase = true;
     settings.NewPlayerSpecialPurchases.push_back(std::move(starter));
 
     settings.SpecialPurchases = {
-        Pack("specialpack_small", "Small Special Pack", "SpecialPack_Small",
-             {{ResourceType::Currency, 5000}, {ResourceType::UnlockCurrency, 15}, {ResourceType::PremiumCurrency, 400}}),
+        Pack(
+            "specialpack_small", "Small Special Pack", "SpecialPack_Small",
+            {{ResourceType::Currency, 5000}, {ResourceType::UnlockCurrency, 15}, {ResourceType::PremiumCurrency, 400}}),
         Pack("specialpack_medium", "Medium Special Pack", "SpecialPack_Medium",
-             {{ResourceType::Currency, 20000}, {ResourceType::UnlockCurrency, 40}, {ResourceType::PremiumCurrency, 1100}}),
+             {{ResourceType::Currency, 20000},
+              {ResourceType::UnlockCurrency, 40},
+              {ResourceType::PremiumCurrency, 1100}}),
         Pack("specialpack_large", "Large Special Pack", "SpecialPack_Large",
-             {{ResourceType::Currency, 50000}, {ResourceType::UnlockCurrency, 100}, {ResourceType::PremiumCurrency, 2500}}),
+             {{ResourceType::Currency, 50000},
+              {ResourceType::UnlockCurrency, 100},
+              {ResourceType::PremiumCurrency, 2500}}),
     };
 
     settings.RegularPurchases = {

@@ -21,9 +21,9 @@ const bool RESET_REGISTERED = (Platform::StaticResets::Register([] { RemoteConfi
 void Info(const std::string& line) { Platform::Log::Write(Platform::LogLevel::Info, line); }
 
 void KeyFailed(const std::string& key, const std::exception& e) {
-    Platform::Log::Write(Platform::LogLevel::Error,
-                         fmt::format("Remote settings key {0} could not be read ({1}); its values stay as they were.",
-                                     key, e.what()));
+    Platform::Log::Write(
+        Platform::LogLevel::Error,
+        fmt::format("Remote settings key {0} could not be read ({1}); its values stay as they were.", key, e.what()));
 }
 
 // Reads one of the field-wise records into a copy; the record changes only when the whole key reads.
@@ -89,11 +89,14 @@ void RemoteConfig::OnRemoteConfigFetch(const Platform::RemoteSettingsResponse& r
         case Platform::RemoteSettingsOrigin::Cached:
             Info("No settings loaded this session; using cached values from a previous session.");
             break;
-        case Platform::RemoteSettingsOrigin::Remote: Info("New settings loaded this session; update values accordingly."); break;
+        case Platform::RemoteSettingsOrigin::Remote:
+            Info("New settings loaded this session; update values accordingly.");
+            break;
     }
 
     if (OverwriteFromKey(Globals, GAME_SETTINGS_KEY, response)) Info("Resolved Game Settings from Server!");
-    if (OverwriteFromKey(WorkshopSettings, WORKSHOP_SETTINGS_KEY, response)) Info("Resolved Workshop Settings from Server!");
+    if (OverwriteFromKey(WorkshopSettings, WORKSHOP_SETTINGS_KEY, response))
+        Info("Resolved Workshop Settings from Server!");
     if (OverwriteFromKey(PickupSettings, PICKUP_SETTINGS_KEY, response)) Info("Resolved Pickup Settings from Server!");
 
     const std::string iapText = response.GetJson(IAP_SETTINGS_KEY, "{}");

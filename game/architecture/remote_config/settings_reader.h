@@ -48,7 +48,9 @@ public:
 
     // A record with VisitFields, read member by member like the settings records.
     template <class T>
-        requires requires(T& t) { t.VisitFields([](const char*, auto&) {}); }
+    requires requires(T& t) {
+        t.VisitFields([](const char*, auto&) {});
+    }
     static void ReadValue(const Platform::Json& value, T& out) {
         if (!value.is_object()) throw std::runtime_error("expected an object");
         Overwrite(out, value);
@@ -74,7 +76,6 @@ private:
     }
     static void ReadNumber(const char* name, const Platform::Json& value, int& field);
     static void ReadNumber(const char* name, const Platform::Json& value, float& field);
-
 };
 
 }  // namespace Architecture::Core

@@ -12,8 +12,8 @@ namespace Architecture::Signals {
 class OnGridSlotStationChanged : public Signal<World::GridCell, std::shared_ptr<World::Station>> {};
 
 // A rug or structure decoration was placed on a cell.
-class OnGridSlotDecorationChanged
-    : public Signal<World::GridCell, std::shared_ptr<Definitions::StructureDefinition>> {};
+class OnGridSlotDecorationChanged : public Signal<World::GridCell, std::shared_ptr<Definitions::StructureDefinition>> {
+};
 
 // Moves: from, to.
 class OnGridSlotStationMoved : public Signal<World::GridCell, World::GridCell> {};

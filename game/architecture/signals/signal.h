@@ -104,8 +104,7 @@ public:
     // Appends receiver->operation; adding the same pair twice registers it twice.
     template <class R, class... Params>
     void AddListener(R* receiver, void (R::*operation)(Params...)) {
-        auto entry =
-            NewEntry([receiver, operation](const Args&... args) { (receiver->*operation)(args...); });
+        auto entry = NewEntry([receiver, operation](const Args&... args) { (receiver->*operation)(args...); });
         entry->Receiver = receiver;
         entry->OperationType = typeid(operation);
         entry->SameOperation = [operation](const void* other) {

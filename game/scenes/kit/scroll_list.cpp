@@ -17,8 +17,7 @@ using Platform::Vector2;
 namespace {
 
 template <class Layout>
-ScrollList List(GameObject* parent, Vector2 anchor, Vector2 size, Vector2 position, float spacing,
-                bool vertical) {
+ScrollList List(GameObject* parent, Vector2 anchor, Vector2 size, Vector2 position, float spacing, bool vertical) {
     auto* view = Placed("ScrollView", parent, anchor, size, position);
     Backdrop(view, {0, 0, 0, 0.08f});
     view->AddComponent<Platform::RectMask2D>();
@@ -33,10 +32,8 @@ ScrollList List(GameObject* parent, Vector2 anchor, Vector2 size, Vector2 positi
     layout->Spacing = spacing;
     layout->Padding = {LIST_PADDING, LIST_PADDING, LIST_PADDING, LIST_PADDING};
     auto* fitter = content->AddComponent<Platform::ContentSizeFitter>();
-    if (vertical)
-        fitter->VerticalFit = Platform::FitMode::PreferredSize;
-    else
-        fitter->HorizontalFit = Platform::FitMode::PreferredSize;
+    if (vertical) fitter->VerticalFit = Platform::FitMode::PreferredSize;
+    else fitter->HorizontalFit = Platform::FitMode::PreferredSize;
     scroll->Content = rect;
     return {content, scroll};
 }

@@ -25,8 +25,7 @@ GameObject* Stretched(const std::string& name, GameObject* parent) {
     return object;
 }
 
-GameObject* Placed(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 size,
-                   Vector2 position) {
+GameObject* Placed(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 size, Vector2 position) {
     auto* object = GameObject::Create(name, parent);
     object->AddComponent<RectTransform>()->Setup(anchor, anchor, {0.5f, 0.5f}, size, position);
     return object;
@@ -47,15 +46,14 @@ Platform::Image* Plate(GameObject* object, Platform::Color color, const char* sh
     return image;
 }
 
-Platform::Image* Icon(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 size,
-                      Vector2 position) {
+Platform::Image* Icon(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 size, Vector2 position) {
     auto* image = Backdrop(Placed(name, parent, anchor, size, position), Platform::Color::White(), false);
     image->PreserveAspect = true;
     return image;
 }
 
-Platform::Label* Text(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 size,
-                      Vector2 position, const std::string& text, float fontSize, Platform::Color color) {
+Platform::Label* Text(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 size, Vector2 position,
+                      const std::string& text, float fontSize, Platform::Color color) {
     auto* label = Placed(name, parent, anchor, size, position)->AddComponent<Platform::Label>();
     label->RaycastTarget = false;
     label->FontSize = fontSize;
@@ -64,9 +62,8 @@ Platform::Label* Text(const std::string& name, GameObject* parent, Vector2 ancho
     return label;
 }
 
-UI::ResourceCostDisplayLabel* PriceLabel(const std::string& name, GameObject* parent, Vector2 anchor,
-                                         Vector2 size, Vector2 position, float fontSize,
-                                         Platform::Color color) {
+UI::ResourceCostDisplayLabel* PriceLabel(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 size,
+                                         Vector2 position, float fontSize, Platform::Color color) {
     auto* label = Text(name, parent, anchor, size, position, "", fontSize, color);
     return label->GetGameObject()->AddComponent<UI::ResourceCostDisplayLabel>();
 }
@@ -78,9 +75,9 @@ Platform::Button* PlateButton(const std::string& name, GameObject* parent, Vecto
     return object->AddComponent<Platform::Button>();
 }
 
-Platform::Button* Button(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 size,
-                         Vector2 position, const std::string& caption, std::function<void()> onClick,
-                         Platform::Color color, float fontSize) {
+Platform::Button* Button(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 size, Vector2 position,
+                         const std::string& caption, std::function<void()> onClick, Platform::Color color,
+                         float fontSize) {
     auto* button = PlateButton(name, parent, anchor, size, position, color);
     auto* label = Stretched("Label", button->GetGameObject())->AddComponent<Platform::Label>();
     label->RaycastTarget = false;
@@ -91,9 +88,8 @@ Platform::Button* Button(const std::string& name, GameObject* parent, Vector2 an
     return button;
 }
 
-Platform::Button* Tab(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 size,
-                      Vector2 position, const std::string& caption, std::function<void()> onClick,
-                      float fontSize) {
+Platform::Button* Tab(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 size, Vector2 position,
+                      const std::string& caption, std::function<void()> onClick, float fontSize) {
     auto* button = Button(name, parent, anchor, size, position, caption, std::move(onClick), TAB, fontSize);
     auto* look = button->GetGameObject()->AddComponent<Screens::TabButtonLook>();
     look->Button = button;

@@ -40,8 +40,8 @@ Platform::Image* Icon(const std::string& name, Platform::GameObject* parent, Pla
                       Platform::Vector2 size, Platform::Vector2 position = {0, 0});
 // A text that takes no taps.
 Platform::Label* Text(const std::string& name, Platform::GameObject* parent, Platform::Vector2 anchor,
-                      Platform::Vector2 size, Platform::Vector2 position = {0, 0},
-                      const std::string& text = "", float fontSize = BODY_TEXT, Platform::Color color = INK);
+                      Platform::Vector2 size, Platform::Vector2 position = {0, 0}, const std::string& text = "",
+                      float fontSize = BODY_TEXT, Platform::Color color = INK);
 // A text that shows a price or an amount of a resource with its icon.
 UI::ResourceCostDisplayLabel* PriceLabel(const std::string& name, Platform::GameObject* parent,
                                          Platform::Vector2 anchor, Platform::Vector2 size,
@@ -56,8 +56,7 @@ Platform::Button* PlateButton(const std::string& name, Platform::GameObject* par
 // scene's own binding.
 Platform::Button* Button(const std::string& name, Platform::GameObject* parent, Platform::Vector2 anchor,
                          Platform::Vector2 size, Platform::Vector2 position, const std::string& caption,
-                         std::function<void()> onClick = {}, Platform::Color color = GO,
-                         float fontSize = BODY_TEXT);
+                         std::function<void()> onClick = {}, Platform::Color color = GO, float fontSize = BODY_TEXT);
 // A tab of a tab bar: drawn in the chosen colour while it is the shown one (not interactable).
 Platform::Button* Tab(const std::string& name, Platform::GameObject* parent, Platform::Vector2 anchor,
                       Platform::Vector2 size, Platform::Vector2 position, const std::string& caption,
@@ -70,7 +69,6 @@ Platform::GameObject* Panel(Platform::GameObject* parent, Platform::Vector2 size
 // A full-screen shade that takes every tap under a popup.
 Platform::GameObject* Shade(Platform::GameObject* root);
 // The element's always-active object and its "Root" child (full screen, with an alpha group).
-Platform::GameObject* ElementObject(const std::string& name, Platform::GameObject* canvas,
-                                    Platform::GameObject*& root);
+Platform::GameObject* ElementObject(const std::string& name, Platform::GameObject* canvas, Platform::GameObject*& root);
 
 }  // namespace Scenes::Kit

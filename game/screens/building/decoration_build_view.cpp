@@ -18,7 +18,8 @@ namespace Signals = Architecture::Signals;
 }  // namespace
 
 Inventory::InventoryManager* DecorationBuildView::Inventory() {
-    if (!_inventoryManager) _inventoryManager = Architecture::Engine::Interface()->GetSystem<Inventory::InventoryManager>();
+    if (!_inventoryManager)
+        _inventoryManager = Architecture::Engine::Interface()->GetSystem<Inventory::InventoryManager>();
     return _inventoryManager;
 }
 
@@ -30,10 +31,8 @@ void DecorationBuildView::Open(const ScreenManager::ViewData& data) {
 
 void DecorationBuildView::MarkTab(StructureCategory category) {
     const std::pair<Platform::Button*, StructureCategory> tabs[] = {
-        {StructureButton.Get(), StructureCategory::Structure},
-        {RugButton.Get(), StructureCategory::Rugs},
-        {BackgroundButton.Get(), StructureCategory::Background},
-        {TableButton.Get(), StructureCategory::Table},
+        {StructureButton.Get(), StructureCategory::Structure},   {RugButton.Get(), StructureCategory::Rugs},
+        {BackgroundButton.Get(), StructureCategory::Background}, {TableButton.Get(), StructureCategory::Table},
         {SurfaceButton.Get(), StructureCategory::Surface},
     };
     for (const auto& [button, shows] : tabs)
@@ -58,10 +57,11 @@ void DecorationBuildView::Filter(StructureCategory category) {
     if (!display) return;
     display->GetGameObject()->SetActive(true);
     Platform::Ref<DecorationBuildView> self(this);
-    display->SetList(list, false,
-                     std::function<void(const std::shared_ptr<Definitions::DecorationDefinition>&)>([self](const auto& d) {
-                         if (auto* view = self.Get()) view->Choose(d);
-                     }));
+    display->SetList(
+        list, false,
+        std::function<void(const std::shared_ptr<Definitions::DecorationDefinition>&)>([self](const auto& d) {
+            if (auto* view = self.Get()) view->Choose(d);
+        }));
 }
 
 void DecorationBuildView::Choose(const std::shared_ptr<Definitions::DecorationDefinition>& decoration) {

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "game/definitions/decoration_definition.h"
-#include "game/vocabulary/definition_enums.h"
 #include "game/screen_manager/popup.h"
 #include "game/screens/building/structure_slot.h"
 #include "game/ui/generic_display_list_ui.h"
+#include "game/vocabulary/definition_enums.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/button.h"

@@ -15,11 +15,11 @@
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/screen_text/screen_text.h"
 #include "game/ui/confirmation_popup.h"
+#include "game/ui/screen_opener.h"
+#include "game/vocabulary/screen_names.h"
 #include "game/world/station.h"
 #include "game/world/workshop.h"
 #include "game/world/world_manager.h"
-#include "game/ui/screen_opener.h"
-#include "game/vocabulary/screen_names.h"
 
 namespace UI {
 
@@ -140,7 +140,8 @@ void StructureSlot::SetFromStructure(const std::shared_ptr<World::Station>& stat
     if (d.GeneratesXp) {
         if (auto* image = ItemCreationImage.Get()) image->SetSprite(XP_SPRITE);
         if (auto* rate = ProducePerSecond.Get())
-            rate->SetText(fmt::format(XP_RATE_TEXT, Screens::ScreenText::UpToTwoDecimals(station->XpProductionPerMinute())));
+            rate->SetText(
+                fmt::format(XP_RATE_TEXT, Screens::ScreenText::UpToTwoDecimals(station->XpProductionPerMinute())));
     }
     if (d.ItemProduct) {
         if (auto* image = ItemCreationImage.Get()) image->SetSprite(d.ItemProduct->DisplaySprite);
@@ -206,10 +207,9 @@ bool StructureSlot::HasActiveRecipe() {
 void StructureSlot::RequestRemoveCreature() {
     if (!Definition) return;
     const std::string message =
-        HasActiveRecipe()
-            ? fmt::format(UNASSIGN_RECIPE_MESSAGE,
-                          std::string(Definitions::StationCategoryNames().NameOf(static_cast<int>(Definition->StationCategory))))
-            : UNASSIGN_MESSAGE;
+        HasActiveRecipe() ? fmt::format(UNASSIGN_RECIPE_MESSAGE, std::string(Definitions::StationCategoryNames().NameOf(
+                                                                     static_cast<int>(Definition->StationCategory))))
+                          : UNASSIGN_MESSAGE;
     ScreenManager::ViewManager::OpenPopup<ConfirmationPopup>(
         ScreenManager::ViewData(ConfirmationWindowData{WARNING_HEADER, message, nullptr, "Yes", "No", this}));
 }
@@ -233,7 +233,8 @@ void StructureSlot::OnConfirmation() {
 bool StructureSlot::CanUpgradeNow() {
     if (!_targetStation || !Definition || !Inventory()) return false;
     return Definition->CanBeUpgraded && _targetStation->CurrentLevel < Definition->MaxLevel &&
-           Inventory()->CanAfford(_targetStation->GetAdjustedUpgradeCosts()) && FindBuiltStationQuietly() == _targetStation;
+           Inventory()->CanAfford(_targetStation->GetAdjustedUpgradeCosts()) &&
+           FindBuiltStationQuietly() == _targetStation;
 }
 
 void StructureSlot::Upgrade() {

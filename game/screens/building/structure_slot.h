@@ -7,9 +7,9 @@
 #include "game/architecture/i_system.h"
 #include "game/definitions/station_definition.h"
 #include "game/screens/stations/level_up_flash.h"
+#include "game/ui/resource_cost_display_label.h"
 #include "game/vocabulary/i_can_request_creature.h"
 #include "game/vocabulary/i_require_confirmation.h"
-#include "game/ui/resource_cost_display_label.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/object.h"
@@ -78,7 +78,8 @@ public:
     void OnConfirmation() override;
     void OnCancellation() override {}
 
-    void SetFromDefinition(const std::shared_ptr<Definitions::StationDefinition>& definition, EnterBuildMode buildController);
+    void SetFromDefinition(const std::shared_ptr<Definitions::StationDefinition>& definition,
+                           EnterBuildMode buildController);
     void SetFromStructure(const std::shared_ptr<World::Station>& station);
     void SetCreatureUI(const std::shared_ptr<Creatures::Creature>& creature);
     void Refresh();

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "game/architecture/i_system.h"
-#include "game/vocabulary/definition_enums.h"
 #include "game/screen_manager/screen_view.h"
 #include "game/screens/building/structure_slot.h"
+#include "game/vocabulary/definition_enums.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/button.h"

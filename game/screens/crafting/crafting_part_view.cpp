@@ -93,7 +93,8 @@ World::Station* CraftingPartView::Station() {
 
 void CraftingPartView::OnEnable() {
     LinkedStation = nullptr;
-    if (auto* world = Worlds(); world && TargetStation) LinkedStation = world->GetStructureWithDefinition(TargetStation.get());
+    if (auto* world = Worlds(); world && TargetStation)
+        LinkedStation = world->GetStructureWithDefinition(TargetStation.get());
     CurrentRecipe = Recipes() ? Recipes()->GetRecipe(Category) : nullptr;
     _recipeUpdated.Release();
     if (CurrentRecipe) {
@@ -249,8 +250,8 @@ void CraftingPartView::ConfirmBrew() { TryBrew(); }
 bool CraftingPartView::TryBrew() {
     auto* station = Station();
     if (!station || !station->HasCreature()) {
-        ScreenManager::ViewManager::OpenPopup<ConfirmationPopup>(
-            ScreenManager::ViewData(ConfirmationWindowData{WARNING_HEADER, NO_CREATURE_MESSAGE, nullptr, "Ok", "", nullptr}));
+        ScreenManager::ViewManager::OpenPopup<ConfirmationPopup>(ScreenManager::ViewData(
+            ConfirmationWindowData{WARNING_HEADER, NO_CREATURE_MESSAGE, nullptr, "Ok", "", nullptr}));
         return false;
     }
     // Checked again now: the button may have been drawn for another state.

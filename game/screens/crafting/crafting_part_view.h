@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "game/architecture/i_system.h"
-#include "game/vocabulary/definition_enums.h"
 #include "game/definitions/station_definition.h"
 #include "game/inventory/recipe.h"
 #include "game/screens/crafting/recipe_ingredient_slot.h"
-#include "game/vocabulary/i_require_confirmation.h"
 #include "game/ui/resource_cost_display_label.h"
+#include "game/vocabulary/definition_enums.h"
+#include "game/vocabulary/i_require_confirmation.h"
 #include "platform/core/subscription.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"

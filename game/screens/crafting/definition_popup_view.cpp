@@ -13,10 +13,11 @@ void DefinitionPopupView::Open(const ScreenManager::ViewData& data) {
     TakeRequest(data);
 
     auto* library = Architecture::Core::DefinitionLibrary::instance();
-    foundList = library->GetAll<Definitions::ItemDefinition>(
-        [](const std::shared_ptr<Definitions::ItemDefinition>& item) { return item->IsEnabled && item->CanBeUsedInRecipe; });
-    if (_listQuery)
-        std::erase_if(foundList, [this](const auto& item) { return !_listQuery(*item); });
+    foundList =
+        library->GetAll<Definitions::ItemDefinition>([](const std::shared_ptr<Definitions::ItemDefinition>& item) {
+            return item->IsEnabled && item->CanBeUsedInRecipe;
+        });
+    if (_listQuery) std::erase_if(foundList, [this](const auto& item) { return !_listQuery(*item); });
 
     auto* world = Architecture::Engine::Interface()->GetSystem<World::WorldManager>();
     auto producible = [world](const auto& item) { return world && world->DoesOwnStructureThatCreatesItem(item.get()); };

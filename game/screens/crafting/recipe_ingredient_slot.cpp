@@ -18,8 +18,7 @@ void RecipeIngredientSlot::TryGetItem() {
     if (HasItem()) return Clear();
     const auto wanted = TargetItemType;
     Util::ItemFilter filter = [wanted](const Definitions::ItemDefinition& item) { return item.Type == wanted; };
-    ScreenManager::ViewManager::OpenPopup<Util::DefinitionPopupView>(
-        ScreenManager::ViewData(this, filter));
+    ScreenManager::ViewManager::OpenPopup<Util::DefinitionPopupView>(ScreenManager::ViewData(this, filter));
 }
 
 void RecipeIngredientSlot::Increase() {
@@ -37,7 +36,8 @@ void RecipeIngredientSlot::Decrease() {
 
 void RecipeIngredientSlot::SetTutorialDefinition() {
     OnDefinitionFetched(
-        Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::ItemDefinition>(TUTORIAL_ITEM));
+        Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::ItemDefinition>(
+            TUTORIAL_ITEM));
 }
 
 void RecipeIngredientSlot::OnDefinitionFetched(const std::shared_ptr<Definitions::ItemDefinition>& item) {

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "game/architecture/i_system.h"
-#include "game/vocabulary/definition_enums.h"
 #include "game/definitions/item_definition.h"
 #include "game/screens/crafting/i_can_request_definition.h"
 #include "game/screens/crafting/statistic_adjuster_display_label.h"
+#include "game/vocabulary/definition_enums.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/object.h"
@@ -44,7 +44,9 @@ public:
 
     Architecture::IArchitecture* GetArchitecture() const override;
 
-    std::pair<std::shared_ptr<Definitions::ItemDefinition>, int> Item() const { return {_itemDefinition, CurrentAmount}; }
+    std::pair<std::shared_ptr<Definitions::ItemDefinition>, int> Item() const {
+        return {_itemDefinition, CurrentAmount};
+    }
     bool HasItem() const { return _itemDefinition != nullptr; }
 
     // Bound to the slot's buttons.

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "game/vocabulary/definition_enums.h"
 #include "game/definitions/station_definition.h"
 #include "game/screen_manager/screen_view.h"
 #include "game/screens/crafting/crafting_part_view.h"
+#include "game/vocabulary/definition_enums.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 
@@ -38,7 +38,8 @@ public:
 
 private:
     // Shows the panel when its station is built, else the text naming the station to build.
-    void ShowGated(CraftingPartView* panel, const Definitions::StationDefinition* station, const std::string& unlockText);
+    void ShowGated(CraftingPartView* panel, const Definitions::StationDefinition* station,
+                   const std::string& unlockText);
 };
 
 }  // namespace UI

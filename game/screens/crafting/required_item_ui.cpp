@@ -4,7 +4,8 @@
 
 namespace UI {
 
-void RequiredItemUI::SetUI(const std::shared_ptr<Definitions::ItemDefinition>& item, int currentCount, int neededCount) {
+void RequiredItemUI::SetUI(const std::shared_ptr<Definitions::ItemDefinition>& item, int currentCount,
+                           int neededCount) {
     if (auto* image = DisplaySprite.Get()) image->SetSprite(item ? item->DisplaySprite : nullptr);
     if (auto* label = AmountLabel.Get()) label->SetText(fmt::format(AMOUNT_TEXT, currentCount, neededCount));
 }

@@ -4,7 +4,9 @@
 
 namespace UI {
 
-Platform::Label* StatisticAdjusterDisplayLabel::GetLabel() const { return GetGameObject()->GetComponent<Platform::Label>(); }
+Platform::Label* StatisticAdjusterDisplayLabel::GetLabel() const {
+    return GetGameObject()->GetComponent<Platform::Label>();
+}
 
 void StatisticAdjusterDisplayLabel::SetUI(const std::shared_ptr<Statistics::StatAdjuster>& adjuster,
                                           const std::string& fallback) {

@@ -21,7 +21,8 @@ void BestiaryView::Open(const ScreenManager::ViewData& data) {
 }
 
 void BestiaryView::FilterList(const Platform::Ref<Platform::Button>& tab, Definitions::CreatureRace race) {
-    for (const auto* button : {&PlantTabButton, &VegetableTabButton, &GhostTabButton, &FungiTabButton, &UniqueTabButton})
+    for (const auto* button :
+         {&PlantTabButton, &VegetableTabButton, &GhostTabButton, &FungiTabButton, &UniqueTabButton})
         if (auto* b = button->Get()) b->SetInteractable(button != &tab);
     _currentIndex = 0;
     GetValidCreatures(race);
@@ -43,32 +44,38 @@ void BestiaryView::GetValidCreatures(Definitions::CreatureRace race) {
     }
     Platform::Ref<BestiaryView> self(this);
     if (auto* list = DisplayList.Get())
-        list->SetList<Definitions::CreatureDefinition>(_currentList, true, [self](const std::shared_ptr<Definitions::CreatureDefinition>& species) {
-            auto* view = self.Get();
-            if (!view) return;
-            view->_currentDefinition = species;
-            view->SetUI();
-        });
+        list->SetList<Definitions::CreatureDefinition>(
+            _currentList, true, [self](const std::shared_ptr<Definitions::CreatureDefinition>& species) {
+                auto* view = self.Get();
+                if (!view) return;
+                view->_currentDefinition = species;
+                view->SetUI();
+            });
 }
 
 void BestiaryView::SetUI() {
     if (!_currentDefinition) return;
-    if (auto* stage = GetArchitecture()->GetMono<Creatures::PuppetManager>()) stage->RequestCharacter(_currentDefinition);
+    if (auto* stage = GetArchitecture()->GetMono<Creatures::PuppetManager>())
+        stage->RequestCharacter(_currentDefinition);
     auto* roster = GetArchitecture()->GetSystem<Creatures::CreatureManager>();
     const int owned = roster ? roster->CreatureCount(_currentDefinition.get()) : 0;
     if (auto* label = CountLabel.Get()) label->SetText(std::to_string(owned));
-    if (auto* image = PortraitDisplay.Get()) image->Color = owned > 0 ? Platform::Color::White() : Platform::Color::Black();
+    if (auto* image = PortraitDisplay.Get())
+        image->Color = owned > 0 ? Platform::Color::White() : Platform::Color::Black();
     if (auto* label = NameLabel.Get()) label->SetText(owned > 0 ? _currentDefinition->DisplayName : UNKNOWN_NAME);
     if (auto* check = GrowthCheck.Get()) check->SetActive(_currentDefinition->CanBeGrown);
     if (auto* check = ChallengeCheck.Get()) check->SetActive(_currentDefinition->CanAppearInChallenges);
     if (auto* check = WildCheck.Get()) check->SetActive(_currentDefinition->CanDropRandomly);
     if (auto* check = WorkshopCheck.Get()) check->SetActive(_currentDefinition->CanAppearInWorkshopRewards);
-    if (auto* label = DescriptionLabel.Get()) label->SetText(owned >= 1 ? _currentDefinition->FlavourText : UNKNOWN_DESCRIPTION);
+    if (auto* label = DescriptionLabel.Get())
+        label->SetText(owned >= 1 ? _currentDefinition->FlavourText : UNKNOWN_DESCRIPTION);
 }
 
 void BestiaryView::OpenCreaturePopup() {
     auto species = _currentDefinition;
-    CreatureFilter filter = [species](const Creatures::Creature& creature) { return species && creature.Definition == species; };
+    CreatureFilter filter = [species](const Creatures::Creature& creature) {
+        return species && creature.Definition == species;
+    };
     ScreenManager::ViewManager::OpenPopup<CreatureSelectPopup>(ScreenManager::ViewData(filter));
 }
 

@@ -10,7 +10,9 @@
 
 namespace UI {
 
-Architecture::IArchitecture* CreatureEquipmentPartPanel::GetArchitecture() const { return Architecture::Engine::Interface(); }
+Architecture::IArchitecture* CreatureEquipmentPartPanel::GetArchitecture() const {
+    return Architecture::Engine::Interface();
+}
 
 void CreatureEquipmentPartPanel::Filter(const Platform::Ref<Platform::Button>& tab, Definitions::EquipSlotType slot) {
     for (const auto* button : {&EyesButton, &EyebrowsButton, &MouthButton, &TopButton, &FaceButton, &BackButton})
@@ -38,7 +40,8 @@ void CreatureEquipmentPartPanel::EnsurePool() {
         [this](Platform::Ref<EquipmentSlotListItemUI> ref) {
             auto* row = ref.Get();
             if (!row) return;
-            if (auto* button = row->GetGameObject()->GetComponent<Platform::Button>()) button->onClick.RemoveAllListeners();
+            if (auto* button = row->GetGameObject()->GetComponent<Platform::Button>())
+                button->onClick.RemoveAllListeners();
             row->GetGameObject()->SetActive(false);
             std::erase(_tracked, row);
         },
@@ -56,10 +59,12 @@ void CreatureEquipmentPartPanel::ClearList() {
     if (!EquipmentParent || !_pool) return;
     for (auto* child : EquipmentParent->Children())
         if (child->ActiveSelf())
-            if (auto* row = child->GetComponent<EquipmentSlotListItemUI>()) _pool->Release(Platform::Ref<EquipmentSlotListItemUI>(row));
+            if (auto* row = child->GetComponent<EquipmentSlotListItemUI>())
+                _pool->Release(Platform::Ref<EquipmentSlotListItemUI>(row));
 }
 
-void CreatureEquipmentPartPanel::Set(const std::vector<std::shared_ptr<Definitions::EquipmentDefinition>>& definitions) {
+void CreatureEquipmentPartPanel::Set(
+    const std::vector<std::shared_ptr<Definitions::EquipmentDefinition>>& definitions) {
     EnsurePool();
     ClearList();
     Platform::Ref<CreatureEquipmentPartPanel> self(this);
@@ -83,13 +88,15 @@ void CreatureEquipmentPartPanel::Set(const std::vector<std::shared_ptr<Definitio
     }
 }
 
-void CreatureEquipmentPartPanel::Equip(EquipmentSlotListItemUI* row, const std::shared_ptr<Definitions::EquipmentDefinition>& definition) {
+void CreatureEquipmentPartPanel::Equip(EquipmentSlotListItemUI* row,
+                                       const std::shared_ptr<Definitions::EquipmentDefinition>& definition) {
     if (!_currentCreature || !row || !definition) return;
     _currentCreature->SetEquipment(definition);
     row->Set(definition, true);
     for (auto* other : _tracked) other->SetEquipped(false);
     row->SetEquipped(true);
-    if (auto* stage = GetArchitecture()->GetMono<Creatures::PuppetManager>()) stage->RequestCharacter(_currentCreature, true);
+    if (auto* stage = GetArchitecture()->GetMono<Creatures::PuppetManager>())
+        stage->RequestCharacter(_currentCreature, true);
 }
 
 }  // namespace UI

@@ -6,8 +6,8 @@
 
 #include "game/architecture/i_system.h"
 #include "game/creatures/creature.h"
-#include "game/vocabulary/definition_enums.h"
 #include "game/definitions/equipment_definition.h"
+#include "game/vocabulary/definition_enums.h"
 #include "platform/runtime/component.h"
 #include "platform/ui/button.h"
 #include "platform/ui/object_pool.h"

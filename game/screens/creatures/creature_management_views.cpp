@@ -5,16 +5,16 @@
 #include "game/architecture/engine.h"
 #include "game/common/helper.h"
 #include "game/creatures/creature_manager.h"
+#include "game/creatures/player_name.h"
 #include "game/creatures/puppet_manager.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/creatures/creature_equipment_part_panel.h"
 #include "game/screens/creatures/creature_statistics_part_panel.h"
-#include "game/creatures/player_name.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/vocabulary/confirmation_window_data.h"
-#include "game/world/station.h"
 #include "game/vocabulary/tracked_game_stat.h"
+#include "game/world/station.h"
 #include "game/world/world_manager.h"
 #include "platform/runtime/game_object.h"
 
@@ -22,7 +22,9 @@ namespace UI {
 
 using Definitions::CreatureRace;
 
-Architecture::IArchitecture* CreatureManagementViews::GetArchitecture() const { return Architecture::Engine::Interface(); }
+Architecture::IArchitecture* CreatureManagementViews::GetArchitecture() const {
+    return Architecture::Engine::Interface();
+}
 
 Inventory::InventoryManager* CreatureManagementViews::InventoryManager() {
     if (!_inventoryManager) _inventoryManager = GetArchitecture()->GetSystem<Inventory::InventoryManager>();
@@ -44,7 +46,8 @@ void CreatureManagementViews::OnEnable() {
 }
 
 void CreatureManagementViews::OnDisable() {
-    if (auto* field = NameInputField.Get(); field && _nameSubmitListener >= 0) field->onSubmit.RemoveListener(_nameSubmitListener);
+    if (auto* field = NameInputField.Get(); field && _nameSubmitListener >= 0)
+        field->onSubmit.RemoveListener(_nameSubmitListener);
     _nameSubmitListener = -1;
 }
 
@@ -80,7 +83,8 @@ void CreatureManagementViews::OpenToSpecificCreature(const std::shared_ptr<Creat
 }
 
 void CreatureManagementViews::FilterList(const Platform::Ref<Platform::Button>& tab, CreatureRace race) {
-    for (const auto* button : {&PlantTabButton, &VegetableTabButton, &GhostTabButton, &FungiTabButton, &UniqueTabButton})
+    for (const auto* button :
+         {&PlantTabButton, &VegetableTabButton, &GhostTabButton, &FungiTabButton, &UniqueTabButton})
         if (auto* b = button->Get()) b->SetInteractable(button != &tab);
     GetValidCreatures(race);
     SetUI();
@@ -115,9 +119,11 @@ void CreatureManagementViews::SetUI() {
     if (auto* field = NameInputField.Get()) field->SetTextWithoutNotify(creature->Name());
     if (auto* button = DestroyButton.Get()) {
         auto* world = GetArchitecture()->GetSystem<World::WorldManager>();
-        button->SetInteractable(world && CreatureManager() && world->StructureCount() < CreatureManager()->TotalCreatureCount());
+        button->SetInteractable(world && CreatureManager() &&
+                                world->StructureCount() < CreatureManager()->TotalCreatureCount());
     }
-    if (auto* label = DestroyCostLabel.Get()) label->SetText(fmt::format("<sprite index=[1]> {0}", creature->DestroyCost()));
+    if (auto* label = DestroyCostLabel.Get())
+        label->SetText(fmt::format("<sprite index=[1]> {0}", creature->DestroyCost()));
     if (auto* panel = StatisticsPartPanel.Get()) panel->SetFromCreature(creature);
     if (auto* panel = EquipmentPartPanel.Get()) panel->SetCreature(creature);
     if (auto* stage = GetArchitecture()->GetMono<Creatures::PuppetManager>()) stage->RequestCharacter(creature, true);
@@ -157,10 +163,11 @@ void CreatureManagementViews::OnNameChanged(const std::string& text) {
 void CreatureManagementViews::DestroyCreature() {
     if (!_currentSelectedCreature) return;
     _releaseAsked = _currentSelectedCreature;
-    ConfirmationPopup::AskYesNo("Warning!",
-                                fmt::format("Do you wish to destroy this creature? \nYou will receive <sprite index=[1]> {0}?",
-                                            _releaseAsked->DestroyCost()),
-                                ConfirmationNotifier(this));
+    ConfirmationPopup::AskYesNo(
+        "Warning!",
+        fmt::format("Do you wish to destroy this creature? \nYou will receive <sprite index=[1]> {0}?",
+                    _releaseAsked->DestroyCost()),
+        ConfirmationNotifier(this));
 }
 
 void CreatureManagementViews::OnConfirmation() {

@@ -4,9 +4,9 @@
 
 #include "game/architecture/i_system.h"
 #include "game/creatures/creature.h"
-#include "game/vocabulary/definition_enums.h"
 #include "game/screen_manager/screen_view.h"
 #include "game/ui/generic_display_list_ui.h"
+#include "game/vocabulary/definition_enums.h"
 #include "game/vocabulary/i_require_confirmation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
@@ -26,7 +26,9 @@ class CreatureStatisticsPartPanel;
 
 // The player's creatures by race: the selected one on the preview stage, renamed, levelled,
 // dressed or released for seeds.
-class CreatureManagementViews : public ScreenManager::ScreenView, public Architecture::ICanGetSystem, public IRequireConfirmation {
+class CreatureManagementViews : public ScreenManager::ScreenView,
+                                public Architecture::ICanGetSystem,
+                                public IRequireConfirmation {
 public:
     IDLE_TYPE_NAME("UI.CreatureManagementViews")
 

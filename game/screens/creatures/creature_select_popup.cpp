@@ -6,8 +6,8 @@
 #include "game/architecture/engine.h"
 #include "game/creatures/creature_manager.h"
 #include "game/definitions/station_definition.h"
-#include "game/ui/rows/full_creature_slot_ui.h"
 #include "game/screens/creatures/creature_statistics_part_panel.h"
+#include "game/ui/rows/full_creature_slot_ui.h"
 #include "game/world/station.h"
 #include "platform/runtime/game_object.h"
 
@@ -34,7 +34,8 @@ void CreatureSelectPopup::Awake() {
         [this](Platform::Ref<FullCreatureSlotUI> ref) {
             auto* row = ref.Get();
             if (!row) return;
-            if (auto* button = row->GetGameObject()->GetComponent<Platform::Button>()) button->onClick.RemoveAllListeners();
+            if (auto* button = row->GetGameObject()->GetComponent<Platform::Button>())
+                button->onClick.RemoveAllListeners();
             row->GetGameObject()->SetActive(false);
             std::erase(_tracked, row);
         },
@@ -112,7 +113,8 @@ bool NameLess(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::vector<CreaturePtr> CreatureSelectPopup::OrderByBest(std::vector<CreaturePtr> list, const World::Station* station) {
+std::vector<CreaturePtr> CreatureSelectPopup::OrderByBest(std::vector<CreaturePtr> list,
+                                                          const World::Station* station) {
     if (station) {
         std::stable_sort(list.begin(), list.end(), [station](const CreaturePtr& a, const CreaturePtr& b) {
             const float sa = StationScore(*a, *station), sb = StationScore(*b, *station);
@@ -120,19 +122,22 @@ std::vector<CreaturePtr> CreatureSelectPopup::OrderByBest(std::vector<CreaturePt
             return LevelAndTraits(*a) < LevelAndTraits(*b);
         });
     } else {
-        std::stable_sort(list.begin(), list.end(),
-                         [](const CreaturePtr& a, const CreaturePtr& b) { return LevelAndTraits(*a) > LevelAndTraits(*b); });
+        std::stable_sort(list.begin(), list.end(), [](const CreaturePtr& a, const CreaturePtr& b) {
+            return LevelAndTraits(*a) > LevelAndTraits(*b);
+        });
     }
     return list;
 }
 
 std::vector<CreaturePtr> CreatureSelectPopup::OrderByName(std::vector<CreaturePtr> list) {
-    std::stable_sort(list.begin(), list.end(), [](const CreaturePtr& a, const CreaturePtr& b) { return NameLess(b->Name(), a->Name()); });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const CreaturePtr& a, const CreaturePtr& b) { return NameLess(b->Name(), a->Name()); });
     return list;
 }
 
 std::vector<CreaturePtr> CreatureSelectPopup::OrderByLevel(std::vector<CreaturePtr> list) {
-    std::stable_sort(list.begin(), list.end(), [](const CreaturePtr& a, const CreaturePtr& b) { return a->CurrentLevel < b->CurrentLevel; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const CreaturePtr& a, const CreaturePtr& b) { return a->CurrentLevel < b->CurrentLevel; });
     return list;
 }
 
@@ -162,7 +167,8 @@ void CreatureSelectPopup::ClearList() {
     if (!Parent || !_pool) return;
     for (auto* child : Parent->Children())
         if (child->ActiveSelf())
-            if (auto* row = child->GetComponent<FullCreatureSlotUI>()) _pool->Release(Platform::Ref<FullCreatureSlotUI>(row));
+            if (auto* row = child->GetComponent<FullCreatureSlotUI>())
+                _pool->Release(Platform::Ref<FullCreatureSlotUI>(row));
 }
 
 void CreatureSelectPopup::Set(const std::vector<CreaturePtr>& creatures) {

@@ -54,10 +54,12 @@ public:
     void CloseInformationPanel();
 
     // The orders, as the list shows them.
-    static std::vector<std::shared_ptr<Creatures::Creature>> OrderByBest(std::vector<std::shared_ptr<Creatures::Creature>> list,
-                                                                         const World::Station* station);
-    static std::vector<std::shared_ptr<Creatures::Creature>> OrderByName(std::vector<std::shared_ptr<Creatures::Creature>> list);
-    static std::vector<std::shared_ptr<Creatures::Creature>> OrderByLevel(std::vector<std::shared_ptr<Creatures::Creature>> list);
+    static std::vector<std::shared_ptr<Creatures::Creature>> OrderByBest(
+        std::vector<std::shared_ptr<Creatures::Creature>> list, const World::Station* station);
+    static std::vector<std::shared_ptr<Creatures::Creature>> OrderByName(
+        std::vector<std::shared_ptr<Creatures::Creature>> list);
+    static std::vector<std::shared_ptr<Creatures::Creature>> OrderByLevel(
+        std::vector<std::shared_ptr<Creatures::Creature>> list);
 
     const std::vector<FullCreatureSlotUI*>& Tracked() const { return _tracked; }
 

@@ -7,16 +7,18 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/creatures/active_effect_ui.h"
+#include "game/ui/confirmation_popup.h"
 #include "game/ui/level_pips.h"
 #include "game/ui/rows/trait_display_ui.h"
-#include "game/ui/confirmation_popup.h"
 #include "game/vocabulary/confirmation_window_data.h"
 #include "game/world/station.h"
 #include "platform/runtime/game_object.h"
 
 namespace UI {
 
-Architecture::IArchitecture* CreatureStatisticsPartPanel::GetArchitecture() const { return Architecture::Engine::Interface(); }
+Architecture::IArchitecture* CreatureStatisticsPartPanel::GetArchitecture() const {
+    return Architecture::Engine::Interface();
+}
 
 Inventory::InventoryManager* CreatureStatisticsPartPanel::InventoryManager() {
     if (!_inventoryManager) _inventoryManager = GetArchitecture()->GetSystem<Inventory::InventoryManager>();
@@ -52,9 +54,7 @@ void CreatureStatisticsPartPanel::SetFromCreature(const std::shared_ptr<Creature
     SetActiveEffects(*creature);
 }
 
-void CreatureStatisticsPartPanel::SetLevel() {
-    LevelPips::Show(LevelIcons, _creature ? _creature->CurrentLevel : 0);
-}
+void CreatureStatisticsPartPanel::SetLevel() { LevelPips::Show(LevelIcons, _creature ? _creature->CurrentLevel : 0); }
 
 void CreatureStatisticsPartPanel::ClearTraits() { DestroyChildren(TraitParent.Get()); }
 void CreatureStatisticsPartPanel::ClearActiveEffects() { DestroyChildren(ActiveEffectParent.Get()); }
@@ -64,7 +64,8 @@ void CreatureStatisticsPartPanel::SetTraits(const Creatures::Creature& creature)
     if (!TraitPrefab || !TraitParent) return;
     for (const auto& trait : creature.OwnedTraits)
         if (auto* row = TraitPrefab(TraitParent.Get()))
-            if (auto* ui = row->GetComponent<TraitDisplayUI>()) ui->SetUI(trait, ScreenManager::ViewData(creature.CurrentLevel));
+            if (auto* ui = row->GetComponent<TraitDisplayUI>())
+                ui->SetUI(trait, ScreenManager::ViewData(creature.CurrentLevel));
 }
 
 void CreatureStatisticsPartPanel::SetActiveEffects(const Creatures::Creature& creature) {
@@ -73,7 +74,8 @@ void CreatureStatisticsPartPanel::SetActiveEffects(const Creatures::Creature& cr
     for (const auto& bonus : InventoryManager()->GetRelatedCosmeticEffects(creature)) {
         if (!bonus) continue;
         if (auto* row = ActiveEffectPrefab(ActiveEffectParent.Get()))
-            if (auto* ui = row->GetComponent<ActiveEffectUI>()) ui->SetUI(bonus->DisplaySprite, bonus->GetDisplayString());
+            if (auto* ui = row->GetComponent<ActiveEffectUI>())
+                ui->SetUI(bonus->DisplaySprite, bonus->GetDisplayString());
     }
 }
 
@@ -98,10 +100,11 @@ void CreatureStatisticsPartPanel::Upgrade() {
 void CreatureStatisticsPartPanel::DeAssignCreatureFromSlot() {
     auto station = _creature ? _creature->GetCurrentStation() : nullptr;
     if (!station) return;
-    ConfirmationPopup::AskYesNo("Warning!",
-                                "Do you wish to unassign this character from " +
-                                    (station->TargetDefinition ? station->TargetDefinition->DisplayName : std::string()) + "?",
-                                ConfirmationNotifier(this));
+    ConfirmationPopup::AskYesNo(
+        "Warning!",
+        "Do you wish to unassign this character from " +
+            (station->TargetDefinition ? station->TargetDefinition->DisplayName : std::string()) + "?",
+        ConfirmationNotifier(this));
 }
 
 void CreatureStatisticsPartPanel::OnConfirmation() {

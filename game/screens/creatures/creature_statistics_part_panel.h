@@ -6,8 +6,8 @@
 
 #include "game/architecture/i_system.h"
 #include "game/creatures/creature.h"
-#include "game/vocabulary/i_require_confirmation.h"
 #include "game/ui/resource_cost_display_label.h"
+#include "game/vocabulary/i_require_confirmation.h"
 #include "platform/runtime/component.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -20,7 +20,9 @@ namespace UI {
 
 // One creature's details: level, traits and the cosmetic bonuses that reach it, with level-up and
 // taking it off its station.
-class CreatureStatisticsPartPanel : public Platform::Component, public Architecture::ICanGetSystem, public IRequireConfirmation {
+class CreatureStatisticsPartPanel : public Platform::Component,
+                                    public Architecture::ICanGetSystem,
+                                    public IRequireConfirmation {
 public:
     static constexpr std::string_view TypeFullName = "UI.CreatureStatisticsPartPanel";
     static constexpr int MAX_CREATURE_LEVEL = 10;

@@ -32,7 +32,8 @@ void CreatureUnlockPopup::Open(const ScreenManager::ViewData& data) {
     _createdStationForThisCreature = data.LastShared<World::Station>();
     Signals::SignalRegistry::Get<Signals::HideHud>().Dispatch();
     if (!_linkedCreature) return;
-    if (auto* stage = GetArchitecture()->GetMono<Creatures::PuppetManager>()) stage->RequestCharacter(_linkedCreature, false);
+    if (auto* stage = GetArchitecture()->GetMono<Creatures::PuppetManager>())
+        stage->RequestCharacter(_linkedCreature, false);
     // Player names are shown as typed, never as markup.
     if (auto* label = NameLabel.Get()) label->SetPlainText(_linkedCreature->Name());
     if (auto* button = CollectButton.Get()) button->SetActive(false);
@@ -47,7 +48,8 @@ void CreatureUnlockPopup::Open(const ScreenManager::ViewData& data) {
 
     _sequence = Platform::Tweens::NewSequence();
     _sequence->AppendInterval(1);
-    if (auto* image = PreviewImage.Get()) _sequence->Append(Platform::Tweens::ColorTo(image, Platform::Color::White(), 1));
+    if (auto* image = PreviewImage.Get())
+        _sequence->Append(Platform::Tweens::ColorTo(image, Platform::Color::White(), 1));
     _sequence->AppendInterval(0.5f);
     if (auto* window = TraitWindow.Get()) _sequence->Append(Platform::Tweens::Fade(window, 1, 0.5f));
     Platform::Ref<CreatureUnlockPopup> self(this);
@@ -55,12 +57,14 @@ void CreatureUnlockPopup::Open(const ScreenManager::ViewData& data) {
         auto* popup = self.Get();
         if (!popup) return;
         if (auto* button = popup->CollectButton.Get()) button->SetActive(true);
-        if (auto* button = popup->EquipButton.Get()) button->SetActive(popup->_createdStationForThisCreature != nullptr);
+        if (auto* button = popup->EquipButton.Get())
+            button->SetActive(popup->_createdStationForThisCreature != nullptr);
     });
 }
 
 void CreatureUnlockPopup::Equip() {
-    if (_createdStationForThisCreature && _linkedCreature) _createdStationForThisCreature->AssignCreature(_linkedCreature);
+    if (_createdStationForThisCreature && _linkedCreature)
+        _createdStationForThisCreature->AssignCreature(_linkedCreature);
     Close();
 }
 

@@ -9,10 +9,10 @@
 #include "game/creatures/creature_manager.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/screen_manager/view_manager.h"
+#include "game/screens/progress/shop_view.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/ui/hud/hud_time_format.h"
 #include "game/vocabulary/confirmation_window_data.h"
-#include "game/screens/progress/shop_view.h"
 #include "platform/runtime/game_object.h"
 
 namespace UI {
@@ -36,16 +36,15 @@ Inventory::InventoryManager* GrowStationButton::InventoryManager() {
     return _inventoryManager;
 }
 
-void GrowStationButton::OnEnable() {
-    _slot = CreatureManager() ? CreatureManager()->GetGrowthSlot(Index) : nullptr;
-}
+void GrowStationButton::OnEnable() { _slot = CreatureManager() ? CreatureManager()->GetGrowthSlot(Index) : nullptr; }
 
 void GrowStationButton::Show(const Platform::Ref<Platform::GameObject>& object, bool shown) {
     if (auto* o = object.Get()) o->SetActive(shown);
 }
 
 void GrowStationButton::HideAll() {
-    for (const auto* parent : {&InProgressParent, &FinishedParent, &LockedParent, &InActiveParent}) Show(*parent, false);
+    for (const auto* parent : {&InProgressParent, &FinishedParent, &LockedParent, &InActiveParent})
+        Show(*parent, false);
     if (auto* button = CancelButton.Get()) button->GetGameObject()->SetActive(false);
     if (auto* label = RequiredLevelLabel.Get()) label->GetGameObject()->SetActive(false);
     for (const auto* image : {&GrowImage_01, &GrowImage_02, &GrowImage_03})
@@ -59,7 +58,9 @@ void GrowStationButton::Refresh(int currentLevel, int baseGrowTimeInMinutes) {
     if (!_slot) return;
     HideAll();
     // The first slot has no previous one, and a missing previous slot does not lock this one.
-    auto previous = Index > 0 && CreatureManager() ? CreatureManager()->GetGrowthSlot(std::clamp(Index - 1, 0, LAST_SLOT_INDEX)) : nullptr;
+    auto previous = Index > 0 && CreatureManager()
+                        ? CreatureManager()->GetGrowthSlot(std::clamp(Index - 1, 0, LAST_SLOT_INDEX))
+                        : nullptr;
     if (previous && !previous->IsUnlocked) {
         Show(LockedParent, true);
         if (auto* button = UnlockPremiumButton.Get()) button->GetGameObject()->SetActive(false);
@@ -77,16 +78,20 @@ void GrowStationButton::Refresh(int currentLevel, int baseGrowTimeInMinutes) {
         if (auto* button = UnlockPremiumButton.Get())
             button->GetGameObject()->SetActive(_slot->PremiumUnlockCost > 0 || currentLevel >= _slot->RequiredLevel);
         if (auto* label = UnlockCostLabel.Get())
-            label->SetText(_slot->PremiumUnlockCost <= 0 ? std::string("Unlock")
-                                                         : fmt::format("Unlock <sprite index=[2]>{0}", _slot->PremiumUnlockCost));
+            label->SetText(_slot->PremiumUnlockCost <= 0
+                               ? std::string("Unlock")
+                               : fmt::format("Unlock <sprite index=[2]>{0}", _slot->PremiumUnlockCost));
         Show(LockedParent, true);
         return;
     }
     if (!_slot->IsActive()) {
-        if (auto* label = GrowCostLabel.Get()) label->SetText(fmt::format("<sprite index=[1]>{0} Plant", Settings().GrowCreatureSeedCost));
+        if (auto* label = GrowCostLabel.Get())
+            label->SetText(fmt::format("<sprite index=[1]>{0} Plant", Settings().GrowCreatureSeedCost));
         Show(InActiveParent, true);
         if (auto* button = GrowButton.Get())
-            button->SetInteractable(InventoryManager() && InventoryManager()->CanAfford(ResourceType::UnlockCurrency, Settings().GrowCreatureSeedCost));
+            button->SetInteractable(
+                InventoryManager() &&
+                InventoryManager()->CanAfford(ResourceType::UnlockCurrency, Settings().GrowCreatureSeedCost));
         return;
     }
     const double remaining = _slot->TotalMinutesUntilCompletion();
@@ -119,10 +124,10 @@ void GrowStationButton::Update() {
         Refresh(_currentLevel, _totalGrowTimeInMinutes);
         return;
     }
-    if (auto* label = TimerLabel.Get())
-        label->SetText(HudTimeFormat::Until(_slot->CompletionTime));
+    if (auto* label = TimerLabel.Get()) label->SetText(HudTimeFormat::Until(_slot->CompletionTime));
     if (_slot->IsActive()) DrawFinishPrice();
-    if (auto* button = WaterButton.Get()) button->SetInteractable(_slot->TotalMinutesUntilCompletion() > WATER_LIMIT_MINUTES);
+    if (auto* button = WaterButton.Get())
+        button->SetInteractable(_slot->TotalMinutesUntilCompletion() > WATER_LIMIT_MINUTES);
 }
 
 void GrowStationButton::Ask(RequestType type, const std::string& message) {
@@ -150,7 +155,8 @@ void GrowStationButton::RequestFinishImmediately() {
 }
 
 void GrowStationButton::RequestWater() {
-    Ask(RequestType::Water, fmt::format("Watch an ad to reduce grow time by {0}h?", Settings().GrowCreatureAdReductionTimeInMinutes / 60));
+    Ask(RequestType::Water,
+        fmt::format("Watch an ad to reduce grow time by {0}h?", Settings().GrowCreatureAdReductionTimeInMinutes / 60));
 }
 
 void GrowStationButton::RequestUnlock() {
@@ -159,9 +165,10 @@ void GrowStationButton::RequestUnlock() {
         ScreenManager::ViewManager::OpenView<ShopView>();
         return;
     }
-    Ask(RequestType::UnlockSlot, _slot->PremiumUnlockCost > 0
-                                     ? fmt::format("Unlock this slot for <sprite index=[2]>{0}", _slot->PremiumUnlockCost)
-                                     : std::string("Unlock this slot?"));
+    Ask(RequestType::UnlockSlot,
+        _slot->PremiumUnlockCost > 0
+            ? fmt::format("Unlock this slot for <sprite index=[2]>{0}", _slot->PremiumUnlockCost)
+            : std::string("Unlock this slot?"));
 }
 
 void GrowStationButton::Collect() {
@@ -184,9 +191,7 @@ void GrowStationButton::OnConfirmation() {
             _slot->CompletionTime = Now() - std::chrono::minutes(1);
             break;
         }
-        case RequestType::Cancel:
-            _slot->Cancel();
-            break;
+        case RequestType::Cancel: _slot->Cancel(); break;
         case RequestType::UnlockSlot:
             if (_slot->IsUnlocked || !wallet->CanAfford(_slot->UnlockCost())) break;
             _slot->IsUnlocked = true;
@@ -194,7 +199,8 @@ void GrowStationButton::OnConfirmation() {
             break;
         case RequestType::Grow: {
             const int cost = Settings().GrowCreatureSeedCost;
-            if (_slot->IsActive() || !_slot->IsUnlocked || !wallet->CanAfford(ResourceType::UnlockCurrency, cost)) break;
+            if (_slot->IsActive() || !_slot->IsUnlocked || !wallet->CanAfford(ResourceType::UnlockCurrency, cost))
+                break;
             if (_slot->BeginGrowth(_totalGrowTimeInMinutes))
                 wallet->DeductResource(ResourceType::UnlockCurrency, cost, Inventory::SpendLocation::GROW_STATION);
             break;
@@ -212,8 +218,7 @@ void GrowStationButton::OnConfirmation() {
             });
             break;
         }
-        case RequestType::None:
-            break;
+        case RequestType::None: break;
     }
     Refresh(_currentLevel, _totalGrowTimeInMinutes);
     Architecture::Core::Helper::SaveGame();

@@ -33,7 +33,8 @@ public:
     Platform::Ref<Platform::GameObject> InProgressParent, FinishedParent, LockedParent, InActiveParent;
     Platform::Ref<Platform::Button> CancelButton, WaterButton, FinishImmediatelyButton, UnlockPremiumButton, GrowButton;
     static constexpr const char* WATER_PLACEMENT = "SKIP_GROWTH";
-    Platform::Ref<Platform::Label> GrowCostLabel, UnlockCostLabel, RequiredLevelLabel, TimerLabel, FinishImmediatelyLabel;
+    Platform::Ref<Platform::Label> GrowCostLabel, UnlockCostLabel, RequiredLevelLabel, TimerLabel,
+        FinishImmediatelyLabel;
     Platform::Ref<Platform::Image> GrowImage_01, GrowImage_02, GrowImage_03;
 
     Architecture::IArchitecture* GetArchitecture() const override;

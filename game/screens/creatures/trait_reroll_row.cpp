@@ -7,7 +7,8 @@
 namespace UI {
 
 void RespecTraitUI::Set(const std::shared_ptr<Definitions::TraitDefinition>& definition, int level) {
-    if (auto* label = DisplayLabel.Get()) label->SetText(definition ? definition->GetDisplayString(level) : NO_TRAIT_TEXT);
+    if (auto* label = DisplayLabel.Get())
+        label->SetText(definition ? definition->GetDisplayString(level) : NO_TRAIT_TEXT);
     if (auto* image = DisplaySprite.Get()) {
         const bool shown = definition && definition->DisplaySprite;
         if (shown) image->SetSprite(definition->DisplaySprite);

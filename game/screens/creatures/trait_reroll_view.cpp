@@ -17,8 +17,8 @@
 #include "game/screens/creatures/creature_select_popup.h"
 #include "game/screens/creatures/reroll_trait_popup.h"
 #include "game/ui/rows/trait_selection_display.h"
-#include "game/world/station.h"
 #include "game/vocabulary/tracked_game_stat.h"
+#include "game/world/station.h"
 #include "game/world/world_manager.h"
 #include "platform/runtime/game_object.h"
 
@@ -47,7 +47,8 @@ std::vector<TraitPtr> RespecView::DrawPool(const Creatures::Creature& creature) 
     std::vector<TraitPtr> pool;
     if (auto* library = Architecture::Core::DefinitionLibrary::instance())
         for (const auto& trait : library->GetAll<Definitions::TraitDefinition>())
-            if (std::find(creature.OwnedTraits.begin(), creature.OwnedTraits.end(), trait) == creature.OwnedTraits.end())
+            if (std::find(creature.OwnedTraits.begin(), creature.OwnedTraits.end(), trait) ==
+                creature.OwnedTraits.end())
                 pool.push_back(trait);
     return pool;
 }
@@ -61,7 +62,8 @@ void RespecView::ClearRows() {
 void RespecView::RefreshUI(const ScreenManager::ViewData& data) {
     Popup::RefreshUI(data);
     if (!_linkedStation && TargetDefinition)
-        if (auto* world = GetArchitecture()->GetSystem<World::WorldManager>()) _linkedStation = world->GetStructureWithDefinition(TargetDefinition.get());
+        if (auto* world = GetArchitecture()->GetSystem<World::WorldManager>())
+            _linkedStation = world->GetStructureWithDefinition(TargetDefinition.get());
     auto* stage = GetArchitecture()->GetMono<Creatures::PuppetManager>();
     if (stage) stage->ClearImmediately();
     _creature = data.LastShared<Creatures::Creature>();
@@ -86,7 +88,8 @@ void RespecView::RefreshUI(const ScreenManager::ViewData& data) {
     if (auto* button = ClearButton.Get()) button->SetActive(true);
     if (auto* label = CreatureLevelLabel.Get()) label->SetText(fmt::format("Level : {0}", _creature->CurrentLevel));
     if (auto* image = CharacterImageUI.Get())
-        if (_creature->Definition && _creature->Definition->DisplaySprite) image->SetSprite(_creature->Definition->DisplaySprite);
+        if (_creature->Definition && _creature->Definition->DisplaySprite)
+            image->SetSprite(_creature->Definition->DisplaySprite);
     if (!TraitDisplayPrefab || !TraitDisplayParent) return;
     Platform::Ref<RespecView> self(this);
     for (int i = 0; i < TRAIT_SLOTS; ++i) {
@@ -94,7 +97,8 @@ void RespecView::RefreshUI(const ScreenManager::ViewData& data) {
         auto* row = object ? object->GetComponent<TraitSelectionDisplay>() : nullptr;
         if (!row) continue;
         const auto index = static_cast<std::size_t>(i);
-        std::shared_ptr<Definitions::TraitDefinition> trait = index < _creature->OwnedTraits.size() ? _creature->OwnedTraits[index] : nullptr;
+        std::shared_ptr<Definitions::TraitDefinition> trait =
+            index < _creature->OwnedTraits.size() ? _creature->OwnedTraits[index] : nullptr;
         row->SetUI(trait, ScreenManager::ViewData(_creature->CurrentLevel));
         _traitSelections.push_back(row);
         if (auto* button = object->GetComponent<Platform::Button>()) {
@@ -108,7 +112,8 @@ void RespecView::RefreshUI(const ScreenManager::ViewData& data) {
 }
 
 void RespecView::RequestCharacter() {
-    ScreenManager::ViewManager::OpenPopup<CreatureSelectPopup>(ScreenManager::ViewData(static_cast<ICanRequestCreature*>(this)));
+    ScreenManager::ViewManager::OpenPopup<CreatureSelectPopup>(
+        ScreenManager::ViewData(static_cast<ICanRequestCreature*>(this)));
 }
 
 void RespecView::OnCreatureFetched(const std::shared_ptr<Creatures::Creature>& creature) {
@@ -138,7 +143,8 @@ void RespecView::OnSelectionChanged() {
         if (auto* button = UpgradeButton.Get()) button->GetGameObject()->SetActive(true);
     }
     if (auto* label = CostLabel.Get()) label->Set(_costs, true);
-    if (auto* button = UpgradeButton.Get()) button->SetInteractable(InventoryManager() && InventoryManager()->CanAfford(_costs));
+    if (auto* button = UpgradeButton.Get())
+        button->SetInteractable(InventoryManager() && InventoryManager()->CanAfford(_costs));
 }
 
 void RespecView::BeginRoll() {
@@ -148,13 +154,15 @@ void RespecView::BeginRoll() {
     if (!creature || !wallet || !roster || !roster->GetCreatureFromGuid(creature->Guid)) return;
     // The price is worked out again now: the station or the wallet may have changed.
     OnSelectionChanged();
-    const bool anySelected = std::any_of(_traitSelections.begin(), _traitSelections.end(), [](auto* row) { return row->IsSelected(); });
+    const bool anySelected =
+        std::any_of(_traitSelections.begin(), _traitSelections.end(), [](auto* row) { return row->IsSelected(); });
     if (!anySelected || !wallet->CanAfford(_costs)) return;
     wallet->DeductResource(_costs, Inventory::SpendLocation::RESPEC_CREATURE);
     RerollData roll;
     roll.Creature = creature;
     for (auto* row : _traitSelections)
-        if (row->IsSelected()) roll.OldTraits.push_back(std::dynamic_pointer_cast<Definitions::TraitDefinition>(row->Target));
+        if (row->IsSelected())
+            roll.OldTraits.push_back(std::dynamic_pointer_cast<Definitions::TraitDefinition>(row->Target));
     for (const auto& old : roll.OldTraits) creature->RemoveTrait(old);
     auto pool = DrawPool(*creature);
     for (std::size_t i = 0; i < roll.OldTraits.size() && !pool.empty(); ++i) {

@@ -32,8 +32,10 @@ void ChallengePopupUI::Start() { FillLists(); }
 void ChallengePopupUI::FillLists() {
     auto* challenges = Challenges();
     if (!challenges) return;
-    if (auto* daily = DailyChallengeListUI.Get()) daily->SetList<World::Challenge>(challenges->DailyChallenges, false, {});
-    if (auto* permanent = AchievementListUI.Get()) permanent->SetList<World::Challenge>(challenges->PermanentChallenges, false, {});
+    if (auto* daily = DailyChallengeListUI.Get())
+        daily->SetList<World::Challenge>(challenges->DailyChallenges, false, {});
+    if (auto* permanent = AchievementListUI.Get())
+        permanent->SetList<World::Challenge>(challenges->PermanentChallenges, false, {});
 }
 
 void ChallengePopupUI::Open(const ScreenManager::ViewData& data) {
@@ -61,7 +63,8 @@ void ChallengePopupUI::OpenDailyChallenges() {
     if (auto* permanent = AchievementListUI.Get()) permanent->GetGameObject()->SetActive(false);
     if (auto* parent = RefreshParent.Get()) parent->SetActive(true);
     const auto* workshop = Workshop();
-    if (auto* refresh = RefreshButton.Get()) refresh->SetInteractable(workshop && !workshop->HasRefreshedChallengesToday);
+    if (auto* refresh = RefreshButton.Get())
+        refresh->SetInteractable(workshop && !workshop->HasRefreshedChallengesToday);
     if (auto* tab = DailyChallengesButton.Get()) tab->SetInteractable(false);
     if (auto* tab = PermanentChallengesButton.Get()) tab->SetInteractable(true);
 }

@@ -43,7 +43,8 @@ void CollectRewardPopup::CollectDoubleReward() {
     if (_paid || !_reward) return;
     Platform::Ref<CollectRewardPopup> self(this);
     const unsigned opening = _opening;
-    const int amount = Multiplied(_reward->Amount, Architecture::Core::RemoteConfig::WorkshopSettings.AdRewardMultiplier);
+    const int amount =
+        Multiplied(_reward->Amount, Architecture::Core::RemoteConfig::WorkshopSettings.AdRewardMultiplier);
     Architecture::Core::Helper::RequestRewardedAd(AD_PLACEMENT, [self, opening, amount](bool completed) {
         if (auto* popup = self.Get(); popup && completed) popup->Pay(amount, opening);
     });

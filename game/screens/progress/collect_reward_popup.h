@@ -4,8 +4,8 @@
 
 #include "game/inventory/resource_reward.h"
 #include "game/screen_manager/popup.h"
-#include "game/vocabulary/i_can_be_notified.h"
 #include "game/ui/resource_cost_display_label.h"
+#include "game/vocabulary/i_can_be_notified.h"
 #include "platform/runtime/object.h"
 
 namespace UI {

@@ -9,11 +9,11 @@
 #include "game/definitions/equipment_definition.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/screen_manager/view_manager.h"
+#include "game/screens/building/decoration_build_view.h"
 #include "game/screens/progress/challenge_popup_ui.h"
 #include "game/screens/progress/purchase_list_ui.h"
-#include "game/ui/confirmation_popup.h"
-#include "game/screens/building/decoration_build_view.h"
 #include "game/screens/progress/shop_view.h"
+#include "game/ui/confirmation_popup.h"
 #include "game/world/workshop.h"
 
 namespace UI {
@@ -21,7 +21,9 @@ namespace UI {
 namespace {
 
 World::Workshop* TheWorkshop() { return Architecture::Engine::Interface()->GetSystem<World::Workshop>(); }
-Inventory::InventoryManager* Wallet() { return Architecture::Engine::Interface()->GetSystem<Inventory::InventoryManager>(); }
+Inventory::InventoryManager* Wallet() {
+    return Architecture::Engine::Interface()->GetSystem<Inventory::InventoryManager>();
+}
 
 void ClearChildren(Platform::GameObject* parent) {
     if (!parent) return;
@@ -93,7 +95,8 @@ void FurnitureShopView::Update() {
     if (!IsOpen()) return;
     auto* workshop = TheWorkshop();
     if (auto* label = TimeRemainingLabel.Get(); label && workshop)
-        label->SetText(ChallengePopupUI::FormatRemaining(workshop->ShopRestockTime - Architecture::Core::TimeManager::LocalTime()));
+        label->SetText(ChallengePopupUI::FormatRemaining(workshop->ShopRestockTime -
+                                                         Architecture::Core::TimeManager::LocalTime()));
 }
 
 void FurnitureShopView::RefreshShop() {
@@ -109,13 +112,16 @@ void FurnitureShopView::TryPurchase(PurchaseListUI& row, bool sale) {
     _currencyType = PurchaseListUI::CurrencyOf(row.Definition.get());
     auto* wallet = Wallet();
     // Only decorations and cosmetics not yet owned are sold.
-    if (!wallet || !PurchaseListUI::IsPurchasable(row.Definition.get()) || PurchaseListUI::IsOwned(row.Definition.get())) return;
+    if (!wallet || !PurchaseListUI::IsPurchasable(row.Definition.get()) ||
+        PurchaseListUI::IsOwned(row.Definition.get()))
+        return;
     if (wallet->CanAfford(_currencyType, _cost)) {
         _tryingToBuy = row.Definition;
-        const char* icon = _currencyType == Inventory::ResourceType::Currency ? "<sprite index=[0]>" : "<sprite index=[2]>";
-        ScreenManager::ViewManager::OpenPopup<ConfirmationPopup>(ScreenManager::ViewData(ConfirmationWindowData{
-            "", fmt::format("Purchase {0} for {1}{2}?", _tryingToBuy->DisplayName, icon, _cost),
-            _tryingToBuy->DisplaySprite, "Yes", "No", this}));
+        const char* icon =
+            _currencyType == Inventory::ResourceType::Currency ? "<sprite index=[0]>" : "<sprite index=[2]>";
+        ScreenManager::ViewManager::OpenPopup<ConfirmationPopup>(ScreenManager::ViewData(
+            ConfirmationWindowData{"", fmt::format("Purchase {0} for {1}{2}?", _tryingToBuy->DisplayName, icon, _cost),
+                                   _tryingToBuy->DisplaySprite, "Yes", "No", this}));
     } else if (_currencyType != Inventory::ResourceType::Currency) {
         ScreenManager::ViewManager::OpenView<ShopView>();
     } else {
@@ -150,12 +156,12 @@ void FurnitureShopView::Buy() {
     _cost = INT_MAX;
     auto* wallet = Wallet();
     // Checked again: the price must still be affordable and the thing not owned meanwhile.
-    if (!wallet || !PurchaseListUI::IsPurchasable(definition.get()) || PurchaseListUI::IsOwned(definition.get())) return;
+    if (!wallet || !PurchaseListUI::IsPurchasable(definition.get()) || PurchaseListUI::IsOwned(definition.get()))
+        return;
     if (!wallet->CanAfford(currency, cost)) return Tell("Cannot Afford!");
     wallet->DeductResource({{currency, cost}}, Inventory::SpendLocation::BUY_COSMETIC);
     auto decoration = std::dynamic_pointer_cast<Definitions::DecorationDefinition>(definition);
-    if (decoration)
-        wallet->AddDecoration(decoration);
+    if (decoration) wallet->AddDecoration(decoration);
     else if (auto cosmetic = std::dynamic_pointer_cast<Definitions::EquipmentDefinition>(definition))
         wallet->AddEquipment(cosmetic);
     RefreshRows();
@@ -165,9 +171,9 @@ void FurnitureShopView::Buy() {
 void FurnitureShopView::OfferToPlace(const std::shared_ptr<Definitions::DecorationDefinition>& decoration) {
     _toPlace = decoration;
     _currentRequestState = RequestState::RequestPlacement;
-    ScreenManager::ViewManager::OpenPopup<ConfirmationPopup>(ScreenManager::ViewData(ConfirmationWindowData{
-        "", fmt::format(fmt::runtime(PLACE_MESSAGE), decoration->DisplayName), decoration->DisplaySprite, "Place",
-        "Later", this}));
+    ScreenManager::ViewManager::OpenPopup<ConfirmationPopup>(ScreenManager::ViewData(
+        ConfirmationWindowData{"", fmt::format(fmt::runtime(PLACE_MESSAGE), decoration->DisplayName),
+                               decoration->DisplaySprite, "Place", "Later", this}));
 }
 
 void FurnitureShopView::PlaceBought() {

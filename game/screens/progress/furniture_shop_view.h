@@ -8,9 +8,9 @@
 #include "game/architecture/i_system.h"
 #include "game/definitions/core_definition.h"
 #include "game/definitions/decoration_definition.h"
-#include "game/vocabulary/resource_type.h"
 #include "game/screen_manager/screen_view.h"
 #include "game/vocabulary/i_require_confirmation.h"
+#include "game/vocabulary/resource_type.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/button.h"
@@ -22,7 +22,9 @@ class PurchaseListUI;
 
 // The shop of decorations and cosmetics: sale rows, two tabs, a timed restock and a daily
 // restock for watching an ad.
-class FurnitureShopView : public ScreenManager::ScreenView, public IRequireConfirmation, public Architecture::ICanGetSystem {
+class FurnitureShopView : public ScreenManager::ScreenView,
+                          public IRequireConfirmation,
+                          public Architecture::ICanGetSystem {
 public:
     IDLE_TYPE_NAME("UI.FurnitureShopView")
 

@@ -6,10 +6,10 @@
 
 #include "game/definitions/core_definition.h"
 #include "game/inventory/resource_reward.h"
-#include "platform/assets/asset_loader.h"
 #include "game/screen_manager/view_manager.h"
-#include "game/ui/confirmation_popup.h"
 #include "game/screens/creatures/equipment_info_popup.h"
+#include "game/ui/confirmation_popup.h"
+#include "platform/assets/asset_loader.h"
 
 namespace UI {
 
@@ -23,7 +23,8 @@ std::string Grouped(int amount) {
 
 // The pack's own art, or the icon of what it gives first when the content has no such art.
 std::string ArtOf(const IAPs::IAPPurchase& pack) {
-    if (Platform::AssetLoader::Current().HasSpriteArt(pack.DisplaySprite) || pack.Payouts.Empty()) return pack.DisplaySprite;
+    if (Platform::AssetLoader::Current().HasSpriteArt(pack.DisplaySprite) || pack.Payouts.Empty())
+        return pack.DisplaySprite;
     return Inventory::ResourceReward::ResourceSpriteName(pack.Payouts.begin()->first);
 }
 

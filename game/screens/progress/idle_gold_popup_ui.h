@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/screen_manager/popup.h"
-#include "game/vocabulary/i_require_confirmation.h"
 #include "game/ui/resource_cost_display_label.h"
+#include "game/vocabulary/i_require_confirmation.h"
 #include "platform/runtime/object.h"
 
 namespace UI {

@@ -11,7 +11,9 @@ namespace UI {
 
 namespace {
 
-Inventory::InventoryManager* Wallet() { return Architecture::Engine::Interface()->GetSystem<Inventory::InventoryManager>(); }
+Inventory::InventoryManager* Wallet() {
+    return Architecture::Engine::Interface()->GetSystem<Inventory::InventoryManager>();
+}
 
 }  // namespace
 
@@ -32,8 +34,10 @@ bool PurchaseListUI::IsOwned(const Definitions::CoreDefinition* definition) {
 
 Inventory::ResourceType PurchaseListUI::CurrencyOf(const Definitions::CoreDefinition* definition) {
     bool premium = false;
-    if (const auto* decoration = dynamic_cast<const Definitions::DecorationDefinition*>(definition)) premium = decoration->IsPremium;
-    else if (const auto* cosmetic = dynamic_cast<const Definitions::EquipmentDefinition*>(definition)) premium = cosmetic->IsPremium;
+    if (const auto* decoration = dynamic_cast<const Definitions::DecorationDefinition*>(definition))
+        premium = decoration->IsPremium;
+    else if (const auto* cosmetic = dynamic_cast<const Definitions::EquipmentDefinition*>(definition))
+        premium = cosmetic->IsPremium;
     else return Inventory::ResourceType::None;
     return premium ? Inventory::ResourceType::PremiumCurrency : Inventory::ResourceType::Currency;
 }

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "game/definitions/core_definition.h"
-#include "game/vocabulary/resource_type.h"
 #include "game/ui/generic_list_item_ui.h"
 #include "game/ui/resource_cost_display_label.h"
+#include "game/vocabulary/resource_type.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/object.h"

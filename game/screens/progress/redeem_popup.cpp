@@ -36,7 +36,8 @@ void Tell(const std::string& message) {
 }
 
 std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
 
@@ -52,7 +53,8 @@ std::vector<RewardPopupUIData> RewardsOf(const Architecture::Core::Redeem& redee
     amounts.RewardAmounts = RewardPopupUIData::Amounts{};
     for (const auto& [type, amount] : redeem.Resources) {
         if (!IsCurrency(type) || amount <= 0) {
-            DebugLog::LogWarning(fmt::format("Skipped a redeem amount of {0} for currency {1}", amount, static_cast<int>(type)));
+            DebugLog::LogWarning(
+                fmt::format("Skipped a redeem amount of {0} for currency {1}", amount, static_cast<int>(type)));
             continue;
         }
         amounts.RewardAmounts->emplace_back(type, amount);

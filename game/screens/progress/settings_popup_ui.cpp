@@ -38,7 +38,8 @@ float SettingsPopupUI::StoredVolume(const char* key, float fallback) {
 void SettingsPopupUI::Start() {
     // The stored volumes apply from the start, before the popup is ever opened.
     if (PlayerPrefs::HasKey(MUSIC_KEY)) Platform::AudioManager::SetMusicMasterVolume(StoredVolume(MUSIC_KEY, 1));
-    if (PlayerPrefs::HasKey(EFFECTS_KEY)) Platform::AudioManager::SetBusVolume(EFFECTS_BUS, StoredVolume(EFFECTS_KEY, 1));
+    if (PlayerPrefs::HasKey(EFFECTS_KEY))
+        Platform::AudioManager::SetBusVolume(EFFECTS_BUS, StoredVolume(EFFECTS_KEY, 1));
 }
 
 void SettingsPopupUI::Open(const ScreenManager::ViewData& data) {
@@ -49,7 +50,8 @@ void SettingsPopupUI::Open(const ScreenManager::ViewData& data) {
     if (auto* effects = SFXSlider.Get(); effects && PlayerPrefs::HasKey(EFFECTS_KEY))
         effects->SetValueWithoutNotify(StoredVolume(EFFECTS_KEY, 1));
     if (auto* id = IDLabel.Get())
-        id->SetText(Architecture::Core::Backend::IsSignedIn() ? Architecture::Core::Backend::PlayerId() : std::string());
+        id->SetText(Architecture::Core::Backend::IsSignedIn() ? Architecture::Core::Backend::PlayerId()
+                                                              : std::string());
 }
 
 void SettingsPopupUI::OnBGMSliderChanged() {
@@ -86,7 +88,8 @@ void SettingsPopupUI::Login() {
         }
         ScreenManager::ViewManager::ClosePopup<SmallLoadingScreen>();
         if (auto* settings = popup.Get(); settings && settings->IsOpen()) settings->Open(ScreenManager::ViewData());
-    }(self).Forget("settings sign-in");
+    }(self)
+                                                    .Forget("settings sign-in");
 }
 
 void SettingsPopupUI::CopyIDToClipboard() {
@@ -152,7 +155,8 @@ void SettingsPopupUI::Unlink() {
             settings->_unlinking = false;
             if (settings->IsOpen()) settings->Open(ScreenManager::ViewData());
         }
-    }(Platform::Ref<SettingsPopupUI>(this)).Forget("unlink");
+    }(Platform::Ref<SettingsPopupUI>(this))
+                                                    .Forget("unlink");
 }
 
 }  // namespace UI

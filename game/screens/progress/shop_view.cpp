@@ -27,9 +27,9 @@ void ShopView::Initialise() {
     auto* workshop = Architecture::Engine::Interface()->GetSystem<World::Workshop>();
     const bool starter = !workshop || workshop->CurrentLevel() <= RemoteConfig::Globals.MaxLevelForStarterPack;
     if (auto* specials = SpecialsList.Get())
-        specials->SetList<IAPs::IAPPurchase>(
-            Shared(starter ? RemoteConfig::IAPSettings.NewPlayerSpecialPurchases : RemoteConfig::IAPSettings.SpecialPurchases),
-            false, {});
+        specials->SetList<IAPs::IAPPurchase>(Shared(starter ? RemoteConfig::IAPSettings.NewPlayerSpecialPurchases
+                                                            : RemoteConfig::IAPSettings.SpecialPurchases),
+                                             false, {});
     if (auto* regular = PurchaseList.Get())
         regular->SetList<IAPs::IAPPurchase>(Shared(RemoteConfig::IAPSettings.RegularPurchases), false, {});
 }

@@ -40,7 +40,8 @@ void Grant(const Inventory::Reward& reward, Inventory::InventoryManager& wallet)
         wallet.AddResource(resource->RewardType, resource->Amount, SingleWorkshopRewardUI::SOURCE);
         SpawnParticles(resource->RewardType, resource->Amount);
     } else if (const auto* creature = dynamic_cast<const Inventory::CreatureReward*>(&reward)) {
-        if (auto species = creature->Species()) Creatures::CreatureFactory::CreateAddAndNotify(species, nullptr, nullptr);
+        if (auto species = creature->Species())
+            Creatures::CreatureFactory::CreateAddAndNotify(species, nullptr, nullptr);
     } else if (const auto* equipment = dynamic_cast<const Inventory::EquipmentReward*>(&reward)) {
         if (auto cosmetic = equipment->Equipment()) {
             wallet.AddEquipment(cosmetic);

@@ -14,10 +14,10 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/progress/challenge_popup_ui.h"
+#include "game/screens/progress/shop_view.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/ui/reward_popup_ui_data.h"
 #include "game/ui/reward_ui_popup.h"
-#include "game/screens/progress/shop_view.h"
 #include "game/world/workshop.h"
 
 namespace UI {
@@ -51,14 +51,16 @@ void TreasureChestUI::Open(const ScreenManager::ViewData& data) {
     if (!workshop) return;
     workshop->HandleTreasureChestRefresh();
     const auto& settings = Settings();
-    if (auto* label = AdItemAmountLabel.Get()) label->SetText(fmt::format("x{0}", settings.ItemsPerAdTreasureChestUnlock));
+    if (auto* label = AdItemAmountLabel.Get())
+        label->SetText(fmt::format("x{0}", settings.ItemsPerAdTreasureChestUnlock));
     if (auto* label = AdRemainingCountLabel.Get())
         label->SetText(fmt::format("{0}/{1}", workshop->AdTreasureChestsRemaining, settings.MaxAmountOfAdChestsPerDay));
     if (auto* label = PremiumItemAmountLabel.Get())
         label->SetText(fmt::format("x{0}", settings.ItemsPerPremiumTreasureChestUnlock));
     if (auto* label = PremiumCostLabel.Get())
         label->SetText(fmt::format("<sprite index=[2]> {0}", settings.PremiumTreasureChestUnlockCost));
-    if (auto* button = AdWatchButton.Get()) button->SetInteractable(workshop->AdTreasureChestsRemaining > 0 && !_adRunning);
+    if (auto* button = AdWatchButton.Get())
+        button->SetInteractable(workshop->AdTreasureChestsRemaining > 0 && !_adRunning);
 }
 
 void TreasureChestUI::Close() {
@@ -85,12 +87,14 @@ void TreasureChestUI::RequestWatchAd() {
 void TreasureChestUI::RequestPremiumOpen() {
     const auto& settings = Settings();
     auto* wallet = Inventory();
-    if (!wallet || !wallet->CanAfford(Inventory::ResourceType::PremiumCurrency, settings.PremiumTreasureChestUnlockCost)) {
+    if (!wallet ||
+        !wallet->CanAfford(Inventory::ResourceType::PremiumCurrency, settings.PremiumTreasureChestUnlockCost)) {
         ScreenManager::ViewManager::OpenView<ShopView>();
         return;
     }
     _requestType = RequestType::Premium;
-    Ask(fmt::format(PREMIUM_MESSAGE, settings.PremiumTreasureChestUnlockCost, settings.ItemsPerPremiumTreasureChestUnlock),
+    Ask(fmt::format(PREMIUM_MESSAGE, settings.PremiumTreasureChestUnlockCost,
+                    settings.ItemsPerPremiumTreasureChestUnlock),
         this);
 }
 
@@ -139,7 +143,8 @@ void TreasureChestUI::RollItems(int count) {
         RewardPopupUIData entry;
         if (pool.empty()) {
             wallet->AddResource(Inventory::ResourceType::PremiumCurrency, EMPTY_POOL_GEMS, REWARD_SOURCE);
-            entry.RewardAmounts = RewardPopupUIData::Amounts{{Inventory::ResourceType::PremiumCurrency, EMPTY_POOL_GEMS}};
+            entry.RewardAmounts =
+                RewardPopupUIData::Amounts{{Inventory::ResourceType::PremiumCurrency, EMPTY_POOL_GEMS}};
         } else {
             auto cosmetic = Architecture::Extensions::CollectionExtension::RandomItemRemove(pool);
             wallet->AddEquipment(cosmetic);

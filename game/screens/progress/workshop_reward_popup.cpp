@@ -6,14 +6,14 @@
 #include "game/architecture/remote_config/remote_config.h"
 #include "game/architecture/signals/hud_signals.h"
 #include "game/architecture/signals/signal_registry.h"
-#include "game/vocabulary/game_constants.h"
 #include "game/inventory/inventory_manager.h"
-#include "platform/persistence/player_prefs.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/progress/single_workshop_reward_ui.h"
 #include "game/screens/progress/workshop_level_reward_ui.h"
 #include "game/ui/confirmation_popup.h"
+#include "game/vocabulary/game_constants.h"
 #include "game/world/workshop.h"
+#include "platform/persistence/player_prefs.h"
 
 namespace UI {
 
@@ -129,8 +129,8 @@ void WorkshopRewardPopup::RefreshRewards() {
     if (!CanRefresh()) return;
     auto* wallet = Engine()->GetSystem<Inventory::InventoryManager>();
     if (wallet && wallet->CanAfford(Inventory::ResourceType::PremiumCurrency, RefreshCost())) {
-        ScreenManager::ViewManager::OpenPopup<ConfirmationPopup>(ScreenManager::ViewData(ConfirmationWindowData{
-            "", fmt::format(REFRESH_MESSAGE, RefreshCost()), nullptr, "Yes", "No", this}));
+        ScreenManager::ViewManager::OpenPopup<ConfirmationPopup>(ScreenManager::ViewData(
+            ConfirmationWindowData{"", fmt::format(REFRESH_MESSAGE, RefreshCost()), nullptr, "Yes", "No", this}));
         return;
     }
     ScreenManager::ViewManager::OpenPopup<ConfirmationPopup>(
@@ -149,7 +149,8 @@ void WorkshopRewardPopup::OnConfirmation() {
             ScreenManager::ViewData(ConfirmationWindowData{"Warning", "Cannot Afford!", nullptr, "Ok", "", nullptr}));
         return;
     }
-    wallet->DeductResource({{Inventory::ResourceType::PremiumCurrency, cost}}, Inventory::SpendLocation::REFRESH_WORKSHOP);
+    wallet->DeductResource({{Inventory::ResourceType::PremiumCurrency, cost}},
+                           Inventory::SpendLocation::REFRESH_WORKSHOP);
     track->RefreshWorkshopRewards(workshop->CurrentLevel());
     Open(ScreenManager::ViewData());
 }

@@ -10,9 +10,9 @@
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/label.h"
 #include "platform/ui/object_pool.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/label.h"
 #include "platform/ui/scroll_rect.h"
 
 namespace UI {

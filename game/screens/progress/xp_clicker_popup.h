@@ -11,7 +11,7 @@
 namespace Platform {
 class Camera;
 class RectTransform;
-}
+}  // namespace Platform
 
 namespace UI {
 

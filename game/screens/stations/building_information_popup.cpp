@@ -12,11 +12,11 @@
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/screen_text/screen_text.h"
 #include "game/ui/confirmation_popup.h"
+#include "game/ui/screen_opener.h"
+#include "game/vocabulary/screen_names.h"
 #include "game/world/station.h"
 #include "game/world/world_manager.h"
 #include "game/world/world_station.h"
-#include "game/ui/screen_opener.h"
-#include "game/vocabulary/screen_names.h"
 
 namespace UI {
 
@@ -28,7 +28,9 @@ std::string RateText(float perMinute) {
 
 }  // namespace
 
-Architecture::IArchitecture* BuildingInformationPopup::GetArchitecture() const { return Architecture::Engine::Interface(); }
+Architecture::IArchitecture* BuildingInformationPopup::GetArchitecture() const {
+    return Architecture::Engine::Interface();
+}
 
 Inventory::InventoryManager* BuildingInformationPopup::Inventory() {
     if (!_inventory) _inventory = GetArchitecture()->GetSystem<Inventory::InventoryManager>();
@@ -63,8 +65,10 @@ void BuildingInformationPopup::SetUI(const std::shared_ptr<World::Station>& stat
     if (auto* label = CurrentProductionRate.Get()) label->SetText(rate);
     if (auto* label = UpgradeCostLabel.Get()) label->Set(station->GetAdjustedUpgradeCosts(), true);
     if (auto* label = CurrentLevelLabel.Get()) label->SetText(fmt::format(CURRENT_LEVEL_TEXT, level));
-    if (auto* label = CurrentSellPriceLabel.Get()) label->Set(Inventory::ResourceType::Currency, station->CurrentSellPrice());
-    if (auto* label = NextSellPriceLabel.Get()) label->Set(Inventory::ResourceType::Currency, station->NextLevelSellPrice());
+    if (auto* label = CurrentSellPriceLabel.Get())
+        label->Set(Inventory::ResourceType::Currency, station->CurrentSellPrice());
+    if (auto* label = NextSellPriceLabel.Get())
+        label->Set(Inventory::ResourceType::Currency, station->NextLevelSellPrice());
     if (auto* label = NextLevelLabel.Get()) label->SetText(fmt::format(NEXT_LEVEL_TEXT, level + 1));
     if (auto* label = NextLevelProductionRate.Get()) label->SetText(RateText(station->ProductionPerMinute(level + 1)));
     if (auto* button = UpgradeButton.Get()) button->SetInteractable(CanUpgradeNow());
@@ -113,7 +117,8 @@ void BuildingInformationPopup::RequestRemoveCreature() {
 
 std::shared_ptr<World::Station> BuildingInformationPopup::FindOwnedStation() {
     std::shared_ptr<World::Station> found;
-    if (_currentStation && Worlds()) found = Worlds()->GetStructureWithDefinition(_currentStation->TargetDefinition.get());
+    if (_currentStation && Worlds())
+        found = Worlds()->GetStructureWithDefinition(_currentStation->TargetDefinition.get());
     if (!found) Architecture::Extensions::DebugLog::LogError<World::WorldManager>(NOT_FOUND_ERROR);
     return found;
 }
@@ -129,7 +134,8 @@ void BuildingInformationPopup::OnConfirmation() {
     station->RemoveCreature();
     SetCreatureUI(station->GetCreature());
     if (cancelsRecipe)
-        GetArchitecture()->GetSystem<Inventory::RecipeManager>()->CancelRecipe(station->TargetDefinition->StationCategory);
+        GetArchitecture()->GetSystem<Inventory::RecipeManager>()->CancelRecipe(
+            station->TargetDefinition->StationCategory);
 }
 
 bool BuildingInformationPopup::CanUpgradeNow() {
@@ -142,7 +148,8 @@ bool BuildingInformationPopup::CanUpgradeNow() {
 void BuildingInformationPopup::Upgrade() {
     if (!_currentStation) return;
     // Everything is checked again at the press: the wallet may have changed since the popup drew.
-    if (!CanUpgradeNow() || Worlds()->GetStructureWithDefinition(_currentStation->TargetDefinition.get()) != _currentStation) {
+    if (!CanUpgradeNow() ||
+        Worlds()->GetStructureWithDefinition(_currentStation->TargetDefinition.get()) != _currentStation) {
         SetUI(_currentStation);
         return;
     }

@@ -4,14 +4,14 @@
 #include "game/creatures/creature.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/crafting/recipe_view.h"
-#include "game/screens/stations/building_information_popup.h"
 #include "game/screens/creatures/creature_management_views.h"
 #include "game/screens/creatures/grow_station_popup.h"
 #include "game/screens/creatures/trait_reroll_view.h"
 #include "game/screens/progress/treasure_chest_ui.h"
+#include "game/screens/stations/building_information_popup.h"
+#include "game/world/cam_helper.h"
 #include "game/world/station.h"
 #include "game/world/world_station.h"
-#include "game/world/cam_helper.h"
 
 namespace UI {
 

@@ -9,7 +9,6 @@
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/rect_transform.h"
-#include "game/world/station_menu.h"
 
 namespace World {
 class WorldStation;

@@ -14,7 +14,9 @@ namespace UI {
 
 namespace {
 
-const Platform::IScreenCamera* CameraOf(const Platform::Canvas* canvas) { return canvas ? canvas->WorldCamera : nullptr; }
+const Platform::IScreenCamera* CameraOf(const Platform::Canvas* canvas) {
+    return canvas ? canvas->WorldCamera : nullptr;
+}
 
 }  // namespace
 
@@ -71,7 +73,8 @@ Platform::Routine TutorialArrow::Place(Platform::Ref<Platform::RectTransform> ta
     // Positions are in the arrow's parent space, which is where its local position lives.
     auto* space = own->ParentRectTransform();
     Platform::Vector2 p{};
-    if (!space || !Platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(space, screen, CameraOf(_canvas.Get()), p))
+    if (!space ||
+        !Platform::RectTransformUtility::ScreenPointToLocalPointInRectangle(space, screen, CameraOf(_canvas.Get()), p))
         co_return;
     _maxPosition = {p.x, p.y, 0};
     _minPosition = {p.x + offset.x, p.y + offset.y, 0};

@@ -15,10 +15,10 @@
 #include "game/definitions/item_definition.h"
 #include "game/definitions/station_definition.h"
 #include "game/inventory/inventory_manager.h"
-#include "game/vocabulary/view_data.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/vocabulary/confirmation_window_data.h"
+#include "game/vocabulary/view_data.h"
 #include "game/world/build_controller.h"
 #include "game/world/workshop.h"
 #include "platform/runtime/runtime.h"
@@ -150,7 +150,8 @@ void TutorialManager::FinishTutorial() {
 }
 
 void TutorialManager::AddItemToTray() {
-    auto item = Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::ItemDefinition>(TRAY_ITEM);
+    auto item =
+        Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::ItemDefinition>(TRAY_ITEM);
     if (!item) throw std::runtime_error(std::string("The tutorial item is missing: ") + TRAY_ITEM);
     Architecture::Signals::SignalRegistry::Get<Architecture::Signals::AddItemToTray>().Dispatch(item, TRAY_ITEM_PRICE);
 }
@@ -163,7 +164,8 @@ void TutorialManager::EnterCauldronBuildMode() {
     auto* build = Platform::Runtime::Current().Scenes().FindObjectOfType<World::BuildController>();
     if (!build) throw std::runtime_error("The tutorial needs the build controller");
     auto station =
-        Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(CAULDRON_STATION);
+        Architecture::Core::DefinitionLibrary::instance()->GetDefinitionByName<Definitions::StationDefinition>(
+            CAULDRON_STATION);
     if (!station) throw std::runtime_error(std::string("The tutorial station is missing: ") + CAULDRON_STATION);
     build->EnterBuildMode(station, World::GridCell{0, -2, 0});
 }

@@ -19,7 +19,8 @@ void TutorialStructureSlotButton::QueueSourceRefresh(Platform::RectTransform*) {
 
 Platform::Routine TutorialStructureSlotButton::ShowSlot(Platform::Ref<Platform::RectTransform> slot) {
     // The menu's row is laid out a few frames after it opens: until then there is nothing to scroll.
-    for (int frame = 0; frame < LAYOUT_FRAMES && slot && !ScrollIntoView(*slot); ++frame) co_await Platform::NextFrame();
+    for (int frame = 0; frame < LAYOUT_FRAMES && slot && !ScrollIntoView(*slot); ++frame)
+        co_await Platform::NextFrame();
     if (!slot) {
         ReportTargetLost("The build menu's slot is gone");
         co_return;
@@ -30,7 +31,8 @@ Platform::Routine TutorialStructureSlotButton::ShowSlot(Platform::Ref<Platform::
 bool TutorialStructureSlotButton::ScrollIntoView(Platform::RectTransform& slot) {
     auto* scroll = slot.GetGameObject()->GetComponentInParent<Platform::ScrollRect>();
     if (!scroll || !scroll->Content || !scroll->Horizontal) return true;
-    auto* viewport = scroll->Viewport ? scroll->Viewport : scroll->GetGameObject()->GetComponent<Platform::RectTransform>();
+    auto* viewport =
+        scroll->Viewport ? scroll->Viewport : scroll->GetGameObject()->GetComponent<Platform::RectTransform>();
     if (!viewport) return true;
     const Platform::Rect content = scroll->Content->WorldRect();
     const Platform::Rect view = viewport->WorldRect();

@@ -36,7 +36,8 @@ std::vector<std::shared_ptr<World::Station>> AutoUpgradeButtonController::Candid
     for (const auto& station : owned) {
         if (!station || !station->TargetDefinition) continue;
         const auto& definition = *station->TargetDefinition;
-        if (!definition.ItemProduct || !definition.CanBeUpgraded || station->CurrentLevel >= definition.MaxLevel) continue;
+        if (!definition.ItemProduct || !definition.CanBeUpgraded || station->CurrentLevel >= definition.MaxLevel)
+            continue;
         if (!wallet.CanAfford(station->GetAdjustedUpgradeCosts())) continue;
         candidates.push_back(station);
     }

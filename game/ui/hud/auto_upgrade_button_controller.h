@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/vocabulary/resource_type.h"
 #include "game/ui/engine_system_user.h"
 #include "game/ui/resource_cost_display_label.h"
+#include "game/vocabulary/resource_type.h"
 #include "game/world/station.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
@@ -38,8 +38,8 @@ public:
     void Upgrade();
 
     // The upgradeable production stations the wallet covers, the offer first.
-    static std::vector<std::shared_ptr<World::Station>> Candidates(const std::vector<std::shared_ptr<World::Station>>& owned,
-                                                                   const Inventory::InventoryManager& wallet);
+    static std::vector<std::shared_ptr<World::Station>> Candidates(
+        const std::vector<std::shared_ptr<World::Station>>& owned, const Inventory::InventoryManager& wallet);
     std::shared_ptr<World::Station> TargetStation() const { return _targetStation.lock(); }
 
     std::string TypeName() const override { return "UI.AutoUpgradeButtonController"; }

@@ -30,7 +30,8 @@ void BestiaryCountButton::OnEnable() {
 }
 
 void BestiaryCountButton::OnDisable() {
-    Signals::SignalRegistry::Get<Signals::OnCreatureCountChanged>().RemoveListener(this, &BestiaryCountButton::OnChanged);
+    Signals::SignalRegistry::Get<Signals::OnCreatureCountChanged>().RemoveListener(this,
+                                                                                   &BestiaryCountButton::OnChanged);
 }
 
 void BestiaryCountButton::ShowCount(int count) {

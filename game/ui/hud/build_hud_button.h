@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/definitions/station_definition.h"
-#include "game/vocabulary/resource_type.h"
 #include "game/ui/engine_system_user.h"
+#include "game/vocabulary/resource_type.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/object.h"
@@ -18,7 +18,7 @@ class InventoryManager;
 namespace World {
 class Workshop;
 class WorldManager;
-}
+}  // namespace World
 
 namespace UI {
 

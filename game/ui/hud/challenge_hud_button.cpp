@@ -9,12 +9,13 @@ namespace UI {
 namespace Signals = Architecture::Signals;
 
 void ChallengeHUDButton::OnEnable() {
-    Signals::SignalRegistry::Get<Signals::OnChallengesChanged>().AddListener(this, &ChallengeHUDButton::OnChallengesChanged);
+    Signals::SignalRegistry::Get<Signals::OnChallengesChanged>().AddListener(this,
+                                                                             &ChallengeHUDButton::OnChallengesChanged);
 }
 
 void ChallengeHUDButton::OnDisable() {
-    Signals::SignalRegistry::Get<Signals::OnChallengesChanged>().RemoveListener(this,
-                                                                                &ChallengeHUDButton::OnChallengesChanged);
+    Signals::SignalRegistry::Get<Signals::OnChallengesChanged>().RemoveListener(
+        this, &ChallengeHUDButton::OnChallengesChanged);
 }
 
 void ChallengeHUDButton::OnChallengesChanged() {

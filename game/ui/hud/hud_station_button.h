@@ -13,7 +13,7 @@
 namespace World {
 class Station;
 class WorldManager;
-}
+}  // namespace World
 
 namespace UI {
 

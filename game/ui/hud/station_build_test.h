@@ -8,7 +8,7 @@ class InventoryManager;
 namespace World {
 class Workshop;
 class WorldManager;
-}
+}  // namespace World
 
 namespace UI {
 

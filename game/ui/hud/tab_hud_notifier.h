@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/vocabulary/definition_enums.h"
 #include "game/definitions/station_definition.h"
 #include "game/ui/engine_system_user.h"
+#include "game/vocabulary/definition_enums.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/game_object.h"
 #include "platform/runtime/object.h"
@@ -17,7 +17,7 @@ class InventoryManager;
 namespace World {
 class Workshop;
 class WorldManager;
-}
+}  // namespace World
 
 namespace UI {
 

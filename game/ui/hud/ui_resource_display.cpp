@@ -28,7 +28,8 @@ void UIResourceDisplay::Set(Inventory::ResourceType type, std::int32_t amount) {
     if (_shownType == type && amount >= _shownSpan.first && amount <= _shownSpan.second && label->Text() == _shownText)
         return;
     using Architecture::Extensions::StringExtensions;
-    _shownText = fmt::format(fmt::runtime(FORMAT), static_cast<int>(type) - 1, StringExtensions::ToKiloFormatString(amount));
+    _shownText =
+        fmt::format(fmt::runtime(FORMAT), static_cast<int>(type) - 1, StringExtensions::ToKiloFormatString(amount));
     _shownSpan = StringExtensions::KiloFormatSpan(amount);
     _shownType = type;
     label->SetText(_shownText);

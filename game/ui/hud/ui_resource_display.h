@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "game/vocabulary/resource_type.h"
 #include "game/ui/engine_system_user.h"
+#include "game/vocabulary/resource_type.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/label.h"

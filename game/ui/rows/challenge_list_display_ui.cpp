@@ -67,7 +67,8 @@ void ChallengeListDisplayUI::Refresh() {
         slider->SetMaxValue(static_cast<float>(_linked->Target()));
         slider->SetValueWithoutNotify(static_cast<float>(_linked->Progress));
     }
-    if (auto* label = ProgressLabel.Get()) label->SetText(fmt::format("{0} / {1}", _linked->Progress, _linked->Target()));
+    if (auto* label = ProgressLabel.Get())
+        label->SetText(fmt::format("{0} / {1}", _linked->Progress, _linked->Target()));
     if (auto* done = CompletedParent.Get()) done->SetActive(_linked->Collected);
     if (auto* button = CollectButton.Get()) button->SetInteractable(!_linked->Collected && _linked->IsFinished());
 }
@@ -92,7 +93,8 @@ void ChallengeListDisplayUI::PayReward(const Inventory::Reward& reward) {
         return;
     }
     if (const auto* creature = dynamic_cast<const Inventory::CreatureReward*>(&reward)) {
-        if (auto species = creature->Species()) Creatures::CreatureFactory::CreateAddAndNotify(species, nullptr, nullptr);
+        if (auto species = creature->Species())
+            Creatures::CreatureFactory::CreateAddAndNotify(species, nullptr, nullptr);
         return;
     }
     if (const auto* definition = dynamic_cast<const Inventory::DefinitionReward*>(&reward)) {
@@ -113,10 +115,10 @@ void ChallengeListDisplayUI::PayReward(const Inventory::Reward& reward) {
         else if (resource->RewardType == Inventory::ResourceType::Currency) Helper::SpawnGold(resource->Amount);
         return;
     }
-    if (dynamic_cast<const Inventory::SmallScaledGoldReward*>(&reward) || dynamic_cast<const Inventory::LargeScaledGoldReward*>(&reward))
+    if (dynamic_cast<const Inventory::SmallScaledGoldReward*>(&reward) ||
+        dynamic_cast<const Inventory::LargeScaledGoldReward*>(&reward))
         gold = ShownAmount(reward);
-    else
-        return;
+    else return;
     wallet->AddResource(Inventory::ResourceType::Currency, gold, REWARD_SOURCE);
     Helper::SpawnGold(gold);
 }

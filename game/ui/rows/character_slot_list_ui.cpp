@@ -13,7 +13,8 @@ void CharacterSlotListUI::SetUI(const std::shared_ptr<ICanDisplayInList>& target
     if (auto* image = DisplayImage.Get()) image->SetSprite(creature->GetPortraitSprite());
     _creature = creature;
     if (auto* race = RaceLabel.Get(); race && creature->Definition)
-        race->SetText(std::string(Definitions::CreatureRaceNames().NameOf(static_cast<int>(creature->Definition->Race))));
+        race->SetText(
+            std::string(Definitions::CreatureRaceNames().NameOf(static_cast<int>(creature->Definition->Race))));
 }
 
 }  // namespace UI

@@ -8,7 +8,8 @@
 
 namespace UI {
 
-bool DefinitionGrant::Grant(const std::shared_ptr<Definitions::CoreDefinition>& target, Inventory::InventoryManager& wallet) {
+bool DefinitionGrant::Grant(const std::shared_ptr<Definitions::CoreDefinition>& target,
+                            Inventory::InventoryManager& wallet) {
     if (auto decoration = std::dynamic_pointer_cast<Definitions::DecorationDefinition>(target)) {
         wallet.AddDecoration(decoration);
         return true;

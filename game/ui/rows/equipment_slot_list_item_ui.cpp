@@ -14,7 +14,9 @@ void SetActive(const Platform::Ref<Platform::GameObject>& object, bool active) {
 }
 }  // namespace
 
-Inventory::InventoryManager* EquipmentSlotListItemUI::InventoryManager() const { return CachedSystem(_inventoryManager); }
+Inventory::InventoryManager* EquipmentSlotListItemUI::InventoryManager() const {
+    return CachedSystem(_inventoryManager);
+}
 
 void EquipmentSlotListItemUI::SetUI(const std::shared_ptr<ICanDisplayInList>& target) {
     GenericListItemUI::SetUI(target);
@@ -45,7 +47,8 @@ void EquipmentSlotListItemUI::SetUI(const std::shared_ptr<ICanDisplayInList>& ta
     if (auto* amount = AmountLabel.Get()) amount->SetText(fmt::format("{0}/{1}", copies, requirement));
 }
 
-void EquipmentSlotListItemUI::Set(const std::shared_ptr<Definitions::EquipmentDefinition>& definition, bool isEquipped) {
+void EquipmentSlotListItemUI::Set(const std::shared_ptr<Definitions::EquipmentDefinition>& definition,
+                                  bool isEquipped) {
     SetUI(definition);
     SetEquipped(isEquipped);
 }
@@ -64,7 +67,8 @@ bool EquipmentSlotListItemUI::HasUnlocked() {
 void EquipmentSlotListItemUI::Preview() {
     auto* wallet = InventoryManager();
     if (!wallet || !_definition) return;
-    ScreenOpener::Open(ScreenManager::ScreenNames::EQUIPMENT_INFO, ScreenManager::ViewData(wallet->GetEquipment(_definition.get()), this));
+    ScreenOpener::Open(ScreenManager::ScreenNames::EQUIPMENT_INFO,
+                       ScreenManager::ViewData(wallet->GetEquipment(_definition.get()), this));
 }
 
 }  // namespace UI

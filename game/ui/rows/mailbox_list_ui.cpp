@@ -34,7 +34,8 @@ void MailboxListUI::SetUI(const std::shared_ptr<ICanDisplayInList>& target) {
     if (auto* description = DescriptionLabel.Get()) description->SetText(mail ? mail->Message : std::string());
     // A reused row shows no reward of the mail it showed before.
     if (auto* amount = AmountLabel.Get())
-        amount->SetText(reward ? Architecture::Extensions::StringExtensions::ToKiloFormatString(reward->Amount) : std::string());
+        amount->SetText(reward ? Architecture::Extensions::StringExtensions::ToKiloFormatString(reward->Amount)
+                               : std::string());
     if (auto* image = DisplayImage.Get()) {
         if (reward && reward->GetRewardSprite()) image->SetSprite(reward->GetRewardSprite());
         else image->ClearSprite();

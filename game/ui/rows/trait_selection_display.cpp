@@ -11,7 +11,8 @@ void TraitSelectionDisplay::SetUI(const std::shared_ptr<ICanDisplayInList>& targ
         if (auto* label = DisplayNameLabel.Get()) label->SetText(trait->GetDisplayString(1));
 }
 
-void TraitSelectionDisplay::SetUI(const std::shared_ptr<ICanDisplayInList>& target, const ScreenManager::ViewData& obj) {
+void TraitSelectionDisplay::SetUI(const std::shared_ptr<ICanDisplayInList>& target,
+                                  const ScreenManager::ViewData& obj) {
     GenericListItemUI::SetUI(target);
     auto* label = DisplayNameLabel.Get();
     if (!label) return;

@@ -11,13 +11,9 @@ namespace UI {
 
 using Architecture::Core::Helper;
 
-Inventory::InventoryManager* ItemSellUI::InventoryManager() {
-    return CachedSystem(_inventoryManager);
-}
+Inventory::InventoryManager* ItemSellUI::InventoryManager() { return CachedSystem(_inventoryManager); }
 
-World::Workshop* ItemSellUI::Workshop() {
-    return CachedSystem(_workshop);
-}
+World::Workshop* ItemSellUI::Workshop() { return CachedSystem(_workshop); }
 
 Platform::RectTransform* ItemSellUI::SlidingPart() {
     if (!_transform) {
@@ -42,13 +38,11 @@ void ItemSellUI::SetFromItem(const std::shared_ptr<Definitions::ItemDefinition>&
     }
     slide->SetAnchoredPosition({0, SLIDE_START_Y});
     Platform::Ref<ItemSellUI> self(this);
-    Platform::Tweens::AnchorPos(slide, {0, 0}, SLIDE_SECONDS)
-        ->SetEase(Platform::Ease::OutBounce)
-        .OnComplete([self] {
-            auto* widget = self.Get();
-            if (!widget) return;
-            if (auto* label = widget->SellLabel.Get()) label->Set(Inventory::ResourceType::Currency, widget->_sellCost);
-        });
+    Platform::Tweens::AnchorPos(slide, {0, 0}, SLIDE_SECONDS)->SetEase(Platform::Ease::OutBounce).OnComplete([self] {
+        auto* widget = self.Get();
+        if (!widget) return;
+        if (auto* label = widget->SellLabel.Get()) label->Set(Inventory::ResourceType::Currency, widget->_sellCost);
+    });
 }
 
 bool ItemSellUI::TakeSale() {

@@ -56,9 +56,7 @@ void SellTrackManager::UpdateCapacity() {
     _maxTrayItems = CapacityForWidth(rect->Size().x, Architecture::Core::RemoteConfig::Globals.MaxTrayItems);
 }
 
-Inventory::InventoryManager* SellTrackManager::InventoryManager() {
-    return CachedSystem(_inventoryManager);
-}
+Inventory::InventoryManager* SellTrackManager::InventoryManager() { return CachedSystem(_inventoryManager); }
 
 void SellTrackManager::AddItemToTray(const std::shared_ptr<Definitions::ItemDefinition>& item, int sellCost) {
     if (static_cast<int>(_itemsellQueue.size()) < _maxTrayItems) {
@@ -87,7 +85,8 @@ void SellTrackManager::CollectFirstItem() {
 }
 
 void SellTrackManager::OnItemCollected(ItemSellUI* widget) {
-    std::erase_if(_sellItemUIs, [widget](const Platform::Ref<ItemSellUI>& ref) { return !ref.Get() || ref.Get() == widget; });
+    std::erase_if(_sellItemUIs,
+                  [widget](const Platform::Ref<ItemSellUI>& ref) { return !ref.Get() || ref.Get() == widget; });
     if (widget) Platform::Destroy(widget->GetGameObject());
 }
 

@@ -64,7 +64,8 @@ public:
                 break;
             case InitializeReply::Fails:
                 MainThreadQueue::Post([listener] {
-                    if (listener) listener->OnInitializationFailed(AdsInitializationError::InternalError, "scripted failure");
+                    if (listener)
+                        listener->OnInitializationFailed(AdsInitializationError::InternalError, "scripted failure");
                 });
                 break;
             case InitializeReply::Never: PendingInitialization = listener; break;
@@ -119,7 +120,8 @@ public:
 
     // Answers the shows that were never answered.
     void CompletePendingShows(AdsShowCompletionState state) {
-        for (auto& pending : std::exchange(PendingShows, {})) pending.Listener->OnShowComplete(pending.Placement, state);
+        for (auto& pending : std::exchange(PendingShows, {}))
+            pending.Listener->OnShowComplete(pending.Placement, state);
     }
 
 private:

@@ -17,10 +17,8 @@ public:
     void StopDataCollection() override { _collecting = false; }
     bool IsCollecting() const override { return _collecting; }
     void RecordEvent(const CustomEvent& event) override {
-        if (_collecting)
-            Events.push_back(event);
-        else
-            Dropped.push_back(event);
+        if (_collecting) Events.push_back(event);
+        else Dropped.push_back(event);
     }
     std::string PrivacyUrl() const override { return PrivacyPage; }
 

@@ -21,8 +21,8 @@ public:
         if (it == Replies.end() || !it->second.HasScript()) {
             TaskCompletionSource<std::optional<std::string>> source;
             MainThreadQueue::Post([source]() mutable {
-                source.SetException(std::make_exception_ptr(
-                    ServiceError(ServiceErrorKind::NotFound, 404, "unknown cloud function")));
+                source.SetException(
+                    std::make_exception_ptr(ServiceError(ServiceErrorKind::NotFound, 404, "unknown cloud function")));
             });
             return source.GetTask();
         }

@@ -34,13 +34,11 @@ public:
 
     // One reply, used by the next call.
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    void Answer(U value, int delayFrames = 0) {
+    requires(!std::is_void_v<U>) void Answer(U value, int delayFrames = 0) {
         _queue.push_back(Reply{std::make_shared<const Stored>(std::move(value)), nullptr, delayFrames, false});
     }
     template <class U = T>
-        requires(std::is_void_v<U>)
-    void Answer(int delayFrames = 0) {
+    requires(std::is_void_v<U>) void Answer(int delayFrames = 0) {
         _queue.push_back(Reply{std::make_shared<const Stored>(), nullptr, delayFrames, false});
     }
     void Fail(const ServiceError& error, int delayFrames = 0) {
@@ -50,13 +48,11 @@ public:
 
     // The reply of every call once the queue is empty.
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    void AnswerAlways(U value) {
+    requires(!std::is_void_v<U>) void AnswerAlways(U value) {
         _standing = Reply{std::make_shared<const Stored>(std::move(value)), nullptr, 0, false};
     }
     template <class U = T>
-        requires(std::is_void_v<U>)
-    void AnswerAlways() {
+    requires(std::is_void_v<U>) void AnswerAlways() {
         _standing = Reply{std::make_shared<const Stored>(), nullptr, 0, false};
     }
     void FailAlways(const ServiceError& error) { _standing = Reply{nullptr, std::make_exception_ptr(error), 0, false}; }
@@ -97,13 +93,11 @@ public:
 
     // Settles the calls that were never answered.
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    void AnswerPending(U value) {
+    requires(!std::is_void_v<U>) void AnswerPending(U value) {
         for (auto& source : std::exchange(_pending, {})) source.SetResult(value);
     }
     template <class U = T>
-        requires(std::is_void_v<U>)
-    void AnswerPending() {
+    requires(std::is_void_v<U>) void AnswerPending() {
         for (auto& source : std::exchange(_pending, {})) source.SetResult();
     }
     void FailPending(const ServiceError& error) {

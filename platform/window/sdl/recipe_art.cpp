@@ -159,7 +159,8 @@ extern "C" __attribute__((visibility("default"))) bool IdlePaintRecipe(const Pla
     if (!painted) return false;
     SDL_LockSurface(painted);
     for (int y = 0; y < height; ++y)
-        std::memcpy(rgba + static_cast<std::size_t>(y) * width * 4, static_cast<const unsigned char*>(painted->pixels) + y * painted->pitch,
+        std::memcpy(rgba + static_cast<std::size_t>(y) * width * 4,
+                    static_cast<const unsigned char*>(painted->pixels) + y * painted->pitch,
                     static_cast<std::size_t>(width) * 4);
     SDL_UnlockSurface(painted);
     SDL_FreeSurface(painted);

@@ -81,7 +81,8 @@ bool SdlWindowDevice::Open(const WindowSettings& settings, std::string& error) {
         return false;
     }
     _emoji = TTF_OpenFont(settings.EmojiFontFile.c_str(), RecipeArt::EMOJI_STRIKE);
-    if (!_emoji) _notices.push_back("No emoji font at '" + settings.EmojiFontFile + "': sprites show their backdrops only");
+    if (!_emoji)
+        _notices.push_back("No emoji font at '" + settings.EmojiFontFile + "': sprites show their backdrops only");
     SDL_StartTextInput();
     OpenAudio();
     if (!EnsureFrameTarget()) {
@@ -185,7 +186,8 @@ void SdlWindowDevice::PollEvents(std::vector<WindowEvent>& out) {
                 break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_BACKSPACE) event.Type = Kind::Backspace;
-                else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) event.Type = Kind::Submit;
+                else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                    event.Type = Kind::Submit;
                 else if (e.key.keysym.sym == SDLK_F1) event.Type = Kind::ToggleConsole;
                 else continue;
                 break;
@@ -231,8 +233,9 @@ void SdlWindowDevice::SetClip(const Rect* clip) {
 SDL_Surface* SdlWindowDevice::SurfaceOf(const Sprite& sprite) {
     if (!sprite.Rgba.empty() && sprite.Width > 0 && sprite.Height > 0 &&
         sprite.Rgba.size() >= static_cast<std::size_t>(sprite.Width) * static_cast<std::size_t>(sprite.Height) * 4) {
-        SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(sprite.Rgba.data()), sprite.Width,
-                                                               sprite.Height, 32, sprite.Width * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* view =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(sprite.Rgba.data()), sprite.Width,
+                                               sprite.Height, 32, sprite.Width * 4, SDL_PIXELFORMAT_RGBA32);
         if (!view) return nullptr;
         SDL_Surface* copy = SDL_DuplicateSurface(view);
         SDL_FreeSurface(view);
@@ -266,7 +269,8 @@ TextureAtlas::Slot SdlWindowDevice::TextureOf(const std::shared_ptr<const Sprite
     return slot;
 }
 
-void SdlWindowDevice::DrawTriangles(const std::shared_ptr<const Sprite>& sprite, const std::vector<DeviceVertex>& vertices) {
+void SdlWindowDevice::DrawTriangles(const std::shared_ptr<const Sprite>& sprite,
+                                    const std::vector<DeviceVertex>& vertices) {
     const TextureAtlas::Slot slot = sprite ? TextureOf(sprite) : TextureAtlas::Slot{};
     const SDL_FRect& a = slot.Area;
     int width = 0, height = 0;
@@ -280,7 +284,8 @@ void SdlWindowDevice::DrawTriangles(const std::shared_ptr<const Sprite>& sprite,
     _vertices.resize(drawn->size());
     for (std::size_t i = 0; i < drawn->size(); ++i) {
         const DeviceVertex& v = (*drawn)[i];
-        _vertices[i] = SDL_Vertex{{v.Position.x, v.Position.y}, ToSdl(v.Tint), {a.x + v.Uv.x * a.w, a.y + v.Uv.y * a.h}};
+        _vertices[i] =
+            SDL_Vertex{{v.Position.x, v.Position.y}, ToSdl(v.Tint), {a.x + v.Uv.x * a.w, a.y + v.Uv.y * a.h}};
     }
     SDL_RenderGeometry(_renderer, slot.Texture, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
 }
@@ -328,7 +333,8 @@ void SdlWindowDevice::DrawText(const std::string& text, int pixelSize, bool bold
     const SDL_Color c = ToSdl(color);
     SDL_SetTextureColorMod(it->second.Texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(it->second.Texture, c.a);
-    const SDL_FRect to{topLeft.x, topLeft.y, static_cast<float>(it->second.Width), static_cast<float>(it->second.Height)};
+    const SDL_FRect to{topLeft.x, topLeft.y, static_cast<float>(it->second.Width),
+                       static_cast<float>(it->second.Height)};
     SDL_RenderCopyF(_renderer, it->second.Texture, nullptr, &to);
 }
 

@@ -73,8 +73,8 @@ TextureAtlas::Slot TextureAtlas::Add(SDL_Surface* picture) {
     SDL_UpdateTexture(page->Texture, &area, rgba->pixels, rgba->pitch);
     const float side = static_cast<float>(_side);
     slot.Texture = page->Texture;
-    slot.Area = {static_cast<float>(area.x) / side, static_cast<float>(area.y) / side, static_cast<float>(area.w) / side,
-                 static_cast<float>(area.h) / side};
+    slot.Area = {static_cast<float>(area.x) / side, static_cast<float>(area.y) / side,
+                 static_cast<float>(area.w) / side, static_cast<float>(area.h) / side};
     SDL_FreeSurface(rgba);
     return slot;
 }

@@ -53,7 +53,8 @@ TEST_F(AdRequesterTest, ShowsTheSpinnerWhileLoadingAndReportsByCompletionState) 
         ShowReply Reply;
         bool Expected;
     };
-    for (const Case c : {Case{ShowReply::Completed, true}, Case{ShowReply::Unknown, true}, Case{ShowReply::Skipped, false}}) {
+    for (const Case c :
+         {Case{ShowReply::Completed, true}, Case{ShowReply::Unknown, true}, Case{ShowReply::Skipped, false}}) {
         SCOPED_TRACE(static_cast<int>(c.Reply));
         Answers.clear();
         _ads->ShowReplies.push_back(c.Reply);

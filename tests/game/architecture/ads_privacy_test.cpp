@@ -98,9 +98,9 @@ TEST_F(AdsPrivacyTest, TheConsentScreensAdsChoiceReachesTheServiceAtTheNextStart
         base.insert(base.end(), more.begin(), more.end());
         return base;
     };
-    for (const auto& c : {Case{30, 1, with(OVER_AGE, {"gdpr consent=true"})},
-                          Case{30, 0, with(OVER_AGE, {"user nonbehavioral=true", "gdpr consent=false"})},
-                          Case{15, 1, UNDER_AGE}}) {
+    for (const auto& c :
+         {Case{30, 1, with(OVER_AGE, {"gdpr consent=true"})},
+          Case{30, 0, with(OVER_AGE, {"user nonbehavioral=true", "gdpr consent=false"})}, Case{15, 1, UNDER_AGE}}) {
         SCOPED_TRACE(std::to_string(c.Age) + " " + std::to_string(c.AllowsAds));
         PlayerPrefs::DeleteAll();
         AdsPrivacy::SetAdsAge(c.Age);

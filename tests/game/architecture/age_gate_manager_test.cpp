@@ -47,8 +47,8 @@ TEST_F(AgeGateTest, OnlyAnAgeAboveZeroEnablesContinue) {
         const char* Typed;
         bool Enabled;
     };
-    for (const auto c : {Case{"0", false}, Case{"-3", false}, Case{"abc", false}, Case{"", false},
-                         Case{" 12", true}, Case{"+40", true}}) {
+    for (const auto c : {Case{"0", false}, Case{"-3", false}, Case{"abc", false}, Case{"", false}, Case{" 12", true},
+                         Case{"+40", true}}) {
         SCOPED_TRACE(c.Typed);
         Gate->InputField->SetText(c.Typed);
         EXPECT_EQ(ContinueTakesTaps(), c.Enabled);

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "game/architecture/a_system.h"
-#include "game/vocabulary/i_persistent.h"
 #include "game/architecture/mono_system.h"
 #include "game/architecture/system_extensions.h"
 #include "game/architecture/unregister_on_destroy.h"
+#include "game/vocabulary/i_persistent.h"
 #include "platform/core/log.h"
 #include "platform/core/static_resets.h"
 #include "platform/runtime/runtime.h"
@@ -197,8 +197,7 @@ TEST_F(ArchitectureTest, ReRegisteringATypeReplacesTheEntryInPlaceAndKeepsBothSy
     };
     IArchitecture* arch = TestArch::Interface();
     EXPECT_EQ(arch->GetSystem<SysA>(), second);
-    EXPECT_EQ(Names(arch->GetSystemsOfType<ITypeNamed>()),
-              (std::vector<std::string>{"Tests.SysA", "Tests.SysB"}));
+    EXPECT_EQ(Names(arch->GetSystemsOfType<ITypeNamed>()), (std::vector<std::string>{"Tests.SysA", "Tests.SysB"}));
     EXPECT_EQ(arch->GetSystemsOfType<SysA>(), (std::vector<SysA*>{second}));
     EXPECT_EQ(Destructions::Count, 0);
     EXPECT_EQ(first->Initialised, 1);
@@ -299,7 +298,8 @@ TEST_F(ArchitectureTest, TheMissingTypeIsNamedForInterfacesAndBaseTypesToo) {
         }
         return std::string("no error");
     };
-    EXPECT_EQ(message([&] { system->GetSystem<IPersistent>(); }), "No system registered of type Architecture.IPersistent");
+    EXPECT_EQ(message([&] { system->GetSystem<IPersistent>(); }),
+              "No system registered of type Architecture.IPersistent");
     EXPECT_EQ(message([&] { system->GetSystem<ASystem>(); }), "No system registered of type Architecture.ASystem");
     EXPECT_EQ(message([&] { system->GetSystem<LateSys>(); }), "No system registered of type Tests.LateSys");
 }

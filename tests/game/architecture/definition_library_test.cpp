@@ -146,7 +146,8 @@ TEST(CoreDefinitionTest, DefaultsAndIdentityEquality) {
 
     auto shared = std::make_shared<ItemDefinition>();
     auto other = std::make_shared<ItemDefinition>();
-    std::unordered_set<std::shared_ptr<const CoreDefinition>, Definitions::CoreDefinitionHash, Definitions::CoreDefinitionEqual>
+    std::unordered_set<std::shared_ptr<const CoreDefinition>, Definitions::CoreDefinitionHash,
+                       Definitions::CoreDefinitionEqual>
         set{shared, other, shared};
     EXPECT_EQ(set.size(), 2u);
     EXPECT_EQ(shared->GetHashCode(), shared->GetHashCode());

@@ -32,9 +32,7 @@ protected:
         BuildCanvas([this](Platform::GameObject& canvas) { Manager = Scenes::BuildReviewPrompt(canvas); });
         Step(2);
     }
-    void Ask() {
-        Architecture::Signals::SignalRegistry::Get<Architecture::Signals::RequestInAppReview>().Dispatch();
-    }
+    void Ask() { Architecture::Signals::SignalRegistry::Get<Architecture::Signals::RequestInAppReview>().Dispatch(); }
     static std::string StorePage() {
         const auto& settings = Architecture::Core::ServiceSettings::Get();
         return settings.StoreAppPageUrl + settings.ApplicationId;

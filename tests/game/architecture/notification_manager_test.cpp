@@ -7,14 +7,14 @@
 #include <variant>
 
 #include "game/architecture/notification_refresh_notifier.h"
+#include "game/common/time_manager.h"
+#include "game/support/systems_fixture.h"
 #include "game/world/challenge_manager.h"
 #include "game/world/workshop.h"
-#include "game/common/time_manager.h"
 #include "platform/core/log.h"
 #include "platform/persistence/player_prefs.h"
 #include "platform/services/fakes/fake_notifications_service.h"
 #include "platform/services/services.h"
-#include "game/support/systems_fixture.h"
 
 using namespace std::chrono_literals;
 using Architecture::Core::NotificationID;
@@ -121,8 +121,7 @@ TEST_F(NotificationManagerTest, InitialiseSetsUpChannelsReportsTheOpeningOneClea
     EXPECT_EQ(_notifications->Fallback->Description, "Game Notifications");
 
     // The opening notification is read before anything is cleared.
-    const std::vector<std::string> order = {"LastResponded", "CancelAllScheduled", "RemoveAllDelivered",
-                                            "Send 100007"};
+    const std::vector<std::string> order = {"LastResponded", "CancelAllScheduled", "RemoveAllDelivered", "Send 100007"};
     std::vector<std::string> tail(_notifications->Calls.end() - 4, _notifications->Calls.end());
     EXPECT_EQ(tail, order);
     ASSERT_EQ(_analytics->Events.size(), 1u);

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "game/vocabulary/i_persistent.h"
 #include "game/creatures/creature_manager.h"
 #include "game/definitions/creature_definition.h"
 #include "game/definitions/equipment_definition.h"
 #include "game/definitions/station_definition.h"
 #include "game/definitions/trait_definition.h"
 #include "game/support/systems_fixture.h"
+#include "game/vocabulary/i_persistent.h"
 #include "game/world/world_manager.h"
 
 namespace {
@@ -39,12 +39,14 @@ protected:
         Start();
         Platform::SaveSerializer::SaveJson(
             CREATURES,
-            Json::parse(R"([{"CustomName":"Ada","Guid":"g1","Definition":11,"OwnedTraits":[61],"CurrentLevel":2,"Equipment":[{"Slot":0,"Item":21}]},
+            Json::parse(
+                R"([{"CustomName":"Ada","Guid":"g1","Definition":11,"OwnedTraits":[61],"CurrentLevel":2,"Equipment":[{"Slot":0,"Item":21}]},
                             {"CustomName":"Bo","Guid":"g2","Definition":11,"OwnedTraits":[],"CurrentLevel":1,"Equipment":[]}])"),
             Settings());
         Platform::SaveSerializer::SaveJson(
             STATIONS,
-            Json::parse(R"([{"Key":{"x":0,"y":0,"z":0},"Value":{"TargetDefinition":41,"CurrentCreatureGuid":"g1","CurrentLevel":3}},
+            Json::parse(
+                R"([{"Key":{"x":0,"y":0,"z":0},"Value":{"TargetDefinition":41,"CurrentCreatureGuid":"g1","CurrentLevel":3}},
                             {"Key":{"x":1,"y":0,"z":0},"Value":{"TargetDefinition":41,"CurrentCreatureGuid":"","CurrentLevel":1}}])"),
             Settings());
         // Read from the cache before any file exists, so the save system's first save is allowed.
@@ -59,7 +61,9 @@ protected:
     }
     Json File() const { return Json::parse(FileText()); }
 
-    Creatures::Creature& Creature(std::size_t index) { return *System<Creatures::CreatureManager>().AllCreatures().at(index); }
+    Creatures::Creature& Creature(std::size_t index) {
+        return *System<Creatures::CreatureManager>().AllCreatures().at(index);
+    }
     World::Station& Station(int x) { return *System<World::WorldManager>().GetStructureAtPosition({x, 0, 0}); }
 
     // The roster as written from nothing, record by record.
@@ -84,26 +88,32 @@ TEST_F(SaveChangesTest, EveryChangeOfAStationOrCreatureReachesTheFile) {
     const std::vector<Case> cases = {
         {"creature renamed", [&] { Creature(1).CustomName = "A name longer than a short text buffer"; },
          [](const Json& f) { return f[CREATURES][1]["CustomName"] == "A name longer than a short text buffer"; }},
-        {"creature levelled", [&] { Creature(0).UpgradeCreature(); }, [](const Json& f) { return f[CREATURES][0]["CurrentLevel"] == 3; }},
+        {"creature levelled", [&] { Creature(0).UpgradeCreature(); },
+         [](const Json& f) { return f[CREATURES][0]["CurrentLevel"] == 3; }},
         {"creature's species", [&] { Creature(1).Definition = _otherSpecies; },
          [](const Json& f) { return f[CREATURES][1]["Definition"] == 12; }},
         {"trait added", [&] { Creature(0).AddTrait(_strong); },
-         [](const Json& f) { return f[CREATURES][0]["OwnedTraits"] == Json::array({61, 62}); }},
+         [](const Json& f) {
+             return f[CREATURES][0]["OwnedTraits"] == Json::array({61, 62});
+         }},
         {"trait removed", [&] { Creature(0).RemoveTrait(_quick); },
          [](const Json& f) { return f[CREATURES][0]["OwnedTraits"] == Json::array({62}); }},
         {"equipment worn", [&] { Creature(1).SetEquipment(_coat); },
          [](const Json& f) { return f[CREATURES][1]["Equipment"] == Json::parse(R"([{"Slot":1,"Item":22}])"); }},
         {"equipment taken off", [&] { Creature(0).Equipment.Clear(); },
          [](const Json& f) { return f[CREATURES][0]["Equipment"] == Json::array(); }},
-        {"creature guid", [&] { Creature(1).Guid = "g9"; }, [](const Json& f) { return f[CREATURES][1]["Guid"] == "g9"; }},
-        {"creature added", [&] {
+        {"creature guid", [&] { Creature(1).Guid = "g9"; },
+         [](const Json& f) { return f[CREATURES][1]["Guid"] == "g9"; }},
+        {"creature added",
+         [&] {
              auto creature = std::make_shared<Creatures::Creature>();
              creature->Guid = "g3";
              creature->Definition = _otherSpecies;
              System<Creatures::CreatureManager>().AddCreature(creature);
          },
          [](const Json& f) { return f[CREATURES].size() == 3 && f[CREATURES][2]["Guid"] == "g3"; }},
-        {"creature removed in the middle", [&] {
+        {"creature removed in the middle",
+         [&] {
              auto& manager = System<Creatures::CreatureManager>();
              manager.RemoveCreature(manager.AllCreatures().at(1));
          },
@@ -114,7 +124,10 @@ TEST_F(SaveChangesTest, EveryChangeOfAStationOrCreatureReachesTheFile) {
          [](const Json& f) { return f[STATIONS][1]["Value"]["CurrentCreatureGuid"] == "g3"; }},
         {"station's definition", [&] { Station(1).TargetDefinition = _otherStation; },
          [](const Json& f) { return f[STATIONS][1]["Value"]["TargetDefinition"] == 42; }},
-        {"station moved", [&] { ASSERT_TRUE(System<World::WorldManager>().TryMoveStation({0, 0, 0}, {2, 0, 0})); },
+        {"station moved",
+         [&] {
+             ASSERT_TRUE(System<World::WorldManager>().TryMoveStation({0, 0, 0}, {2, 0, 0}));
+         },
          [](const Json& f) {
              for (const auto& entry : f[STATIONS])
                  if (entry["Key"] == Json{{"x", 2}, {"y", 0}, {"z", 0}}) return entry["Value"]["CurrentLevel"] == 4;

@@ -68,7 +68,8 @@ TEST_F(SaveOnQuitTest, AFirstStartsLoadStoresNothingAndItsFirstSaveWritesEachSys
     ASSERT_FALSE(keys.empty());
     EXPECT_EQ(keys.front().rfind("World.Workshop_", 0), 0u) << keys.front();
     const auto at = [&keys](const std::string& key) { return std::find(keys.begin(), keys.end(), key) - keys.begin(); };
-    EXPECT_EQ(at("Inventory.InventoryManager_TransferOldEquipment"), at("Inventory.InventoryManager_OwnedDecorations") + 1);
+    EXPECT_EQ(at("Inventory.InventoryManager_TransferOldEquipment"),
+              at("Inventory.InventoryManager_OwnedDecorations") + 1);
     EXPECT_EQ(document.at("Inventory.InventoryManager_TransferOldEquipment"), false);
 }
 
@@ -98,7 +99,8 @@ TEST_P(QuitUploadTest, TheQuitSavesUploadIsAwaitedWithinTheQuitsBudgetAndItsEndL
     Platform::LogCapture log;
     const auto start = std::chrono::steady_clock::now();
     Platform::Runtime::Current().Quit();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, SaveOnQuit::QUIT_UPLOAD_BUDGET + std::chrono::milliseconds(500));
+    EXPECT_LT(std::chrono::steady_clock::now() - start,
+              SaveOnQuit::QUIT_UPLOAD_BUDGET + std::chrono::milliseconds(500));
     EXPECT_TRUE(log.Contains("Local Save Complete!"));
     for (const char* line : GetParam().Lines) EXPECT_TRUE(log.Contains(line)) << line;
     // An upload given up on still ends, so no routine is left waiting.
@@ -108,14 +110,16 @@ TEST_P(QuitUploadTest, TheQuitSavesUploadIsAwaitedWithinTheQuitsBudgetAndItsEndL
 
 INSTANTIATE_TEST_SUITE_P(
     Uploads, QuitUploadTest,
-    ::testing::Values(
-        QuitUploadCase{"Lands", [](Platform::FakeServices&) {}, {"Cloud Save Complete!"}},
-        QuitUploadCase{"Fails",
-                       [](Platform::FakeServices&) { Platform::Services::SetCloudSave(std::make_shared<RefusingCloud>()); },
-                       {"Error Cloud Saving!", "the cloud is closed"}},
-        QuitUploadCase{"NeverAnswers",
-                       [](Platform::FakeServices& services) { services.CloudSave->SaveReplies.NeverAnswerAlways(); },
-                       {"Error Cloud Saving!", "did not answer the upload before the game closed"}}),
+    ::testing::Values(QuitUploadCase{"Lands", [](Platform::FakeServices&) {}, {"Cloud Save Complete!"}},
+                      QuitUploadCase{"Fails",
+                                     [](Platform::FakeServices&) {
+                                         Platform::Services::SetCloudSave(std::make_shared<RefusingCloud>());
+                                     },
+                                     {"Error Cloud Saving!", "the cloud is closed"}},
+                      QuitUploadCase{
+                          "NeverAnswers",
+                          [](Platform::FakeServices& services) { services.CloudSave->SaveReplies.NeverAnswerAlways(); },
+                          {"Error Cloud Saving!", "did not answer the upload before the game closed"}}),
     [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(SaveOnQuitTest, PreferencesAreWrittenWhenFocusIsLostAndAtQuit) {
@@ -167,10 +171,9 @@ TEST_F(SaveOnQuitTest, ALoadThatNeverEndsNeverSavesOverTheFile) {
     // Each cloud answer comes just in time, but together they outlast the frames the start waits.
     _services->CloudSave->Files[MAIN] = {{'{', '}'}, Platform::Clock::UtcNow() + std::chrono::hours(1)};
     _services->CloudSave->ListReplies.Answer(std::vector<std::string>{MAIN}, 400);
-    _services->CloudSave->MetadataReplies.Answer(
-        std::optional<Platform::CloudFileMetadata>(
-            Platform::CloudFileMetadata{MAIN, Platform::Clock::UtcNow() + std::chrono::hours(1), 2}),
-        400);
+    _services->CloudSave->MetadataReplies.Answer(std::optional<Platform::CloudFileMetadata>(Platform::CloudFileMetadata{
+                                                     MAIN, Platform::Clock::UtcNow() + std::chrono::hours(1), 2}),
+                                                 400);
 
     EXPECT_FALSE(SaveOnQuit::LoadAndSaveOnQuit(1.0f / 60.0f));
     Platform::Runtime::Current().Quit();

@@ -136,7 +136,8 @@ TEST_F(SaveDamageTest, OddSaveFilesAreDamageThatIsKeptAsideAndToldAbout) {
          }},
         {"an unknown key holding a deep value",
          [](const auto& data) {
-             data.Write(MAIN, "{\"SaveTests.Wallet_Gold\":5,\"x\":" + std::string(60000, '[') + std::string(60000, ']') + "}");
+             data.Write(
+                 MAIN, "{\"SaveTests.Wallet_Gold\":5,\"x\":" + std::string(60000, '[') + std::string(60000, ']') + "}");
          }},
     };
     for (const auto& c : cases) {
@@ -195,12 +196,21 @@ TEST_F(SaveDamageTest, ALoadThatLostPartOfTheSaveTellsThePlayerOnce) {
     };
     const std::vector<Case> cases = {
         {"a whole save", R"({"SaveTests.Wallet_Gold": 650})", nullptr, {}, 650},
-        {"two unreadable fields", R"({"SaveTests.Wallet_Gold": "lots", "SaveTests.Wallet_Owner": 5})", nullptr,
-         {SaveSystem::PART_UNREADABLE_NOTICE}, 200},
-        {"a damaged save with a whole backup", "{\"broken", R"({"SaveTests.Wallet_Gold": 640})",
-         {SaveSystem::BACKUP_LOADED_NOTICE}, 640},
-        {"a damaged save with a backup read in part", "{\"broken", R"({"SaveTests.Wallet_Gold": 640, "SaveTests.Shelf_Items": 3})",
-         {SaveSystem::BACKUP_LOADED_NOTICE, SaveSystem::PART_UNREADABLE_NOTICE}, 640},
+        {"two unreadable fields",
+         R"({"SaveTests.Wallet_Gold": "lots", "SaveTests.Wallet_Owner": 5})",
+         nullptr,
+         {SaveSystem::PART_UNREADABLE_NOTICE},
+         200},
+        {"a damaged save with a whole backup",
+         "{\"broken",
+         R"({"SaveTests.Wallet_Gold": 640})",
+         {SaveSystem::BACKUP_LOADED_NOTICE},
+         640},
+        {"a damaged save with a backup read in part",
+         "{\"broken",
+         R"({"SaveTests.Wallet_Gold": 640, "SaveTests.Shelf_Items": 3})",
+         {SaveSystem::BACKUP_LOADED_NOTICE, SaveSystem::PART_UNREADABLE_NOTICE},
+         640},
         {"no save and a whole backup", nullptr, R"({"SaveTests.Wallet_Gold": 630})", {}, 630},
     };
     for (const auto& c : cases) {

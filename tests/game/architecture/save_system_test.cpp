@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,12 +62,14 @@ TEST_F(SaveSystemTest, SaveWritesEverySystemsKeysInOrderAndLoadGivesThemBack) {
     SetProgress(1234, "Ada", {3, 1, 2});
     Platform::LogCapture log;
     Saves().Save();
-    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"[SaveSystem] Beginning Save!", "[SaveSystem] Local Save Complete!"}));
+    EXPECT_EQ(log.Lines(),
+              (std::vector<std::string>{"[SaveSystem] Beginning Save!", "[SaveSystem] Local Save Complete!"}));
 
     const auto document = Platform::Json::parse(_sandbox.Data().Read(MAIN));
     std::vector<std::string> keys;
     for (const auto& [key, value] : document.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"SaveTests.Wallet_Gold", "SaveTests.Wallet_Owner", "SaveTests.Shelf_Items"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"SaveTests.Wallet_Gold", "SaveTests.Wallet_Owner", "SaveTests.Shelf_Items"}));
 
     Restart();
     EXPECT_EQ(TheWallet().Gold, 200);
@@ -76,7 +78,8 @@ TEST_F(SaveSystemTest, SaveWritesEverySystemsKeysInOrderAndLoadGivesThemBack) {
     EXPECT_EQ(TheWallet().Gold, 1234);
     EXPECT_EQ(TheWallet().Owner, "Ada");
     EXPECT_EQ(TheShelf().Items, (std::vector<int>{3, 1, 2}));
-    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"[SaveSystem] Local save found, loading!", "[SaveSystem] Load Finished!"}));
+    EXPECT_EQ(log.Lines(),
+              (std::vector<std::string>{"[SaveSystem] Local save found, loading!", "[SaveSystem] Load Finished!"}));
     EXPECT_EQ(Saves().State(), SaveSystem::SaveState::Idle);
 }
 
@@ -134,8 +137,9 @@ TEST_F(SaveSystemTest, SignedInSaveUploadsTheLocalBytesWithItsLines) {
     Platform::LogCapture log;
     Saves().Save();
     StepFrames(3);
-    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"[SaveSystem] Beginning Save!", "[SaveSystem] Local Save Complete!",
-                                                     "[SaveSystem] Attempting Cloud Save", "[SaveSystem] Cloud Save Complete!"}));
+    EXPECT_EQ(log.Lines(),
+              (std::vector<std::string>{"[SaveSystem] Beginning Save!", "[SaveSystem] Local Save Complete!",
+                                        "[SaveSystem] Attempting Cloud Save", "[SaveSystem] Cloud Save Complete!"}));
     ASSERT_EQ(_services->CloudSave->Uploads.size(), 1u);
     EXPECT_EQ(_services->CloudSave->Uploads[0].first, MAIN);
     EXPECT_EQ(_services->CloudSave->Uploads[0].second, LocalBytes());
@@ -143,7 +147,8 @@ TEST_F(SaveSystemTest, SignedInSaveUploadsTheLocalBytesWithItsLines) {
 
 TEST_F(SaveSystemTest, AFailedUploadLogsTwoPlainErrorLines) {
     SignIn();
-    _services->CloudSave->SaveReplies.Fail(Platform::ServiceError(Platform::ServiceErrorKind::Network, 7, "offline now"));
+    _services->CloudSave->SaveReplies.Fail(
+        Platform::ServiceError(Platform::ServiceErrorKind::Network, 7, "offline now"));
     Platform::LogCapture log;
     Saves().Save();
     StepFrames(3);
@@ -167,7 +172,8 @@ TEST_F(SaveSystemTest, AnUploadGivenUpOnStillHoldsTheNextOneUntilItEnds) {
     Saves().Save();
     StepFrames(3);
     ASSERT_EQ(_services->CloudSave->Uploads.size(), 1u);
-    _services->CloudSave->SaveReplies.FailPending(Platform::ServiceError(Platform::ServiceErrorKind::Network, 0, "late"));
+    _services->CloudSave->SaveReplies.FailPending(
+        Platform::ServiceError(Platform::ServiceErrorKind::Network, 0, "late"));
     StepFrames(3);
     ASSERT_EQ(_services->CloudSave->Uploads.size(), 2u);
     EXPECT_EQ(_services->CloudSave->Files.at(MAIN).Bytes, LocalBytes());
@@ -224,13 +230,15 @@ TEST_P(CloudNewerTest, TakesOverOnlyAStrictlyNewerCloudCopy) {
     if (c.CloudFile)
         _services->CloudSave->Files[MAIN] = {cloudBytes, localWrite + std::chrono::minutes(c.CloudMinutesAfterLocal)};
     if (c.ListingFails)
-        _services->CloudSave->ListReplies.Fail(Platform::ServiceError(Platform::ServiceErrorKind::Network, 1, "no route"));
+        _services->CloudSave->ListReplies.Fail(
+            Platform::ServiceError(Platform::ServiceErrorKind::Network, 1, "no route"));
     if (c.SignedIn) SignIn();
 
     Restart();
     EXPECT_EQ(Await(Saves().IsCloudNewer(_sandbox.Data().File(MAIN))), c.ExpectCloudNewer);
     if (c.ListingFails)
-        _services->CloudSave->ListReplies.Fail(Platform::ServiceError(Platform::ServiceErrorKind::Network, 1, "no route"));
+        _services->CloudSave->ListReplies.Fail(
+            Platform::ServiceError(Platform::ServiceErrorKind::Network, 1, "no route"));
     Platform::LogCapture log;
     EXPECT_TRUE(Await(Saves().Load()));
     EXPECT_EQ(log.Contains("[SaveSystem] Cloud Save is newer than local, overwriting"), c.ExpectCloudNewer);
@@ -241,16 +249,15 @@ TEST_P(CloudNewerTest, TakesOverOnlyAStrictlyNewerCloudCopy) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CloudNewerTest,
-    ::testing::Values(CloudCase{"NotSignedIn", false, true, true, 60, false, false},
-                      CloudCase{"NoCloudFile", true, false, true, 0, false, false},
-                      CloudCase{"CloudNewer", true, true, true, 60, false, true},
-                      CloudCase{"CloudOlder", true, true, true, -60, false, false},
-                      CloudCase{"SameTime", true, true, true, 0, false, false},
-                      CloudCase{"NoLocalFile", true, true, false, -60, false, true},
-                      CloudCase{"ListingFails", true, true, true, 60, true, false}),
-    [](const auto& testInfo) { return std::string(testInfo.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CloudNewerTest,
+                         ::testing::Values(CloudCase{"NotSignedIn", false, true, true, 60, false, false},
+                                           CloudCase{"NoCloudFile", true, false, true, 0, false, false},
+                                           CloudCase{"CloudNewer", true, true, true, 60, false, true},
+                                           CloudCase{"CloudOlder", true, true, true, -60, false, false},
+                                           CloudCase{"SameTime", true, true, true, 0, false, false},
+                                           CloudCase{"NoLocalFile", true, true, false, -60, false, true},
+                                           CloudCase{"ListingFails", true, true, true, 60, true, false}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
 TEST_F(SaveSystemTest, NoSaveRunsWhileTheFileIsStillBeingLoaded) {
     SetProgress(300, "Local", {3});
@@ -364,7 +371,8 @@ TEST_P(DamagedSaveTest, KeepsDamagedFilesAsideAndStartsFromTheBestCopy) {
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedSaveTest,
                          ::testing::Values(DamageCase{"IntactMain", false, "good", false, 800, false, 0},
                                            DamageCase{"DamagedMainGoodBackup", true, "good", false, 700, false, 1},
-                                           DamageCase{"DamagedMainNoBackupCloudCopy", true, "none", true, 800, false, 1},
+                                           DamageCase{"DamagedMainNoBackupCloudCopy", true, "none", true, 800, false,
+                                                      1},
                                            DamageCase{"BothDamagedCloudCopy", true, "damaged", true, 800, false, 2},
                                            DamageCase{"BothDamagedOffline", true, "damaged", false, 200, true, 2},
                                            DamageCase{"DamagedMainOnly", true, "none", false, 200, true, 1}),

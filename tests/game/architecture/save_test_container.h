@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "game/architecture/architecture.h"
-#include "game/vocabulary/i_persistent.h"
 #include "game/architecture/save_system.h"
 #include "game/common/helper.h"
+#include "game/vocabulary/i_persistent.h"
 #include "platform/persistence/save_serializer.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/task.h"
@@ -59,8 +59,8 @@ public:
             --FailingLoads;
             throw std::runtime_error("shelf could not read its items");
         }
-        Items = Platform::SaveSerializer::Load(Architecture::Core::Helper::GetSaveKey(this, "Items"), std::vector<int>{},
-                                               settings);
+        Items = Platform::SaveSerializer::Load(Architecture::Core::Helper::GetSaveKey(this, "Items"),
+                                               std::vector<int>{}, settings);
     }
 };
 
@@ -78,7 +78,9 @@ protected:
     }
 };
 
-inline Architecture::Core::SaveSystem& Saves() { return *Container::Interface()->GetSystem<Architecture::Core::SaveSystem>(); }
+inline Architecture::Core::SaveSystem& Saves() {
+    return *Container::Interface()->GetSystem<Architecture::Core::SaveSystem>();
+}
 inline Wallet& TheWallet() { return *Container::Interface()->GetSystem<Wallet>(); }
 inline Shelf& TheShelf() { return *Container::Interface()->GetSystem<Shelf>(); }
 

@@ -6,7 +6,6 @@
 
 #include <limits>
 
-#include "game/vocabulary/i_persistent.h"
 #include "game/creatures/creature_manager.h"
 #include "game/creatures/player_name.h"
 #include "game/creatures/xp.h"
@@ -19,6 +18,7 @@
 #include "game/inventory/mailbox_manager.h"
 #include "game/inventory/resource_reward.h"
 #include "game/support/systems_fixture.h"
+#include "game/vocabulary/i_persistent.h"
 #include "game/world/challenge_manager.h"
 #include "game/world/workshop_reward_manager.h"
 #include "game/world/world_manager.h"
@@ -59,11 +59,13 @@ TEST_F(SavedRecordsTest, AWrongTypedNullOrHugeFieldKeepsTheRecordWithItsDefault)
     Store("Creatures.CreatureManager_NewGrowthSlots",
           R"([{"Index":"first","IsUnlocked":true,"CompletionTime":5},{"Index":1e12,"CompletionTime":null}])");
     Store("Mailbox.MailboxManager_CurrentMailBox", R"([{"Header":null,"Message":"Hello"},{"Header":"Two"}, 5])");
-    Store("Inventory.InventoryManager_UnlockedEquipment", R"([{"Definition":21,"CurrentLevel":"2","TotalUnlocked":{}}])");
+    Store("Inventory.InventoryManager_UnlockedEquipment",
+          R"([{"Definition":21,"CurrentLevel":"2","TotalUnlocked":{}}])");
     Store("Inventory.InventoryManager_TotalResources", R"([{"Key":1,"Value":900}])");
     Store("World.ChallengeManager_DailyChallenges", R"([{"Definition":31,"Progress":"lots","Collected":1}])");
-    Store("World.WorkshopRewardManager_WorkshopRewards",
-          R"([{"Key":2,"Value":[{"Reward":{"Kind":"ResourceReward","Amount":5,"RewardType":1},"Collected":"yes"}]},{"Key":"3","Value":[]}])");
+    Store(
+        "World.WorkshopRewardManager_WorkshopRewards",
+        R"([{"Key":2,"Value":[{"Reward":{"Kind":"ResourceReward","Amount":5,"RewardType":1},"Collected":"yes"}]},{"Key":"3","Value":[]}])");
     Store("World.WorldManager_OwnedStructures",
           R"([{"Key":{"x":"one","y":0,"z":0},"Value":{"TargetDefinition":41}},
               {"Key":{"x":1e12,"y":2.5,"z":0},"Value":{"TargetDefinition":41,"CurrentLevel":null}}])");
@@ -130,8 +132,8 @@ TEST_F(SavedRecordsTest, EveryDroppedRecordOrDefaultedFieldIsAWarningNamingItsKe
         const char* Named;
     };
     const Case cases[] = {
-        {"a station that is not a record", "World.WorldManager_OwnedStructures", R"([{"Key":{"x":0,"y":0,"z":0},"Value":7}])",
-         "World.WorldManager_OwnedStructures"},
+        {"a station that is not a record", "World.WorldManager_OwnedStructures",
+         R"([{"Key":{"x":0,"y":0,"z":0},"Value":7}])", "World.WorldManager_OwnedStructures"},
         {"a station level that is text", "World.WorldManager_OwnedStructures",
          R"([{"Key":{"x":0,"y":0,"z":0},"Value":{"TargetDefinition":41,"CurrentLevel":"three"}}])", "CurrentLevel"},
         {"a wallet that is not a list", "Inventory.InventoryManager_TotalResources", R"({"1":900})",
@@ -237,12 +239,14 @@ TEST_F(SavedRecordsTest, ExperienceOutOfRangeSaturates) {
 // Saves write over the records of the save before them; what they leave must be what a save into
 // an empty file writes, whatever the records were before.
 TEST_F(SavedRecordsTest, ASaveOverTheLastOneWritesWhatASaveFromNothingWrites) {
-    Store("Creatures.CreatureManager_OwnedCreatures",
-          R"([{"CustomName":"Ada","Guid":"g1","Definition":11,"OwnedTraits":[],"CurrentLevel":2,"Equipment":[{"Slot":0,"Item":21}]},
+    Store(
+        "Creatures.CreatureManager_OwnedCreatures",
+        R"([{"CustomName":"Ada","Guid":"g1","Definition":11,"OwnedTraits":[],"CurrentLevel":2,"Equipment":[{"Slot":0,"Item":21}]},
               {"CustomName":"Bo","Guid":"g2","Definition":11,"OwnedTraits":[],"CurrentLevel":1,"Equipment":[]},
               {"CustomName":"Cy","Guid":"g3","Definition":11,"OwnedTraits":[],"CurrentLevel":1,"Equipment":[]}])");
-    Store("World.WorldManager_OwnedStructures",
-          R"([{"Key":{"x":0,"y":0,"z":0},"Value":{"TargetDefinition":41,"CurrentCreatureGuid":"g1","CurrentLevel":3}}])");
+    Store(
+        "World.WorldManager_OwnedStructures",
+        R"([{"Key":{"x":0,"y":0,"z":0},"Value":{"TargetDefinition":41,"CurrentCreatureGuid":"g1","CurrentLevel":3}}])");
     Store("World.WorldManager_OwnedRugDecorations",
           R"([{"Key":{"x":1,"y":1,"z":0},"Value":51},{"Key":{"x":2,"y":1,"z":0},"Value":51}])");
     Reload();

@@ -71,7 +71,8 @@ TEST_F(SceneLoaderTest, ASceneNotLoadedThroughTheLoaderIsUnloadedByName) {
 TEST_F(SceneLoaderTest, AnUnknownSceneIsLoggedAndThrownWithoutACallback) {
     Platform::LogCapture log;
     bool called = false;
-    EXPECT_THROW(_loader.LoadScene("Missing", Platform::LoadSceneMode::Additive, [&] { called = true; }), std::runtime_error);
+    EXPECT_THROW(_loader.LoadScene("Missing", Platform::LoadSceneMode::Additive, [&] { called = true; }),
+                 std::runtime_error);
     EXPECT_TRUE(log.Contains("Failed scene load operation"));
     EXPECT_FALSE(called);
     EXPECT_EQ(_loader.HandleCount(), 0u);

@@ -40,9 +40,7 @@ public:
     LateUpdatable() : Updatable("late-registered") {}
 };
 
-void UpdateArch::Init() {
-    AddSystem(std::make_unique<Updatable>());
-}
+void UpdateArch::Init() { AddSystem(std::make_unique<Updatable>()); }
 
 class TestUpdateManager : public SystemUpdateManager {
 public:
@@ -74,8 +72,7 @@ TEST_F(SystemUpdateManagerTest, ForwardsEachMomentToTheSystemsKnownBeforeItsFirs
     // Registered after the first frame: never forwarded.
     UpdateArch::Instance()->AddSystem(std::make_unique<LateUpdatable>());
     runtime.StepFrame(1.0f / 60);
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"u:fixed", "u:update", "u:late", "u:fixed", "u:update", "u:late"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"u:fixed", "u:update", "u:late", "u:fixed", "u:update", "u:late"}));
 }
 
 TEST_F(SystemUpdateManagerTest, TheGameHasNothingToForward) {

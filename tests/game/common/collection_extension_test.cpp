@@ -45,9 +45,8 @@ TEST_F(CollectionExtensionTest, EmptinessAndIndexTests) {
         int Index;
         bool Expected;
     };
-    const std::vector<Case> cases = {{absent, 0, false},  {absent, -1, false}, {&empty, 0, false},
-                                     {&three, -1, false}, {&three, 0, true},   {&three, 2, true},
-                                     {&three, 3, false}};
+    const std::vector<Case> cases = {{absent, 0, false}, {absent, -1, false}, {&empty, 0, false}, {&three, -1, false},
+                                     {&three, 0, true},  {&three, 2, true},   {&three, 3, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Index);
         EXPECT_EQ(CollectionExtension::ValidIndex(c.List, c.Index), c.Expected);
@@ -215,10 +214,7 @@ TEST_F(CollectionExtensionTest, ListEdits) {
         List Start, Expected;
     };
     const std::vector<Case> cases = {
-        {"AddToFront",
-         [](List& l) { CollectionExtension::AddToFront(l, std::string("n")); },
-         {"a"},
-         {"n", "a"}},
+        {"AddToFront", [](List& l) { CollectionExtension::AddToFront(l, std::string("n")); }, {"a"}, {"n", "a"}},
         {"AddBeforeOf",
          [](List& l) { CollectionExtension::AddBeforeOf(l, std::string("b"), std::string("n")); },
          {"a", "b", "b"},

@@ -37,10 +37,18 @@ struct GoldCase {
 
 TEST_F(HelperTest, ScaledGoldGrowsInStepsOfTheBaseAndSaturates) {
     const GoldCase cases[] = {
-        {Form::Tiny, 0, 150},   {Form::Small, 0, 150},  {Form::Large, 0, 150},
-        {Form::Small, 1, 150},  {Form::Small, 10, 300},  {Form::Large, 10, 450},
-        {Form::Tiny, 11, 150},  {Form::Tiny, 12, 300},   {Form::Large, 7, 300},
-        {Form::Large, 50, 43350}, {Form::Large, -5, 0},  {Form::Large, 200, 2147483647},
+        {Form::Tiny, 0, 150},
+        {Form::Small, 0, 150},
+        {Form::Large, 0, 150},
+        {Form::Small, 1, 150},
+        {Form::Small, 10, 300},
+        {Form::Large, 10, 450},
+        {Form::Tiny, 11, 150},
+        {Form::Tiny, 12, 300},
+        {Form::Large, 7, 300},
+        {Form::Large, 50, 43350},
+        {Form::Large, -5, 0},
+        {Form::Large, 200, 2147483647},
         {Form::Small, 1000, 2147483647},
     };
     for (const auto& c : cases) {
@@ -74,8 +82,8 @@ TEST_F(HelperTest, RollChanceSucceedsWhenTheDrawIsNotGreaterThanTheChance) {
         int Draw;
         bool Expected;
     };
-    const Case cases[] = {{0, 0, true},    {0, 1, false},  {50, 50, true}, {50, 51, false},
-                          {99, 99, true},  {100, 99, true}, {-1, 0, false}};
+    const Case cases[] = {{0, 0, true},   {0, 1, false},   {50, 50, true}, {50, 51, false},
+                          {99, 99, true}, {100, 99, true}, {-1, 0, false}};
     for (const auto& c : cases) {
         Platform::Random::Script({c.Draw});
         EXPECT_EQ(Helper::RollChance(c.Chance), c.Expected) << c.Chance << " with draw " << c.Draw;
@@ -94,9 +102,9 @@ TEST_F(HelperTest, TimeOfDayWindowsFollowTheLocalHour) {
     };
     const Window none{false, false, false, false}, morning{true, false, false, false}, day{false, true, false, false},
         evening{false, false, true, false}, night{false, false, false, true};
-    const Window hours[24] = {night,   night,   night,   night,   night,   night,   none,    none,
-                              morning, morning, morning, morning, day,     day,     day,     day,
-                              day,     day,     evening, evening, evening, evening, none,    night};
+    const Window hours[24] = {night,   night,   night,   night,   night,   night,   none, none,
+                              morning, morning, morning, morning, day,     day,     day,  day,
+                              day,     day,     evening, evening, evening, evening, none, night};
     Platform::ManualClock clock(Platform::MakeUtc(2026, 3, 1, 0, 30));
     clock.Install();
     // Local time runs two hours ahead of UTC: the windows follow the local hour.
@@ -121,7 +129,8 @@ TEST_F(HelperTest, ChallengeStatsRaiseTheirSignals) {
     using namespace Architecture::Signals;
     std::vector<World::TrackedGameStat> one;
     std::vector<std::vector<World::TrackedGameStat>> lists;
-    auto a = SignalRegistry::Get<SendChallengeStatistic>().AddListener([&](const World::TrackedGameStat& s) { one.push_back(s); });
+    auto a = SignalRegistry::Get<SendChallengeStatistic>().AddListener(
+        [&](const World::TrackedGameStat& s) { one.push_back(s); });
     auto b = SignalRegistry::Get<SendChallengeStatisticList>().AddListener(
         [&](const std::vector<World::TrackedGameStat>& s) { lists.push_back(s); });
     Helper::SendChallengeStat(World::TrackedGameStat::PotionsSold);
@@ -129,7 +138,7 @@ TEST_F(HelperTest, ChallengeStatsRaiseTheirSignals) {
     EXPECT_EQ(one, (std::vector<World::TrackedGameStat>{World::TrackedGameStat::PotionsSold}));
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(lists[0], (std::vector<World::TrackedGameStat>{World::TrackedGameStat::SoldAnyDust,
-                                                              World::TrackedGameStat::SoldOpalDust}));
+                                                             World::TrackedGameStat::SoldOpalDust}));
 }
 
 class NamedThing : public Architecture::ITypeNamed {

@@ -27,8 +27,7 @@ TEST(JsonEnumDictionaryConverterTest, ConvertsOnlyMapsKeyedByAnEnumeration) {
 }
 
 TEST(JsonEnumDictionaryConverterTest, WritesIntegerKeysAndNullForAnAbsentMap) {
-    const std::map<ResourceType, int> wallet{{ResourceType::Currency, 50},
-                                             {ResourceType::PremiumCurrency, 3}};
+    const std::map<ResourceType, int> wallet{{ResourceType::Currency, 50}, {ResourceType::PremiumCurrency, 3}};
     EXPECT_EQ(JsonEnumDictionaryConverter::Write(&wallet).dump(), R"({"1":50,"3":3})");
     const std::map<Signed, std::vector<int>> lists{{Signed::Low, {1, 2}}, {Signed::High, {}}};
     EXPECT_EQ(JsonEnumDictionaryConverter::Write(&lists).dump(), R"({"-3":[1,2],"7":[]})");

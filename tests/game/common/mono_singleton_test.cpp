@@ -48,8 +48,7 @@ protected:
 }  // namespace
 
 TEST_F(MonoSingletonTest, FirstInstanceWinsSurvivesScenesAndInitialisesOnce) {
-    Scenes().Register(
-        "A", [](Platform::Scene&) { Platform::GameObject::Create("library")->AddComponent<Library>(); });
+    Scenes().Register("A", [](Platform::Scene&) { Platform::GameObject::Create("library")->AddComponent<Library>(); });
     Scenes().Register("B", [](Platform::Scene&) {});
     Scenes().LoadScene("A");
     Library* first = Library::instance();
@@ -61,9 +60,8 @@ TEST_F(MonoSingletonTest, FirstInstanceWinsSurvivesScenesAndInitialisesOnce) {
     Platform::LogCapture capture;
     auto* duplicateObject = Platform::GameObject::Create("duplicate");
     duplicateObject->AddComponent<Library>();
-    EXPECT_TRUE(
-        capture.Contains(Platform::LogLevel::Warning,
-                         "Another instance of Definitions.Library is already exist! Destroying self..."));
+    EXPECT_TRUE(capture.Contains(Platform::LogLevel::Warning,
+                                 "Another instance of Definitions.Library is already exist! Destroying self..."));
     EXPECT_FALSE(duplicateObject->IsAlive());
     EXPECT_EQ(Library::InitCalls, 1);
     EXPECT_EQ(Library::instance(), first);

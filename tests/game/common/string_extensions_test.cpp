@@ -79,8 +79,7 @@ TEST(StringExtensionsTest, KiloFormatSpanHoldsOnlyAmountsOfTheSameTextAndTheStep
                  {2504999, 2495000, 2504999},
                  {2147483647, 2147450000, 2147549999},
                  {1000000000000, 1000000000000, 1000000000000}};
-    for (const auto& c : spans)
-        EXPECT_EQ(Format::KiloFormatSpan(c.Num), std::make_pair(c.First, c.Last)) << c.Num;
+    for (const auto& c : spans) EXPECT_EQ(Format::KiloFormatSpan(c.Num), std::make_pair(c.First, c.Last)) << c.Num;
 }
 
 TEST(StringExtensionsTest, ToReadableString) {

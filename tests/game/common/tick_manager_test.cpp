@@ -24,9 +24,7 @@ struct Tick {
     std::int64_t Frame;
     bool operator==(const Tick&) const = default;
 };
-std::ostream& operator<<(std::ostream& os, const Tick& t) {
-    return os << t.What << "@" << t.Frame;
-}
+std::ostream& operator<<(std::ostream& os, const Tick& t) { return os << t.What << "@" << t.Frame; }
 
 std::vector<Tick> ticks;
 bool recipeThrows = false;
@@ -98,8 +96,7 @@ TEST_F(TickManagerTest, TheGameTicksWorkshopThenRecipesThenChallenges) {
     std::vector<std::string> names;
     for (ITick* t : Engine::Interface()->GetSystem<TickManager>()->Tickables())
         names.emplace_back(dynamic_cast<ITypeNamed*>(t)->GetTypeFullName());
-    EXPECT_EQ(names, (std::vector<std::string>{"World.Workshop", "Inventory.RecipeManager",
-                                               "World.ChallengeManager"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"World.Workshop", "Inventory.RecipeManager", "World.ChallengeManager"}));
 }
 
 TEST_F(TickManagerTest, NothingIsTickedBeforeBegin) {
@@ -123,8 +120,7 @@ TEST_F(TickManagerTest, OneSystemPerFrameEndThenOneSecond) {
                                                 {"RecipeManager:second", 125},
                                                 {"ChallengeManager:second", 126}}));
     EXPECT_EQ(Of(":minute"),
-              (std::vector<Tick>{
-                  {"Workshop:minute", 0}, {"RecipeManager:minute", 1}, {"ChallengeManager:minute", 2}}));
+              (std::vector<Tick>{{"Workshop:minute", 0}, {"RecipeManager:minute", 1}, {"ChallengeManager:minute", 2}}));
     EXPECT_EQ(CoroutineRunner::Host()->Name, "CoroutineRunner");
 }
 

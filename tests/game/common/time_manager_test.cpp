@@ -139,10 +139,8 @@ TEST_F(TimeManagerTest, ACloudErrorEndsTheAwaitableAndChangesNothing) {
         Online(true, reply);
         const UtcTime before = TimeManager::LastValidatedServerTime();
         auto task = TimeManager::GetServerTime();
-        if (c.Fail)
-            reply.SetException(std::make_exception_ptr(std::runtime_error("no network")));
-        else
-            reply.SetResult(c.Reply);
+        if (c.Fail) reply.SetException(std::make_exception_ptr(std::runtime_error("no network")));
+        else reply.SetResult(c.Reply);
         Platform::MainThreadQueue::Drain();
         ASSERT_TRUE(task.IsCompleted());
         EXPECT_TRUE(task.IsFaulted());
@@ -155,13 +153,11 @@ TEST_F(TimeManagerTest, TimeResponseReadsUnixMilliseconds) {
         std::int64_t Time;
         UtcTime Expected;
     };
-    for (const auto& c :
-         {Case{0, Platform::MakeUtc(1970, 1, 1)},
-          Case{1700000000123, Platform::MakeUtc(2023, 11, 14, 22, 13, 20) + milliseconds(123)},
-          Case{-1000, Platform::MakeUtc(1969, 12, 31, 23, 59, 59)}}) {
+    for (const auto& c : {Case{0, Platform::MakeUtc(1970, 1, 1)},
+                          Case{1700000000123, Platform::MakeUtc(2023, 11, 14, 22, 13, 20) + milliseconds(123)},
+                          Case{-1000, Platform::MakeUtc(1969, 12, 31, 23, 59, 59)}}) {
         SCOPED_TRACE(c.Time);
         EXPECT_EQ((TimeManager::TimeResponse{c.Time}.DateTime()), c.Expected);
-        EXPECT_EQ(Platform::Json(TimeManager::TimeResponse{c.Time}).get<TimeManager::TimeResponse>().time,
-                  c.Time);
+        EXPECT_EQ(Platform::Json(TimeManager::TimeResponse{c.Time}).get<TimeManager::TimeResponse>().time, c.Time);
     }
 }

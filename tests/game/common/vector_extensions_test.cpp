@@ -60,14 +60,10 @@ TEST(VectorExtensionsTest, NearestPoints) {
         Vector3 Got, Expected;
     };
     const std::vector<Case> cases = {
-        {"axis normalised for the caller",
-         VectorExtensions::NearestPointOnAxis({0, 10, 0}, {3, 4, 5}),
-         {0, 4, 0}},
+        {"axis normalised for the caller", VectorExtensions::NearestPointOnAxis({0, 10, 0}, {3, 4, 5}), {0, 4, 0}},
         {"axis taken as given", VectorExtensions::NearestPointOnAxis({0, 2, 0}, {3, 4, 5}, true), {0, 16, 0}},
         {"tiny axis is zero", VectorExtensions::NearestPointOnAxis({0, 0.000001f, 0}, {3, 4, 5}), {0, 0, 0}},
-        {"line through a point",
-         VectorExtensions::NearestPointOnLine({2, 0, 0}, {5, 3, 0}, {1, 1, 0}),
-         {5, 1, 0}},
+        {"line through a point", VectorExtensions::NearestPointOnLine({2, 0, 0}, {5, 3, 0}, {1, 1, 0}), {5, 1, 0}},
         {"line direction as given",
          VectorExtensions::NearestPointOnLine({2, 0, 0}, {5, 3, 0}, {1, 1, 0}, true),
          {17, 1, 0}},

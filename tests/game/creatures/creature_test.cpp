@@ -7,8 +7,8 @@
 #include "game/architecture/signals/inventory_signals.h"
 #include "game/architecture/signals/signal_registry.h"
 #include "game/creatures/creature_factory.h"
-#include "platform/core/log.h"
 #include "game/support/floor_fixture.h"
+#include "platform/core/log.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ TEST_F(CreatureTest, TraitsOnTheAskedStatisticsAddUpTimesTheLevel) {
     auto creature = OwnedCreature({two, three, other}, 3);
     EXPECT_FLOAT_EQ(creature->GetStatistic(Statistic::EtherProductionDecrease), 15.0f);
     EXPECT_FLOAT_EQ(creature->GetStatistic(Statistic::XpGenerationBoos), 0.0f);
-    EXPECT_FLOAT_EQ(creature->GetStatistic(std::vector{Statistic::EtherPriceIncrease, Statistic::EtherProductionDecrease}),
-                    27.0f);
+    EXPECT_FLOAT_EQ(
+        creature->GetStatistic(std::vector{Statistic::EtherPriceIncrease, Statistic::EtherProductionDecrease}), 27.0f);
     creature->AddTrait(two);
     EXPECT_EQ(creature->Traits().size(), 3u) << "a trait is held once";
 }
@@ -67,7 +67,8 @@ TEST_F(CreatureTest, ACosmeticReplacesTheOneInItsSlotAndAnnouncesOnce) {
     auto glasses = std::make_shared<Definitions::EquipmentDefinition>();
     glasses->EquipSlot = Definitions::EquipSlotType::Eye;
     std::vector<Definitions::EquipSlotType> changes;
-    auto subscription = creature->EquipmentChanged.AddListener([&](Definitions::EquipSlotType s) { changes.push_back(s); });
+    auto subscription =
+        creature->EquipmentChanged.AddListener([&](Definitions::EquipSlotType s) { changes.push_back(s); });
     creature->SetEquipment(hat);
     creature->SetEquipment(glasses);
     changes.clear();
@@ -113,7 +114,8 @@ TEST_F(CreatureTest, AGivenTraitIsTheOnlyTraitWhateverTheChances) {
     EXPECT_EQ(creature->Traits(), (std::vector{given}));
     EXPECT_EQ(creature->CurrentLevel, 1);
     EXPECT_TRUE(creature->Equipment.Empty());
-    EXPECT_TRUE(std::regex_match(creature->Guid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
+    EXPECT_TRUE(std::regex_match(creature->Guid,
+                                 std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")));
     EXPECT_EQ(Roster().TotalCreatureCount(), 0) << "not owned yet";
 }
 
@@ -151,7 +153,8 @@ TEST_F(CreatureTest, WithOneEnabledTraitEveryRollHasExactlyThatTrait) {
     Trait(501, Statistic::EtherPriceIncrease, 1)->IsEnabled = false;
     Architecture::Core::RemoteConfig::Globals.CreatureSecondTraitChance = 100;
     Start();
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(Creatures::CreatureFactory::CreateNew(_species, nullptr)->Traits(), (std::vector{only}));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Creatures::CreatureFactory::CreateNew(_species, nullptr)->Traits(), (std::vector{only}));
 }
 
 TEST_F(CreatureTest, TheSpeciesIsRolledAmongDroppableOnesFirst) {

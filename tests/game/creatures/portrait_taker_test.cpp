@@ -1,8 +1,8 @@
 // The portrait tool: file names made safe, one file per species written once, failures logged.
 #include <chrono>
 #include <filesystem>
-#include <thread>
 #include <fstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 

@@ -28,8 +28,8 @@ protected:
         _ghost = Add<Definitions::CreatureDefinition>(301, "Ghost");
         _ghost->DisplayName = "Ghost";
         _ghost->WorldObject = "Figure_Ghost";
-        const EquipSlotType slots[] = {EquipSlotType::Top,  EquipSlotType::Body, EquipSlotType::Back,
-                                       EquipSlotType::Eye,  EquipSlotType::Brow, EquipSlotType::Mouth};
+        const EquipSlotType slots[] = {EquipSlotType::Top, EquipSlotType::Body, EquipSlotType::Back,
+                                       EquipSlotType::Eye, EquipSlotType::Brow, EquipSlotType::Mouth};
         for (int i = 0; i < 6; ++i) {
             auto cosmetic = Add<Definitions::EquipmentDefinition>(600 + i, "Cosmetic_" + std::to_string(i));
             cosmetic->EquipSlot = slots[i];
@@ -172,8 +172,8 @@ TEST_F(StageTest, CameraFitsTheFigureBounds) {
         float Size;
     };
     const float boxAspect = bounds.Extents.x / bounds.Extents.y;
-    const std::vector<Case> cases{{boxAspect * 2, bounds.Extents.y}, {boxAspect, bounds.Extents.y},
-                                  {boxAspect / 2, bounds.Extents.y * 2}};
+    const std::vector<Case> cases{
+        {boxAspect * 2, bounds.Extents.y}, {boxAspect, bounds.Extents.y}, {boxAspect / 2, bounds.Extents.y * 2}};
     for (const auto& c : cases) {
         _stage->AdjustCameraToBounds(c.ScreenAspect);
         EXPECT_FLOAT_EQ(_stage->TargetCamera->OrthographicSize, c.Size);
@@ -220,8 +220,8 @@ TEST_F(PortraitCacheTest, MissingOrEmptyPortraitIsLoggedAndTheSpeciesPictureShow
     lily->SetPortraitDirty();
     Platform::LogCapture log;
     EXPECT_EQ(lily->GetPortraitSprite(), _species->DisplaySprite);
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error,
-                             "[CreatureTextureManager] No texture for creature " + lily->Guid + "! Should not be marked dirty."));
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "[CreatureTextureManager] No texture for creature " +
+                                                            lily->Guid + "! Should not be marked dirty."));
     Cache().CreateCreatureTexture(lily->Guid, nullptr);
     EXPECT_EQ(lily->GetPortraitSprite(), _species->DisplaySprite);
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Texture for creature " + lily->Guid + " is null!"));

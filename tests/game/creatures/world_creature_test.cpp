@@ -204,7 +204,8 @@ TEST_F(FigureTest, RestLengthComesFromTheRestAnimationClipOrIsTenSeconds) {
 TEST_F(FigureTest, SchedulerSendsOneIdleFigureAtATimeToTheOnlyRestSpot) {
     PlaceStation(_restDefinition, {0, 3, 0});
     std::vector<WorldCreature*> figures;
-    for (int i = 0; i < 3; ++i) figures.push_back(FigureAt(PlaceStation(_stationDefinition, {static_cast<float>(2 * i), 0, 0})));
+    for (int i = 0; i < 3; ++i)
+        figures.push_back(FigureAt(PlaceStation(_stationDefinition, {static_cast<float>(2 * i), 0, 0})));
     int trips = 0;
     WorldCreature* previous = nullptr;
     for (int frame = 0; frame < 60 * 60; ++frame) {
@@ -226,7 +227,8 @@ TEST_F(FigureTest, SchedulerSendsOneIdleFigureAtATimeToTheOnlyRestSpot) {
 
 TEST_F(FigureTest, WithoutExperienceStationsNobodyLeaves) {
     std::vector<WorldCreature*> figures;
-    for (int i = 0; i < 3; ++i) figures.push_back(FigureAt(PlaceStation(_stationDefinition, {static_cast<float>(i), 0, 0})));
+    for (int i = 0; i < 3; ++i)
+        figures.push_back(FigureAt(PlaceStation(_stationDefinition, {static_cast<float>(i), 0, 0})));
     for (int frame = 0; frame < 30 * 60; ++frame) {
         Step(1);
         for (auto* figure : figures) {
@@ -252,8 +254,8 @@ TEST_F(FigureTest, EveryFigureOnATripLeavesFreeSpotsUnusedAndTheSchedulerRuns) {
 
 TEST_F(FigureTest, RestSpotWithoutAStationObjectIsSkipped) {
     auto loose = std::make_shared<World::Station>(_restDefinition);
-    Architecture::Signals::SignalRegistry::Get<Architecture::Signals::OnGridSlotStationChanged>().Dispatch(World::GridCell{9, 9, 0},
-                                                                                                         loose);
+    Architecture::Signals::SignalRegistry::Get<Architecture::Signals::OnGridSlotStationChanged>().Dispatch(
+        World::GridCell{9, 9, 0}, loose);
     auto* figure = FigureAt(PlaceStation(_stationDefinition, {0, 0, 0}));
     StepSeconds(10);
     EXPECT_EQ(figure->TargetLeisureStation, nullptr);

@@ -40,10 +40,8 @@ TEST(ChallengeDefinitionTest, DisplayNameTakesTheTargetAndNeverThrows) {
         bool Warns;
     };
     const std::vector<Case> cases = {
-        {"Sell {0} Ether", "Sell 25 Ether", false},
-        {"Brew potions", "Brew potions", false},
-        {"{{Bonus}} {0}", "{Bonus} 25", false},
-        {"Sell {0 Ether", "Sell {0 Ether", true},
+        {"Sell {0} Ether", "Sell 25 Ether", false}, {"Brew potions", "Brew potions", false},
+        {"{{Bonus}} {0}", "{Bonus} 25", false},     {"Sell {0 Ether", "Sell {0 Ether", true},
         {"Sell {1} Ether", "Sell {1} Ether", true},
     };
     for (const auto& c : cases) {

@@ -28,9 +28,8 @@ protected:
 }  // namespace
 
 TEST_F(EquipmentDefinitionTest, WorldVisualIsTheTemplateOrElseTheSprite) {
-    Platform::AssetLoader::Current().RegisterTemplate("Cosmetic_HatFigure", [](Platform::GameObject*) {
-        return static_cast<Platform::GameObject*>(nullptr);
-    });
+    Platform::AssetLoader::Current().RegisterTemplate(
+        "Cosmetic_HatFigure", [](Platform::GameObject*) { return static_cast<Platform::GameObject*>(nullptr); });
     Platform::LogCapture capture;
 
     const auto figure = Visual("Cosmetic_HatFigure");
@@ -48,8 +47,9 @@ TEST_F(EquipmentDefinitionTest, WorldVisualIsTheTemplateOrElseTheSprite) {
 
 TEST_F(EquipmentDefinitionTest, AKeyOfAnotherKindOfAssetGivesNoVisual) {
     TestSupport::TempFolder content;
-    content.Write("definitions/records.json",
-                  R"([{"Id": 7, "Asset": "WizardHat", "Kind": "EquipmentDefinition", "Labels": ["Definitions"], "Fields": {}}])");
+    content.Write(
+        "definitions/records.json",
+        R"([{"Id": 7, "Asset": "WizardHat", "Kind": "EquipmentDefinition", "Labels": ["Definitions"], "Fields": {}}])");
     Platform::ContentFolder::SetOverride(content.Path());
     Platform::AssetLoader::Reset();
     Platform::AssetLoader::Current().RegisterScene("MainScene", [](Platform::Scene&) {});
@@ -66,7 +66,8 @@ TEST_F(EquipmentDefinitionTest, AVisualThatCannotBeLocatedIsNullAndLogged) {
         Platform::LogCapture capture;
         const auto visual = Visual(display);
         EXPECT_TRUE(visual.IsEmpty()) << display;
-        EXPECT_TRUE(capture.Contains(Platform::LogLevel::Error, "Failed to get world visual list components for Kitten Hat"))
+        EXPECT_TRUE(
+            capture.Contains(Platform::LogLevel::Error, "Failed to get world visual list components for Kitten Hat"))
             << display;
     }
 }

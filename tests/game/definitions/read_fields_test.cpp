@@ -258,7 +258,8 @@ TEST_F(ReadFieldsTest, ItemCosmeticBoostChallengeAndWorkshopFields) {
         "CraftingDisplayName": "Dusty"})");
     EXPECT_EQ(item->Type, ItemResourceType::Dust);
     EXPECT_EQ(item->GameStatsTriggeredWhenSold,
-              (std::vector<World::TrackedGameStat>{World::TrackedGameStat::SoldBasicDust, World::TrackedGameStat::SoldAnyDust}));
+              (std::vector<World::TrackedGameStat>{World::TrackedGameStat::SoldBasicDust,
+                                                   World::TrackedGameStat::SoldAnyDust}));
     EXPECT_TRUE(item->CanBeUsedInRecipe);
     ASSERT_TRUE(item->StatAdjuster);
     EXPECT_EQ(item->StatAdjuster->Kind(), "StatMultiplier");

@@ -42,7 +42,8 @@ TEST_F(ShippedArtTest, EverySpriteTheContentNamesHasArt) {
     // The inline icon of <sprite index=n> is the currency n + 1's own icon.
     const auto& inline_ = Platform::AssetLoader::Current().Manifest().TextSprites();
     using Inventory::ResourceType;
-    const ResourceType currencies[] = {ResourceType::Currency, ResourceType::UnlockCurrency, ResourceType::PremiumCurrency};
+    const ResourceType currencies[] = {ResourceType::Currency, ResourceType::UnlockCurrency,
+                                       ResourceType::PremiumCurrency};
     ASSERT_EQ(inline_.size(), 3u);
     for (std::size_t i = 0; i < inline_.size(); ++i) {
         auto icon = Architecture::Core::SpriteLibrary::GetResourceSprite(currencies[i]);
@@ -67,7 +68,8 @@ TEST_F(ShippedArtTest, EverySpriteTheCodeNamesHasArt) {
         const std::string code = text.str();
         for (std::sregex_iterator it(code.begin(), code.end(), named), end; it != end; ++it) names.insert((*it)[3]);
     }
-    for (const char* used : {"Currency_Coin", "Currency_XP", "LevelUpGlow", "Beetle"}) EXPECT_TRUE(names.count(used)) << used;
+    for (const char* used : {"Currency_Coin", "Currency_XP", "LevelUpGlow", "Beetle"})
+        EXPECT_TRUE(names.count(used)) << used;
     auto& loader = Platform::AssetLoader::Current();
     for (const auto& name : names) EXPECT_TRUE(loader.HasSpriteArt(name)) << name;
 }

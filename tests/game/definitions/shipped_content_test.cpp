@@ -37,8 +37,7 @@ constexpr int TUTORIAL_WATER_PRICE = 5;
 TEST_F(ShippedContentTest, EveryRecordLoadsWithoutErrors) {
     Platform::LogCapture capture;
     const RecordTests::ShippedContent content;
-    for (const auto& entry : capture.Entries())
-        EXPECT_NE(entry.Level, Platform::LogLevel::Error) << entry.Text;
+    for (const auto& entry : capture.Entries()) EXPECT_NE(entry.Level, Platform::LogLevel::Error) << entry.Text;
     std::set<std::string> kinds;
     for (const auto& raw : content.Raw) kinds.insert(raw.Kind);
     for (const auto& kind : {"ItemDefinition", "EquipmentDefinition", "StationDefinition", "DecorationDefinition",
@@ -143,7 +142,8 @@ TEST_F(ShippedContentTest, ChallengesBoostsAndTheWorkshopAreUsable) {
 TEST_F(ShippedContentTest, CraftedNamesNeverRepeatAWord) {
     const RecordTests::ShippedContent content;
     using Definitions::ItemResourceType;
-    const std::set<ItemResourceType> crafted = {ItemResourceType::Potion, ItemResourceType::Scroll, ItemResourceType::Amulets};
+    const std::set<ItemResourceType> crafted = {ItemResourceType::Potion, ItemResourceType::Scroll,
+                                                ItemResourceType::Amulets};
     const std::set<std::string> kinds = {"Potion", "Scroll", "Talisman"};
     std::map<std::string, std::string> usedBy;
     for (const auto& item : content.All<Definitions::ItemDefinition>()) {

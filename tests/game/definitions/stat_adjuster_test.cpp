@@ -30,9 +30,9 @@ TEST_F(StatAdjusterTest, ScaledStatisticAddsThePowerBeforeSubtractingTheScalar) 
         float Expected;
     };
     const std::vector<Case> cases = {
-        {5.0f, 1.1f, 1, 5.0f},     {5.0f, 1.1f, 2, 5.11f},   {5.0f, 1.1f, 0, 4.9f},
-        {3.0f, 1.0f, 0, 3.0f},     {3.0f, 1.0f, 40, 3.0f},   {3.0f, 0.0f, 1, 3.0f},
-        {3.0f, 0.0f, 9, 3.0f},     {2.0f, 2.0f, 3, 8.0f},    {10.0f, 1.05f, 10, 10.0f + 1.6288946f - 1.05f},
+        {5.0f, 1.1f, 1, 5.0f}, {5.0f, 1.1f, 2, 5.11f}, {5.0f, 1.1f, 0, 4.9f},
+        {3.0f, 1.0f, 0, 3.0f}, {3.0f, 1.0f, 40, 3.0f}, {3.0f, 0.0f, 1, 3.0f},
+        {3.0f, 0.0f, 9, 3.0f}, {2.0f, 2.0f, 3, 8.0f},  {10.0f, 1.05f, 10, 10.0f + 1.6288946f - 1.05f},
     };
     for (const auto& c : cases) {
         StatModifier modifier(Statistic::EtherPriceIncrease, c.Value, c.Scalar);

@@ -15,9 +15,18 @@ TEST(StationDefinitionTest, SellPriceRoundsTheSinglePrecisionProductHalfToEven) 
     };
     // 15 and 35 land just above a half in single precision (a double product would round down).
     const std::vector<Case> cases = {
-        {10, 0, 0},     {10, 1, 11},     {10, 2, 21},     {10, 4, 43},   {10, 5, 54},
-        {10, 10, 107},  {10, 15, 161},   {10, 35, 375},   {10, 100, 1070}, {7, 3, 22},
-        {2147483647, 2, 2147483647},     {1000000, 5000, 2147483647},
+        {10, 0, 0},
+        {10, 1, 11},
+        {10, 2, 21},
+        {10, 4, 43},
+        {10, 5, 54},
+        {10, 10, 107},
+        {10, 15, 161},
+        {10, 35, 375},
+        {10, 100, 1070},
+        {7, 3, 22},
+        {2147483647, 2, 2147483647},
+        {1000000, 5000, 2147483647},
     };
     for (const auto& c : cases) {
         StationDefinition station;
@@ -33,10 +42,9 @@ TEST(StationDefinitionTest, UpgradeCostRoundsThePowerBeforeMultiplyingAndSaturat
         int Expected;
     };
     const std::vector<Case> cases = {
-        {10, 1, 10},          {10, 2, 10},          {10, 3, 10},         {10, 4, 20},
-        {10, 5, 20},          {10, 10, 40},         {10, 20, 140},       {10, 50, 7000},
-        {10, 100, 4903260},   {25, 5, 50},          {10, 146, 2032860160}, {10, 147, 2147483647},
-        {10, 200, 2147483647},
+        {10, 1, 10},           {10, 2, 10},           {10, 3, 10},           {10, 4, 20},        {10, 5, 20},
+        {10, 10, 40},          {10, 20, 140},         {10, 50, 7000},        {10, 100, 4903260}, {25, 5, 50},
+        {10, 146, 2032860160}, {10, 147, 2147483647}, {10, 200, 2147483647},
     };
     for (const auto& c : cases) {
         StationDefinition station;

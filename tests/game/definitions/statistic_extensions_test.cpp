@@ -57,8 +57,8 @@ TEST(StatisticExtensionsTest, RaceMatchesItsProductionAndPriceStatisticsOnly) {
         int Price;
     };
     const std::vector<Case> cases = {
-        {CreatureRace::Plants, 47, 52},   {CreatureRace::Vegetables, 48, 53}, {CreatureRace::Ghosts, 49, 54},
-        {CreatureRace::Fungi, 50, 55},    {CreatureRace::Unique, 51, 56},
+        {CreatureRace::Plants, 47, 52}, {CreatureRace::Vegetables, 48, 53}, {CreatureRace::Ghosts, 49, 54},
+        {CreatureRace::Fungi, 50, 55},  {CreatureRace::Unique, 51, 56},
     };
     for (const auto& c : cases)
         for (int value = 0; value <= 65; ++value)

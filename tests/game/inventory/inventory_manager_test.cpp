@@ -3,19 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include "game/architecture/remote_config/remote_config.h"
 #include "game/architecture/signals/inventory_signals.h"
-#include "game/creatures/creature.h"
-#include "game/world/station.h"
 #include "game/architecture/signals/signal_registry.h"
+#include "game/creatures/creature.h"
 #include "game/definitions/decoration_definition.h"
 #include "game/definitions/equipment_definition.h"
-#include "game/inventory/inventory_manager.h"
 #include "game/definitions/stat_adjuster.h"
 #include "game/definitions/stat_modifier.h"
 #include "game/definitions/stat_multiplier.h"
-#include "platform/core/log.h"
-#include "game/architecture/remote_config/remote_config.h"
+#include "game/inventory/inventory_manager.h"
 #include "game/support/systems_fixture.h"
+#include "game/world/station.h"
+#include "platform/core/log.h"
 
 using Inventory::InventoryManager;
 using Inventory::ResourceType;
@@ -46,8 +46,11 @@ protected:
         auto& workshop = Architecture::Core::RemoteConfig::WorkshopSettings;
         workshop.StartingGold = workshop.StartingSeeds = workshop.StartingPremium = 0;
         Start();
-        _subscription = Architecture::Signals::SignalRegistry::Get<Architecture::Signals::OnResourceChanged>().AddListener(
-            [this](ResourceType type, std::int32_t total) { _changes.push_back({type, total}); });
+        _subscription =
+            Architecture::Signals::SignalRegistry::Get<Architecture::Signals::OnResourceChanged>().AddListener(
+                [this](ResourceType type, std::int32_t total) {
+                    _changes.push_back({type, total});
+                });
     }
 
     InventoryManager& Wallet() { return System<InventoryManager>(); }
@@ -74,12 +77,8 @@ TEST_F(InventoryManagerTest, AdditionSaturatesAtTheLargestAmountWithOneWarning) 
         bool Warns;
     };
     const Case cases[] = {
-        {MAX - 647, 1000, MAX, true},
-        {MAX - 1000, 1000, MAX, false},
-        {100, 50, 150, false},
-        {0, MAX, MAX, false},
-        {1, MAX, MAX, true},
-        {MAX, 0, MAX, false},
+        {MAX - 647, 1000, MAX, true}, {MAX - 1000, 1000, MAX, false}, {100, 50, 150, false}, {0, MAX, MAX, false},
+        {1, MAX, MAX, true},          {MAX, 0, MAX, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Held << " + " << c.Added);
@@ -118,7 +117,8 @@ TEST_F(InventoryManagerTest, RefusesNegativeAmountsAndUnknownCurrenciesWithAWarn
         Wallet().DeductResource(c.Type, c.Amount, SpendLocation::BUILD_STRUCTURE);
         EXPECT_EQ(Wallet().GetResource(ResourceType::Currency), 40);
         EXPECT_EQ(Wallet().GetResource(ResourceType::PremiumCurrency), 40);
-        EXPECT_EQ(Wallet().GetResource(c.Type), static_cast<int>(c.Type) == 1 || static_cast<int>(c.Type) == 3 ? 40 : 0);
+        EXPECT_EQ(Wallet().GetResource(c.Type),
+                  static_cast<int>(c.Type) == 1 || static_cast<int>(c.Type) == 3 ? 40 : 0);
         EXPECT_TRUE(_changes.empty());
         EXPECT_TRUE(_analytics->Events.empty());
         int warnings = 0;
@@ -140,7 +140,8 @@ TEST_F(InventoryManagerTest, DeductionTakesTheAskedAmountAndReportsIt) {
     const Case cases[] = {
         {ResourceType::PremiumCurrency, 50, 30, SpendLocation::GROW_STATION, 20, "PremiumCurrency", "GROW_STATION"},
         {ResourceType::Currency, 150, 150, SpendLocation::BUILD_STRUCTURE, 0, "Currency", "BUILD_STRUCTURE"},
-        {ResourceType::UnlockCurrency, 5, 2, SpendLocation::UPGRADE_STRUCTURE, 3, "UnlockCurrency", "UPGRADE_STRUCTURE"},
+        {ResourceType::UnlockCurrency, 5, 2, SpendLocation::UPGRADE_STRUCTURE, 3, "UnlockCurrency",
+         "UPGRADE_STRUCTURE"},
         {ResourceType::Currency, 0, 0, SpendLocation::REFRESH_WORKSHOP, 0, "Currency", "REFRESH_WORKSHOP"},
     };
     for (const auto& c : cases) {
@@ -169,7 +170,8 @@ TEST_F(InventoryManagerTest, MapDeductionTakesEveryEntryWithItsOwnEvent) {
     Hold(ResourceType::Currency, 500);
     Hold(ResourceType::UnlockCurrency, 3);
     _analytics->Events.clear();
-    Wallet().DeductResource({{ResourceType::Currency, 120}, {ResourceType::UnlockCurrency, 1}}, SpendLocation::BUILD_STRUCTURE);
+    Wallet().DeductResource({{ResourceType::Currency, 120}, {ResourceType::UnlockCurrency, 1}},
+                            SpendLocation::BUILD_STRUCTURE);
     EXPECT_EQ(_changes, (std::vector<Change>{{ResourceType::Currency, 380}, {ResourceType::UnlockCurrency, 2}}));
     EXPECT_EQ(_analytics->Events.size(), 2u);
 }
@@ -194,7 +196,8 @@ TEST_F(InventoryManagerTest, DeductingMoreThanTheBalanceChangesNothingAndWarns) 
         _changes.clear();
         _analytics->Events.clear();
         Platform::LogCapture log;
-        if (c.Asked.size() == 1) Wallet().DeductResource(c.Asked.begin()->first, c.Asked.begin()->second, SpendLocation::None);
+        if (c.Asked.size() == 1)
+            Wallet().DeductResource(c.Asked.begin()->first, c.Asked.begin()->second, SpendLocation::None);
         else Wallet().DeductResource(c.Asked, SpendLocation::None);
         EXPECT_EQ(Wallet().GetResource(ResourceType::Currency), 500);
         EXPECT_EQ(Wallet().GetResource(ResourceType::PremiumCurrency), 30);
@@ -282,7 +285,8 @@ TEST_F(InventoryManagerTest, CosmeticBonusSumSkipsDefaultAndEmptyBonusesAndScale
     Wallet().AddEquipment(plain);
 
     EXPECT_FLOAT_EQ(Wallet().GetItemStatistic({Statistic::AllSellPricesBoost}), 5.0f);
-    EXPECT_FLOAT_EQ(Wallet().GetItemStatistic({Statistic::AllSellPricesBoost, Statistic::EtherProductionDecrease}), 8.0f);
+    EXPECT_FLOAT_EQ(Wallet().GetItemStatistic({Statistic::AllSellPricesBoost, Statistic::EtherProductionDecrease}),
+                    8.0f);
     EXPECT_FLOAT_EQ(Wallet().GetItemStatistic({Statistic::TwinePriceIncrease}), 0.0f);
     Wallet().GetEquipment(_hat.get())->CurrentLevel = 2;
     // 5 + 1.1^2 - 1.1 in single precision.
@@ -313,11 +317,13 @@ TEST_F(InventoryManagerTest, ANewGameStartsWithTheDefaultsAndStoresTheTransferFl
     EXPECT_EQ(Wallet().GetResource(ResourceType::PremiumCurrency), 5);
     ASSERT_EQ(Wallet().GetUnlockedEquipment().size(), 1u);
     EXPECT_EQ(Wallet().GetUnlockedEquipment()[0]->Definition, _defaultHat);
-    EXPECT_EQ(Wallet().OwnedDecorations(), (std::vector<std::shared_ptr<Definitions::DecorationDefinition>>{_defaultRug}));
+    EXPECT_EQ(Wallet().OwnedDecorations(),
+              (std::vector<std::shared_ptr<Definitions::DecorationDefinition>>{_defaultRug}));
     EXPECT_EQ(*Stored(InventoryManager::TypeFullName, "TransferOldEquipment"), Platform::Json(false));
     SaveAll();
-    EXPECT_EQ(StoredKeysOf(InventoryManager::TypeFullName),
-              (std::vector<std::string>{"TransferOldEquipment", "TotalResources", "UnlockedEquipment", "OwnedDecorations"}));
+    EXPECT_EQ(
+        StoredKeysOf(InventoryManager::TypeFullName),
+        (std::vector<std::string>{"TransferOldEquipment", "TotalResources", "UnlockedEquipment", "OwnedDecorations"}));
 }
 
 TEST_F(InventoryManagerTest, EveryKeyIsSavedAndLoadedBack) {
@@ -347,8 +353,8 @@ TEST_F(InventoryManagerTest, EveryKeyIsSavedAndLoadedBack) {
 }
 
 TEST_F(InventoryManagerTest, ALegacyCosmeticListIsCarriedOverOnTheFirstLoadOnly) {
-    Platform::SaveSerializer::SaveJson("Inventory.InventoryManager_OwnedEquipment", Platform::Json::array({101, 101, 999}),
-                                       Settings());
+    Platform::SaveSerializer::SaveJson("Inventory.InventoryManager_OwnedEquipment",
+                                       Platform::Json::array({101, 101, 999}), Settings());
     ASSERT_TRUE(Platform::SaveSerializer::StoreCachedFile(Settings()));
     LoadAll();
     EXPECT_EQ(Wallet().TotalOwned(_hat.get()), 2);
@@ -429,9 +435,13 @@ TEST_F(InventoryManagerTest, CosmeticEffectsOfACreatureCountEveryMatchingTest) {
         std::vector<std::pair<Statistic, float>> Expected;
     };
     const Case cases[] = {
-        {"ghost at the station: production list and race", CreatureRace::Ghosts, true,
+        {"ghost at the station: production list and race",
+         CreatureRace::Ghosts,
+         true,
          {{Statistic::GhostProductionDecrease, 6.0f}, {Statistic::EtherPriceIncrease, 2.0f}}},
-        {"plant at the station", CreatureRace::Plants, true,
+        {"plant at the station",
+         CreatureRace::Plants,
+         true,
          {{Statistic::GhostProductionDecrease, 3.0f}, {Statistic::EtherPriceIncrease, 2.0f}}},
         {"idle ghost: race only", CreatureRace::Ghosts, false, {{Statistic::GhostProductionDecrease, 3.0f}}},
         {"idle plant", CreatureRace::Plants, false, {}},

@@ -42,11 +42,13 @@ TEST_F(MailboxTest, FactoryFormsCarryTheirRewards) {
     auto hat = Add<Definitions::EquipmentDefinition>(600, "TopKittenHat");
     Start();
     EXPECT_EQ(MailFactory::CreateMail("a", "b")->Reward, nullptr);
-    auto cosmetic = std::dynamic_pointer_cast<Inventory::DefinitionReward>(MailFactory::CreateMail("a", "b", hat, 5)->Reward);
+    auto cosmetic =
+        std::dynamic_pointer_cast<Inventory::DefinitionReward>(MailFactory::CreateMail("a", "b", hat, 5)->Reward);
     ASSERT_NE(cosmetic, nullptr);
     EXPECT_EQ(cosmetic->Target, hat);
     EXPECT_EQ(cosmetic->Amount, 1) << "one copy whatever the amount";
-    auto creature = std::dynamic_pointer_cast<Inventory::DefinitionReward>(MailFactory::CreateMail("a", "b", _species)->Reward);
+    auto creature =
+        std::dynamic_pointer_cast<Inventory::DefinitionReward>(MailFactory::CreateMail("a", "b", _species)->Reward);
     ASSERT_NE(creature, nullptr);
     EXPECT_EQ(creature->Target, _species);
     auto gold = std::dynamic_pointer_cast<Inventory::ResourceReward>(

@@ -7,13 +7,14 @@
 
 namespace {
 
-using Statistics::Statistic;
-using Inventory::RecipeState;
 using Definitions::StationCategory;
+using Inventory::RecipeState;
+using Statistics::Statistic;
 
 class RecipeTest : public TestSupport::FloorFixture {
 protected:
-    std::shared_ptr<Definitions::ItemDefinition> Ingredient(std::int64_t id, std::shared_ptr<Statistics::StatAdjuster> adjuster,
+    std::shared_ptr<Definitions::ItemDefinition> Ingredient(std::int64_t id,
+                                                            std::shared_ptr<Statistics::StatAdjuster> adjuster,
                                                             int sell = 4, int duration = 10, int craftMinutes = 1) {
         auto item = Add<Definitions::ItemDefinition>(id, "Ingredient" + std::to_string(id));
         item->StatAdjuster = std::move(adjuster);
@@ -35,7 +36,8 @@ protected:
 TEST_F(RecipeTest, EveryCategoryHasItsOwnEmptyOrder) {
     Architecture::Core::RemoteConfig::Globals.BasePotionCraftingTimeInMinutes = 2;
     Start();
-    for (auto category : {StationCategory::Potion, StationCategory::Scroll, StationCategory::Amulet, StationCategory::Other}) {
+    for (auto category :
+         {StationCategory::Potion, StationCategory::Scroll, StationCategory::Amulet, StationCategory::Other}) {
         auto recipe = Recipes().GetRecipe(category);
         ASSERT_NE(recipe, nullptr);
         EXPECT_EQ(recipe->RecipeState, RecipeState::Building);
@@ -57,7 +59,13 @@ TEST_F(RecipeTest, CompositionWorksOutPriceDurationTimeAndBonuses) {
     const Case cases[] = {
         {"two units of a sell-price modifier", 0, 0, 18, 20, 120, {{Statistic::CraftableSellPriceBoost, 10}}},
         {"a station reduction of 25 percent", 25, 0, 18, 20, 90, {{Statistic::CraftableSellPriceBoost, 10}}},
-        {"a price increase of 50 percent includes the modifier", 0, 50, 27, 20, 120, {{Statistic::CraftableSellPriceBoost, 10}}},
+        {"a price increase of 50 percent includes the modifier",
+         0,
+         50,
+         27,
+         20,
+         120,
+         {{Statistic::CraftableSellPriceBoost, 10}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -71,7 +71,8 @@ TEST_F(RewardTest, EveryKindComesBackAsItselfWithItsFields) {
             EXPECT_EQ(std::dynamic_pointer_cast<DefinitionReward>(read)->Target, definition->Target) << c.Kind;
         }
     }
-    EXPECT_EQ(std::dynamic_pointer_cast<ResourceReward>(RoundTrip(resource))->RewardType, ResourceType::PremiumCurrency);
+    EXPECT_EQ(std::dynamic_pointer_cast<ResourceReward>(RoundTrip(resource))->RewardType,
+              ResourceType::PremiumCurrency);
     EXPECT_EQ(RewardJson::Write(std::make_shared<EquipmentReward>(Hat)).at("Target"), 501);
     EXPECT_EQ(RewardJson::Read(Platform::Json(nullptr)), nullptr);
 }
@@ -96,8 +97,10 @@ TEST_F(RewardTest, UnreadableRewardsAreRejectedWithTheirReason) {
         {R"({"Kind":"ResourceReward","Amount":-5,"RewardType":1})", "outside 0 to 2147483647"},
         {R"({"Kind":"ResourceReward","Amount":3000000000,"RewardType":1})", "outside 0 to 2147483647"},
         {R"({"Kind":"EquipmentReward","Amount":1,"Target":999})", "999 names no record"},
-        {R"({"Kind":"EquipmentReward","Amount":1,"Target":601})", "601 names no record of the kind Definitions.EquipmentDefinition"},
-        {R"({"Kind":"CreatureReward","Amount":1,"Target":501})", "501 names no record of the kind Definitions.CreatureDefinition"},
+        {R"({"Kind":"EquipmentReward","Amount":1,"Target":601})",
+         "601 names no record of the kind Definitions.EquipmentDefinition"},
+        {R"({"Kind":"CreatureReward","Amount":1,"Target":501})",
+         "501 names no record of the kind Definitions.CreatureDefinition"},
         {R"({"Kind":"DefinitionReward","Amount":1})", "Target must be a record id"},
     };
     for (const auto& c : cases) {

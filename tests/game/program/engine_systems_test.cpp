@@ -29,11 +29,18 @@ protected:
 TEST_F(EngineTest, RegistersTheTwelveSystemsInOrderWithTheirLogLines) {
     Platform::LogCapture capture;
     Engine::Interface();
-    const std::vector<std::string> names = {
-        "Architecture.Core.SaveSystem", "Architecture.Core.SceneLoader", "World.Workshop",
-        "World.WorkshopRewardManager",  "World.WorldManager",            "Inventory.InventoryManager",
-        "Creatures.CreatureTextureManager", "Creatures.CreatureManager", "Inventory.RecipeManager",
-        "Mailbox.MailboxManager",       "World.ChallengeManager",        "Architecture.Core.TickManager"};
+    const std::vector<std::string> names = {"Architecture.Core.SaveSystem",
+                                            "Architecture.Core.SceneLoader",
+                                            "World.Workshop",
+                                            "World.WorkshopRewardManager",
+                                            "World.WorldManager",
+                                            "Inventory.InventoryManager",
+                                            "Creatures.CreatureTextureManager",
+                                            "Creatures.CreatureManager",
+                                            "Inventory.RecipeManager",
+                                            "Mailbox.MailboxManager",
+                                            "World.ChallengeManager",
+                                            "Architecture.Core.TickManager"};
     std::vector<std::string> expected = {"[IArchitecture] Validating Architecture"};
     for (const auto& n : names) {
         expected.push_back("[IArchitecture] Attempting to register System " + n);

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -37,7 +37,8 @@ protected:
         Platform::Runtime::Reset();
         Platform::StaticResets::ResetAll();
         // Runs without --data-dir save into the default folder: keep it temporary.
-        _dataHome = std::filesystem::temp_directory_path() / ("idle-runner-data-" + std::to_string(std::random_device{}()));
+        _dataHome =
+            std::filesystem::temp_directory_path() / ("idle-runner-data-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(_dataHome);
         const char* previous = std::getenv("XDG_DATA_HOME");
         _previousDataHome = previous ? std::optional<std::string>(previous) : std::nullopt;
@@ -104,7 +105,9 @@ TEST_F(GameLoopTest, StepsTheAskedFramesOrGameTimeWithTheContainerBuiltAndTheClo
         // The end of the start-up is logged once, for the start-up measures to wait for.
         const auto lines = capture.Lines();
         EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                [](const std::string& line) { return line.find("The workshop ran its first frame") != std::string::npos; }),
+                                [](const std::string& line) {
+                                    return line.find("The workshop ran its first frame") != std::string::npos;
+                                }),
                   c.Started ? 1 : 0);
         if (!c.Started) continue;
         ASSERT_NE(CoroutineRunner::Host(), nullptr);
@@ -219,7 +222,8 @@ TEST_F(GameLoopTest, TheDataFolderIsCreatedOrRefusedWithANonZeroExit) {
 
 TEST_F(GameLoopTest, ContentWithoutARequiredRecordStopsTheStartWithItsName) {
     Platform::LogCapture capture;
-    EXPECT_EQ(StartOnScratchContent([](const auto& content) { std::filesystem::create_directories(content / "definitions"); }),
+    EXPECT_EQ(StartOnScratchContent(
+                  [](const auto& content) { std::filesystem::create_directories(content / "definitions"); }),
               3);
     EXPECT_TRUE(capture.Contains(Platform::LogLevel::Error, "missing WorkshopDefinition \"WorkshopSettings\""));
     EXPECT_FALSE(Architecture::Engine::Exists());
@@ -229,7 +233,8 @@ TEST_F(GameLoopTest, AParticleEffectMissingFromTheContentStopsTheStartWithItsNam
     std::size_t erased = 0;
     Platform::LogCapture capture;
     EXPECT_EQ(StartOnScratchContent([&erased](const auto& content) {
-                  std::filesystem::copy(Platform::ContentFolder::Path(), content, std::filesystem::copy_options::recursive);
+                  std::filesystem::copy(Platform::ContentFolder::Path(), content,
+                                        std::filesystem::copy_options::recursive);
                   const auto file = content / "particle_effects.json";
                   std::ifstream in(file);
                   auto effects = Platform::Json::parse(in);

@@ -66,9 +66,9 @@ TEST_F(ParticleEffectTemplatesTest, ADamagedEntryIsLoggedAndLeftOutAndTheOthersK
     struct Case {
         const char* Fields;
     };
-    for (const Case c : {Case{R"("Rate": "many")"}, Case{R"("Color": "red")"}, Case{R"("Area": [1])"},
-                         Case{R"("Lifetime": 0)"}, Case{R"("Size": -1)"}, Case{R"("Sprite": 3)"},
-                         Case{R"("Max": 1e30)"}, Case{R"("Offset": [0, 1e40])"}}) {
+    for (const Case c :
+         {Case{R"("Rate": "many")"}, Case{R"("Color": "red")"}, Case{R"("Area": [1])"}, Case{R"("Lifetime": 0)"},
+          Case{R"("Size": -1)"}, Case{R"("Sprite": 3)"}, Case{R"("Max": 1e30)"}, Case{R"("Offset": [0, 1e40])"}}) {
         SCOPED_TRACE(c.Fields);
         Write(std::string(R"({"Good": {"Size": 1}, "Bad": {)") + c.Fields + "}}");
         Platform::LogCapture capture;

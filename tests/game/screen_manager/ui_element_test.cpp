@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/screen_manager/element_test_support.h"
 #include "game/screen_manager/popup.h"
 #include "game/screen_manager/screen_view.h"
 #include "game/screen_manager/ui_element.h"
 #include "platform/ui/canvas_group.h"
-#include "game/screen_manager/element_test_support.h"
 
 using namespace ScreenManager;
 using ElementTestSupport::MakeCanvas;
@@ -116,7 +116,8 @@ TEST_F(UIElementTest, BadlyBuiltElementsWarnOnEveryCallAndShowNothing) {
     const std::vector<Case> cases = {
         {"no child", false, "[UIElement] Element Tests.RecordingPopup is empty! Tests.RecordingPopup"},
         {"child without rect", true,
-         "[UIElement] Element Tests.RecordingPopup is incorrectly set up. Should be on the canvas with a single root child"},
+         "[UIElement] Element Tests.RecordingPopup is incorrectly set up. Should be on the canvas with a single root "
+         "child"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -142,7 +143,8 @@ TEST_F(UIElementTest, FadeInRefreshesWithEmptyDataThenTheGivenDataAndCompletesAt
     auto* popup = MakeElement<RecordingPopup>(canvas, "Popup");
     popup->Initialise();
     int completed = 0;
-    popup->FadeInView(0.5f, [&] { ++completed; }, ViewData(std::string("given")));
+    popup->FadeInView(
+        0.5f, [&] { ++completed; }, ViewData(std::string("given")));
     EXPECT_EQ(popup->RefreshTexts, (std::vector<std::string>{"<none>", "given"}));
     EXPECT_TRUE(popup->IsOpen());
     EXPECT_FLOAT_EQ(popup->RootGroup()->Alpha, 0.0f);
@@ -173,7 +175,8 @@ TEST_F(UIElementTest, FadeOutClosesBeforeItsCallbackAndLeavesTheAlphaAtZero) {
 TEST_F(UIElementTest, FadesOnAnElementWithoutRootCompleteAtOnce) {
     auto* popup = MakeElement<RecordingPopup>(canvas, "Empty", false);
     int completed = 0;
-    popup->FadeInView(1.0f, [&] { ++completed; }, ViewData());
+    popup->FadeInView(
+        1.0f, [&] { ++completed; }, ViewData());
     EXPECT_EQ(completed, 1);
     popup->FadeOutView(1.0f, [&] { ++completed; });
     EXPECT_EQ(completed, 2);
@@ -278,8 +281,9 @@ TEST_F(UIElementTest, PanelsLinkOnceAndMatchTheirExactType) {
 
     Platform::LogCapture capture;
     EXPECT_EQ(view->GetViewPanel<CountingPanel>(), nullptr);
-    EXPECT_TRUE(capture.Contains(Platform::LogLevel::Warning,
-                                 "[ScreenView] Cannot find View Panel Tests.CountingPanel, must exist as a child of Tests.TestView."));
+    EXPECT_TRUE(capture.Contains(
+        Platform::LogLevel::Warning,
+        "[ScreenView] Cannot find View Panel Tests.CountingPanel, must exist as a child of Tests.TestView."));
     EXPECT_EQ(view->GetViewPanel<DerivedPanel>(), derived);
 
     view->OpenViewPanel<DerivedPanel>();
@@ -289,9 +293,9 @@ TEST_F(UIElementTest, PanelsLinkOnceAndMatchTheirExactType) {
     EXPECT_FALSE(derived->IsOpen());
     capture.Clear();
     view->OpenViewPanel<MissingPanel>();
-    EXPECT_TRUE(capture.Contains(
-        Platform::LogLevel::Warning,
-        "[ScreenView] View Panel Tests.MissingPanel not found in view Tests.TestView, Did you register it to the view correctly?"));
+    EXPECT_TRUE(capture.Contains(Platform::LogLevel::Warning,
+                                 "[ScreenView] View Panel Tests.MissingPanel not found in view Tests.TestView, Did you "
+                                 "register it to the view correctly?"));
 }
 
 TEST_F(UIElementTest, RegistrationFailuresAreWarningsAndABrokenPartStaysLinked) {
@@ -301,10 +305,12 @@ TEST_F(UIElementTest, RegistrationFailuresAreWarningsAndABrokenPartStaysLinked) 
     view->AddPartView<OtherPart>();
     EXPECT_EQ(view->AddViewPanel<MissingPanel>(), nullptr);
     view->AddPartView<ThrowingPart>();
-    EXPECT_TRUE(capture.Contains(Platform::LogLevel::Warning,
-                                 "[ScreenView] Part View of type Tests.OtherPart must exist as a child of Tests.TestView. Will not register"));
-    EXPECT_TRUE(capture.Contains(Platform::LogLevel::Warning,
-                                 "[ScreenView] View Panel Tests.MissingPanel must exist as a child of Tests.TestView. Will not register."));
+    EXPECT_TRUE(capture.Contains(
+        Platform::LogLevel::Warning,
+        "[ScreenView] Part View of type Tests.OtherPart must exist as a child of Tests.TestView. Will not register"));
+    EXPECT_TRUE(capture.Contains(
+        Platform::LogLevel::Warning,
+        "[ScreenView] View Panel Tests.MissingPanel must exist as a child of Tests.TestView. Will not register."));
     EXPECT_TRUE(capture.Contains(Platform::LogLevel::Warning,
                                  "[ScreenView] Error founds when intialising view Tests.ThrowingPart : broken part"));
     EXPECT_NE(view->GetPartView<ThrowingPart>(), nullptr);

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "game/screen_manager/element_test_support.h"
 #include "game/screen_manager/popup.h"
 #include "game/screen_manager/screen_view.h"
 #include "game/screen_manager/view_accessor.h"
 #include "game/screen_manager/view_manager.h"
 #include "platform/runtime/scene.h"
-#include "game/screen_manager/element_test_support.h"
 
 using namespace ScreenManager;
 using ElementTestSupport::MakeCanvas;

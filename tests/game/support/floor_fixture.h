@@ -14,13 +14,13 @@
 #include "game/definitions/station_definition.h"
 #include "game/definitions/trait_definition.h"
 #include "game/inventory/inventory_manager.h"
-#include "game/inventory/recipe_manager.h"
 #include "game/inventory/mailbox_manager.h"
+#include "game/inventory/recipe_manager.h"
+#include "game/support/systems_fixture.h"
 #include "game/world/boost.h"
 #include "game/world/station.h"
 #include "game/world/workshop.h"
 #include "game/world/world_manager.h"
-#include "game/support/systems_fixture.h"
 
 namespace TestSupport {
 

@@ -32,7 +32,8 @@ Platform::GameObject* HudFixture::LoadCanvas(const std::function<void(Platform::
     }
     auto& scenes = Platform::Runtime::Current().Scenes();
     // The library lives beyond scene loads, as the boot scene's does.
-    if (auto* library = Architecture::Core::DefinitionLibrary::instance()) scenes.MarkPersistent(library->GetGameObject());
+    if (auto* library = Architecture::Core::DefinitionLibrary::instance())
+        scenes.MarkPersistent(library->GetGameObject());
     static int counter = 0;
     const std::string key = "HudTestScene" + std::to_string(counter++);
     Platform::GameObject* canvas = nullptr;

@@ -1,13 +1,13 @@
 #include "game/support/systems_fixture.h"
 
-#include <atomic>
 #include <unistd.h>
+#include <atomic>
 
-#include "game/vocabulary/i_persistent.h"
-#include "game/architecture/save_system.h"
 #include "game/architecture/definition_library.h"
+#include "game/architecture/save_system.h"
 #include "game/common/time_manager.h"
 #include "game/support/test_records.h"
+#include "game/vocabulary/i_persistent.h"
 #include "platform/persistence/data_folder.h"
 
 namespace TestSupport {
@@ -53,7 +53,9 @@ void SystemsFixture::TearDown() {
     std::filesystem::remove_all(_folder, ignored);
 }
 
-void SystemsFixture::AddRecord(const std::shared_ptr<Definitions::CoreDefinition>& record) { _records.push_back(record); }
+void SystemsFixture::AddRecord(const std::shared_ptr<Definitions::CoreDefinition>& record) {
+    _records.push_back(record);
+}
 
 void SystemsFixture::InstallContent() { InstallTestRecords(_records); }
 

@@ -66,8 +66,12 @@ ConfirmationPopup* BuildConfirmationPopup(Platform::GameObject* canvas) {
     popup->CancelButton = cancel->AddComponent<Platform::Button>();
     popup->CancelButtonLabel = AddLabel(cancel, "Label");
     Platform::Ref<ConfirmationPopup> self(popup);
-    popup->ConfirmButton->onClick.AddPersistentListener([self] { if (self) self->Confirm(); });
-    popup->CancelButton->onClick.AddPersistentListener([self] { if (self) self->Cancel(); });
+    popup->ConfirmButton->onClick.AddPersistentListener([self] {
+        if (self) self->Confirm();
+    });
+    popup->CancelButton->onClick.AddPersistentListener([self] {
+        if (self) self->Cancel();
+    });
     popup->onClose.AddPersistentListener([] { Events.push_back("popup.onClose"); });
     return popup;
 }
@@ -120,7 +124,8 @@ TEST_F(ConfirmationPopupTest, ButtonsAndImageFollowTheRequest) {
         EXPECT_EQ(Shown("Canvas/ConfirmationPopup/Root/CancelButton"), c.Cancel);
         EXPECT_EQ(Shown("Canvas/ConfirmationPopup/Root/Image"), c.Image);
         if (c.Confirm) {
-            EXPECT_EQ(Platform::UiDriver::LabelText("Canvas/ConfirmationPopup/Root/ConfirmButton/Label"), c.Data.ConfirmationText);
+            EXPECT_EQ(Platform::UiDriver::LabelText("Canvas/ConfirmationPopup/Root/ConfirmButton/Label"),
+                      c.Data.ConfirmationText);
         }
     }
 }
@@ -142,7 +147,8 @@ TEST_F(ConfirmationPopupTest, ALoneButtonStandsInTheMiddleAndTwoShareTheRow) {
     for (const Case& c : {Case{"Ok", "", 0.5f, -1}, Case{"Yes", "No", 0.28f, 0.72f}, Case{"", "Back", -1, 0.5f},
                           Case{"Yes", "No", 0.28f, 0.72f}}) {
         SCOPED_TRACE(std::string(c.Confirm) + "/" + c.Cancel);
-        ViewManager::OpenPopup<ConfirmationPopup>(ViewData(ConfirmationWindowData{"", "?", nullptr, c.Confirm, c.Cancel, {}}));
+        ViewManager::OpenPopup<ConfirmationPopup>(
+            ViewData(ConfirmationWindowData{"", "?", nullptr, c.Confirm, c.Cancel, {}}));
         if (c.ConfirmX >= 0) {
             EXPECT_FLOAT_EQ(anchorX("ConfirmButton"), c.ConfirmX);
         }
@@ -162,7 +168,8 @@ TEST_F(ConfirmationPopupTest, PressingAButtonClosesThePopupBeforeTheRequesterIsC
                           Case{"Canvas/ConfirmationPopup/Root/CancelButton", "first.OnCancellation(popup closed)"}}) {
         SCOPED_TRACE(c.Button);
         Events.clear();
-        ViewManager::OpenPopup<ConfirmationPopup>(ViewData(ConfirmationWindowData{"Q", "Really?", nullptr, "Yes", "No", first}));
+        ViewManager::OpenPopup<ConfirmationPopup>(
+            ViewData(ConfirmationWindowData{"Q", "Really?", nullptr, "Yes", "No", first}));
         ASSERT_TRUE(Platform::UiDriver::Click(c.Button, Platform::ClickMode::Direct));
         EXPECT_EQ(Events, (std::vector<std::string>{"popup.onClose", c.Expected}));
         EXPECT_FALSE(popup->IsOpen());
@@ -171,9 +178,11 @@ TEST_F(ConfirmationPopupTest, PressingAButtonClosesThePopupBeforeTheRequesterIsC
 
 TEST_F(ConfirmationPopupTest, ARequesterMayAskAgainFromItsCallback) {
     first->OnYes = [this] {
-        ViewManager::OpenPopup<ConfirmationPopup>(ViewData(ConfirmationWindowData{"Again", "Sure?", nullptr, "Yes", "No", second}));
+        ViewManager::OpenPopup<ConfirmationPopup>(
+            ViewData(ConfirmationWindowData{"Again", "Sure?", nullptr, "Yes", "No", second}));
     };
-    ViewManager::OpenPopup<ConfirmationPopup>(ViewData(ConfirmationWindowData{"Q", "First?", nullptr, "Yes", "", first}));
+    ViewManager::OpenPopup<ConfirmationPopup>(
+        ViewData(ConfirmationWindowData{"Q", "First?", nullptr, "Yes", "", first}));
     Platform::UiDriver::Click("Canvas/ConfirmationPopup/Root/ConfirmButton", Platform::ClickMode::Direct);
     EXPECT_TRUE(popup->IsOpen());
     EXPECT_EQ(Platform::UiDriver::LabelText("Canvas/ConfirmationPopup/Root/Message"), "Sure?");
@@ -183,16 +192,19 @@ TEST_F(ConfirmationPopupTest, ARequesterMayAskAgainFromItsCallback) {
 }
 
 TEST_F(ConfirmationPopupTest, ALaterRequestReplacesTheFirstAndTheLastOfTwoInOneDataCounts) {
-    ViewManager::OpenPopup<ConfirmationPopup>(ViewData(ConfirmationWindowData{"1", "one", nullptr, "Yes", "No", first}));
-    ViewManager::OpenPopup<ConfirmationPopup>(ViewData(ConfirmationWindowData{"2", "two", nullptr, "Yes", "No", first},
-                                                       ConfirmationWindowData{"3", "three", nullptr, "Yes", "No", second}));
+    ViewManager::OpenPopup<ConfirmationPopup>(
+        ViewData(ConfirmationWindowData{"1", "one", nullptr, "Yes", "No", first}));
+    ViewManager::OpenPopup<ConfirmationPopup>(
+        ViewData(ConfirmationWindowData{"2", "two", nullptr, "Yes", "No", first},
+                 ConfirmationWindowData{"3", "three", nullptr, "Yes", "No", second}));
     EXPECT_EQ(Platform::UiDriver::LabelText("Canvas/ConfirmationPopup/Root/Message"), "three");
     popup->Confirm();
     EXPECT_EQ(Events, (std::vector<std::string>{"popup.onClose", "second.OnConfirmation(popup closed)"}));
 }
 
 TEST_F(ConfirmationPopupTest, ReopeningWithoutARequestShowsTheLastOneButNeverCallsItsRequesterTwice) {
-    ViewManager::OpenPopup<ConfirmationPopup>(ViewData(ConfirmationWindowData{"Q", "Keep?", nullptr, "Yes", "No", first}));
+    ViewManager::OpenPopup<ConfirmationPopup>(
+        ViewData(ConfirmationWindowData{"Q", "Keep?", nullptr, "Yes", "No", first}));
     popup->Confirm();
     Events.clear();
     ViewManager::OpenPopup("UI.ConfirmationPopup");
@@ -211,7 +223,8 @@ TEST_F(ConfirmationPopupTest, ADestroyedRequesterIsNotCalledBack) {
 }
 
 TEST_F(ConfirmationPopupTest, ADialogWithoutButtonTextsIsDismissedAsACancel) {
-    ViewManager::OpenPopup<ConfirmationPopup>(ViewData(ConfirmationWindowData{"Info", "Read this", nullptr, "", "", first}));
+    ViewManager::OpenPopup<ConfirmationPopup>(
+        ViewData(ConfirmationWindowData{"Info", "Read this", nullptr, "", "", first}));
     EXPECT_EQ(Platform::UiDriver::LabelText("Canvas/ConfirmationPopup/Root/CancelButton/Label"), "Ok");
     ASSERT_TRUE(Platform::UiDriver::Click("Canvas/ConfirmationPopup/Root/CancelButton", Platform::ClickMode::Direct));
     EXPECT_FALSE(popup->IsOpen());
@@ -233,5 +246,6 @@ TEST_F(ConfirmationPopupTest, InfoPopupShowsTheLastTextItIsGiven) {
     ViewManager::OpenPopup<InfoPopup>(ViewData(std::string("first"), 3, std::string("second")));
     EXPECT_EQ(Platform::UiDriver::LabelText("Canvas/InfoPopup/Root/Text"), "second");
     ViewManager::OpenPopup<InfoPopup>(ViewData(42));
-    EXPECT_EQ(Platform::UiDriver::LabelText("Canvas/InfoPopup/Root/Text"), "second") << "no text keeps the previous one";
+    EXPECT_EQ(Platform::UiDriver::LabelText("Canvas/InfoPopup/Root/Text"), "second")
+        << "no text keeps the previous one";
 }

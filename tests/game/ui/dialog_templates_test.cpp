@@ -5,7 +5,6 @@
 
 #include "game/architecture/engine.h"
 #include "game/common/helper.h"
-#include "platform/input/input.h"
 #include "game/screen_manager/element_test_support.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/ui/big_loading_screen.h"
@@ -18,13 +17,14 @@
 #include "game/ui/reward_ui_popup.h"
 #include "game/ui/small_loading_screen.h"
 #include "game/ui/ui_particle_spawner.h"
-#include "platform/ui/ui_driver.h"
+#include "platform/input/input.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/ui_driver.h"
 
 using namespace UI;
+using Platform::UiDriver;
 using ScreenManager::ViewData;
 using ScreenManager::ViewManager;
-using Platform::UiDriver;
 
 namespace {
 
@@ -53,8 +53,9 @@ protected:
 }  // namespace
 
 TEST_F(DialogTemplatesTest, EveryDialogRegistersClosedAndOpensByItsName) {
-    const std::vector<std::string> names = {"UI.ConfirmationPopup", "UI.InfoPopup",       "UI.HelpPopup",   "UI.CreditPopup",
-                                            "UI.BigLoadingScreen",  "UI.SmallLoadingScreen", "UI.RewardUIPopup"};
+    const std::vector<std::string> names = {"UI.ConfirmationPopup", "UI.InfoPopup",        "UI.HelpPopup",
+                                            "UI.CreditPopup",       "UI.BigLoadingScreen", "UI.SmallLoadingScreen",
+                                            "UI.RewardUIPopup"};
     for (const auto& name : names) {
         SCOPED_TRACE(name);
         auto* popup = ViewManager::AccessPopup(name);
@@ -78,7 +79,8 @@ TEST_F(DialogTemplatesTest, ATapAnywhereClosesTheInfoPopupButNotAQuestion) {
     UiDriver::Click("Canvas/InfoPopup/Root/Panel/OkButton");
     EXPECT_FALSE(ViewManager::AccessPopup<InfoPopup>()->IsOpen());
 
-    ViewManager::OpenPopup<ConfirmationPopup>(ViewData(ConfirmationWindowData{"Sell?", "Sell all?", nullptr, "Yes", "No", {}}));
+    ViewManager::OpenPopup<ConfirmationPopup>(
+        ViewData(ConfirmationWindowData{"Sell?", "Sell all?", nullptr, "Yes", "No", {}}));
     Platform::EventSystem::ClickAt({20, 20});
     EXPECT_TRUE(ViewManager::AccessPopup<ConfirmationPopup>()->IsOpen());
     UiDriver::Click("Canvas/ConfirmationPopup/Root/Panel/ConfirmButton");

@@ -41,7 +41,8 @@ public:
         GenericListItemUI::SetUI(target);
         const auto* entry = dynamic_cast<const Entry*>(target.get());
         const auto* definition = dynamic_cast<const Definitions::CoreDefinition*>(target.get());
-        if (DisplayNameLabel) DisplayNameLabel->SetText(entry ? entry->Name : definition ? definition->DisplayName : "");
+        if (DisplayNameLabel)
+            DisplayNameLabel->SetText(entry ? entry->Name : definition ? definition->DisplayName : "");
         if (Badge) Badge->SetActive(entry && entry->Name.rfind("Sale", 0) == 0);
     }
     void Refresh() override {
@@ -105,7 +106,8 @@ protected:
     }
     NameRow* RowShowing(const std::string& name) const {
         for (auto* row : list->Tracked())
-            if (Platform::UiDriver::LabelText(row->GetGameObject()->Find("Name")) == name) return static_cast<NameRow*>(row);
+            if (Platform::UiDriver::LabelText(row->GetGameObject()->Find("Name")) == name)
+                return static_cast<NameRow*>(row);
         return nullptr;
     }
 
@@ -175,8 +177,9 @@ TEST_F(GenericDisplayListUITest, SelectFirstCallsBackOnceWithTheFirstElementBefo
         withButton = button;
         SetUp();
         std::vector<std::string> calls;
-        list->SetList(Entries({"Ash", "Birch", "Cedar"}), true,
-                      std::function<void(const std::shared_ptr<Entry>&)>([&](const auto& e) { calls.push_back(e->Name); }));
+        list->SetList(
+            Entries({"Ash", "Birch", "Cedar"}), true,
+            std::function<void(const std::shared_ptr<Entry>&)>([&](const auto& e) { calls.push_back(e->Name); }));
         EXPECT_EQ(calls, (std::vector<std::string>{"Ash"}));
         EXPECT_EQ(Selection(), (std::vector<bool>{true, false, false}));
         Platform::UiDriver::Click(RowShowing("Cedar")->GetGameObject(), Platform::ClickMode::Direct);
@@ -238,12 +241,14 @@ TEST_F(GenericDisplayListUITest, ARowTemplateWithoutItsRowComponentLeavesNothing
 TEST_F(GenericDisplayListUITest, AReturnedRowDropsItsRunTimeListenerAndKeepsTheScenesBinding) {
     int sceneBound = 0;
     std::vector<std::string> calls;
-    list->SetList(Entries({"Ash"}), false,
-                  std::function<void(const std::shared_ptr<Entry>&)>([&](const auto& e) { calls.push_back("old " + e->Name); }));
+    list->SetList(Entries({"Ash"}), false, std::function<void(const std::shared_ptr<Entry>&)>([&](const auto& e) {
+                      calls.push_back("old " + e->Name);
+                  }));
     auto* row = list->Tracked().front()->GetGameObject();
     row->GetComponent<Platform::Button>()->onClick.AddPersistentListener([&] { ++sceneBound; });
-    list->SetList(Entries({"Birch"}), false,
-                  std::function<void(const std::shared_ptr<Entry>&)>([&](const auto& e) { calls.push_back("new " + e->Name); }));
+    list->SetList(Entries({"Birch"}), false, std::function<void(const std::shared_ptr<Entry>&)>([&](const auto& e) {
+                      calls.push_back("new " + e->Name);
+                  }));
     ASSERT_EQ(list->Tracked().front()->GetGameObject(), row);
     Platform::UiDriver::Click(row, Platform::ClickMode::Direct);
     EXPECT_EQ(calls, (std::vector<std::string>{"new Birch"}));

@@ -9,9 +9,9 @@
 #include "game/ui/safe_area_canvas.h"
 #include "game/ui/small_loading_screen.h"
 #include "game/ui/version_text.h"
-#include "platform/ui/rect_transform_utility.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect_transform_utility.h"
 #include "platform/ui/screen.h"
 
 using namespace UI;
@@ -97,9 +97,11 @@ TEST_F(LayoutWidgetsTest, KeepAspectRatioCoversExactlyTheVisiblePictureCentredIn
     Load([&] {
         auto* canvas = ElementTestSupport::MakeCanvas();
         auto* frame = Platform::GameObject::Create("Frame", canvas);
-        frame->AddComponent<Platform::RectTransform>()->Setup({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 200}, {0, 0});
+        frame->AddComponent<Platform::RectTransform>()->Setup({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 200},
+                                                              {0, 0});
         auto* picture = Platform::GameObject::Create("Picture", frame);
-        picture->AddComponent<Platform::RectTransform>()->Setup({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0});
+        picture->AddComponent<Platform::RectTransform>()->Setup({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100},
+                                                                {0, 0});
         auto* image = picture->AddComponent<Platform::Image>();
         image->SetSprite(square);
         auto* overlay = Platform::GameObject::Create("Overlay", frame);
@@ -183,7 +185,8 @@ TEST_F(LayoutWidgetsTest, TheSpinnerTurnsAQuarterDegreePerFrameOnlyWhileShown) {
     auto* loading = ElementTestSupport::MakeElement<SmallLoadingScreen>(canvas, "Loading");
     Step(3);
     loading->Initialise();
-    loading->Spinner = MakeRect("Spinner", loading->GetGameObject()->GetChild(0))->GetComponent<Platform::RectTransform>();
+    loading->Spinner =
+        MakeRect("Spinner", loading->GetGameObject()->GetChild(0))->GetComponent<Platform::RectTransform>();
     Step(3);
     EXPECT_FLOAT_EQ(loading->Spinner->LocalRotation(), 0);
     loading->Open(ScreenManager::ViewData());

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/vocabulary/resource_type.h"
 #include "game/screen_manager/element_test_support.h"
 #include "game/ui/resource_cost_display_label.h"
+#include "game/vocabulary/resource_type.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_driver.h"
 
@@ -61,9 +61,15 @@ TEST_F(ResourceCostDisplayLabelTest, SeveralAmountsKeepTheirOrderAndEndEachPiece
         std::string Text;
     };
     const std::vector<Case> cases = {
-        {"grouped, one per line", {{ResourceType::Currency, 1500}, {ResourceType::PremiumCurrency, 3}}, false, true,
+        {"grouped, one per line",
+         {{ResourceType::Currency, 1500}, {ResourceType::PremiumCurrency, 3}},
+         false,
+         true,
          "<sprite index=[0]> 1,500 \n<sprite index=[2]> 3 \n"},
-        {"kilo format on one line", {{ResourceType::PremiumCurrency, 3}, {ResourceType::Currency, 12345}}, true, false,
+        {"kilo format on one line",
+         {{ResourceType::PremiumCurrency, 3}, {ResourceType::Currency, 12345}},
+         true,
+         false,
          "<sprite index=[2]> 3 <sprite index=[0]> 12.35k "},
         {"grouped millions", {{ResourceType::UnlockCurrency, 2500000}}, false, false, "<sprite index=[1]> 2,500,000 "},
         {"empty", {}, true, true, ""},

@@ -95,7 +95,8 @@ TEST_F(RewardUIPopupTest, SlotsAppearHalfASecondApartWithinOneValue) {
     };
     const std::vector<Case> cases = {
         {"a definition and two amounts",
-         ViewData(RewardPopupUIData{Definition("Lamp"), Amounts{{ResourceType::Currency, 1500}, {ResourceType::PremiumCurrency, 3}}}),
+         ViewData(RewardPopupUIData{Definition("Lamp"),
+                                    Amounts{{ResourceType::Currency, 1500}, {ResourceType::PremiumCurrency, 3}}}),
          {"Lamp", "1500", "3"},
          {0.5f, 1.0f, 1.5f}},
         {"a list of two entries with one amount each",
@@ -126,7 +127,8 @@ TEST_F(RewardUIPopupTest, SlotsAppearHalfASecondApartWithinOneValue) {
 TEST_F(RewardUIPopupTest, SlotsShowTheirSpritesAndAmountSlotsFinishAfterThePunch) {
     using Amounts = RewardPopupUIData::Amounts;
     ViewManager::OpenPopup<RewardUIPopup>(ViewData(RewardPopupUIData{
-        Definition("Rug"), Amounts{{ResourceType::Currency, 5}, {ResourceType::UnlockCurrency, 6}, {ResourceType::PremiumCurrency, 7}}}));
+        Definition("Rug"),
+        Amounts{{ResourceType::Currency, 5}, {ResourceType::UnlockCurrency, 6}, {ResourceType::PremiumCurrency, 7}}}));
     const auto slots = Slots();
     ASSERT_EQ(slots.size(), 4u);
     EXPECT_EQ(slots[0]->DisplaySprite->GetSprite()->Name, "RugSprite");
@@ -146,11 +148,13 @@ TEST_F(RewardUIPopupTest, SlotsShowTheirSpritesAndAmountSlotsFinishAfterThePunch
 
 TEST_F(RewardUIPopupTest, ReopeningMidAnimationStartsOverWithNoCallbackFromTheOldSlots) {
     using Amounts = RewardPopupUIData::Amounts;
-    ViewManager::OpenPopup<RewardUIPopup>(ViewData(RewardPopupUIData{nullptr, Amounts{{ResourceType::Currency, 1}, {ResourceType::Currency, 2}}}));
+    ViewManager::OpenPopup<RewardUIPopup>(
+        ViewData(RewardPopupUIData{nullptr, Amounts{{ResourceType::Currency, 1}, {ResourceType::Currency, 2}}}));
     Platform::Runtime::Current().StepSeconds(0.6);
     std::vector<Platform::Ref<RewardUISlot>> old;
     for (auto* slot : Slots()) old.emplace_back(slot);
-    ViewManager::OpenPopup<RewardUIPopup>(ViewData(RewardPopupUIData{nullptr, Amounts{{ResourceType::PremiumCurrency, 9}}}));
+    ViewManager::OpenPopup<RewardUIPopup>(
+        ViewData(RewardPopupUIData{nullptr, Amounts{{ResourceType::PremiumCurrency, 9}}}));
     Platform::Runtime::Current().StepSeconds(2);
     for (const auto& slot : old) EXPECT_FALSE(slot.IsAlive());
     EXPECT_EQ(SlotTexts(), (std::vector<std::string>{"9"}));

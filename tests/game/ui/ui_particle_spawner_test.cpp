@@ -35,7 +35,8 @@ protected:
         canvas = ElementTestSupport::MakeCanvas();
         auto managerWith = [this](const char* name, int emitters) {
             auto* manager = ElementTestSupport::MakeRect(name, canvas)->AddComponent<UIParticleManager>();
-            for (int i = 0; i < emitters; ++i) manager->AvailableParticles.emplace_back(BuildEmitter(manager->GetGameObject(), "Emitter"));
+            for (int i = 0; i < emitters; ++i)
+                manager->AvailableParticles.emplace_back(BuildEmitter(manager->GetGameObject(), "Emitter"));
             return manager;
         };
         gold = managerWith("Gold", 2);
@@ -55,7 +56,9 @@ protected:
         scenes.MarkPersistent(canvas);
         scenes.LoadScene("Hud");
     }
-    static UIParticleSystem* Emitter(UIParticleManager* manager, int i) { return manager->AvailableParticles[static_cast<std::size_t>(i)].Get(); }
+    static UIParticleSystem* Emitter(UIParticleManager* manager, int i) {
+        return manager->AvailableParticles[static_cast<std::size_t>(i)].Get();
+    }
 
     Platform::GameObject* canvas = nullptr;
     UIParticleManager *gold = nullptr, *xp = nullptr, *seed = nullptr, *premium = nullptr;

@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "game/architecture/remote_config/remote_config.h"
-#include "game/support/tap_pace.h"
 #include "game/definitions/global_boost_definition.h"
 #include "game/definitions/stat_modifier.h"
 #include "game/definitions/station_definition.h"
 #include "game/scenes/boost_and_pickup_builder.h"
 #include "game/support/service_parts_fixture.h"
+#include "game/support/tap_pace.h"
 #include "game/world/global_boost_incentive_controller.h"
 #include "game/world/workshop.h"
 #include "game/world/world_global_boost.h"
@@ -37,7 +37,8 @@ protected:
     void SetUp() override {
         ServicePartsFixture::SetUp();
         Speed = Add<Definitions::GlobalBoostDefinition>(9001, "SpeedBeetle");
-        Speed->StatAdjuster = std::make_shared<Statistics::StatModifier>(Statistics::Statistic::EtherProductionDecrease, 10, 0);
+        Speed->StatAdjuster =
+            std::make_shared<Statistics::StatModifier>(Statistics::Statistic::EtherProductionDecrease, 10, 0);
         Speed->DurationInSeconds = 600;
     }
     // The controller on the floor, with the beetle template; the tutorial done unless told otherwise.
@@ -133,7 +134,8 @@ TEST_F(BeetleBoostTest, TappingAsksWhetherToWatchAnAdForTheBonus) {
     Build();
     auto* beetle = PlaceAndTap();
     EXPECT_TRUE(ConfirmationShown());
-    EXPECT_EQ(ConfirmationMessage(), "Do you want to watch an ad to get " + Speed->StatAdjuster->GetDisplayString() + "?");
+    EXPECT_EQ(ConfirmationMessage(),
+              "Do you want to watch an ad to get " + Speed->StatAdjuster->GetDisplayString() + "?");
     EXPECT_TRUE(beetle->HasBeenClicked());
     EXPECT_EQ(UiDriver::LabelText("ConfirmButton"), "Yes");
     EXPECT_EQ(UiDriver::LabelText("CancelButton"), "No");
@@ -158,7 +160,8 @@ TEST_F(BeetleBoostTest, AGrantedBoostCarriesItsDurationSoTheClockSetBackNeverLen
     UiDriver::Click("ConfirmButton");
     Step(4);
     ASSERT_EQ(TableBoosts(), 1u);
-    EXPECT_EQ(System<World::Workshop>().ActiveBoosts().back()->Duration, Platform::Milliseconds{std::chrono::seconds(600)});
+    EXPECT_EQ(System<World::Workshop>().ActiveBoosts().back()->Duration,
+              Platform::Milliseconds{std::chrono::seconds(600)});
 
     SaveAll();
     Restart();

@@ -13,11 +13,11 @@
 #include "game/definitions/challenge_definition.h"
 #include "game/definitions/station_definition.h"
 #include "game/definitions/workshop_definition.h"
+#include "game/support/systems_fixture.h"
 #include "game/world/challenge_manager.h"
 #include "game/world/workshop.h"
 #include "game/world/world_manager.h"
 #include "platform/core/log.h"
-#include "game/support/systems_fixture.h"
 
 using Architecture::Core::Helper;
 using Architecture::Core::RemoteConfig;
@@ -38,9 +38,9 @@ protected:
         _settingsRecord = Add<Definitions::WorkshopDefinition>(900, "WorkshopSettings");
     }
 
-    std::shared_ptr<Definitions::DailyChallengeDefinition> Daily(std::int64_t id, int target,
-                                                                 std::vector<TrackedGameStat> linked,
-                                                                 std::shared_ptr<Definitions::StationDefinition> station) {
+    std::shared_ptr<Definitions::DailyChallengeDefinition> Daily(
+        std::int64_t id, int target, std::vector<TrackedGameStat> linked,
+        std::shared_ptr<Definitions::StationDefinition> station) {
         auto definition = Add<Definitions::DailyChallengeDefinition>(id, "Daily" + std::to_string(id));
         definition->Target = target;
         definition->LinkedStat = std::move(linked);
@@ -58,9 +58,8 @@ protected:
     ChallengeManager& Challenges() { return System<ChallengeManager>(); }
     // Stations standing on the grid, for the daily draw.
     void Built(std::set<std::int64_t> stations) {
-        Challenges().SetStationBuiltTest([stations](const Definitions::StationDefinition& s) {
-            return stations.count(s.InternalIdentifier) > 0;
-        });
+        Challenges().SetStationBuiltTest(
+            [stations](const Definitions::StationDefinition& s) { return stations.count(s.InternalIdentifier) > 0; });
     }
 
     std::shared_ptr<Definitions::StationDefinition> _cauldron, _ether;
@@ -78,8 +77,9 @@ TEST_F(ChallengeManagerTest, EventsAdvanceEveryListeningUnfinishedChallengeByOne
     manager.DailyChallenges = {std::make_shared<Challenge>(dust), std::make_shared<Challenge>(ink)};
     manager.PermanentChallenges = {std::make_shared<Challenge>(creatures)};
     int changed = 0;
-    auto listener = Architecture::Signals::SignalRegistry::Get<Architecture::Signals::OnChallengesChanged>().AddListener(
-        [&changed] { ++changed; });
+    auto listener =
+        Architecture::Signals::SignalRegistry::Get<Architecture::Signals::OnChallengesChanged>().AddListener(
+            [&changed] { ++changed; });
 
     struct Step {
         const char* Name;
@@ -87,7 +87,11 @@ TEST_F(ChallengeManagerTest, EventsAdvanceEveryListeningUnfinishedChallengeByOne
         int Dust, Ink, Creatures;
     };
     const Step steps[] = {
-        {"one sold item with two matching events counts once", {TrackedGameStat::SoldBasicDust, TrackedGameStat::SoldAnyDust}, 1, 0, 1},
+        {"one sold item with two matching events counts once",
+         {TrackedGameStat::SoldBasicDust, TrackedGameStat::SoldAnyDust},
+         1,
+         0,
+         1},
         {"a single event", {TrackedGameStat::SoldInkPlain}, 1, 1, 1},
         {"an event nobody hears", {TrackedGameStat::TraitsRerolled}, 1, 1, 1},
         {"single form", {TrackedGameStat::CreaturesUnlocked}, 1, 1, 2},
@@ -98,10 +102,8 @@ TEST_F(ChallengeManagerTest, EventsAdvanceEveryListeningUnfinishedChallengeByOne
     int expectedSignals = 0;
     for (const auto& step : steps) {
         SCOPED_TRACE(step.Name);
-        if (step.Sent.size() == 1)
-            Helper::SendChallengeStat(step.Sent[0]);
-        else
-            Helper::SendChallengeStat(step.Sent);
+        if (step.Sent.size() == 1) Helper::SendChallengeStat(step.Sent[0]);
+        else Helper::SendChallengeStat(step.Sent);
         ++expectedSignals;
         EXPECT_EQ(manager.DailyChallenges[0]->Progress, step.Dust);
         EXPECT_EQ(manager.DailyChallenges[1]->Progress, step.Ink);
@@ -170,11 +172,8 @@ TEST_F(ChallengeManagerTest, DailyDrawTakesDistinctOfferedDefinitionsUpToTheCoun
         std::size_t Expected;
     };
     const Case cases[] = {
-        {{11}, 4, {1, 2, 4}, 3},
-        {{10, 11}, 4, {1, 2, 3, 4}, 4},
-        {{10, 11}, 2, {1, 2, 3, 4}, 2},
-        {{}, 4, {4}, 1},
-        {{10, 11}, 0, {}, 0},
+        {{11}, 4, {1, 2, 4}, 3}, {{10, 11}, 4, {1, 2, 3, 4}, 4}, {{10, 11}, 2, {1, 2, 3, 4}, 2},
+        {{}, 4, {4}, 1},         {{10, 11}, 0, {}, 0},
     };
     const auto now = _clock->Now();
     for (const auto& c : cases) {
@@ -206,12 +205,14 @@ TEST_F(ChallengeManagerTest, NewGameDailyListIsTheDesignersListInSomeOrder) {
     Start();
     Built({});
     std::set<std::int64_t> ids;
-    for (const auto& challenge : Challenges().DefaultChallenges()) ids.insert(challenge->Definition->InternalIdentifier);
+    for (const auto& challenge : Challenges().DefaultChallenges())
+        ids.insert(challenge->Definition->InternalIdentifier);
     EXPECT_EQ(ids, (std::set<std::int64_t>{1, 2, 3}));
 
     _settingsRecord->NewGameDailyChallenges.clear();
     ids.clear();
-    for (const auto& challenge : Challenges().DefaultChallenges()) ids.insert(challenge->Definition->InternalIdentifier);
+    for (const auto& challenge : Challenges().DefaultChallenges())
+        ids.insert(challenge->Definition->InternalIdentifier);
     EXPECT_EQ(ids, (std::set<std::int64_t>{4}));
 }
 
@@ -242,8 +243,9 @@ TEST_F(ChallengeManagerTest, DailyListIsReplacedOnlyAtTheFirstTickOfALaterRun) {
         manager.ResetTime = reference + c.ResetFromReference;
         System<World::Workshop>().HasRefreshedChallengesToday = true;
         int changed = 0;
-        auto listener = Architecture::Signals::SignalRegistry::Get<Architecture::Signals::OnChallengesChanged>().AddListener(
-            [&changed] { ++changed; });
+        auto listener =
+            Architecture::Signals::SignalRegistry::Get<Architecture::Signals::OnChallengesChanged>().AddListener(
+                [&changed] { ++changed; });
         // However far the clock runs, the fixed reference time decides.
         _clock->Advance(72h);
         manager.OnSecondTick();
@@ -353,7 +355,8 @@ TEST_F(ChallengeManagerTest, TheDailyDrawAsksTheGridWhichStationsStand) {
     RemoteConfig::Globals.DailyChallengeCount = 4;
     auto ids = [this] {
         std::set<std::int64_t> drawn;
-        for (const auto& challenge : Challenges().RefreshDailyTasks()) drawn.insert(challenge->Definition->InternalIdentifier);
+        for (const auto& challenge : Challenges().RefreshDailyTasks())
+            drawn.insert(challenge->Definition->InternalIdentifier);
         return drawn;
     };
     EXPECT_EQ(ids(), (std::set<std::int64_t>{}));

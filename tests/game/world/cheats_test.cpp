@@ -11,11 +11,11 @@
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/recipe.h"
 #include "game/inventory/recipe_manager.h"
+#include "game/support/floor_fixture.h"
 #include "game/world/workshop.h"
 #include "platform/core/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/services/dev_console.h"
-#include "game/support/floor_fixture.h"
 
 namespace {
 
@@ -91,7 +91,8 @@ TEST_F(CheatsTest, CreatureCommandsAddToTheRoster) {
     EXPECT_EQ(Roster().AllCreatures()[1]->OwnedTraits, (std::vector{lucky}));
 
     Platform::LogCapture log;
-    EXPECT_EQ(Console().Run("AddCreatureWithTrait Missing"), "AddCreatureWithTrait Missing failed: no trait named Missing");
+    EXPECT_EQ(Console().Run("AddCreatureWithTrait Missing"),
+              "AddCreatureWithTrait Missing failed: no trait named Missing");
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Trait with Missing doesn't exist!"));
     EXPECT_EQ(Roster().AllCreatures().size(), 2u);
 

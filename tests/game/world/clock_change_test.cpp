@@ -94,7 +94,7 @@ TEST_F(ClockChangeTest, OfflineGoldPaysOnceForClockJumpsForwardAndBack) {
         Workshop().UpdateLastOnlineTime();
         _clock->Set(start);
         EXPECT_EQ(Offline()->CheckOfflineEarnings(), 0);  // the clock going back pays nothing
-        Platform::Runtime::Current().StepFrame(60.0f);  // a real minute
+        Platform::Runtime::Current().StepFrame(60.0f);    // a real minute
     }
     EXPECT_EQ(paid, 1200);
 
@@ -135,7 +135,8 @@ TEST_F(ClockChangeTest, TimersSetWhileTheClockWasAheadLieAtMostOneIntervalAhead)
     _clock->Advance(24h + 1s);
     Restart();
     LoadAll();
-    EXPECT_EQ(Workshop().AdTreasureChestsRemaining, Architecture::Core::RemoteConfig::Globals.MaxAmountOfAdChestsPerDay);
+    EXPECT_EQ(Workshop().AdTreasureChestsRemaining,
+              Architecture::Core::RemoteConfig::Globals.MaxAmountOfAdChestsPerDay);
 }
 
 TEST_F(ClockChangeTest, DuringARunTheClockSetBackAndForthRefillsAndRestocksNothing) {

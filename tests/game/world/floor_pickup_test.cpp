@@ -117,10 +117,10 @@ TEST_F(FloorPickupTest, TheCountsStartAgainOnANewLocalDayOnly) {
         Platform::UtcTime Now;
         int Seeds;
     };
-    // 23:30 local on 1 March still counts as that day (the count clamped to the maximum); 08:00 local on 2 March does not, although
-    // it is still 1 March in UTC.
-    for (const auto& c : {Case{Platform::MakeUtc(2026, 3, 1, 13, 30, 0), 3},
-                          Case{Platform::MakeUtc(2026, 3, 1, 22, 0, 0), 0}}) {
+    // 23:30 local on 1 March still counts as that day (the count clamped to the maximum); 08:00 local on 2 March does
+    // not, although it is still 1 March in UTC.
+    for (const auto& c :
+         {Case{Platform::MakeUtc(2026, 3, 1, 13, 30, 0), 3}, Case{Platform::MakeUtc(2026, 3, 1, 22, 0, 0), 0}}) {
         _clock->Set(c.Now);
         LoadAll();
         EXPECT_EQ(workshop.TotalSeedPickupsToday, c.Seeds);

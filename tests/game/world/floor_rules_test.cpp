@@ -23,9 +23,9 @@ TEST(FloorRules, ATapEndsWithinBothLimitsInclusive) {
     // World tap limits: 0.2 s and 50 px.
     const float time = 0.2f, movement = 50;
     const Case cases[] = {
-        {0.2f, 0, true},       {0.19, 0, true},   {0.21, 0, false},  {0.2000001, 0, false},
-        {0.1, 50, true},       {0.1, 49.9f, true}, {0.1, 50.1f, false}, {0.1, 51, false},
-        {0.2f, 50, true},      {0.21, 51, false}, {0, 0, true},
+        {0.2f, 0, true},  {0.19, 0, true},    {0.21, 0, false},    {0.2000001, 0, false},
+        {0.1, 50, true},  {0.1, 49.9f, true}, {0.1, 50.1f, false}, {0.1, 51, false},
+        {0.2f, 50, true}, {0.21, 51, false},  {0, 0, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TapRecogniser::IsTap(c.Held, c.Moved, time, movement), c.Tap) << c.Held << " s, " << c.Moved << " px";
@@ -80,7 +80,8 @@ TEST(FloorRules, BuildModeRefusesCellsByWhatIsBuiltAndWhatTheCellHolds) {
         {background.get(), stationOnRug, false, "other layers are never refused"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(World::BuildController::IsRefused(c.Building, c.Cell.Station, c.Cell.Structure, c.Cell.Rug), c.Refused)
+        EXPECT_EQ(World::BuildController::IsRefused(c.Building, c.Cell.Station, c.Cell.Structure, c.Cell.Rug),
+                  c.Refused)
             << c.What;
 }
 

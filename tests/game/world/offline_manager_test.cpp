@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/support/floor_fixture.h"
 #include "game/world/offline_manager.h"
 #include "platform/core/log.h"
 #include "platform/runtime/game_object.h"
-#include "game/support/floor_fixture.h"
 
 namespace {
 
@@ -41,8 +41,10 @@ TEST_F(OfflineManagerTest, GoldForTheTimeAwayIsCappedAndNeedsMoreThanTheMinimum)
     using std::chrono::minutes;
     using std::chrono::seconds;
     const Case cases[] = {
-        {"90 minutes at 120 a minute are capped at 60", 112, minutes(90), true, 1200, "Offline for 60, earning 1200 gold"},
-        {"25 minutes at 2 a minute pay 8, too little to offer", 2, minutes(25), true, 0, "Offline for 25, earning 8 gold"},
+        {"90 minutes at 120 a minute are capped at 60", 112, minutes(90), true, 1200,
+         "Offline for 60, earning 1200 gold"},
+        {"25 minutes at 2 a minute pay 8, too little to offer", 2, minutes(25), true, 0,
+         "Offline for 25, earning 8 gold"},
         {"exactly 20 minutes pay nothing", 112, minutes(20), true, 0, nullptr},
         {"20 minutes and 59 seconds still count as 20", 112, minutes(20) + seconds(59), true, 0, nullptr},
         {"21 minutes pay", 112, minutes(21), true, 420, "Offline for 21, earning 420 gold"},

@@ -6,9 +6,9 @@
 #include "game/architecture/signals/boost_signals.h"
 #include "game/architecture/signals/inventory_signals.h"
 #include "game/architecture/signals/signal_registry.h"
+#include "game/support/floor_fixture.h"
 #include "game/world/world_station.h"
 #include "platform/runtime/game_object.h"
-#include "game/support/floor_fixture.h"
 
 namespace {
 
@@ -129,8 +129,14 @@ TEST_F(StationTest, UpgradeCostRoundsThePowerFirstAndSaturates) {
         int Expected;
     };
     const Case cases[] = {
-        {1, 10}, {2, 10}, {3, 10}, {4, 20}, {5, 20}, {150, std::numeric_limits<int>::max()},
-        {200, std::numeric_limits<int>::max()}, {100000, std::numeric_limits<int>::max()},
+        {1, 10},
+        {2, 10},
+        {3, 10},
+        {4, 20},
+        {5, 20},
+        {150, std::numeric_limits<int>::max()},
+        {200, std::numeric_limits<int>::max()},
+        {100000, std::numeric_limits<int>::max()},
     };
     Start();
     auto station = Build();

@@ -9,8 +9,8 @@
 #include "game/definitions/stat_adjuster.h"
 #include "game/definitions/stat_modifier.h"
 #include "game/definitions/stat_multiplier.h"
-#include "game/world/workshop.h"
 #include "game/support/systems_fixture.h"
+#include "game/world/workshop.h"
 
 using Statistics::Statistic;
 using World::Boost;
@@ -28,7 +28,9 @@ protected:
         auto& registry = Architecture::Signals::SignalRegistry::Get<Architecture::Signals::OnBoostAdded>();
         _added = registry.AddListener([this](const std::shared_ptr<Boost>& b) { _events.push_back({"added", b}); });
         _removed = Architecture::Signals::SignalRegistry::Get<Architecture::Signals::OnBoostRemoved>().AddListener(
-            [this](const std::shared_ptr<Boost>& b) { _events.push_back({"removed", b}); });
+            [this](const std::shared_ptr<Boost>& b) {
+                _events.push_back({"removed", b});
+            });
     }
 
     World::Workshop& Shop() { return System<World::Workshop>(); }
@@ -39,7 +41,8 @@ protected:
         modifier.Value = value;
         return modifier;
     }
-    std::shared_ptr<Boost> MakeBoost(Statistic statistic, float value, Platform::Milliseconds life, BoostSource source) {
+    std::shared_ptr<Boost> MakeBoost(Statistic statistic, float value, Platform::Milliseconds life,
+                                     BoostSource source) {
         return std::make_shared<Boost>(Modifier(statistic, value), _clock->Now() + life, source);
     }
 
@@ -66,8 +69,10 @@ TEST_F(WorkshopBoostTest, MergingAddsIntoTheActiveBoostAndTakesTheNewExpiry) {
         int Minutes;
     };
     const Case cases[] = {
-        {"same source and statistic, later", BoostSource::Craftable, Statistic::AllSellPricesBoost, 20min, 1, 15.0f, 20min, 1, -12},
-        {"same source and statistic, earlier", BoostSource::Craftable, Statistic::AllSellPricesBoost, 1min, 1, 15.0f, 1min, 1, -12},
+        {"same source and statistic, later", BoostSource::Craftable, Statistic::AllSellPricesBoost, 20min, 1, 15.0f,
+         20min, 1, -12},
+        {"same source and statistic, earlier", BoostSource::Craftable, Statistic::AllSellPricesBoost, 1min, 1, 15.0f,
+         1min, 1, -12},
         {"other source", BoostSource::TableBoost, Statistic::AllSellPricesBoost, 20min, 2, 10.0f, 10min, 0, -27},
         {"other statistic", BoostSource::Craftable, Statistic::AllProductionDecrease, 20min, 2, 10.0f, 10min, 0, -27},
     };

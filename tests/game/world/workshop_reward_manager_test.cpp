@@ -7,18 +7,18 @@
 #include "game/architecture/remote_config/remote_config.h"
 #include "game/common/helper.h"
 #include "game/common/number_extensions.h"
+#include "game/creatures/creature_factory.h"
+#include "game/creatures/creature_manager.h"
 #include "game/definitions/creature_definition.h"
 #include "game/definitions/equipment_definition.h"
 #include "game/definitions/workshop_definition.h"
-#include "game/inventory/inventory_manager.h"
 #include "game/inventory/creature_reward.h"
 #include "game/inventory/equipment_reward.h"
+#include "game/inventory/inventory_manager.h"
 #include "game/inventory/resource_reward.h"
 #include "game/inventory/reward.h"
-#include "game/world/workshop_reward_manager.h"
-#include "game/creatures/creature_factory.h"
-#include "game/creatures/creature_manager.h"
 #include "game/support/systems_fixture.h"
+#include "game/world/workshop_reward_manager.h"
 
 using Architecture::Core::Helper;
 using Architecture::Core::RemoteConfig;
@@ -88,7 +88,8 @@ TEST_F(WorkshopRewardManagerTest, RenewalCoversTheLevelsAfterTheStartUpToTheMaxi
 
 TEST_F(WorkshopRewardManagerTest, EachKindPaysItsRewardAndLevelsPastTheListPaySmallGold) {
     _settingsRecord->AvailableRewards = {
-        {Kind::SmallGold}, {Kind::LargeGold}, {Kind::SmallUpgrade}, {Kind::LargeUpgrade}, {Kind::SmallPremium}, {Kind::LargePremium},
+        {Kind::SmallGold},    {Kind::LargeGold},    {Kind::SmallUpgrade},
+        {Kind::LargeUpgrade}, {Kind::SmallPremium}, {Kind::LargePremium},
     };
     Start();
     RemoteConfig::WorkshopSettings.MaxWorkshopRewardLevels = 8;
@@ -156,7 +157,8 @@ TEST_F(WorkshopRewardManagerTest, CosmeticsAndCreaturesComeFromShrinkingPoolsWit
     auto ghost = Add<Definitions::CreatureDefinition>(502, "Wisp");
     ghost->CanAppearInWorkshopRewards = true;
     ghost->Race = Definitions::CreatureRace::Ghosts;
-    _settingsRecord->AvailableRewards = {{Kind::Equipment, Kind::Creature}, {Kind::Equipment, Kind::Creature}, {Kind::Equipment}};
+    _settingsRecord->AvailableRewards = {
+        {Kind::Equipment, Kind::Creature}, {Kind::Equipment, Kind::Creature}, {Kind::Equipment}};
     Start();
     RemoteConfig::WorkshopSettings.MaxWorkshopRewardLevels = 3;
 
@@ -164,7 +166,8 @@ TEST_F(WorkshopRewardManagerTest, CosmeticsAndCreaturesComeFromShrinkingPoolsWit
         std::set<std::int64_t> ids;
         for (const auto& entry : Track().GetRewardsForLevel(level)) {
             using Kind = std::remove_pointer_t<decltype(kindTag)>;
-            if (auto* reward = dynamic_cast<const Kind*>(entry->Reward.get())) ids.insert(reward->Target->InternalIdentifier);
+            if (auto* reward = dynamic_cast<const Kind*>(entry->Reward.get()))
+                ids.insert(reward->Target->InternalIdentifier);
         }
         return ids;
     };
@@ -242,7 +245,8 @@ TEST_F(WorkshopRewardManagerTest, StartingTrackHasOneLevelFewerThanTheDesignersM
     for (int level = 1; level <= 10; ++level) {
         World::LevelRewardList list;
         if (level == 3)
-            list.push_back(std::make_shared<WorkshopLevelReward>(std::make_shared<Inventory::ResourceReward>(ResourceType::PremiumCurrency, 25)));
+            list.push_back(std::make_shared<WorkshopLevelReward>(
+                std::make_shared<Inventory::ResourceReward>(ResourceType::PremiumCurrency, 25)));
         _settingsRecord->StartingRewards.Set(level, list);
     }
     Start();
@@ -262,11 +266,13 @@ TEST_F(WorkshopRewardManagerTest, StartingTrackHasOneLevelFewerThanTheDesignersM
 TEST_F(WorkshopRewardManagerTest, UncollectedRewardsCountOnlyAtOrBelowTheLevel) {
     Start();
     auto entry = [](bool collected) {
-        auto e = std::make_shared<WorkshopLevelReward>(std::make_shared<Inventory::ResourceReward>(ResourceType::Currency, 5));
+        auto e = std::make_shared<WorkshopLevelReward>(
+            std::make_shared<Inventory::ResourceReward>(ResourceType::Currency, 5));
         e->Collected = collected;
         return e;
     };
-    Track().LevelRewards = World::LevelRewardMap{{4, {entry(true)}}, {5, {entry(true), entry(true)}}, {6, {entry(false)}}};
+    Track().LevelRewards =
+        World::LevelRewardMap{{4, {entry(true)}}, {5, {entry(true), entry(true)}}, {6, {entry(false)}}};
     EXPECT_FALSE(Track().HasUnlockedAndUncollectedRewards(5));
     EXPECT_TRUE(Track().HasUnlockedAndUncollectedRewards(6));
     Track().LevelRewards.TryGet(4)->at(0)->Collected = false;
@@ -278,7 +284,8 @@ TEST_F(WorkshopRewardManagerTest, TrackIsSavedWithKindsAndCollectedFlags) {
     auto hat = Add<Definitions::EquipmentDefinition>(401, "TopKittenHat");
     auto lily = Add<Definitions::CreatureDefinition>(501, "LilyPlant");
     Start();
-    auto collected = std::make_shared<WorkshopLevelReward>(std::make_shared<Inventory::ResourceReward>(ResourceType::UnlockCurrency, 4));
+    auto collected = std::make_shared<WorkshopLevelReward>(
+        std::make_shared<Inventory::ResourceReward>(ResourceType::UnlockCurrency, 4));
     collected->Collected = true;
     Track().LevelRewards = World::LevelRewardMap{
         {7, {collected, std::make_shared<WorkshopLevelReward>(std::make_shared<Inventory::EquipmentReward>(hat))}},

@@ -11,13 +11,13 @@
 #include "game/common/time_manager.h"
 #include "game/definitions/decoration_definition.h"
 #include "game/definitions/equipment_definition.h"
-#include "game/definitions/workshop_definition.h"
 #include "game/definitions/stat_adjuster.h"
 #include "game/definitions/stat_modifier.h"
 #include "game/definitions/stat_multiplier.h"
+#include "game/definitions/workshop_definition.h"
+#include "game/support/systems_fixture.h"
 #include "game/world/workshop.h"
 #include "platform/core/log.h"
-#include "game/support/systems_fixture.h"
 
 using Architecture::Core::RemoteConfig;
 using Statistics::Statistic;
@@ -85,11 +85,22 @@ TEST_F(WorkshopSaveTest, EveryKeyIsWrittenInOrderAndReadBack) {
     SaveAll();
     EXPECT_TRUE(log.Contains("Saving counters - Premiums: 4, Seeds: 2"));
 
-    const std::vector<std::string> keys = {"ActiveBoosts", "LastOnlineTime", "ShopResetTime", "XP", "ShopSaleItems",
-                                           "EquipmentSaleItems", "DecorationSaleItems", "HasRefreshedShopToday",
-                                           "HasRefreshedChallengesToday", "MinutesSinceLastGlobalIncentiveBoost",
-                                           "TotalPremiumPickupsToday", "TotalSeedPickupsToday", "HasCompletedTutorial",
-                                           "AdTreasureChestsRemaining", "TreasureChestRefreshTime", "UsedRedeems",
+    const std::vector<std::string> keys = {"ActiveBoosts",
+                                           "LastOnlineTime",
+                                           "ShopResetTime",
+                                           "XP",
+                                           "ShopSaleItems",
+                                           "EquipmentSaleItems",
+                                           "DecorationSaleItems",
+                                           "HasRefreshedShopToday",
+                                           "HasRefreshedChallengesToday",
+                                           "MinutesSinceLastGlobalIncentiveBoost",
+                                           "TotalPremiumPickupsToday",
+                                           "TotalSeedPickupsToday",
+                                           "HasCompletedTutorial",
+                                           "AdTreasureChestsRemaining",
+                                           "TreasureChestRefreshTime",
+                                           "UsedRedeems",
                                            "OfflinePaidUntil"};
     EXPECT_EQ(StoredKeysOf("World.Workshop"), keys);
     EXPECT_EQ(*Stored("World.Workshop", "LastOnlineTime"), Platform::Json(savedAt));
@@ -182,9 +193,11 @@ TEST_F(WorkshopSaveTest, DailyCountersResetOnANewLocalDateAndAreClampedOtherwise
         {"same UTC and local day", Platform::MakeUtc(2026, 3, 1, 9), Platform::MakeUtc(2026, 3, 1, 20), 0, false},
         {"next local day", Platform::MakeUtc(2026, 3, 1, 22), Platform::MakeUtc(2026, 3, 2, 1), 0, true},
         // 23:30 and 00:30 UTC are both on 2 March at UTC+2: one local day, though the UTC dates differ.
-        {"UTC dates differ, one local day", Platform::MakeUtc(2026, 3, 1, 23, 30), Platform::MakeUtc(2026, 3, 2, 0, 30), 2, false},
+        {"UTC dates differ, one local day", Platform::MakeUtc(2026, 3, 1, 23, 30), Platform::MakeUtc(2026, 3, 2, 0, 30),
+         2, false},
         // 20:00 and 21:30 UTC on 1 March are 1 and 2 March at UTC+3.
-        {"one UTC day, local dates differ", Platform::MakeUtc(2026, 3, 1, 20), Platform::MakeUtc(2026, 3, 1, 21, 30), 3, true},
+        {"one UTC day, local dates differ", Platform::MakeUtc(2026, 3, 1, 20), Platform::MakeUtc(2026, 3, 1, 21, 30), 3,
+         true},
         {"behind UTC, same local day", Platform::MakeUtc(2026, 3, 2, 1), Platform::MakeUtc(2026, 3, 2, 4), -5, false},
         {"a year later", Platform::MakeUtc(2025, 3, 1, 12), Platform::MakeUtc(2026, 3, 1, 12), 0, true},
     };
@@ -259,19 +272,24 @@ TEST_F(WorkshopSaveTest, UnreadableSavedBoostsAndReferencesAreDropped) {
         Platform::Json Bad;
     };
     const Case cases[] = {
-        {"unknown source", Platform::Json::parse(R"({"StatBoost": {"Kind": "StatModifier", "TargetStatistic": 23, "Value": 5},
+        {"unknown source",
+         Platform::Json::parse(R"({"StatBoost": {"Kind": "StatModifier", "TargetStatistic": 23, "Value": 5},
                                                      "ExpiryTime": "2026-03-01T13:00:00.000Z", "Source": 7})")},
-        {"statistic outside the list", Platform::Json::parse(R"({"StatBoost": {"Kind": "StatModifier", "TargetStatistic": 99, "Value": 5},
+        {"statistic outside the list",
+         Platform::Json::parse(R"({"StatBoost": {"Kind": "StatModifier", "TargetStatistic": 99, "Value": 5},
                                                      "ExpiryTime": "2026-03-01T13:00:00.000Z", "Source": 0})")},
-        {"no bonus", Platform::Json::parse(R"({"StatBoost": null, "ExpiryTime": "2026-03-01T13:00:00.000Z", "Source": 0})")},
+        {"no bonus",
+         Platform::Json::parse(R"({"StatBoost": null, "ExpiryTime": "2026-03-01T13:00:00.000Z", "Source": 0})")},
         {"bad time", Platform::Json::parse(R"({"StatBoost": {"Kind": "StatModifier", "TargetStatistic": 23, "Value": 5},
                                                      "ExpiryTime": "tomorrow", "Source": 0})")},
         {"not a record", Platform::Json(12)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        Platform::SaveSerializer::SaveJson("World.Workshop_ActiveBoosts", Platform::Json::array({c.Bad, good}), Settings());
-        Platform::SaveSerializer::SaveJson("World.Workshop_ShopSaleItems", Platform::Json::array({300, 123456, 301}), Settings());
+        Platform::SaveSerializer::SaveJson("World.Workshop_ActiveBoosts", Platform::Json::array({c.Bad, good}),
+                                           Settings());
+        Platform::SaveSerializer::SaveJson("World.Workshop_ShopSaleItems", Platform::Json::array({300, 123456, 301}),
+                                           Settings());
         ASSERT_TRUE(Platform::SaveSerializer::StoreCachedFile(Settings()));
         LoadAll();
         ASSERT_EQ(Shop().ActiveBoosts().size(), 1u);

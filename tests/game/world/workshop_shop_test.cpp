@@ -10,9 +10,9 @@
 #include "game/definitions/decoration_definition.h"
 #include "game/definitions/equipment_definition.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/support/systems_fixture.h"
 #include "game/world/challenge_manager.h"
 #include "game/world/workshop.h"
-#include "game/support/systems_fixture.h"
 
 using Architecture::Core::RemoteConfig;
 

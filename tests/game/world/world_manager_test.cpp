@@ -23,7 +23,8 @@ public:
     GridSignalLog() {
         _subscriptions.push_back(SignalRegistry::Get<Signals::OnGridSlotStationChanged>().AddListener(
             [this](const GridCell& c, const std::shared_ptr<World::Station>& s) {
-                Lines.push_back("station " + c.ToString() + " " + (s && s->TargetDefinition ? s->TargetDefinition->AssetName : "none"));
+                Lines.push_back("station " + c.ToString() + " " +
+                                (s && s->TargetDefinition ? s->TargetDefinition->AssetName : "none"));
             }));
         _subscriptions.push_back(SignalRegistry::Get<Signals::OnGridSlotDecorationChanged>().AddListener(
             [this](const GridCell& c, const std::shared_ptr<Definitions::StructureDefinition>& d) {
@@ -42,9 +43,10 @@ public:
 private:
     template <class S>
     void AddMove(std::string name) {
-        _subscriptions.push_back(SignalRegistry::Get<S>().AddListener([this, name](const GridCell& a, const GridCell& b) {
-            Lines.push_back(name + " " + a.ToString() + " " + b.ToString());
-        }));
+        _subscriptions.push_back(
+            SignalRegistry::Get<S>().AddListener([this, name](const GridCell& a, const GridCell& b) {
+                Lines.push_back(name + " " + a.ToString() + " " + b.ToString());
+            }));
     }
     std::vector<Signals::Subscription> _subscriptions;
 };
@@ -66,8 +68,8 @@ TEST_F(WorldManagerTest, TileValidityIsHalfOpen) {
         GridCell Cell;
         bool Valid;
     };
-    const Case cases[] = {{{-1, -1, 0}, true}, {{1, 0, 0}, true}, {{2, 0, 0}, false},
-                          {{0, 1, 0}, false}, {{0, 0, 1}, false}, {{-2, 0, 0}, false}};
+    const Case cases[] = {{{-1, -1, 0}, true}, {{1, 0, 0}, true},  {{2, 0, 0}, false},
+                          {{0, 1, 0}, false},  {{0, 0, 1}, false}, {{-2, 0, 0}, false}};
     for (const auto& c : cases) EXPECT_EQ(World().IsTileValid(c.Cell), c.Valid) << c.Cell.ToString();
 }
 
@@ -304,10 +306,10 @@ TEST_F(WorldManagerTest, ReplayAnnouncesStationsThenRugsThenDecorationsInStoredO
     World().AddStructure({-1, -1, 0}, _stationDefinition);
     GridSignalLog log;
     World().InitialiseBuildableArea(Platform::TileGrid({{-1, -1, 0}, {2, 1, 1}}, {4, 2}));
-    EXPECT_EQ(log.Lines, (std::vector<std::string>{
-                             "station (0, -1, 0) EtherProductionStation", "station (-1, -1, 0) EtherProductionStation",
-                             "decoration (0, 0, 0) BlueRug", "decoration (-1, 0, 0) BlueRug",
-                             "decoration (1, 0, 0) PottedPlant"}));
+    EXPECT_EQ(log.Lines,
+              (std::vector<std::string>{"station (0, -1, 0) EtherProductionStation",
+                                        "station (-1, -1, 0) EtherProductionStation", "decoration (0, 0, 0) BlueRug",
+                                        "decoration (-1, 0, 0) BlueRug", "decoration (1, 0, 0) PottedPlant"}));
 }
 
 TEST_F(WorldManagerTest, TheStationsGivingExperienceFollowBuildsMovesAndLoadsInFloorOrder) {
@@ -321,7 +323,8 @@ TEST_F(WorldManagerTest, TheStationsGivingExperienceFollowBuildsMovesAndLoadsInF
     World().InitialiseBuildableArea(Platform::TileGrid({{-1, -1, 0}, {2, 1, 1}}, {4, 2}));
     auto names = [&] {
         std::vector<std::string> out;
-        for (const auto& station : World().StationsGivingExperience()) out.push_back(station->TargetDefinition->AssetName);
+        for (const auto& station : World().StationsGivingExperience())
+            out.push_back(station->TargetDefinition->AssetName);
         return out;
     };
     EXPECT_TRUE(names().empty());

@@ -102,7 +102,8 @@ TEST_F(AssetLoaderTest, DefinitionLoadsCompleteAtOnce) {
 
 TEST_F(AssetLoaderTest, SpritesComeFromFilesOrRecipesAndNothingIsDecoded) {
     content.Write("sprites/Gem.png", std::string(reinterpret_cast<const char*>(TWO_PIXELS_PNG), sizeof TWO_PIXELS_PNG));
-    content.Write("sprites/Framed.png", std::string(reinterpret_cast<const char*>(TWO_PIXELS_PNG), sizeof TWO_PIXELS_PNG));
+    content.Write("sprites/Framed.png",
+                  std::string(reinterpret_cast<const char*>(TWO_PIXELS_PNG), sizeof TWO_PIXELS_PNG));
     content.Write("sprites/art.json", R"({
         "PixelsPerUnit": 64,
         "Sprites": {

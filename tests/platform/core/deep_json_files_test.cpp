@@ -45,7 +45,8 @@ TEST_F(DeepJsonFilesTest, EveryOutsideFileRefusesDeepNestingAsDamaged) {
     _content.Write(LocalCloudCodeService::REDEEM_CODES_FILE, "{\"Codes\":{\"ABCDEFG\":" + Deep() + "}}");
     EXPECT_ANY_THROW(LocalCloudCodeService::FetchRedeem(Json{{"redeemCode", "ABCDEFG"}}));
 
-    _content.Write("definitions/deep.json", "[{\"Id\":1,\"Asset\":\"A\",\"Kind\":\"K\",\"Labels\":[\"L\"],\"Fields\":" + Deep() + "}]");
+    _content.Write("definitions/deep.json",
+                   "[{\"Id\":1,\"Asset\":\"A\",\"Kind\":\"K\",\"Labels\":[\"L\"],\"Fields\":" + Deep() + "}]");
     EXPECT_TRUE(AssetLoader::Current().DefinitionsByLabel("L").empty());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "deep.json"));
 

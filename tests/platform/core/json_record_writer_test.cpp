@@ -35,7 +35,9 @@ TEST(JsonRecordWriterTest, WritingOverAnyOldValueGivesTheFreshValue) {
     const std::vector<Item> items = {{"potion", 3, {1, 2}}, {"a name longer than the small-text buffer", 0, {}}};
     Json fresh;
     WriteItems(fresh, items);
-    ASSERT_EQ(fresh.dump(), R"([{"Name":"potion","Count":3,"Tags":[1,2]},{"Name":"a name longer than the small-text buffer","Count":0,"Tags":[]}])");
+    ASSERT_EQ(
+        fresh.dump(),
+        R"([{"Name":"potion","Count":3,"Tags":[1,2]},{"Name":"a name longer than the small-text buffer","Count":0,"Tags":[]}])");
 
     struct Case {
         const char* Name;

@@ -19,16 +19,12 @@ class ScopedEnvironment {
 public:
     ScopedEnvironment(const char* name, const std::optional<std::string>& value) : _name(name) {
         if (const char* old = std::getenv(name)) _old = old;
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
+        if (value) setenv(name, value->c_str(), 1);
+        else unsetenv(name);
     }
     ~ScopedEnvironment() {
-        if (_old)
-            setenv(_name, _old->c_str(), 1);
-        else
-            unsetenv(_name);
+        if (_old) setenv(_name, _old->c_str(), 1);
+        else unsetenv(_name);
     }
 
 private:
@@ -58,7 +54,8 @@ TEST_F(DataFolderTest, ResolvesFromTheEnvironment) {
         {"XDG data home with a trailing slash", root + "/xdg/", root + "/home", root + "/xdg/idle-workshop"},
         {"no XDG data home", std::nullopt, root + "/home", root + "/home/.local/share/idle-workshop"},
         {"empty XDG data home", "", root + "/home", root + "/home/.local/share/idle-workshop"},
-        {"relative XDG data home is ignored", "relative/xdg", root + "/home", root + "/home/.local/share/idle-workshop"},
+        {"relative XDG data home is ignored", "relative/xdg", root + "/home",
+         root + "/home/.local/share/idle-workshop"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

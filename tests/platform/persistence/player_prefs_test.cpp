@@ -80,7 +80,8 @@ TEST_F(PlayerPrefsTest, UnreadableFilesAndEntriesAreSkipped) {
     const Case cases[] = {
         {"not JSON", "{\"Ints\": {", true},
         {"not an object", "[1]", true},
-        {"entries of the wrong kind", R"({"Ints": {"A": "text", "B": 3.5, "Big": 4294967296}, "Floats": {"F": "x"}})", false},
+        {"entries of the wrong kind", R"({"Ints": {"A": "text", "B": 3.5, "Big": 4294967296}, "Floats": {"F": "x"}})",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -104,7 +105,8 @@ TEST_F(PlayerPrefsTest, TheFileIsSmallReadableJson) {
 }
 
 TEST_F(PlayerPrefsTest, AFileNestedTooDeeplyIsIgnoredLikeADamagedOne) {
-    sandbox.Data().Write(PlayerPrefs::FILE_NAME, "{\"Ints\":{\"A\":1},\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    sandbox.Data().Write(PlayerPrefs::FILE_NAME,
+                         "{\"Ints\":{\"A\":1},\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
     LogCapture log;
     EXPECT_EQ(PlayerPrefs::GetInt("A", 9), 9);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "could not be read"));

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "platform/persistence/file_layer.h"
 #include "platform/persistence/temp_folder.h"
-#include "platform/core/log.h"
 
 using namespace Platform;
 
@@ -161,7 +161,9 @@ TEST_F(SaveSerializerTest, TheFileIsOneJsonObjectByKey) {
 // text after every kind of change, and the same bytes when nothing changed.
 TEST_F(SaveSerializerTest, EveryStoreWritesTheCompactTextOfTheDocumentAsChanged) {
     const auto fileText = [this] { return sandbox.Data().Read("Main.save"); };
-    const auto store = [this] { ASSERT_TRUE(SaveSerializer::StoreCachedFile(settings)) << SaveSerializer::LastError(); };
+    const auto store = [this] {
+        ASSERT_TRUE(SaveSerializer::StoreCachedFile(settings)) << SaveSerializer::LastError();
+    };
     SaveSerializer::Save("Gold", 1, settings);
     SaveSerializer::Save("Name", std::string("Ada \"the\" first"), settings);
     SaveSerializer::SaveJson("List", Json::array({1, 2}), settings);
@@ -175,8 +177,12 @@ TEST_F(SaveSerializerTest, EveryStoreWritesTheCompactTextOfTheDocumentAsChanged)
         {"the same values again", [&] { SaveSerializer::Save("Gold", 1, settings); }},
         {"a value changed", [&] { SaveSerializer::Save("Gold", expected["Gold"] = 2, settings); }},
         {"changed back", [&] { SaveSerializer::Save("Gold", expected["Gold"] = 1, settings); }},
-        {"a kind changed", [&] { SaveSerializer::SaveJson("List", expected["List"] = Json{{"a", nullptr}}, settings); }},
-        {"a key removed", [&] {
+        {"a kind changed",
+         [&] {
+             SaveSerializer::SaveJson("List", expected["List"] = Json{{"a", nullptr}}, settings);
+         }},
+        {"a key removed",
+         [&] {
              SaveSerializer::DeleteKey("Name", settings);
              expected.erase("Name");
          }},
@@ -197,7 +203,8 @@ TEST_F(SaveSerializerTest, EveryStoreWritesTheCompactTextOfTheDocumentAsChanged)
 // A file the game did not write itself (another layout, keys no system writes) is stored compact,
 // its other keys kept in their order and value.
 TEST_F(SaveSerializerTest, KeysReadFromTheFileAndNeverWrittenAreStoredAsTheyWere) {
-    sandbox.Data().Write("Main.save", "{\n  \"Old\": { \"kept\" : [1, 2.5, \"x\"] },\n  \"Gold\": 1,\n  \"Last\": null\n}\n");
+    sandbox.Data().Write("Main.save",
+                         "{\n  \"Old\": { \"kept\" : [1, 2.5, \"x\"] },\n  \"Gold\": 1,\n  \"Last\": null\n}\n");
     ASSERT_TRUE(SaveSerializer::CacheFile(settings));
     SaveSerializer::Save("Gold", 3, settings);
     ASSERT_TRUE(SaveSerializer::StoreCachedFile(settings));
@@ -240,7 +247,8 @@ TEST_F(SaveSerializerTest, ReadsSeeTheLastWriteOfAKey) {
     direct.UseCache = false;
     SaveSerializer::SaveText("Silver", direct, [](std::string& text) { text += "[true]"; });
     EXPECT_EQ(SaveSerializer::LoadJson("Silver", direct), Json::array({true}));
-    EXPECT_THROW(SaveSerializer::SaveText("Silver", direct, [](std::string& text) { text += "[tru"; }), std::runtime_error);
+    EXPECT_THROW(SaveSerializer::SaveText("Silver", direct, [](std::string& text) { text += "[tru"; }),
+                 std::runtime_error);
 }
 
 TEST_F(SaveSerializerTest, ATextWriteThatFailsHalfWayLeavesAWholeDocument) {
@@ -290,7 +298,8 @@ TEST_F(SaveSerializerTest, UnknownOrMalformedKindsKeepTheDefault) {
     auto kinds = RewardKinds();
     auto fallback = std::make_shared<GoldReward>();
     const std::vector<std::pair<const char*, Json>> cases = {
-        {"unknown saved kind 'ChestReward' (known: GoldReward, ItemReward)", Json{{"Kind", "ChestReward"}, {"Value", Json::object()}}},
+        {"unknown saved kind 'ChestReward' (known: GoldReward, ItemReward)",
+         Json{{"Kind", "ChestReward"}, {"Value", Json::object()}}},
         {"\"Kind\" text", Json{{"Value", Json::object()}}},
         {"\"Kind\" text", Json{{"Kind", 3}}},
         {"could not be read", Json{{"Kind", "GoldReward"}, {"Value", Json::array()}}},
@@ -319,7 +328,10 @@ TEST_F(SaveSerializerTest, AWrongTypedOrOutOfRangeFieldTakesItsDefaultAndKeepsTh
         {"a number where a text belongs", Json{{"Level", 3}, {"Name", 12}}, {3, "kept", {1.0f}}, true},
         {"a level of 1e12", Json{{"Level", 1e12}}, {std::numeric_limits<int>::max(), "kept", {1.0f}}, true},
         {"a level below the range", Json{{"Level", -1e12}}, {std::numeric_limits<int>::min(), "kept", {1.0f}}, true},
-        {"a whole number above the range", Json{{"Level", 4294967597ULL}}, {std::numeric_limits<int>::max(), "kept", {1.0f}}, true},
+        {"a whole number above the range",
+         Json{{"Level", 4294967597ULL}},
+         {std::numeric_limits<int>::max(), "kept", {1.0f}},
+         true},
         {"a fraction", Json{{"Level", 2.75}}, {2, "kept", {1.0f}}, true},
         {"a list of the wrong kind", Json{{"Level", 5}, {"Weights", "heavy"}}, {5, "kept", {1.0f}}, true},
     };
@@ -504,7 +516,9 @@ TEST_F(SaveSerializerTest, AFolderAnOversizedFileOrDeepNestingAtTheSavePathIsDam
          },
          "larger than"},
         {"nesting past the limit",
-         [&] { sandbox.Data().Write("Main.save", "{\"k\":" + std::string(100000, '[') + std::string(100000, ']') + "}"); },
+         [&] {
+             sandbox.Data().Write("Main.save", "{\"k\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+         },
          "nested deeper"},
     };
     for (const auto& c : cases) {

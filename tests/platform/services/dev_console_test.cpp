@@ -23,7 +23,9 @@ protected:
                          std::function<void(int)>([this](int v) { _calls.push_back("AddGold " + std::to_string(v)); }));
         console.Register("Level", "Sets level",
                          std::function<void(int)>([this](int v) { _calls.push_back("Level " + std::to_string(v)); }),
-                         [] { return std::pair{1, 9}; });
+                         [] {
+                             return std::pair{1, 9};
+                         });
         console.Register("Named", "Takes a name", std::function<void(const std::string&)>([this](const std::string& t) {
                              _calls.push_back("Named " + t);
                              // An action that fails says so by throwing, with or without a reason.
@@ -69,17 +71,16 @@ TEST_F(DevConsoleTest, RunsGoodLinesAndRefusesBadOnesWithoutActing) {
         _calls.clear();
         const std::string message = Console().Run(c.Line);
         EXPECT_NE(message.find(c.Message), std::string::npos) << c.Line << " -> " << message;
-        if (std::string(c.Call).empty())
-            EXPECT_TRUE(_calls.empty()) << c.Line;
-        else
-            EXPECT_EQ(_calls, std::vector<std::string>{c.Call}) << c.Line;
+        if (std::string(c.Call).empty()) EXPECT_TRUE(_calls.empty()) << c.Line;
+        else EXPECT_EQ(_calls, std::vector<std::string>{c.Call}) << c.Line;
     }
 }
 
 TEST_F(DevConsoleTest, HelpListsCommandsInRegistrationOrderWithDescriptions) {
     Console().Open();
     EXPECT_EQ(Console().Run("help"),
-              "Commands:\n  Ping - Pings\n  AddGold <integer> - Adds gold\n  Level <integer> - Sets level\n  Named <text> - Takes a name");
+              "Commands:\n  Ping - Pings\n  AddGold <integer> - Adds gold\n  Level <integer> - Sets level\n  Named "
+              "<text> - Takes a name");
 }
 
 TEST_F(DevConsoleTest, ClosedConsoleRunsNothing) {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/services/services.h"
 #include "platform/services/service_test_support.h"
+#include "platform/services/services.h"
 
 using namespace Platform;
 using TestSupport::ErrorOf;
@@ -70,9 +70,8 @@ TEST_F(FakeServicesTest, FakeSignInsRaiseTheirNotices) {
     auto& auth = *fakes->Authentication;
     std::vector<std::string> notices;
     auto in = auth.SignedIn().Subscribe([&] { notices.push_back("in " + auth.PlayerId()); });
-    auto failed = auth.SignInFailed().Subscribe([&](const ServiceError& e) {
-        notices.push_back("failed " + std::to_string(e.Code()));
-    });
+    auto failed = auth.SignInFailed().Subscribe(
+        [&](const ServiceError& e) { notices.push_back("failed " + std::to_string(e.Code())); });
     auto out = auth.SignedOut().Subscribe([&] { notices.push_back("out"); });
 
     auto byCode = Services::Authentication().SignInWithAccessCode("code-1");

@@ -13,11 +13,11 @@ TEST(LinkOpenerTest, OnlyWebAndMailAddressesWithoutBlanksAreAllowed) {
         const char* Url;
         bool Allowed;
     };
-    for (const auto c : {Case{"https://example.org/privacy", true}, Case{"HTTP://example.org", true},
-                         Case{"mailto:help@example.org", true}, Case{"https://", false}, Case{"file:///etc/passwd", false},
-                         Case{"javascript:alert(1)", false}, Case{"https://a.org/ x", false},
-                         Case{"https://a.org/\n--help", false}, Case{"-https://a.org", false}, Case{"", false},
-                         Case{"ftp://example.org", false}}) {
+    for (const auto c :
+         {Case{"https://example.org/privacy", true}, Case{"HTTP://example.org", true},
+          Case{"mailto:help@example.org", true}, Case{"https://", false}, Case{"file:///etc/passwd", false},
+          Case{"javascript:alert(1)", false}, Case{"https://a.org/ x", false}, Case{"https://a.org/\n--help", false},
+          Case{"-https://a.org", false}, Case{"", false}, Case{"ftp://example.org", false}}) {
         SCOPED_TRACE(c.Url);
         EXPECT_EQ(ILinkOpener::IsAllowed(c.Url), c.Allowed);
     }

@@ -80,7 +80,8 @@ TEST_F(LocalAdsServiceTest, BeforeItStartsNothingLoadsOrShows) {
     Ads->Load("A", Listener);
     Ads->Show("A", Listener);
     Step();
-    EXPECT_EQ(Listener->Heard, (std::vector<std::string>{"load failed A INITIALIZE_FAILED", "show failed A NOT_INITIALIZED"}));
+    EXPECT_EQ(Listener->Heard,
+              (std::vector<std::string>{"load failed A INITIALIZE_FAILED", "show failed A NOT_INITIALIZED"}));
     EXPECT_EQ(UiDriver::Find(LocalAdOverlay::OBJECT_NAME), nullptr);
 }
 

@@ -47,11 +47,14 @@ TEST_F(LocalAnalyticsTest, EventsBecomeJsonLinesWhileCollecting) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], Json::parse(R"({"time": "2026-07-01T09:30:00.000Z", "name": "resourceSpend", "parameters":
         {"spendLocation": "BUILD_STRUCTURE", "virtualCurrencyType": "Currency", "virtualCurrencyAmount": 150}})"));
-    EXPECT_EQ(lines[1], Json::parse(R"({"time": "2026-07-01T09:30:02.000Z", "name": "tutorialFinished", "parameters": {}})"));
+    EXPECT_EQ(lines[1],
+              Json::parse(R"({"time": "2026-07-01T09:30:02.000Z", "name": "tutorialFinished", "parameters": {}})"));
     // Parameters keep the order they were set in.
-    EXPECT_NE(sandbox.Data().Read(LocalAnalyticsService::EVENTS_FILE).find(
-                  R"("spendLocation":"BUILD_STRUCTURE","virtualCurrencyType":"Currency","virtualCurrencyAmount":150)"),
-              std::string::npos);
+    EXPECT_NE(
+        sandbox.Data()
+            .Read(LocalAnalyticsService::EVENTS_FILE)
+            .find(R"("spendLocation":"BUILD_STRUCTURE","virtualCurrencyType":"Currency","virtualCurrencyAmount":150)"),
+        std::string::npos);
 }
 
 TEST_F(LocalAnalyticsTest, NothingIsWrittenWhileCollectionIsOff) {

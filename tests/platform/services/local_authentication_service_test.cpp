@@ -6,8 +6,8 @@
 #include "platform/core/log.h"
 #include "platform/services/local_cloud_save_service.h"
 #include "platform/services/local_device_games_service.h"
-#include "platform/services/services.h"
 #include "platform/services/service_test_support.h"
+#include "platform/services/services.h"
 
 using namespace Platform;
 using TestSupport::ErrorOf;

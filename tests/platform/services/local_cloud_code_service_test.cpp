@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/services/fakes/fake_authentication_service.h"
-#include "platform/services/services.h"
 #include "platform/services/service_test_support.h"
+#include "platform/services/services.h"
 
 using namespace Platform;
 using TestSupport::ErrorOf;
@@ -52,8 +52,10 @@ TEST_F(LocalCloudCodeTest, FetchRedeemRepliesTheCodesEntry) {
     const std::vector<Case> cases = {
         {"WELCOME", Json::parse(R"({"Resources": {"1": 500, "3": 10}, "DefinitionRewards": ["1001", "-1"],
                                     "SingleUse": true, "HasExpired": false})")},
-        {"EMPTY", Json::parse(R"({"Resources": {}, "DefinitionRewards": [], "SingleUse": false, "HasExpired": false})")},
-        {"LATER", Json::parse(R"({"Resources": {"2": 1}, "DefinitionRewards": [], "SingleUse": false, "HasExpired": false})")},
+        {"EMPTY",
+         Json::parse(R"({"Resources": {}, "DefinitionRewards": [], "SingleUse": false, "HasExpired": false})")},
+        {"LATER",
+         Json::parse(R"({"Resources": {"2": 1}, "DefinitionRewards": [], "SingleUse": false, "HasExpired": false})")},
         {"NOSUCHCODE", std::nullopt},
         {"OLD", std::nullopt},
         {"welcome", std::nullopt},  // codes arrive upper-cased; anything else is not a code

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/services/fakes/fake_authentication_service.h"
-#include "platform/services/services.h"
 #include "platform/services/service_test_support.h"
+#include "platform/services/services.h"
 
 using namespace Platform;
 using TestSupport::ErrorOf;

@@ -25,14 +25,16 @@ struct EaseCase {
 
 TEST(EaseTest, ValuesAtChosenPoints) {
     const std::vector<EaseCase> cases = {
-        {Ease::Linear, 0.25f, 0.25f},      {Ease::InQuad, 0.5f, 0.25f},       {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f},  {Ease::InOutQuad, 0.75f, 0.875f},  {Ease::InCubic, 0.5f, 0.125f},
-        {Ease::OutCubic, 0.5f, 0.875f},    {Ease::InOutSine, 0.25f, 0.1464466f}, {Ease::InOutSine, 0.5f, 0.5f},
-        {Ease::OutBack, 0.5f, 1.0876975f}, {Ease::InBack, 0.5f, -0.0876975f}, {Ease::OutBounce, 0.2f, 0.3025f},
-        {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::OutBounce, 0.9f, 0.988125f}, {Ease::OutElastic, 0.1f, 1.25f},
+        {Ease::Linear, 0.25f, 0.25f},       {Ease::InQuad, 0.5f, 0.25f},          {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},   {Ease::InOutQuad, 0.75f, 0.875f},     {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},     {Ease::InOutSine, 0.25f, 0.1464466f}, {Ease::InOutSine, 0.5f, 0.5f},
+        {Ease::OutBack, 0.5f, 1.0876975f},  {Ease::InBack, 0.5f, -0.0876975f},    {Ease::OutBounce, 0.2f, 0.3025f},
+        {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::OutBounce, 0.9f, 0.988125f},   {Ease::OutElastic, 0.1f, 1.25f},
     };
-    for (const auto& c : cases) EXPECT_NEAR(EaseValue(c.Kind, c.T), c.Expected, 1e-5) << static_cast<int>(c.Kind) << " at " << c.T;
-    for (Ease e : {Ease::Linear, Ease::OutQuad, Ease::OutBack, Ease::InBack, Ease::OutBounce, Ease::OutElastic, Ease::InOutSine}) {
+    for (const auto& c : cases)
+        EXPECT_NEAR(EaseValue(c.Kind, c.T), c.Expected, 1e-5) << static_cast<int>(c.Kind) << " at " << c.T;
+    for (Ease e : {Ease::Linear, Ease::OutQuad, Ease::OutBack, Ease::InBack, Ease::OutBounce, Ease::OutElastic,
+                   Ease::InOutSine}) {
         EXPECT_EQ(EaseValue(e, 0), 0);
         EXPECT_EQ(EaseValue(e, 1), 1);
     }
@@ -126,7 +128,8 @@ TEST_F(TweenTest, SequenceWithIntervalCallbackAndRestartLoops) {
     Step(1);  // 0.875: the second loop started over from full alpha, still in its interval
     EXPECT_FLOAT_EQ(Group->Alpha, 1);
     Step(5);  // 1.5: the end
-    EXPECT_EQ(Log, (std::vector<std::string>{"callback alpha 0.000000", "loop", "callback alpha 0.000000", "loop", "complete"}));
+    EXPECT_EQ(Log, (std::vector<std::string>{"callback alpha 0.000000", "loop", "callback alpha 0.000000", "loop",
+                                             "complete"}));
     EXPECT_FALSE(sequence->IsActive());
 }
 
@@ -239,8 +242,8 @@ TEST_F(TweenTest, PunchPositionOscillatesAroundTheStart) {
         Step();
         ys.push_back(Object->GetTransform().LocalPosition.y);
     }
-    EXPECT_FLOAT_EQ(ys[0], 28);               // first peak
-    EXPECT_LT(ys[2], 20);                     // swung past the start, less far
+    EXPECT_FLOAT_EQ(ys[0], 28);  // first peak
+    EXPECT_LT(ys[2], 20);        // swung past the start, less far
     EXPECT_GT(ys[2], 20 - 8 * 0.5f - 1e-4f);
     EXPECT_EQ(Object->GetTransform().LocalPosition, (Vector3{10, 20, 0}));
 }
@@ -256,7 +259,9 @@ TEST_F(TweenTest, KillWithOrWithoutCompletion) {
         Log.clear();
         Group->Alpha = 1;
         auto fade = Tweens::Fade(Group, 0, 1);
-        fade->SetEase(Ease::Linear).OnComplete([this] { Log.push_back("complete"); }).OnKill([this] { Log.push_back("kill"); });
+        fade->SetEase(Ease::Linear).OnComplete([this] { Log.push_back("complete"); }).OnKill([this] {
+            Log.push_back("kill");
+        });
         Step(2);
         fade->Kill(c.Complete);
         Step(2);

@@ -33,14 +33,25 @@ protected:
 TEST_F(ControlsTest, InputFieldTypingStopsAtTheLimitAndSubmitEndsEditing) {
     InputField* field = MakeField();
     field->SetCharacterLimit(4);
-    field->Type("ab\xC3\xA9" "cdef");
-    EXPECT_EQ(field->Text(), "ab\xC3\xA9" "c");
-    EXPECT_EQ(Events, (std::vector<std::string>{"changed a", "changed ab", "changed ab\xC3\xA9", "changed ab\xC3\xA9" "c"}));
-    EXPECT_EQ(field->TextComponent->VisibleText(), "ab\xC3\xA9" "c");
+    field->Type(
+        "ab\xC3\xA9"
+        "cdef");
+    EXPECT_EQ(field->Text(),
+              "ab\xC3\xA9"
+              "c");
+    EXPECT_EQ(Events, (std::vector<std::string>{"changed a", "changed ab", "changed ab\xC3\xA9",
+                                                "changed ab\xC3\xA9"
+                                                "c"}));
+    EXPECT_EQ(field->TextComponent->VisibleText(),
+              "ab\xC3\xA9"
+              "c");
 
     Events.clear();
     field->Submit();
-    EXPECT_EQ(Events, (std::vector<std::string>{"submit ab\xC3\xA9" "c", "end ab\xC3\xA9" "c"}));
+    EXPECT_EQ(Events, (std::vector<std::string>{"submit ab\xC3\xA9"
+                                                "c",
+                                                "end ab\xC3\xA9"
+                                                "c"}));
     EXPECT_FALSE(field->IsFocused());
     // Enter on a field nobody is editing does nothing.
     Events.clear();
@@ -109,7 +120,8 @@ TEST_F(ControlsTest, ToggleGroupKeepsOneOn) {
                       ->AddComponent<Toggle>();
         t->SetIsOnWithoutNotify(i == 0);
         t->SetGroup(group);
-        t->onValueChanged.AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? " on" : " off")); });
+        t->onValueChanged.AddListener(
+            [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? " on" : " off")); });
         toggles.push_back(t);
     }
     EXPECT_TRUE(toggles[2]->Click());
@@ -133,7 +145,8 @@ TEST_F(ControlsTest, SliderClampsRoundsAndNotifiesOnChangeOnly) {
         float Normalized;
     };
     const std::vector<Case> cases = {
-        {0, 10, false, 12, 10, 1}, {0, 10, false, -3, 0, 0}, {0, 10, true, 4.6f, 5, 0.5f}, {2, 4, false, 3, 3, 0.5f}, {5, 5, false, 7, 5, 0},
+        {0, 10, false, 12, 10, 1}, {0, 10, false, -3, 0, 0}, {0, 10, true, 4.6f, 5, 0.5f},
+        {2, 4, false, 3, 3, 0.5f}, {5, 5, false, 7, 5, 0},
     };
     for (const auto& c : cases) {
         auto* slider = Box("Slider", CanvasObject, {200, 20})->GetGameObject()->AddComponent<Slider>();

@@ -42,10 +42,8 @@ TEST_F(EventSystemTest, TheLastDrawnElementTakesTheClick) {
     for (const auto& c : cases) {
         Clicks.clear();
         EventSystem::ClickAt(FromCenter(c.Offset));
-        if (c.Expected)
-            EXPECT_EQ(Clicks, (std::vector<std::string>{c.Expected})) << c.Offset.x;
-        else
-            EXPECT_TRUE(Clicks.empty());
+        if (c.Expected) EXPECT_EQ(Clicks, (std::vector<std::string>{c.Expected})) << c.Offset.x;
+        else EXPECT_TRUE(Clicks.empty());
     }
 }
 

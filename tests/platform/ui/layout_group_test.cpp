@@ -19,7 +19,9 @@ struct Placed {
     bool operator==(const Placed&) const = default;
 };
 
-void PrintTo(const Placed& p, std::ostream* os) { *os << "(" << p.X << ", " << p.Y << ", " << p.Width << " x " << p.Height << ")"; }
+void PrintTo(const Placed& p, std::ostream* os) {
+    *os << "(" << p.X << ", " << p.Y << ", " << p.Width << " x " << p.Height << ")";
+}
 
 class LayoutGroupTest : public UiFixture {
 protected:
@@ -114,11 +116,20 @@ TEST_F(LayoutGroupTest, GridFillsRowsFromTheTopLeft) {
     };
     // Container 220 wide, padding 5 all round, cells 50 x 40, spacing 10 x 4: three columns fit.
     const std::vector<Case> cases = {
-        {"flexible", GridConstraint::Flexible, 0, GridAxis::Horizontal,
+        {"flexible",
+         GridConstraint::Flexible,
+         0,
+         GridAxis::Horizontal,
          {{5, 5, 50, 40}, {65, 5, 50, 40}, {125, 5, 50, 40}, {5, 49, 50, 40}}},
-        {"two columns", GridConstraint::FixedColumnCount, 2, GridAxis::Horizontal,
+        {"two columns",
+         GridConstraint::FixedColumnCount,
+         2,
+         GridAxis::Horizontal,
          {{5, 5, 50, 40}, {65, 5, 50, 40}, {5, 49, 50, 40}, {65, 49, 50, 40}}},
-        {"columns first with two rows", GridConstraint::FixedRowCount, 2, GridAxis::Vertical,
+        {"columns first with two rows",
+         GridConstraint::FixedRowCount,
+         2,
+         GridAxis::Vertical,
          {{5, 5, 50, 40}, {5, 49, 50, 40}, {65, 5, 50, 40}, {65, 49, 50, 40}}},
     };
     for (const auto& c : cases) {

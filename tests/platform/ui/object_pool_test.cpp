@@ -21,14 +21,15 @@ struct PoolFixture {
     std::vector<std::string> Log;
     ObjectPool<Row*> Pool;
     explicit PoolFixture(int maxSize, bool check = true)
-        : Pool([this] {
-                   Made.push_back(std::make_unique<Row>(Row{static_cast<int>(Made.size())}));
-                   Log.push_back("create " + std::to_string(Made.back()->Id));
-                   return Made.back().get();
-               },
-               [this](Row* r) { r->Shown = true, Log.push_back("get " + std::to_string(r->Id)); },
-               [this](Row* r) { r->Shown = false, Log.push_back("release " + std::to_string(r->Id)); },
-               [this](Row* r) { Log.push_back("destroy " + std::to_string(r->Id)); }, check, 6, maxSize) {}
+        : Pool(
+              [this] {
+                  Made.push_back(std::make_unique<Row>(Row{static_cast<int>(Made.size())}));
+                  Log.push_back("create " + std::to_string(Made.back()->Id));
+                  return Made.back().get();
+              },
+              [this](Row* r) { r->Shown = true, Log.push_back("get " + std::to_string(r->Id)); },
+              [this](Row* r) { r->Shown = false, Log.push_back("release " + std::to_string(r->Id)); },
+              [this](Row* r) { Log.push_back("destroy " + std::to_string(r->Id)); }, check, 6, maxSize) {}
 };
 
 TEST(ObjectPoolTest, ReusesTheLastReleasedObjectFirst) {
@@ -40,8 +41,8 @@ TEST(ObjectPoolTest, ReusesTheLastReleasedObjectFirst) {
     EXPECT_EQ(f.Pool.Get(), b);
     EXPECT_EQ(f.Pool.Get(), a);
     EXPECT_EQ(f.Pool.Get()->Id, 2);
-    EXPECT_EQ(f.Log, (std::vector<std::string>{"create 0", "get 0", "create 1", "get 1", "release 0", "release 1", "get 1", "get 0",
-                                                "create 2", "get 2"}));
+    EXPECT_EQ(f.Log, (std::vector<std::string>{"create 0", "get 0", "create 1", "get 1", "release 0", "release 1",
+                                               "get 1", "get 0", "create 2", "get 2"}));
     EXPECT_EQ(f.Pool.CountActive(), 3);
     EXPECT_EQ(f.Pool.CountInactive(), 0);
 }

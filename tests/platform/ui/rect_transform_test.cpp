@@ -152,7 +152,8 @@ struct ScaleCase {
 TEST_F(RectTransformTest, CanvasScalesToTheScreenAndCoversIt) {
     TheCanvas->SetReferenceResolution({1000, 2000});
     const std::vector<ScaleCase> cases = {
-        {1000, 2000, 0.5f, 1}, {2000, 4000, 0.5f, 2}, {500, 2000, 0, 0.5f}, {500, 2000, 1, 1}, {500, 2000, 0.5f, 0.70710678f},
+        {1000, 2000, 0.5f, 1}, {2000, 4000, 0.5f, 2},          {500, 2000, 0, 0.5f},
+        {500, 2000, 1, 1},     {500, 2000, 0.5f, 0.70710678f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Width << "x" << c.Height << " match " << c.Match);

@@ -24,7 +24,10 @@ protected:
         RectTransform* ok = Panel("OkButton", popup, {200, 100}, {0, -200});
         Ok = ok->GetGameObject()->AddComponent<Button>();
         Ok->onClick.AddListener([this] { Clicks.push_back("ok"); });
-        Box("Caption", ok->GetGameObject(), {180, 80})->GetGameObject()->AddComponent<Label>()->SetText("<b>Ok</b> <sprite index=[2]>");
+        Box("Caption", ok->GetGameObject(), {180, 80})
+            ->GetGameObject()
+            ->AddComponent<Label>()
+            ->SetText("<b>Ok</b> <sprite index=[2]>");
         Panel("Cover", popup, {400, 60}, {0, -170});
         RectTransform* field = Panel("Name", popup, {300, 60}, {0, 200});
         auto* input = field->GetGameObject()->AddComponent<InputField>();

@@ -33,14 +33,16 @@ protected:
     }
 
     // A rectangle with a fixed size at the given centre, in canvas pixels from the bottom-left.
-    static RectTransform* Box(const std::string& name, GameObject* parent, Vector2 size, Vector2 anchoredPosition = {0, 0}) {
+    static RectTransform* Box(const std::string& name, GameObject* parent, Vector2 size,
+                              Vector2 anchoredPosition = {0, 0}) {
         GameObject* o = GameObject::Create(name, parent);
         auto* rt = o->AddComponent<RectTransform>();
         rt->Setup({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size, anchoredPosition);
         return rt;
     }
     // A box carrying an image, so it takes hits.
-    static RectTransform* Panel(const std::string& name, GameObject* parent, Vector2 size, Vector2 anchoredPosition = {0, 0}) {
+    static RectTransform* Panel(const std::string& name, GameObject* parent, Vector2 size,
+                                Vector2 anchoredPosition = {0, 0}) {
         RectTransform* rt = Box(name, parent, size, anchoredPosition);
         rt->GetGameObject()->AddComponent<Image>();
         return rt;

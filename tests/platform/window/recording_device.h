@@ -70,7 +70,8 @@ public:
     float TextWidth(const std::string& text, int pixelSize, bool) override {
         return static_cast<float>(text.size()) * static_cast<float>(pixelSize) * 0.5f;
     }
-    void DrawText(const std::string& text, int pixelSize, bool bold, Platform::Vector2 topLeft, Platform::Color color) override {
+    void DrawText(const std::string& text, int pixelSize, bool bold, Platform::Vector2 topLeft,
+                  Platform::Color color) override {
         Texts.push_back({text, pixelSize, bold, topLeft, color, _clip});
     }
     void EndFrame() override { ++Frames; }

@@ -23,8 +23,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen.h"
 #include "platform/world/camera.h"
-#include "platform/world/sorting_group.h"
 #include "platform/world/particle_system.h"
+#include "platform/world/sorting_group.h"
 #include "platform/world/sprite_renderer.h"
 #include "tests/platform/window/recording_device.h"
 
@@ -230,8 +230,8 @@ TEST_F(ScenePainterTest, AFilledImageShowsItsShareAndInactiveOrDisabledGraphicsS
     float barRight = 0, columnTop = 1e9f;
     for (const auto& v : DrawnOf("Bar")->Vertices) barRight = std::max(barRight, v.Position.x);
     for (const auto& v : DrawnOf("Column")->Vertices) columnTop = std::min(columnTop, v.Position.y);
-    EXPECT_NEAR(barRight, 100 + 50, 0.01);   // the left quarter of 100..300
-    EXPECT_NEAR(columnTop, 400, 0.01);       // the lower half of 300..500 (window y runs down)
+    EXPECT_NEAR(barRight, 100 + 50, 0.01);  // the left quarter of 100..300
+    EXPECT_NEAR(columnTop, 400, 0.01);      // the lower half of 300..500 (window y runs down)
     // Half a turn clockwise from the top: every point of the fan lies right of the centre line.
     for (const auto& v : DrawnOf("Dial")->Vertices) EXPECT_GE(v.Position.x, 100 - 0.01f);
 }
@@ -309,7 +309,8 @@ TEST_F(ScenePainterTest, WorldParticlesDrawInTheirSortingOrderAndFadeInAndOut) {
     Paint();
     std::vector<std::string> order;
     for (const auto& t : device.Drawn) order.push_back(t.Sprite);
-    EXPECT_EQ(order, (std::vector<std::string>{"Behind", "Spark", "Front"})) << "an effect without a size draws nothing";
+    EXPECT_EQ(order, (std::vector<std::string>{"Behind", "Spark", "Front"}))
+        << "an effect without a size draws nothing";
     const auto* spark = DrawnOf("Spark");
     ASSERT_NE(spark, nullptr);
     ASSERT_EQ(spark->Vertices.size(), 6u);

@@ -44,7 +44,8 @@ TEST(TextLayoutTest, WordsWrapAtTheBoxWidthAndLineBreaksStartNewLines) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Markup);
-        const auto pieces = TextLayout::Lay(RichText::Parse(c.Markup), 20, {c.Width, 400}, TextAlignment::TopLeft, Measure);
+        const auto pieces =
+            TextLayout::Lay(RichText::Parse(c.Markup), 20, {c.Width, 400}, TextAlignment::TopLeft, Measure);
         EXPECT_EQ(Lines(pieces), c.Lines);
     }
 }
@@ -57,10 +58,8 @@ TEST(TextLayoutTest, LinesAlignInTheBox) {
     // "Hi" is 20 pixels wide and one line is 24 pixels high, in a 100 x 100 box.
     const float glyphTop = (24 - 20 * 1.17f) * 0.5f;
     const std::vector<Case> cases = {
-        {TextAlignment::TopLeft, {0, glyphTop}},
-        {TextAlignment::Center, {40, 38 + glyphTop}},
-        {TextAlignment::BottomRight, {80, 76 + glyphTop}},
-        {TextAlignment::Top, {40, glyphTop}},
+        {TextAlignment::TopLeft, {0, glyphTop}},           {TextAlignment::Center, {40, 38 + glyphTop}},
+        {TextAlignment::BottomRight, {80, 76 + glyphTop}}, {TextAlignment::Top, {40, glyphTop}},
         {TextAlignment::Left, {0, 38 + glyphTop}},
     };
     for (const auto& c : cases) {
@@ -89,7 +88,9 @@ TEST(TextLayoutTest, StylesStaySeparatePiecesOnOneLine) {
 // the lines that fit, the last one ending in an ellipsis.
 TEST(TextLayoutTest, FitShrinksThenCutsWithAnEllipsis) {
     // Half the pixel size a byte.
-    const auto measure = [](const std::string& text, bool, int size) { return static_cast<float>(text.size() * size) * 0.5f; };
+    const auto measure = [](const std::string& text, bool, int size) {
+        return static_cast<float>(text.size() * size) * 0.5f;
+    };
     struct Case {
         std::string Markup;
         Vector2 Box;
@@ -108,11 +109,13 @@ TEST(TextLayoutTest, FitShrinksThenCutsWithAnEllipsis) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Markup);
-        const auto fitted = TextLayout::Fit(RichText::Parse(c.Markup), c.PixelSize, c.Box, TextAlignment::TopLeft, measure);
+        const auto fitted =
+            TextLayout::Fit(RichText::Parse(c.Markup), c.PixelSize, c.Box, TextAlignment::TopLeft, measure);
         EXPECT_EQ(Lines(fitted.Pieces), c.Lines);
         for (const auto& piece : fitted.Pieces) EXPECT_LE(piece.TopLeft.x + piece.Width, c.Box.x + 0.5f) << piece.Text;
         EXPECT_GE(fitted.PixelSize, 12);
         EXPECT_LE(fitted.PixelSize, c.PixelSize);
     }
-    EXPECT_EQ(TextLayout::Fit(RichText::Parse("Sell all"), 20, {75, 40}, TextAlignment::TopLeft, measure).PixelSize, 18);
+    EXPECT_EQ(TextLayout::Fit(RichText::Parse("Sell all"), 20, {75, 40}, TextAlignment::TopLeft, measure).PixelSize,
+              18);
 }

@@ -12,7 +12,6 @@
 #include "platform/runtime/runtime.h"
 #include "platform/services/dev_console.h"
 #include "platform/services/services.h"
-#include "platform/ui/ui_driver.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/ui_driver.h"
 #include "tests/platform/window/recording_device.h"
 
 using namespace Platform;

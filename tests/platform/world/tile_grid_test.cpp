@@ -17,7 +17,7 @@ TEST(TileGridTest, BoundsAreHalfOpenOnEveryAxis) {
         bool Inside;
     };
     const Case cases[] = {
-        {{-3, -4, 0}, true}, {{2, 1, 0}, true},   {{3, 0, 0}, false}, {{0, 2, 0}, false},
+        {{-3, -4, 0}, true}, {{2, 1, 0}, true},   {{3, 0, 0}, false},  {{0, 2, 0}, false},
         {{0, 0, 1}, false},  {{-4, 0, 0}, false}, {{0, -5, 0}, false}, {{0, 0, -1}, false},
     };
     for (const auto& c : cases)

@@ -19,7 +19,9 @@ class FloorSceneFixture : public MainSceneFixture {
 protected:
     World::WorldManager& World() { return System<World::WorldManager>(); }
     Inventory::InventoryManager& Wallet() { return System<Inventory::InventoryManager>(); }
-    static World::BuildController& Build() { return *Platform::UiDriver::Get<World::BuildController>("BuildController"); }
+    static World::BuildController& Build() {
+        return *Platform::UiDriver::Get<World::BuildController>("BuildController");
+    }
     static World::BuildEditController& Edit() {
         return *Platform::UiDriver::Get<World::BuildEditController>("BuildEditController");
     }

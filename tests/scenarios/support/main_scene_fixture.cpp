@@ -2,17 +2,17 @@
 
 #include <cmath>
 
-#include "game/program/bootstrap.h"
 #include "game/architecture/save_system.h"
-#include "game/support/tap_pace.h"
-#include "game/screens/tutorial/tutorial_manager.h"
-#include "platform/runtime/scene.h"
 #include "game/program/boot_scene.h"
+#include "game/program/bootstrap.h"
+#include "game/screens/tutorial/tutorial_manager.h"
+#include "game/support/tap_pace.h"
 #include "game/world/world_manager.h"
 #include "platform/core/static_resets.h"
 #include "platform/input/input.h"
 #include "platform/persistence/data_folder.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/scene.h"
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
@@ -155,7 +155,9 @@ void MainSceneFixture::CollectNewCreatureReveal() {
     EXPECT_TRUE(TapButton(std::string(REVEAL) + "/Panel/Buttons/CollectButton"));
 }
 
-bool MainSceneFixture::IsShown(const std::string& pathOrName) const { return Platform::UiDriver::IsVisible(pathOrName); }
+bool MainSceneFixture::IsShown(const std::string& pathOrName) const {
+    return Platform::UiDriver::IsVisible(pathOrName);
+}
 
 std::string MainSceneFixture::LabelText(const std::string& pathOrName) const {
     return Platform::UiDriver::LabelText(pathOrName);

@@ -67,8 +67,8 @@ protected:
 
     // Interface: a press and release on a button found by name or "Root/Child/..." path, through
     // hit testing, then one frame. Taps come at a player's pace: after a question was answered,
-    // they wait until its guard against stray taps has lowered (TapScreen does not wait). False when the button is hidden or not interactable, or
-    // something covering it took the click.
+    // they wait until its guard against stray taps has lowered (TapScreen does not wait). False when the button is
+    // hidden or not interactable, or something covering it took the click.
     bool TapButton(const std::string& pathOrName);
     // The same on an object found some other way (one row of a list of rows of one name).
     bool TapButton(Platform::GameObject* object);

@@ -20,11 +20,11 @@
 #include "game/screens/creatures/creature_unlock_popup.h"
 #include "game/screens/progress/single_workshop_reward_ui.h"
 #include "game/screens/progress/workshop_reward_popup.h"
-#include "game/ui/confirmation_popup.h"
-#include "game/ui/sell_tray/sell_track_manager.h"
 #include "game/screens/tutorial/tutorial_arrow.h"
 #include "game/screens/tutorial/tutorial_button.h"
 #include "game/screens/tutorial/tutorial_manager.h"
+#include "game/ui/confirmation_popup.h"
+#include "game/ui/sell_tray/sell_track_manager.h"
 #include "game/world/build_controller.h"
 #include "game/world/workshop.h"
 #include "game/world/workshop_reward_manager.h"
@@ -105,8 +105,8 @@ protected:
             if (graphic->EffectiveAlpha() <= 0) continue;
             ++drawn;
             const auto box = RectOf(graphic->GetGameObject())->WorldRect();
-            const bool overTarget = box.X < target.XMax() - 1 && box.XMax() > target.X + 1 && box.Y < target.YMax() - 1 &&
-                                    box.YMax() > target.Y + 1;
+            const bool overTarget = box.X < target.XMax() - 1 && box.XMax() > target.X + 1 &&
+                                    box.Y < target.YMax() - 1 && box.YMax() > target.Y + 1;
             EXPECT_FALSE(overTarget) << graphic->GetGameObject()->Name << " is drawn over the target";
         }
         EXPECT_GT(drawn, 0) << "the target is framed";
@@ -121,7 +121,8 @@ protected:
         EXPECT_TRUE(IsShown("Canvas/TutorialBuildControls"));
         const auto place = RectOf(Find("Canvas/TutorialBuildControls/PlaceButton"))->WorldRect();
         const auto sellTray = RectOf(Find("Canvas/HUD/SafeArea/SellTray"))->WorldRect();
-        EXPECT_TRUE(place.Y >= sellTray.YMax() || place.YMax() <= sellTray.Y) << "the place button stands clear of the tray";
+        EXPECT_TRUE(place.Y >= sellTray.YMax() || place.YMax() <= sellTray.Y)
+            << "the place button stands clear of the tray";
         TapHighlightOver(Find("Canvas/TutorialBuildControls/PlaceButton"), "place the first station");
         ASSERT_NE(StationAt({0, -1, 0}), nullptr);
         EXPECT_EQ(StationAt({0, -1, 0})->TargetDefinition->AssetName, "EtherProductionStation");
@@ -129,7 +130,8 @@ protected:
         ASSERT_EQ(Step(), 2);
         auto* equip = Find("Canvas/CreatureUnlockPopup");
         ASSERT_NE(equip, nullptr);
-        std::function<Platform::GameObject*(Platform::GameObject*)> byName = [&](Platform::GameObject* at) -> Platform::GameObject* {
+        std::function<Platform::GameObject*(Platform::GameObject*)> byName =
+            [&](Platform::GameObject* at) -> Platform::GameObject* {
             for (auto* child : at->Children()) {
                 if (child->Name == "EquipButton") return child;
                 if (auto* found = byName(child)) return found;
@@ -140,7 +142,9 @@ protected:
         // waits unseen, and a tap where it will be reaches nothing.
         auto* putToWork = byName(equip);
         ASSERT_NE(putToWork, nullptr);
-        const auto colourOf = [](Platform::GameObject* button) { return button->GetComponent<Platform::Image>()->Color; };
+        const auto colourOf = [](Platform::GameObject* button) {
+            return button->GetComponent<Platform::Image>()->Color;
+        };
         const auto work = colourOf(putToWork), collect = colourOf(putToWork->Parent()->Find("CollectButton"));
         EXPECT_TRUE(work.r == collect.r && work.g == collect.g && work.b == collect.b)
             << "putting to work looks as pressable as collecting";
@@ -207,7 +211,8 @@ protected:
 
         ASSERT_EQ(Step(), 10);
         auto* firstRow = trackPopup->RewardParent->Children().front();
-        std::vector<UI::SingleWorkshopRewardUI*> cells = firstRow->GetComponentsInChildren<UI::SingleWorkshopRewardUI>();
+        std::vector<UI::SingleWorkshopRewardUI*> cells =
+            firstRow->GetComponentsInChildren<UI::SingleWorkshopRewardUI>();
         ASSERT_FALSE(cells.empty());
         const auto& track = System<World::WorkshopRewardManager>().LevelRewards;
         ASSERT_FALSE(track.Empty());

@@ -2,21 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "game/architecture/save_test_container.h"
 #include "game/architecture/remote_config/remote_config.h"
+#include "game/architecture/save_test_container.h"
 #include "game/common/helper.h"
 #include "platform/assets/content_folder.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/persistence/temp_folder.h"
 #include "platform/services/fakes/fake_services.h"
-#include "platform/services/services.h"
 #include "platform/services/local_cloud_code_service.h"
+#include "platform/services/services.h"
 
 using namespace Architecture::Core;
 using Platform::DeviceSignInStatus;
@@ -71,7 +71,8 @@ TEST_P(SignInTest, FallsBackToAnonymousAndNeverFailsTheStart) {
     const SignInCase& c = GetParam();
     _services->DeviceGames->SignInReplies.Answer(c.Device);
     _services->DeviceGames->AccessCodeReplies.Answer(std::string(c.AccessCode));
-    if (c.CodeRefusal) _services->Authentication->AccessCodeReplies.Fail(ServiceError(*c.CodeRefusal, 41, "code refused"));
+    if (c.CodeRefusal)
+        _services->Authentication->AccessCodeReplies.Fail(ServiceError(*c.CodeRefusal, 41, "code refused"));
     else _services->Authentication->AccessCodeReplies.Answer();
     if (!c.AnonymousWorks)
         _services->Authentication->AnonymousReplies.Fail(ServiceError(ServiceErrorKind::Network, 0, "network dropped"));
@@ -103,10 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
         SignInCase{"Cancelled", DeviceSignInStatus::Canceled, "", std::nullopt, true, true, true, ""},
         SignInCase{"InternalError", DeviceSignInStatus::InternalError, "", std::nullopt, true, true, true, ""},
         SignInCase{"BlankCode", DeviceSignInStatus::Success, "  ", std::nullopt, true, true, true, ""},
-        SignInCase{"CodeRefusedByAuthentication", DeviceSignInStatus::Success, "code-456", ServiceErrorKind::Authentication,
-                   true, true, true, " \n Potato:41"},
-        SignInCase{"CodeRefusedByRequest", DeviceSignInStatus::Success, "code-789", ServiceErrorKind::Request, true, true,
-                   true, " \n Tomato:41"},
+        SignInCase{"CodeRefusedByAuthentication", DeviceSignInStatus::Success, "code-456",
+                   ServiceErrorKind::Authentication, true, true, true, " \n Potato:41"},
+        SignInCase{"CodeRefusedByRequest", DeviceSignInStatus::Success, "code-789", ServiceErrorKind::Request, true,
+                   true, true, " \n Tomato:41"},
         SignInCase{"NothingWorks", DeviceSignInStatus::Canceled, "", std::nullopt, false, false, true, ""}),
     [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
@@ -251,9 +252,14 @@ TEST_F(LocalFunctionsTest, GetTimeAnswersTheClock) {
 }
 
 TEST(RedeemTest, DefinitionIdsParseWholeSigned64BitNumbersExceptMinusOne) {
-    const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
-        {"4001", 4001}, {"-7", -7}, {"-1", std::nullopt}, {"x1", std::nullopt}, {"12 ", std::nullopt},
-        {"", std::nullopt}, {"9223372036854775807", 9223372036854775807LL}, {"9223372036854775808", std::nullopt}};
+    const std::pair<const char*, std::optional<std::int64_t>> cases[] = {{"4001", 4001},
+                                                                         {"-7", -7},
+                                                                         {"-1", std::nullopt},
+                                                                         {"x1", std::nullopt},
+                                                                         {"12 ", std::nullopt},
+                                                                         {"", std::nullopt},
+                                                                         {"9223372036854775807", 9223372036854775807LL},
+                                                                         {"9223372036854775808", std::nullopt}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(Redeem::ParseDefinitionId(text), expected) << text;
 }
 
@@ -273,11 +279,16 @@ TEST(RedeemTest, OnlyPositiveAmountsOfTheThreeWalletCurrenciesAreKept) {
         bool Kept;
     };
     const Case cases[] = {
-        {R"("Currency": 5)", true},         {R"("3": 2147483647)", true},
-        {R"("Currency": -500)", false},     {R"("PremiumCurrency": 0)", false},
-        {R"("None": 10)", false},           {R"("0": 10)", false},
-        {R"("4": 10)", false},              {R"("Currency": 2147483648)", false},
-        {R"("Currency": 18446744073709551615)", false}, {R"("Currency": 2.5)", false},
+        {R"("Currency": 5)", true},
+        {R"("3": 2147483647)", true},
+        {R"("Currency": -500)", false},
+        {R"("PremiumCurrency": 0)", false},
+        {R"("None": 10)", false},
+        {R"("0": 10)", false},
+        {R"("4": 10)", false},
+        {R"("Currency": 2147483648)", false},
+        {R"("Currency": 18446744073709551615)", false},
+        {R"("Currency": 2.5)", false},
     };
     for (const auto& c : cases) {
         Platform::LogCapture log;

@@ -72,7 +72,8 @@ TEST_F(GameEventsTest, EachEventIsOneLineWithItsNameAndParameters) {
         {"tutorialStepCompleted", {{"tutorialStep", 0}}},
         {"tutorialFinished", Platform::Json::object()},
         {"notificationReturned", {{"notificationName", "IdlePlayer"}}},
-        {"resourceEarned", {{"spendLocation", "GROW_STATION"}, {"currencyType", "PremiumCurrency"}, {"currencyAmount", 3}}},
+        {"resourceEarned",
+         {{"spendLocation", "GROW_STATION"}, {"currencyType", "PremiumCurrency"}, {"currencyAmount", 3}}},
     };
     const auto lines = RecordedLines();
     ASSERT_EQ(lines.size(), expected.size());

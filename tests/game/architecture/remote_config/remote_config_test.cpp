@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "game/architecture/save_test_container.h"
@@ -13,8 +13,8 @@
 #include "platform/core/log.h"
 #include "platform/persistence/temp_folder.h"
 #include "platform/services/fakes/fake_services.h"
-#include "platform/services/services.h"
 #include "platform/services/local_remote_settings_service.h"
+#include "platform/services/services.h"
 
 using namespace Architecture::Core;
 
@@ -62,7 +62,8 @@ TEST_F(RemoteConfigTest, ASettingsFileWithOneMalformedKeyKeepsThatRecordAndAppli
     EXPECT_EQ(RemoteConfig::PickupSettings.GlobalPickupSeedChance, 55);
     ASSERT_EQ(RemoteConfig::IAPSettings.RegularPurchases.size(), 1u);
     EXPECT_EQ(RemoteConfig::IAPSettings.RegularPurchases[0].Id, "seedpack_tiny");
-    EXPECT_EQ(*RemoteConfig::IAPSettings.RegularPurchases[0].Payouts.TryGet(Inventory::ResourceType::UnlockCurrency), 3);
+    EXPECT_EQ(*RemoteConfig::IAPSettings.RegularPurchases[0].Payouts.TryGet(Inventory::ResourceType::UnlockCurrency),
+              3);
     EXPECT_EQ(RemoteConfig::IAPSettings.SpecialPurchases, IAPSettings::Defaults().SpecialPurchases);
 
     EXPECT_TRUE(log.Contains("Resolved Game Settings from Server!"));
@@ -101,12 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
                     expected.MaxTrayItems = 20;
                     EXPECT_EQ(RemoteConfig::Globals, expected);
                 }},
-        KeyCase{"FloatsAndBoolsRead", "GameSettings", R"({"CreatureUpgradeCostMod": 12.5, "ShowAutoUpgradeButton": true})",
+        KeyCase{"FloatsAndBoolsRead", "GameSettings",
+                R"({"CreatureUpgradeCostMod": 12.5, "ShowAutoUpgradeButton": true})",
                 [] {
                     EXPECT_FLOAT_EQ(RemoteConfig::Globals.CreatureUpgradeCostMod, 12.5f);
                     EXPECT_TRUE(RemoteConfig::Globals.ShowAutoUpgradeButton);
                 }},
-        KeyCase{"AWrongTypeLeavesTheWholeRecord", "GameSettings", R"({"MaxTrayItems": 20, "DailyChallengeCount": "four"})",
+        KeyCase{"AWrongTypeLeavesTheWholeRecord", "GameSettings",
+                R"({"MaxTrayItems": 20, "DailyChallengeCount": "four"})",
                 [] { EXPECT_EQ(RemoteConfig::Globals, GlobalSettings{}); }},
         KeyCase{"AnIntegerOutOfRangeLeavesTheRecord", "PickupSettings", R"({"GlobalPickupAdChance": 3000000000})",
                 [] { EXPECT_EQ(RemoteConfig::PickupSettings, GlobalPickupSettings{}); }},
@@ -128,13 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
                     ASSERT_EQ(RemoteConfig::IAPSettings.RegularPurchases.size(), 1u);
                     EXPECT_EQ(RemoteConfig::IAPSettings.RegularPurchases[0].Id, "gempack_huge");
                 }},
-        KeyCase{"ANamedTypeIsNotHonoured", "IAPSettings",
-                R"({"SpecialPurchases": [{"$type": "Tools.Exploit, Evil", "Id": "specialpack_small", "IsOneTimePurchase": true}]})",
-                [] {
-                    ASSERT_EQ(RemoteConfig::IAPSettings.SpecialPurchases.size(), 1u);
-                    EXPECT_EQ(RemoteConfig::IAPSettings.SpecialPurchases[0].Id, "specialpack_small");
-                    EXPECT_TRUE(RemoteConfig::IAPSettings.SpecialPurchases[0].IsOneTimePurchase);
-                }},
+        KeyCase{
+            "ANamedTypeIsNotHonoured", "IAPSettings",
+            R"({"SpecialPurchases": [{"$type": "Tools.Exploit, Evil", "Id": "specialpack_small", "IsOneTimePurchase": true}]})",
+            [] {
+                ASSERT_EQ(RemoteConfig::IAPSettings.SpecialPurchases.size(), 1u);
+                EXPECT_EQ(RemoteConfig::IAPSettings.SpecialPurchases[0].Id, "specialpack_small");
+                EXPECT_TRUE(RemoteConfig::IAPSettings.SpecialPurchases[0].IsOneTimePurchase);
+            }},
         KeyCase{"NullListsAreIgnored", "IAPSettings", R"({"RegularPurchases": null, "SpecialPurchases": []})",
                 [] {
                     EXPECT_EQ(RemoteConfig::IAPSettings.RegularPurchases.size(), 6u);
@@ -166,17 +170,19 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(RemoteConfig::WorkshopSettings.DefaultGrowthSlots,
                               (std::vector<GrowthSlotSettings>{{1, false, 0, 0}}));
                 }},
-        KeyCase{"ATypeNameInAPayoutMapIsIgnored", "IAPSettings",
-                R"({"RegularPurchases": [{"Id": "x", "Payouts": {"$type": "Generic.Dictionary, Core", "PremiumCurrency": 5,
+        KeyCase{
+            "ATypeNameInAPayoutMapIsIgnored", "IAPSettings",
+            R"({"RegularPurchases": [{"Id": "x", "Payouts": {"$type": "Generic.Dictionary, Core", "PremiumCurrency": 5,
                                                                  "Currency": -100}}]})",
-                [] {
-                    ASSERT_EQ(RemoteConfig::IAPSettings.RegularPurchases.size(), 1u);
-                    const auto& payouts = RemoteConfig::IAPSettings.RegularPurchases[0].Payouts;
-                    ASSERT_NE(payouts.TryGet(Inventory::ResourceType::PremiumCurrency), nullptr);
-                    EXPECT_EQ(*payouts.TryGet(Inventory::ResourceType::PremiumCurrency), 5);
-                    EXPECT_EQ(payouts.TryGet(Inventory::ResourceType::Currency), nullptr) << "a negative payout";
-                }},
-        KeyCase{"AnUnknownCurrencyIsRefused", "IAPSettings", R"({"RegularPurchases": [{"Id": "x", "Payouts": {"Diamonds": 5}}]})",
+            [] {
+                ASSERT_EQ(RemoteConfig::IAPSettings.RegularPurchases.size(), 1u);
+                const auto& payouts = RemoteConfig::IAPSettings.RegularPurchases[0].Payouts;
+                ASSERT_NE(payouts.TryGet(Inventory::ResourceType::PremiumCurrency), nullptr);
+                EXPECT_EQ(*payouts.TryGet(Inventory::ResourceType::PremiumCurrency), 5);
+                EXPECT_EQ(payouts.TryGet(Inventory::ResourceType::Currency), nullptr) << "a negative payout";
+            }},
+        KeyCase{"AnUnknownCurrencyIsRefused", "IAPSettings",
+                R"({"RegularPurchases": [{"Id": "x", "Payouts": {"Diamonds": 5}}]})",
                 [] { EXPECT_EQ(RemoteConfig::IAPSettings, IAPSettings::Defaults()); }}),
     [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
@@ -200,7 +206,8 @@ TEST_F(RemoteConfigTest, TheFirstLineNamesWhereTheValuesCameFrom) {
     const std::pair<Platform::RemoteSettingsOrigin, const char*> cases[] = {
         {Platform::RemoteSettingsOrigin::Default,
          "No settings loaded this session and no local cache file exists; using default values."},
-        {Platform::RemoteSettingsOrigin::Cached, "No settings loaded this session; using cached values from a previous session."},
+        {Platform::RemoteSettingsOrigin::Cached,
+         "No settings loaded this session; using cached values from a previous session."},
         {Platform::RemoteSettingsOrigin::Remote, "New settings loaded this session; update values accordingly."},
     };
     for (const auto& [origin, line] : cases) {
@@ -223,7 +230,8 @@ TEST_F(RemoteConfigTest, NotSignedInFetchesNothing) {
 }
 
 TEST_F(RemoteConfigTest, AFailedFetchIsLoggedAndKeepsTheValues) {
-    _services->RemoteSettings->FetchReplies.Fail(Platform::ServiceError(Platform::ServiceErrorKind::Network, 5, "fetch dropped"));
+    _services->RemoteSettings->FetchReplies.Fail(
+        Platform::ServiceError(Platform::ServiceErrorKind::Network, 5, "fetch dropped"));
     Platform::LogCapture log;
     SaveTests::Await(RemoteConfig::LoadConfigs());
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Exception, "fetch dropped"));

@@ -80,9 +80,8 @@ TEST_F(SignalTest, DispatchCallsInAdditionOrderWithTheSamePayloadAndDoubleAddsTw
     signal.AddListener(&a, &Counter::OnResource);
     signal.AddListener(&b, &Counter::OnResource);
     signal.AddListener(&a, &Counter::OnResource);
-    auto token = signal.AddListener([this](Inventory::ResourceType, std::int32_t total) {
-        calls.push_back("lambda=" + std::to_string(total));
-    });
+    auto token = signal.AddListener(
+        [this](Inventory::ResourceType, std::int32_t total) { calls.push_back("lambda=" + std::to_string(total)); });
     signal.Dispatch(Inventory::ResourceType::PremiumCurrency, 42);
     EXPECT_EQ(calls, (std::vector<std::string>{"a:3=42", "b:3=42", "a:3=42", "lambda=42"}));
 }
@@ -202,8 +201,8 @@ TEST_F(SignalTest, ARemovalDuringNestedWalksOfOneSignalHoldsForEveryWalkAndAnErr
 
 TEST_F(SignalTest, ListenerErrorStopsTheRestAndReachesTheRaiser) {
     SendChallengeStatistic signal;
-    auto t1 = signal.AddListener(
-        [&](World::TrackedGameStat s) { calls.push_back(std::to_string(static_cast<int>(s))); });
+    auto t1 =
+        signal.AddListener([&](World::TrackedGameStat s) { calls.push_back(std::to_string(static_cast<int>(s))); });
     auto t2 = signal.AddListener([](World::TrackedGameStat) { throw std::runtime_error("boom"); });
     auto t3 = signal.AddListener([&](World::TrackedGameStat) { calls.push_back("after"); });
     EXPECT_THROW(signal.Dispatch(World::TrackedGameStat::PotionsSold), std::runtime_error);

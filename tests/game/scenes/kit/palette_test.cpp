@@ -27,9 +27,9 @@ TEST(PaletteTest, EveryGroundGetsAnInkThatReadsOnIt) {
     };
     using namespace Scenes::Kit;
     for (const Ground& ground :
-         {Ground{"PAGE", PAGE}, Ground{"PANEL", PANEL}, Ground{"CARD", CARD}, Ground{"GO", GO},
-          Ground{"STOP", STOP}, Ground{"TAB", TAB}, Ground{"LINK", LINK}, Ground{"CHROME", CHROME},
-          Ground{"BADGE", BADGE}, Ground{"GOLD", GOLD}, Ground{"TRACK", TRACK}}) {
+         {Ground{"PAGE", PAGE}, Ground{"PANEL", PANEL}, Ground{"CARD", CARD}, Ground{"GO", GO}, Ground{"STOP", STOP},
+          Ground{"TAB", TAB}, Ground{"LINK", LINK}, Ground{"CHROME", CHROME}, Ground{"BADGE", BADGE},
+          Ground{"GOLD", GOLD}, Ground{"TRACK", TRACK}}) {
         EXPECT_GE(Contrast(InkOn(ground.Colour), ground.Colour), 4.5f) << ground.Name;
     }
 }

@@ -7,8 +7,8 @@
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/building/decoration_build_view.h"
 #include "game/screens/building/structure_view.h"
-#include "game/ui/generic_list_item_ui.h"
 #include "game/screens/support/station_screens_fixture.h"
+#include "game/ui/generic_list_item_ui.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_driver.h"
 
@@ -37,7 +37,8 @@ protected:
     std::string SlotOf(const Definitions::StationDefinition* definition) {
         auto* content = UiDriver::Find(SLOTS);
         for (int i = 0; i < content->ChildCount(); ++i)
-            if (auto* slot = content->GetChild(i)->GetComponent<UI::StructureSlot>(); slot && slot->Definition.get() == definition) {
+            if (auto* slot = content->GetChild(i)->GetComponent<UI::StructureSlot>();
+                slot && slot->Definition.get() == definition) {
                 ScrollIntoView(content->GetChild(i));
                 return std::string(SLOTS) + "/" + content->GetChild(i)->Name;
             }
@@ -50,7 +51,8 @@ protected:
         const auto* rect = slot->GetComponent<Platform::RectTransform>();
         const float centre = rect->AnchoredPosition().x;
         if (content > viewport)
-            scroll->SetHorizontalNormalizedPosition(std::clamp((centre - viewport / 2) / (content - viewport), 0.0f, 1.0f));
+            scroll->SetHorizontalNormalizedPosition(
+                std::clamp((centre - viewport / 2) / (content - viewport), 0.0f, 1.0f));
         Step();
     }
     std::vector<std::string> ShownSlotNames() {
@@ -76,7 +78,8 @@ protected:
         for (auto* row : UiDriver::Find(In(DECOR, "ListArea/ScrollView/Content"))->Children())
             if (row->ActiveSelf())
                 if (auto* slot = row->GetComponent<UI::GenericListItemUI>())
-                    if (auto* d = dynamic_cast<const Definitions::CoreDefinition*>(slot->Target.get())) names.push_back(d->AssetName);
+                    if (auto* d = dynamic_cast<const Definitions::CoreDefinition*>(slot->Target.get()))
+                        names.push_back(d->AssetName);
         return names;
     }
 };
@@ -91,7 +94,9 @@ TEST_F(BuildingScreensTest, SlotsFollowTheStationOrderAndTheirTab) {
     EXPECT_FALSE(Interactable(In(VIEW, "PotionTab"))) << "the menu opens on potions";
     const auto potions = ShownSlotNames();
     ASSERT_GE(potions.size(), 3u);
-    const auto at = [&](const std::string& name) { return std::find(potions.begin(), potions.end(), name) - potions.begin(); };
+    const auto at = [&](const std::string& name) {
+        return std::find(potions.begin(), potions.end(), name) - potions.begin();
+    };
     EXPECT_LT(at("Cauldron"), at("WaterWellStation"));
     EXPECT_LT(at("WaterWellStation"), at("PlainDustStation")) << "equal orders keep the library's order";
     EXPECT_EQ(std::find(potions.begin(), potions.end(), "Scriptorium"), potions.end());
@@ -202,7 +207,8 @@ TEST_F(BuildingScreensTest, UnassigningACraftingStationsCreatureWarnsAndCancelsI
     recipe->AddRequiredItem(_water, 1);
     Recipes().BeginRecipe(StationCategory::Potion);
     Tap(In(slot, "Card/DeselectButton"));
-    EXPECT_EQ(Text(In(DIALOG, "Message")), "Unassigning this character will cancel active Potion recipe.\nAre you sure?");
+    EXPECT_EQ(Text(In(DIALOG, "Message")),
+              "Unassigning this character will cancel active Potion recipe.\nAre you sure?");
     Tap(In(DIALOG, "ConfirmButton"));
     EXPECT_FALSE(cauldron->HasCreature());
     EXPECT_EQ(recipe->RecipeState, Inventory::RecipeState::Building);
@@ -216,7 +222,8 @@ TEST_F(BuildingScreensTest, DecorationTabsListOwnedPiecesOrOfferTheShop) {
     OpenDecorations();
     EXPECT_FALSE(Interactable(In(DECOR, "StructureTab"))) << "the shown tab is marked from the first opening";
     const auto names = DecorationNames();
-    EXPECT_EQ(std::count(names.begin(), names.end(), std::string("PottedPlant")), 2) << "a piece owned twice is listed twice";
+    EXPECT_EQ(std::count(names.begin(), names.end(), std::string("PottedPlant")), 2)
+        << "a piece owned twice is listed twice";
     ASSERT_FALSE(Wallet().HasDecoration(_rug.get()));
     Tap(In(DECOR, "RugTab"));
     EXPECT_TRUE(Visible(In(DECOR, "GetMore")));

@@ -6,8 +6,8 @@
 #include "game/screens/crafting/potion_crafting_part_view.h"
 #include "game/screens/crafting/recipe_view.h"
 #include "game/screens/screen_text/screen_text.h"
-#include "game/world/workshop.h"
 #include "game/screens/support/station_screens_fixture.h"
+#include "game/world/workshop.h"
 #include "platform/audio/audio_manager.h"
 #include "platform/ui/ui_driver.h"
 
@@ -23,7 +23,9 @@ constexpr const char* PICKER = "Canvas/DefinitionPopupView/Root";
 constexpr const char* DIALOG = "Canvas/ConfirmationPopup/Root/Panel";
 
 std::string In(const std::string& base, const std::string& path) { return base + "/" + path; }
-std::string Slot(int i, const std::string& part) { return In(POTION, "BrewParent/Slot" + std::to_string(i) + "/" + part); }
+std::string Slot(int i, const std::string& part) {
+    return In(POTION, "BrewParent/Slot" + std::to_string(i) + "/" + part);
+}
 
 class RecipeViewTest : public TestSupport::StationScreensFixture {
 protected:
@@ -126,7 +128,8 @@ TEST_F(RecipeViewTest, ComposingBrewingAndSellingFollowTheRecipeFormulas) {
     EXPECT_FALSE(Visible(In(POTION, "BrewParent")));
     EXPECT_TRUE(Visible(In(POTION, "CancelButton")));
     EXPECT_EQ(Text(In(POTION, "InProgressParent/Status")), "In Progress...");
-    EXPECT_EQ(Text(In(POTION, "Time")), Screens::ScreenText::ClockOfSeconds(craftSeconds)) << "counts down from the craft time";
+    EXPECT_EQ(Text(In(POTION, "Time")), Screens::ScreenText::ClockOfSeconds(craftSeconds))
+        << "counts down from the craft time";
     std::vector<std::string> rows;
     for (auto* row : UiDriver::Find(In(POTION, "InProgressParent/NeededItems"))->Children())
         if (row->IsAlive()) rows.push_back(UiDriver::LabelText(row->Find("Amount")));
@@ -152,7 +155,8 @@ TEST_F(RecipeViewTest, ComposingBrewingAndSellingFollowTheRecipeFormulas) {
     EXPECT_EQ(recipe->RecipeState, RecipeState::Building);
     EXPECT_TRUE(recipe->RequiredItems.empty());
     EXPECT_TRUE(Visible(In(POTION, "BrewParent")));
-    for (int slot : {0, 1, 2}) EXPECT_FALSE(Visible(Slot(slot, "Filled"))) << "the sold craft's ingredients leave the slots";
+    for (int slot : {0, 1, 2})
+        EXPECT_FALSE(Visible(Slot(slot, "Filled"))) << "the sold craft's ingredients leave the slots";
     EXPECT_EQ(Text(In(POTION, "CraftableName")), "Potion");
     EXPECT_FALSE(Visible(In(POTION, "Outcome"))) << "no duration left over from the sold craft";
     EXPECT_EQ(Text(In(POTION, "Time")), "");

@@ -2,21 +2,21 @@
 // slot rules, re-checked level-ups and cleaned player names.
 #include <gtest/gtest.h>
 
-#include "game/architecture/signals/signal_registry.h"
-#include "game/architecture/signals/challenge_signals.h"
 #include "game/architecture/remote_config/remote_config.h"
+#include "game/architecture/signals/challenge_signals.h"
+#include "game/architecture/signals/signal_registry.h"
 #include "game/creatures/creature_factory.h"
 #include "game/creatures/creature_manager.h"
-#include "game/screens/creatures/bestiary_view.h"
-#include "platform/ui/image.h"
+#include "game/creatures/player_name.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/screen_manager/view_manager.h"
+#include "game/screens/creatures/bestiary_view.h"
 #include "game/screens/creatures/creature_management_views.h"
+#include "game/screens/creatures/creature_screens_fixture.h"
 #include "game/screens/creatures/creature_select_popup.h"
 #include "game/screens/creatures/grow_station_popup.h"
-#include "game/creatures/player_name.h"
 #include "game/screens/creatures/trait_reroll_view.h"
-#include "game/screens/creatures/creature_screens_fixture.h"
+#include "platform/ui/image.h"
 #include "platform/ui/ui_driver.h"
 
 namespace {
@@ -70,8 +70,12 @@ TEST_F(CreatureScreenRules, PickerOrdersAreStableAndFollowTheirKeys) {
         std::vector<std::string> Expected;
     };
     const std::vector<Case> cases{
-        {"best without a station", UI::CreatureSelectPopup::OrderByBest(roster, nullptr), {"ann", "bob", "cat", "Dan", "dan"}},
-        {"best for a station", UI::CreatureSelectPopup::OrderByBest(roster, station.get()), {"Dan", "dan", "ann", "cat", "bob"}},
+        {"best without a station",
+         UI::CreatureSelectPopup::OrderByBest(roster, nullptr),
+         {"ann", "bob", "cat", "Dan", "dan"}},
+        {"best for a station",
+         UI::CreatureSelectPopup::OrderByBest(roster, station.get()),
+         {"Dan", "dan", "ann", "cat", "bob"}},
         {"name, Z to A", UI::CreatureSelectPopup::OrderByName(roster), {"Dan", "dan", "cat", "bob", "ann"}},
         {"level, lowest first", UI::CreatureSelectPopup::OrderByLevel(roster), {"bob", "Dan", "dan", "cat", "ann"}},
     };
@@ -111,7 +115,8 @@ TEST_F(CreatureScreenRules, RespecGoldPerSlotFallsWithStrengthButNeverBelowZero)
         float Strength;
         int Gold;
     };
-    const Case cases[] = {{100, 20, 80}, {100, 0, 100}, {100, -5, 100}, {100, 99, 1}, {100, 100, 0}, {100, 150, 0}, {25, 50, 12}};
+    const Case cases[] = {{100, 20, 80}, {100, 0, 100}, {100, -5, 100}, {100, 99, 1},
+                          {100, 100, 0}, {100, 150, 0}, {25, 50, 12}};
     for (const auto& c : cases) EXPECT_EQ(UI::RespecView::GoldPerSlot(c.Base, c.Strength), c.Gold) << c.Strength;
 }
 
@@ -176,7 +181,8 @@ TEST_F(CreatureScreenRules, GrowAnswersCheckTheWalletAgain) {
     ViewManager::OpenPopup<UI::GrowStationPopup>(ViewData());
     ASSERT_TRUE(Tap(std::string(GROW) + "Slot0/InActive/GrowButton"));
     // The seeds go elsewhere while the question is open.
-    wallet.DeductResource(ResourceType::UnlockCurrency, Wallet(ResourceType::UnlockCurrency), Inventory::SpendLocation::None);
+    wallet.DeductResource(ResourceType::UnlockCurrency, Wallet(ResourceType::UnlockCurrency),
+                          Inventory::SpendLocation::None);
     Confirm();
     EXPECT_FALSE(System<Creatures::CreatureManager>().GetGrowthSlot(0)->IsActive());
     EXPECT_EQ(Wallet(ResourceType::UnlockCurrency), 0);
@@ -307,16 +313,18 @@ TEST_F(CreatureScreenRules, RevealLightsUpThenOffersWorkAtTheStationItCameWith) 
     auto station = Build(_stationDefinition, 4);
     // The challenge hears of the new creature once the reveal is up.
     std::vector<bool> revealOpenAtEvent;
-    auto heard = Architecture::Signals::SignalRegistry::Get<Architecture::Signals::SendChallengeStatistic>().AddListener(
-        [&](World::TrackedGameStat stat) {
-            if (stat == World::TrackedGameStat::CreaturesUnlocked)
-                revealOpenAtEvent.push_back(Visible("Canvas/CreatureUnlockPopup/Root"));
-        });
+    auto heard =
+        Architecture::Signals::SignalRegistry::Get<Architecture::Signals::SendChallengeStatistic>().AddListener(
+            [&](World::TrackedGameStat stat) {
+                if (stat == World::TrackedGameStat::CreaturesUnlocked)
+                    revealOpenAtEvent.push_back(Visible("Canvas/CreatureUnlockPopup/Root"));
+            });
     auto creature = Creatures::CreatureFactory::CreateAddAndNotify(_species, _traits[0], station);
     ASSERT_NE(creature, nullptr);
     EXPECT_EQ(revealOpenAtEvent, std::vector<bool>{true});
     ASSERT_TRUE(Visible("Canvas/CreatureUnlockPopup/Root"));
-    EXPECT_EQ(Platform::UiDriver::Find("Canvas/CreatureUnlockPopup/Root/Panel/TraitWindow/Traits")->ChildCount(), static_cast<int>(creature->OwnedTraits.size()));
+    EXPECT_EQ(Platform::UiDriver::Find("Canvas/CreatureUnlockPopup/Root/Panel/TraitWindow/Traits")->ChildCount(),
+              static_cast<int>(creature->OwnedTraits.size()));
     StepSeconds(2.9);
     EXPECT_FALSE(Visible(reveal + "EquipButton"));
     StepSeconds(0.2);
@@ -347,12 +355,20 @@ TEST(PlayerNameTest, IsTrimmedCutAndFreeOfControlAndDirectionCharacters) {
         {std::string(23, 'a') + " b", std::string(23, 'a')},
         {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
         {std::string(23, 'a') + "\xC3\xA9\xC3\xA9", std::string(23, 'a') + "\xC3\xA9"},
-        {"ab\xFF" "c", "abc"},
+        {"ab\xFF"
+         "c",
+         "abc"},
         // Direction overrides, embeddings, isolates and marks would turn the text around it.
         {"\xE2\x80\xAEgip\xE2\x80\xAC", "gip"},
-        {"a\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAD" "b", "ab"},
-        {"a\xE2\x81\xA6\xE2\x81\xA7\xE2\x81\xA8\xE2\x81\xA9" "b", "ab"},
-        {"a\xE2\x80\x8E\xE2\x80\x8F\xD8\x9C" "b", "ab"},
+        {"a\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAD"
+         "b",
+         "ab"},
+        {"a\xE2\x81\xA6\xE2\x81\xA7\xE2\x81\xA8\xE2\x81\xA9"
+         "b",
+         "ab"},
+        {"a\xE2\x80\x8E\xE2\x80\x8F\xD8\x9C"
+         "b",
+         "ab"},
         {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D"},
     };
     for (const auto& c : cases) EXPECT_EQ(Creatures::PlayerName::Clean(c.Typed), c.Clean) << c.Typed;

@@ -52,7 +52,8 @@ void CreatureScreensFixture::SetUp() {
     _respecStation = Add<Definitions::StationDefinition>(221, "RespecStation");
     _respecStation->DisplayName = "Mirror of Change";
     _respecStation->BuildingUnlocksCreature = false;
-    for (int i = 0; i < 4; ++i) _traits.push_back(Trait(500 + i, Statistics::Statistic::EtherProductionDecrease, 5.0f + i));
+    for (int i = 0; i < 4; ++i)
+        _traits.push_back(Trait(500 + i, Statistics::Statistic::EtherProductionDecrease, 5.0f + i));
     _hat = Add<Definitions::EquipmentDefinition>(600, "Cosmetic_Hat");
     _hat->DisplayName = "Pointed Hat";
     _hat->EquipSlot = Definitions::EquipSlotType::Top;
@@ -103,7 +104,8 @@ bool CreatureScreensFixture::Tap(Platform::GameObject* object) {
     // by the time the click returns, so this is asked before tapping.
     const auto hits = Platform::EventSystem::RaycastAll(Platform::UiDriver::CenterOf(object));
     auto* handler = Platform::EventSystem::FindClickHandlerObject(object);
-    const bool onTop = handler && !hits.empty() && Platform::EventSystem::FindClickHandlerObject(hits.front().Object) == handler;
+    const bool onTop =
+        handler && !hits.empty() && Platform::EventSystem::FindClickHandlerObject(hits.front().Object) == handler;
     Platform::UiDriver::Click(object);
     Step();
     return onTop;
@@ -117,7 +119,8 @@ Platform::GameObject* CreatureScreensFixture::RowNamed(const std::string& conten
     return nullptr;
 }
 
-std::shared_ptr<World::Station> CreatureScreensFixture::Build(const std::shared_ptr<Definitions::StationDefinition>& definition, int x) {
+std::shared_ptr<World::Station> CreatureScreensFixture::Build(
+    const std::shared_ptr<Definitions::StationDefinition>& definition, int x) {
     auto station = World().AddStructure({x, 0, 0}, definition);
     EXPECT_NE(station, nullptr);
     return station;

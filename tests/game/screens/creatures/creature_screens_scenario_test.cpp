@@ -2,18 +2,18 @@
 // dress, level up, respec and release, with the roster, the wallet and the save file agreeing.
 #include <gtest/gtest.h>
 
+#include "game/architecture/remote_config/remote_config.h"
 #include "game/creatures/creature_manager.h"
 #include "game/creatures/puppet_manager.h"
+#include "game/creatures/world_creature.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/screen_manager/view_manager.h"
 #include "game/screens/creatures/creature_management_views.h"
+#include "game/screens/creatures/creature_screens_fixture.h"
 #include "game/screens/creatures/grow_station_popup.h"
 #include "game/screens/creatures/trait_reroll_view.h"
-#include "game/screens/creatures/creature_screens_fixture.h"
 #include "game/screens/stations/building_information_popup.h"
-#include "game/creatures/world_creature.h"
 #include "game/world/world_station.h"
-#include "game/architecture/remote_config/remote_config.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_driver.h"
 
@@ -165,8 +165,9 @@ TEST_F(CreatureScreensScenario, GrowRevealRenameDressLevelRespecAndRelease) {
     const int seedsBefore = Wallet(ResourceType::UnlockCurrency);
     ASSERT_TRUE(Tap(P(RESPEC, "RollButton")));
     const auto& globals = Architecture::Core::RemoteConfig::Globals;
-    EXPECT_EQ(Wallet(ResourceType::Currency),
-              goldBefore - UI::RespecView::GoldPerSlot(globals.BaseRespecGoldCost, respecStation->GetGlobalStatistic()));
+    EXPECT_EQ(
+        Wallet(ResourceType::Currency),
+        goldBefore - UI::RespecView::GoldPerSlot(globals.BaseRespecGoldCost, respecStation->GetGlobalStatistic()));
     EXPECT_EQ(Wallet(ResourceType::UnlockCurrency), seedsBefore - globals.BaseRespecUpgradeCost);
     EXPECT_EQ(grown->OwnedTraits.size(), traitsBefore.empty() ? 1u : traitsBefore.size());
     ASSERT_TRUE(Visible("Canvas/RerollTraitPopup/Root"));

@@ -13,8 +13,8 @@
 #include "game/screens/building/structure_view.h"
 #include "game/screens/crafting/recipe_view.h"
 #include "game/screens/stations/building_information_popup.h"
-#include "game/world/world_station.h"
 #include "game/screens/support/station_screens_fixture.h"
+#include "game/world/world_station.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/rich_text.h"
@@ -56,8 +56,9 @@ void Collect(Platform::GameObject* object, std::vector<ShownText>& out, const Pl
     }
     if (auto* label = object->GetComponent<Platform::Label>(); label && label->Enabled() && !label->Text().empty()) {
         const auto box = label->GetRectTransform()->RectInCanvas();
-        const bool scrolledOut = viewport && (box.X >= viewport->X + viewport->Width || box.X + box.Width <= viewport->X ||
-                                              box.Y >= viewport->Y + viewport->Height || box.Y + box.Height <= viewport->Y);
+        const bool scrolledOut =
+            viewport && (box.X >= viewport->X + viewport->Width || box.X + box.Width <= viewport->X ||
+                         box.Y >= viewport->Y + viewport->Height || box.Y + box.Height <= viewport->Y);
         if (!scrolledOut) out.push_back({PathOf(object), label->Text(), box, label->FontSize, viewport != nullptr});
     }
     for (auto* child : object->Children()) Collect(child, out, viewport);
@@ -67,8 +68,9 @@ void Collect(Platform::GameObject* object, std::vector<ShownText>& out, const Pl
 float EstimatedWidth(const std::string& line, float fontSize) {
     float width = 0;
     for (const auto& run : Platform::RichText::Parse(line))
-        width += run.Kind == Platform::TextRunKind::Sprite ? fontSize * 1.1f
-                                                           : static_cast<float>(run.Text.size()) * GLYPH_WIDTH * fontSize;
+        width += run.Kind == Platform::TextRunKind::Sprite
+                     ? fontSize * 1.1f
+                     : static_cast<float>(run.Text.size()) * GLYPH_WIDTH * fontSize;
     return width;
 }
 
@@ -119,8 +121,8 @@ protected:
     }
     // The longest ingredient wording the content has.
     void LongestWording() {
-        _water->StatAdjuster = std::make_shared<Statistics::StatModifier>(
-            Statistics::Statistic::VegetableSellPriceIncrease, 12.5f, 0);
+        _water->StatAdjuster =
+            std::make_shared<Statistics::StatModifier>(Statistics::Statistic::VegetableSellPriceIncrease, 12.5f, 0);
         _water->CraftingDisplayName = "Shimmering Moonlit";
         _dust->CraftingDisplayName = "Opaline Amethyst";
     }

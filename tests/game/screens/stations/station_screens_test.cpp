@@ -195,7 +195,8 @@ TEST_F(StationScreensTest, UnassignAsksAndWarnsWhenItStopsARunningCraft) {
     recipe->AddRequiredItem(_water, 1);
     Recipes().BeginRecipe(Definitions::StationCategory::Potion);
     Tap(In(INFO, "DeselectButton"));
-    EXPECT_EQ(Text(In(DIALOG, "Message")), "Unassigning this character will cancel active Potion recipe.\nAre you sure?");
+    EXPECT_EQ(Text(In(DIALOG, "Message")),
+              "Unassigning this character will cancel active Potion recipe.\nAre you sure?");
     Tap(In(DIALOG, "ConfirmButton"));
     EXPECT_FALSE(cauldron->HasCreature());
     EXPECT_FALSE(creature->IsOnStation());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/creatures/creature_manager.h"
 #include "game/architecture/engine.h"
+#include "game/creatures/creature_manager.h"
 #include "game/screen_manager/popup.h"
 #include "game/vocabulary/i_can_request_creature.h"
 #include "platform/runtime/game_object.h"

@@ -2,18 +2,18 @@
 #include "game/support/tap_pace.h"
 
 #include "game/architecture/definition_library.h"
-#include "game/screens/support/picker_stand_in.h"
 #include "game/common/tick_manager.h"
 #include "game/inventory/recipe_manager.h"
 #include "game/scenes/station_screens.h"
 #include "game/screen_manager/view_manager.h"
+#include "game/screens/support/picker_stand_in.h"
 #include "game/ui/dialog_templates.h"
+#include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/ui_driver.h"
-#include "platform/services/services.h"
 
 namespace TestSupport {
 
@@ -53,7 +53,8 @@ void StationScreensFixture::SetUp() {
     _dust->CanBeUsedInRecipe = true;
     _dust->CraftingDisplayName = "Dusty";
     _dust->PotionUIColour = {1, 0, 0, 1};
-    _dust->StatAdjuster = std::make_shared<Statistics::StatModifier>(Statistics::Statistic::CraftableSellPriceBoost, 5, 0);
+    _dust->StatAdjuster =
+        std::make_shared<Statistics::StatModifier>(Statistics::Statistic::CraftableSellPriceBoost, 5, 0);
     _ink = Add<Definitions::ItemDefinition>(112, "PlainInk");
     _ink->Type = ItemResourceType::Ink;
     _ink->CanBeUsedInRecipe = true;
@@ -135,8 +136,8 @@ bool StationScreensFixture::Interactable(const std::string& path) {
     return button && button->IsInteractable();
 }
 
-std::shared_ptr<World::Station> StationScreensFixture::Build(const std::shared_ptr<Definitions::StationDefinition>& definition,
-                                                             int x) {
+std::shared_ptr<World::Station> StationScreensFixture::Build(
+    const std::shared_ptr<Definitions::StationDefinition>& definition, int x) {
     auto station = World().AddStructure({x, 0, 0}, definition);
     EXPECT_NE(station, nullptr);
     return station;

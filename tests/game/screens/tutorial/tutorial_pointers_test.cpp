@@ -87,7 +87,8 @@ TEST_F(TutorialPointersTest, AnArrowRestsAtItsOffsetPointsAtItsTargetAndSwingsOn
 }
 
 TEST_F(TutorialPointersTest, AnArrowAimsAtItsTargetsPivotWhereverThatLiesInTheRectangle) {
-    for (const Platform::Vector2 pivot : {Platform::Vector2{0.5f, 0.5f}, Platform::Vector2{0, 0}, Platform::Vector2{1, 0.25f}}) {
+    for (const Platform::Vector2 pivot :
+         {Platform::Vector2{0.5f, 0.5f}, Platform::Vector2{0, 0}, Platform::Vector2{1, 0.25f}}) {
         SCOPED_TRACE(testing::Message() << "pivot " << pivot.x << ", " << pivot.y);
         _target->SetPivot(pivot);
         auto* arrow = MakeArrow();
@@ -110,9 +111,10 @@ TEST_F(TutorialPointersTest, PointersWaitUnseenForAHiddenTargetAndReportOneDestr
         bool Arrow;
         bool Destroyed;
     };
-    for (const Case c : {Case{"an arrow, the target shown", true, false}, Case{"an arrow, the target destroyed", true, true},
-                         Case{"a highlight, the target shown", false, false},
-                         Case{"a highlight, the target destroyed", false, true}}) {
+    for (const Case c :
+         {Case{"an arrow, the target shown", true, false}, Case{"an arrow, the target destroyed", true, true},
+          Case{"a highlight, the target shown", false, false},
+          Case{"a highlight, the target destroyed", false, true}}) {
         SCOPED_TRACE(c.Name);
         SetUp();
         std::string lost;

@@ -26,7 +26,8 @@ protected:
         definition->BuildingUnlocksCreature = false;
         return definition;
     }
-    std::shared_ptr<World::Station> Build(const std::shared_ptr<Definitions::StationDefinition>& definition, int level = 1) {
+    std::shared_ptr<World::Station> Build(const std::shared_ptr<Definitions::StationDefinition>& definition,
+                                          int level = 1) {
         auto station = World().AddStructure(*World().FirstFreeStructureSlot(), definition);
         station->CurrentLevel = level;
         return station;

@@ -27,8 +27,8 @@ class HudBoostsTest : public TestSupport::HudFixture {
 protected:
     std::shared_ptr<World::Boost> NewBoost(Statistic statistic, float value, std::chrono::minutes lasting,
                                            World::BoostSource source = World::BoostSource::Craftable) {
-        return std::make_shared<World::Boost>(Statistics::StatModifier(statistic, value, 0), Platform::Clock::UtcNow() + lasting,
-                                              source);
+        return std::make_shared<World::Boost>(Statistics::StatModifier(statistic, value, 0),
+                                              Platform::Clock::UtcNow() + lasting, source);
     }
     UI::GlobalBoostsHUDUI* List() { return Object("HUD/SafeArea/Boosts")->GetComponent<UI::GlobalBoostsHUDUI>(); }
 };
@@ -66,7 +66,8 @@ TEST_F(HudBoostsTest, AMergedBoostKeepsItsRowWithTheSumAndTheNewExpiry) {
     Step();
     auto first = NewBoost(Statistic::AllSellPricesBoost, 5, std::chrono::minutes(10), World::BoostSource::TableBoost);
     Workshop().AddBoost(first);
-    Workshop().AddBoost(NewBoost(Statistic::AllSellPricesBoost, 7, std::chrono::minutes(45), World::BoostSource::TableBoost));
+    Workshop().AddBoost(
+        NewBoost(Statistic::AllSellPricesBoost, 7, std::chrono::minutes(45), World::BoostSource::TableBoost));
     ASSERT_EQ(List()->Rows().size(), 1u);
     auto* row = List()->Rows()[0];
     Step();
@@ -81,9 +82,9 @@ TEST_F(HudBoostsTest, TheClockShowsLocalTimeAndThePictureOfItsBand) {
     const struct {
         int Hour, Minute;
         const char* Sprite;
-    } cases[] = {{6, 59, "Hud_Night"},  {7, 0, "Hud_Morning"},  {11, 59, "Hud_Morning"}, {12, 0, "Hud_Day"},
-                 {17, 59, "Hud_Day"},   {18, 0, "Hud_Evening"}, {21, 59, "Hud_Evening"}, {22, 0, "Hud_Night"},
-                 {0, 30, "Hud_Night"}};
+    } cases[] = {{6, 59, "Hud_Night"},    {7, 0, "Hud_Morning"}, {11, 59, "Hud_Morning"},
+                 {12, 0, "Hud_Day"},      {17, 59, "Hud_Day"},   {18, 0, "Hud_Evening"},
+                 {21, 59, "Hud_Evening"}, {22, 0, "Hud_Night"},  {0, 30, "Hud_Night"}};
     for (const auto& c : cases) {
         // The fixture's clock stands at 12:00 UTC; the device's offset moves the local time.
         Platform::Clock::SetLocalOffset(std::chrono::minutes((c.Hour - 12) * 60 + c.Minute));

@@ -33,19 +33,20 @@ TEST_F(HudCountersTest, EachCounterShowsItsCurrencyInTheShortFormatBehindItsIcon
     const struct {
         int Amount;
         const char* Shown;
-    } cases[] = {{0, "0"},          {9999, "9,999"},         {10000, "10k"},      {12345, "12.35k"},
-                 {99999, "100k"},   {100000, "100k"},        {150050, "150.1k"},  {999999, "1000k"},
-                 {1000000, "1M"},   {2500000, "2.5M"},       {99999999, "100M"},  {100000000, "100M"},
-                 {2147483647, "2147.5M"}};
+    } cases[] = {{0, "0"},           {9999, "9,999"},     {10000, "10k"},         {12345, "12.35k"}, {99999, "100k"},
+                 {100000, "100k"},   {150050, "150.1k"},  {999999, "1000k"},      {1000000, "1M"},   {2500000, "2.5M"},
+                 {99999999, "100M"}, {100000000, "100M"}, {2147483647, "2147.5M"}};
     for (const auto& c : cases) {
         SetGold(c.Amount);
         EXPECT_EQ(LabelOf(GOLD), std::string("<sprite index=[0]> ") + c.Shown) << c.Amount;
     }
 
-    Wallet().AddResource(ResourceType::PremiumCurrency, 12345 - Wallet().GetResource(ResourceType::PremiumCurrency), "TEST");
+    Wallet().AddResource(ResourceType::PremiumCurrency, 12345 - Wallet().GetResource(ResourceType::PremiumCurrency),
+                         "TEST");
     EXPECT_EQ(LabelOf(GEMS), "<sprite index=[2]> 12.35k");
     Wallet().AddResource(ResourceType::UnlockCurrency, 3, "TEST");
-    EXPECT_EQ(LabelOf(SEEDS), "<sprite index=[1]> " + std::to_string(Wallet().GetResource(ResourceType::UnlockCurrency)));
+    EXPECT_EQ(LabelOf(SEEDS),
+              "<sprite index=[1]> " + std::to_string(Wallet().GetResource(ResourceType::UnlockCurrency)));
     // A gold change leaves the others as they are.
     Object(GEMS)->GetComponent<Platform::Label>()->SetText("untouched");
     SetGold(5);
@@ -57,9 +58,9 @@ TEST_F(HudCountersTest, GoldMovingWithinItsShortFormKeepsTheTextAndEachStepOfItS
     const struct {
         int Amount;
         const char* Shown;
-    } walk[] = {{2500000, "2.5M"},   {2504999, "2.5M"}, {2505000, "2.51M"}, {2504999, "2.5M"},
-                {2495000, "2.5M"},   {2494999, "2.49M"}, {12344, "12.34k"}, {12345, "12.35k"},
-                {12354, "12.35k"},   {9999, "9,999"},    {9998, "9,998"}};
+    } walk[] = {{2500000, "2.5M"}, {2504999, "2.5M"},  {2505000, "2.51M"}, {2504999, "2.5M"},
+                {2495000, "2.5M"}, {2494999, "2.49M"}, {12344, "12.34k"},  {12345, "12.35k"},
+                {12354, "12.35k"}, {9999, "9,999"},    {9998, "9,998"}};
     for (const auto& step : walk) {
         SetGold(step.Amount);
         EXPECT_EQ(LabelOf(GOLD), std::string("<sprite index=[0]> ") + step.Shown) << step.Amount;

@@ -7,11 +7,11 @@
 
 namespace {
 
-using UI::HudTimeFormat;
 using std::chrono::hours;
 using std::chrono::milliseconds;
 using std::chrono::minutes;
 using std::chrono::seconds;
+using UI::HudTimeFormat;
 
 TEST(HudTimeFormatTest, CountdownsKeepTheDayHoursAndDropSignAndDays) {
     const struct {
@@ -40,7 +40,7 @@ TEST(HudTimeFormatTest, TheClockReadsTwelveHours) {
     const struct {
         int Hour, Minute;
         const char* Text;
-    } cases[] = {{0, 0, "12:00 AM"}, {0, 30, "12:30 AM"}, {6, 59, "06:59 AM"}, {11, 59, "11:59 AM"},
+    } cases[] = {{0, 0, "12:00 AM"},  {0, 30, "12:30 AM"}, {6, 59, "06:59 AM"}, {11, 59, "11:59 AM"},
                  {12, 0, "12:00 PM"}, {13, 5, "01:05 PM"}, {23, 59, "11:59 PM"}};
     for (const auto& c : cases) {
         Platform::LocalDateTime time;

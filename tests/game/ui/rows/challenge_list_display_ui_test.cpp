@@ -78,12 +78,8 @@ TEST_F(ChallengeRowTest, ShowsTextRewardAndProgressAndTheButtonOnlyForAFinishedU
     const struct {
         int Progress, Target;
         bool Collected, Button, Done;
-    } cases[] = {{0, 5, false, false, false},
-                 {4, 5, false, false, false},
-                 {5, 5, false, true, false},
-                 {7, 5, false, true, false},
-                 {5, 5, true, false, true},
-                 {0, 0, false, true, false}};
+    } cases[] = {{0, 5, false, false, false}, {4, 5, false, false, false}, {5, 5, false, true, false},
+                 {7, 5, false, true, false},  {5, 5, true, false, true},   {0, 0, false, true, false}};
     for (const auto& c : cases) {
         auto challenge = Challenge(Gold(250), c.Target, c.Progress);
         challenge->Collected = c.Collected;
@@ -187,7 +183,8 @@ TEST_F(ChallengeRowTest, ScaledGoldFollowsTheWorkshopLevel) {
 
 TEST_F(ChallengeRowTest, OnlyPermanentChallengesReportTheirAchievementAndARefusedReportStopsNothing) {
     auto permanent = Challenge<Definitions::PermanentChallengeDefinition>(Gold(5), 1, 1);
-    std::static_pointer_cast<Definitions::PermanentChallengeDefinition>(permanent->Definition)->AchievementID = "ach_seller";
+    std::static_pointer_cast<Definitions::PermanentChallengeDefinition>(permanent->Definition)->AchievementID =
+        "ach_seller";
     _row->SetUI(Challenge(Gold(5), 1, 1));
     _row->Collect();
     EXPECT_TRUE(_games->Reports.empty());
@@ -209,7 +206,10 @@ TEST_F(ChallengeRowTest, OnlyPermanentChallengesReportTheirAchievementAndARefuse
     EXPECT_EQ(Wallet(ResourceType::Currency), gold + 5);
     EXPECT_EQ(_announced, 3);
     EXPECT_NE(std::find_if(lines.begin(), lines.end(),
-                           [](const std::string& l) { return l.find("Failed to report achievement! achievement report refused") != std::string::npos; }),
+                           [](const std::string& l) {
+                               return l.find("Failed to report achievement! achievement report refused") !=
+                                      std::string::npos;
+                           }),
               lines.end());
 }
 

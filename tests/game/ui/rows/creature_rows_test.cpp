@@ -50,7 +50,8 @@ TEST_F(CreatureRowsTest, ThePickerRowLightsOneLevelIconPerLevel) {
         auto creature = OwnedCreature({}, level);
         row->SetUI(creature);
         for (int i = 0; i < icons; ++i)
-            EXPECT_EQ(row->LevelIcons[i]->Color, i < level ? UI::LevelPips::LIT : UI::LevelPips::UNLIT) << "level " << level << " icon " << i;
+            EXPECT_EQ(row->LevelIcons[i]->Color, i < level ? UI::LevelPips::LIT : UI::LevelPips::UNLIT)
+                << "level " << level << " icon " << i;
         EXPECT_EQ(row->DisplayNameLabel->Text(), "Lily");
         EXPECT_EQ(row->DisplayImage->GetSprite(), _species->DisplaySprite);
     }
@@ -62,7 +63,8 @@ TEST_F(CreatureRowsTest, InspectTellsOnlyWhenSomeoneListensAndTheTargetIsACreatu
     row->SetUI(creature);
     Platform::UiDriver::Click(Object("FullCreatureSlot/InspectButton"));
     std::shared_ptr<Creatures::Creature> inspected;
-    auto listening = row->OnInspected.AddListener([&](const std::shared_ptr<Creatures::Creature>& c) { inspected = c; });
+    auto listening =
+        row->OnInspected.AddListener([&](const std::shared_ptr<Creatures::Creature>& c) { inspected = c; });
     Platform::UiDriver::Click(Object("FullCreatureSlot/InspectButton"));
     EXPECT_EQ(inspected, creature);
     inspected = nullptr;

@@ -32,12 +32,11 @@ protected:
 TEST_F(IngredientAndDecorationRowsTest, AnIngredientNeedsABuiltStationAndShowsItsBonuses) {
     auto* object = _ingredient->GetGameObject();
     _item->SellPriceBonus = 4;
-    const struct {
-        bool Bonus, Built;
-    } cases[] = {{false, false}, {true, false}, {true, true}, {false, true}};
+    const struct { bool Bonus, Built; } cases[] = {{false, false}, {true, false}, {true, true}, {false, true}};
     for (const auto& c : cases) {
-        _item->StatAdjuster = c.Bonus ? std::make_shared<Statistics::StatModifier>(Statistics::Statistic::AllSellPricesBoost, 5.0f, 0.0f)
-                                      : std::make_shared<Statistics::StatModifier>(Statistics::Statistic::None, 5.0f, 0.0f);
+        _item->StatAdjuster =
+            c.Bonus ? std::make_shared<Statistics::StatModifier>(Statistics::Statistic::AllSellPricesBoost, 5.0f, 0.0f)
+                    : std::make_shared<Statistics::StatModifier>(Statistics::Statistic::None, 5.0f, 0.0f);
         if (c.Built && !World().DoesOwnStructureThatCreatesItem(_item.get())) {
             ASSERT_NE(BuiltStation(), nullptr);
         }

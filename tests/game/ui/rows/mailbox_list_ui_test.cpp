@@ -5,17 +5,17 @@
 #include <gtest/gtest.h>
 
 #include "game/inventory/definition_reward.h"
-#include "game/support/tap_pace.h"
 #include "game/inventory/mail_factory.h"
 #include "game/inventory/resource_reward.h"
 #include "game/scenes/kit/widget_kit.h"
 #include "game/scenes/row_templates.h"
 #include "game/screen_manager/popup.h"
 #include "game/support/hud_fixture.h"
+#include "game/support/tap_pace.h"
 #include "game/ui/confirmation_popup.h"
 #include "game/ui/dialog_templates.h"
-#include "game/vocabulary/i_can_be_notified.h"
 #include "game/ui/rows/mailbox_list_ui.h"
+#include "game/vocabulary/i_can_be_notified.h"
 #include "platform/ui/ui_driver.h"
 
 namespace {

@@ -65,7 +65,8 @@ TEST_F(SellTrayTest, CapacityFollowsTheWidthAndTheRemoteLimit) {
     const Case cases[] = {{1000, 12, 7}, {1600, 12, 12}, {200, 12, 3}, {383, 12, 3}, {384, 12, 3},
                           {640, 4, 4},   {512, 2, 2},    {200, 2, 3},  {900, 0, 1}};
     for (const auto& c : cases)
-        EXPECT_EQ(SellTrackManager::CapacityForWidth(c.Width, c.Limit), c.Capacity) << c.Width << " wide, limit " << c.Limit;
+        EXPECT_EQ(SellTrackManager::CapacityForWidth(c.Width, c.Limit), c.Capacity)
+            << c.Width << " wide, limit " << c.Limit;
 
     auto* tray = LoadTray(1000);
     EXPECT_EQ(tray->Capacity(), 7);
@@ -187,7 +188,8 @@ TEST_F(SellTrayTest, TheTutorialCollectsTheFirstItemAndAnEmptyTrayIgnoresIt) {
     const int gold = Gold();
     Fill(tray, {9, 12});
     EXPECT_FALSE(waiting.IsRunning());
-    EXPECT_EQ(tray->GetFirstItemRect(), tray->Widgets().front()->GetGameObject()->GetComponent<Platform::RectTransform>());
+    EXPECT_EQ(tray->GetFirstItemRect(),
+              tray->Widgets().front()->GetGameObject()->GetComponent<Platform::RectTransform>());
     collect.Dispatch();
     EXPECT_EQ(Gold(), gold + 9);
     EXPECT_EQ(Prices(tray), (std::vector<int>{12}));
