@@ -354,8 +354,12 @@ WorldManager::Decoration ReadReference(const std::optional<Platform::Json>& stor
 void WorldManager::Save(const Platform::SaveFileSettings& settings) {
     {
         Platform::SavedRecordList<SavedStation>::Writer records(_savedStations);
-        for (const auto& [cell, station] : _ownedStructures.Entries())
+        for (const auto& entry : _ownedStructures.Entries()) {
+            // Named apart: lambdas may not capture structured bindings in every compiler we build with.
+            const auto& cell = entry.first;
+            const auto& station = entry.second;
             if (station) records.Add([&](SavedStation& saved) { saved.Take(cell, *station); });
+        }
     }
     Platform::SaveSerializer::SaveRecords(Key("OwnedStructures"), _savedStations, settings);
     Platform::SaveSerializer::SaveJson(Key("OwnedRugDecorations"), DecorationLayerToJson(_ownedRugDecorations),
