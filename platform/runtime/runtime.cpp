@@ -27,7 +27,8 @@ bool HasAncestorIn(const GameObject* object, const std::unordered_set<const Game
 
 Runtime::Runtime() : _scenes(std::make_unique<SceneManager>()) {}
 
-Runtime::~Runtime() = default;
+// The scenes go first: their components clear their places in the runtime's queues as they die.
+Runtime::~Runtime() { _scenes.reset(); }
 
 Runtime& Runtime::Current() {
     if (!Holder()) Holder() = std::make_unique<Runtime>();
