@@ -40,6 +40,16 @@ GameObject* Rect(const std::string& name, GameObject* parent, Vector2 anchor, Ve
     return object;
 }
 
+// Opens the window without waiting for the display's refresh; says why on the bench when it cannot.
+bool OpenBenchWindow(Window& window, benchmark::State& state) {
+    auto settings = Window::DefaultSettings("Idle Workshop bench");
+    settings.VSync = false;
+    std::string error;
+    if (window.Open(settings, error)) return true;
+    state.SkipWithError(error.c_str());
+    return false;
+}
+
 void BuildWorld(int sprites) {
     auto* camera = GameObject::Create("Main Camera");
     camera->AddComponent<Camera>()->OrthographicSize = 12;
@@ -123,13 +133,7 @@ void BM_WindowDrawsALargeScene(benchmark::State& state) {
     Runtime::Reset();
     StaticResets::ResetAll();
     Window window;
-    auto settings = Window::DefaultSettings("Idle Workshop bench");
-    settings.VSync = false;
-    std::string error;
-    if (!window.Open(settings, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!OpenBenchWindow(window, state)) return;
     BuildWorld(static_cast<int>(state.range(0)));
     BuildInterface();
     auto& runtime = Runtime::Current();
@@ -173,13 +177,7 @@ void BM_WindowDrawPassOfLinkedWorkshop(benchmark::State& state) {
         return;
     }
     Window window;
-    auto settings = Window::DefaultSettings("Idle Workshop bench");
-    settings.VSync = false;
-    std::string error;
-    if (!window.Open(settings, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!OpenBenchWindow(window, state)) return;
     // The first frames make each picture's texture once.
     for (int i = 0; i < 3; ++i) {
         window.PumpEvents();
