@@ -6,14 +6,21 @@
 
 namespace Platform {
 
+Graphic::MaterialProperties& Graphic::Material() {
+    if (!_material) _material = std::make_unique<MaterialProperties>();
+    return *_material;
+}
+
 float Graphic::GetMaterialFloat(const std::string& name, float fallback) const {
-    auto it = _floats.find(name);
-    return it == _floats.end() ? fallback : it->second;
+    if (!_material) return fallback;
+    auto it = _material->Floats.find(name);
+    return it == _material->Floats.end() ? fallback : it->second;
 }
 
 Color Graphic::GetMaterialColor(const std::string& name, Platform::Color fallback) const {
-    auto it = _colors.find(name);
-    return it == _colors.end() ? fallback : it->second;
+    if (!_material) return fallback;
+    auto it = _material->Colors.find(name);
+    return it == _material->Colors.end() ? fallback : it->second;
 }
 
 RectTransform* Graphic::GetRectTransform() const { return GetGameObject()->GetComponent<RectTransform>(); }

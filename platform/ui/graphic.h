@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/core/math.h"
@@ -22,9 +23,9 @@ public:
     void SetAlpha(float alpha) { Color.a = alpha; }
 
     // Material properties by name (shader values such as fill or dissolve amounts).
-    void SetMaterialFloat(const std::string& name, float value) { _floats[name] = value; }
+    void SetMaterialFloat(const std::string& name, float value) { Material().Floats[name] = value; }
     float GetMaterialFloat(const std::string& name, float fallback = 0) const;
-    void SetMaterialColor(const std::string& name, Platform::Color value) { _colors[name] = value; }
+    void SetMaterialColor(const std::string& name, Platform::Color value) { Material().Colors[name] = value; }
     Platform::Color GetMaterialColor(const std::string& name, Platform::Color fallback = Color::White()) const;
 
     RectTransform* GetRectTransform() const;
@@ -32,8 +33,14 @@ public:
     float EffectiveAlpha() const;
 
 private:
-    std::map<std::string, float> _floats;
-    std::map<std::string, Platform::Color> _colors;
+    struct MaterialProperties {
+        std::map<std::string, float> Floats;
+        std::map<std::string, Platform::Color> Colors;
+    };
+    MaterialProperties& Material();
+
+    // Made with the first property set: few of a screen's many pictures and texts have any.
+    std::unique_ptr<MaterialProperties> _material;
 };
 
 }  // namespace Platform
