@@ -64,6 +64,8 @@ void DefinitionLibrary::Init() {
     Definitions::RegisterDefinitionKinds();
     // The content is loaded here, so every instance holds it, however it was first reached.
     LoadRecords(Platform::AssetLoader::Current().DefinitionsByLabel(DEFINITIONS_LABEL));
+    // The definitions hold what they read; the parsed files would only sit in memory all run.
+    Platform::AssetLoader::Current().ReleaseDefinitionFields();
 }
 
 std::shared_ptr<Definitions::CoreDefinition> DefinitionLibrary::GetDefinitionByID(std::int64_t id) const {

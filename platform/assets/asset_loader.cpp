@@ -124,7 +124,17 @@ const std::vector<DefinitionRecord>& AssetLoader::AllDefinitions() {
     return *_definitions;
 }
 
+void AssetLoader::ReleaseDefinitionFields() {
+    if (!_definitions) return;
+    for (auto& record : *_definitions) record.Fields.reset();
+    _definitionFieldsReleased = true;
+}
+
 std::vector<DefinitionRecord> AssetLoader::DefinitionsByLabel(const std::string& label) {
+    if (_definitionFieldsReleased) {
+        _definitions.reset();
+        _definitionFieldsReleased = false;
+    }
     std::vector<DefinitionRecord> found;
     for (const auto& record : AllDefinitions())
         if (record.HasLabel(label)) found.push_back(record);

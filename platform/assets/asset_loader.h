@@ -30,6 +30,9 @@ public:
     // logged and skipped. The files are read once per loader.
     std::vector<DefinitionRecord> DefinitionsByLabel(const std::string& label);
     Task<std::vector<DefinitionRecord>> LoadDefinitionsByLabel(const std::string& label);
+    // Frees the fields of the records read so far, once the definitions are made from them; a later
+    // look-up by label reads the files again.
+    void ReleaseDefinitionFields();
 
     // content/sprites/<name>.png, else the recipe of that name in a sprite manifest; with neither
     // (or an unsafe name) a placeholder, logged once per name. Nothing is decoded here.
@@ -71,6 +74,7 @@ private:
     static void ReadDefinitionFile(const std::string& path, std::vector<DefinitionRecord>& out);
 
     std::optional<std::vector<DefinitionRecord>> _definitions;
+    bool _definitionFieldsReleased = false;
     std::optional<SpriteManifest> _manifest;
     std::map<std::string, CachedSprite> _sprites;
     std::set<std::string> _placeholderLogged;

@@ -76,6 +76,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        MarkInheritedFrameCallbacks<T>(*raw);
         Attach(std::move(component));
         return raw;
     }
@@ -128,6 +129,19 @@ public:
     }
 
 private:
+    // A type that keeps the base's empty per-frame callback never joins that frame list, so a large
+    // scene's lists hold only what works every frame, not every component until its first frame.
+    template <class T>
+    static void MarkInheritedFrameCallbacks(Component& component) {
+        using Base = void (Component::*)();
+        if constexpr (requires { requires std::is_same_v<decltype(&T::Update), Base>; })
+            component.MarkSkips(FrameCallback::Update);
+        if constexpr (requires { requires std::is_same_v<decltype(&T::LateUpdate), Base>; })
+            component.MarkSkips(FrameCallback::LateUpdate);
+        if constexpr (requires { requires std::is_same_v<decltype(&T::FixedUpdate), Base>; })
+            component.MarkSkips(FrameCallback::FixedUpdate);
+    }
+
     friend class Scene;
     friend class SceneManager;
     friend class Lifecycle;

@@ -68,6 +68,8 @@ public:
     void QueueDestroy(GameObject* object);
     void QueueDestroy(Component* component);
     void FlushDestroyed();
+    // How many components the frame calls back for this callback.
+    std::size_t FrameCallbackCount(FrameCallback callback) { return ListFor(callback).Size(); }
 
     Runtime();
     ~Runtime();

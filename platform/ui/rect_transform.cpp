@@ -38,12 +38,13 @@ void RectTransform::Init() const {
 
 RectTransform* RectTransform::ParentRectTransform() const {
     const std::uint64_t version = LookupVersion();
-    if (_parentVersion != version || (_parentRect.Unchecked() && !_parentRect)) {
+    // A parent destroyed this frame is still in memory until the frame ends, but no longer counts.
+    if (_parentVersion != version || (_parentRect && !_parentRect->IsAlive())) {
         GameObject* parent = GetGameObject() ? GetGameObject()->Parent() : nullptr;
         _parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
         _parentVersion = version;
     }
-    return _parentRect.Get();
+    return _parentRect;
 }
 
 Rect RectTransform::ParentRect() const {
@@ -232,13 +233,14 @@ Canvas* RectTransform::GetCanvas() const {
 }
 
 int RectTransform::AddSizeChangedListener(std::function<void(Vector2)> listener) {
-    const int id = _nextListenerId++;
-    _sizeListeners.push_back({id, std::move(listener)});
+    if (!_sizeListeners) _sizeListeners = std::make_unique<SizeListeners>();
+    const int id = _sizeListeners->NextId++;
+    _sizeListeners->List.push_back({id, std::move(listener)});
     return id;
 }
 
 void RectTransform::RemoveSizeChangedListener(int id) {
-    std::erase_if(_sizeListeners, [id](const SizeListener& l) { return l.Id == id; });
+    if (_sizeListeners) std::erase_if(_sizeListeners->List, [id](const SizeListener& l) { return l.Id == id; });
 }
 
 std::vector<RectTransform::Snapshot> RectTransform::TakeSnapshot() {
@@ -259,10 +261,12 @@ void RectTransform::Restore(const std::vector<Snapshot>& snapshot) {
 }
 
 void RectTransform::NotifySizeChanged(Vector2 size) {
-    auto listeners = _sizeListeners;
+    if (!_sizeListeners) return;
+    auto listeners = _sizeListeners->List;
     for (const auto& l : listeners) {
-        const bool stillThere = std::any_of(_sizeListeners.begin(), _sizeListeners.end(),
-                                            [&](const SizeListener& x) { return x.Id == l.Id; });
+        const auto& current = _sizeListeners->List;
+        const bool stillThere =
+            std::any_of(current.begin(), current.end(), [&](const SizeListener& x) { return x.Id == l.Id; });
         if (stillThere) l.Fn(size);
     }
 }

@@ -116,16 +116,21 @@ private:
         int Id;
         std::function<void(Vector2)> Fn;
     };
-    std::vector<SizeListener> _sizeListeners;
-    int _nextListenerId = 1;
+    struct SizeListeners {
+        std::vector<SizeListener> List;
+        int NextId = 1;
+    };
+    // Made with the first listener: few of a screen's many rectangles have one.
+    std::unique_ptr<SizeListeners> _sizeListeners;
     // Set once the element's position was first read or written.
     mutable bool _initialised = false;
     // The parent's rectangle as last looked up; layout asks for it many times a pass. Moving any
-    // object, or making or destroying any rectangle, makes it look again.
+    // object, or making or destroying any rectangle, makes it look again, so the pointer never
+    // outlives what it points to.
     static std::uint64_t LookupVersion() { return GameObject::ParentingVersion() + _rectVersion; }
     static inline std::uint64_t _rectVersion = 0;
     mutable std::uint64_t _parentVersion = ~std::uint64_t{0};
-    mutable Ref<RectTransform> _parentRect;
+    mutable RectTransform* _parentRect = nullptr;
 };
 
 }  // namespace Platform

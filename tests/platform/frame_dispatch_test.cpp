@@ -89,6 +89,25 @@ TEST_F(FrameDispatchTest, UpdatesFollowEnableDisableAndDestruction) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "c", "d"}));
 }
 
+// A scene of many quiet objects must not size the frame lists by every one of them, not even
+// before their first frame: only what overrides a callback joins its list.
+TEST_F(FrameDispatchTest, OnlyComponentsWithFrameWorkJoinTheFrameLists) {
+    struct Counter : Component {
+        std::size_t Seen[3] = {};
+        void Update() override {
+            for (auto callback : {FrameCallback::Update, FrameCallback::LateUpdate, FrameCallback::FixedUpdate})
+                Seen[static_cast<int>(callback)] = Runtime::Current().FrameCallbackCount(callback);
+        }
+    };
+    // Called first in the frame, before the quiet ones are ever visited.
+    auto* counter = GameObject::Create("counter")->AddComponent<Counter>();
+    for (int i = 0; i < 100; ++i) GameObject::Create("quiet")->AddComponent<Quiet>();
+    Step();
+    EXPECT_EQ(counter->Seen[static_cast<int>(FrameCallback::Update)], 1u);
+    EXPECT_EQ(counter->Seen[static_cast<int>(FrameCallback::LateUpdate)], 0u);
+    EXPECT_EQ(counter->Seen[static_cast<int>(FrameCallback::FixedUpdate)], 0u);
+}
+
 TEST_F(FrameDispatchTest, APausedUpdateStaysOutThroughDisablingUntilResumed) {
     auto* napper = GameObject::Create("n")->AddComponent<Napper>();
     napper->Calls = &calls;

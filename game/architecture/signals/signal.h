@@ -25,12 +25,18 @@ namespace detail {
 // One registration. Removed entries stay in running snapshots but are skipped.
 template <class... Args>
 struct ListenerEntry {
+    // Identity of a (receiver, operation) registration.
+    struct Pair {
+        const void* Receiver = nullptr;
+        std::type_index OperationType = typeid(void);
+        std::function<bool(const void*)> SameOperation;
+    };
+
     std::uint64_t Id = 0;
     std::function<void(const Args&...)> Call;
-    // Identity of a (receiver, operation) registration; empty for plain callbacks.
-    const void* Receiver = nullptr;
-    std::type_index OperationType = typeid(void);
-    std::function<bool(const void*)> SameOperation;
+    // Only for (receiver, operation) registrations: most listeners of a large workshop are plain
+    // callbacks, and each would otherwise carry the room.
+    std::unique_ptr<const Pair> Operation;
     // Set for receivers that are scene objects: a destroyed receiver is never called. The token is
     // held, as a Ref holds it, so asking it takes no atomic step at every dispatch.
     std::shared_ptr<const Platform::LifeToken> ReceiverLife;
@@ -105,11 +111,10 @@ public:
     template <class R, class... Params>
     void AddListener(R* receiver, void (R::*operation)(Params...)) {
         auto entry = NewEntry([receiver, operation](const Args&... args) { (receiver->*operation)(args...); });
-        entry->Receiver = receiver;
-        entry->OperationType = typeid(operation);
-        entry->SameOperation = [operation](const void* other) {
-            return *static_cast<void (R::*const*)(Params...)>(other) == operation;
-        };
+        entry->Operation.reset(new typename Entry::Pair{receiver, typeid(operation), [operation](const void* other) {
+                                                            return *static_cast<void (R::*const*)(Params...)>(other) ==
+                                                                   operation;
+                                                        }});
         if constexpr (std::is_base_of_v<Platform::Object, R>) {
             entry->ReceiverLife = receiver->Life();
             entry->TracksLife = true;
@@ -121,8 +126,9 @@ public:
     void RemoveListener(R* receiver, void (R::*operation)(Params...)) {
         const std::type_index type = typeid(operation);
         for (const auto& entry : _listeners->Entries)
-            if (!entry->Removed && entry->Receiver == receiver && entry->OperationType == type &&
-                entry->SameOperation(&operation)) {
+            if (const auto* pair = entry->Operation.get(); !entry->Removed && pair && pair->Receiver == receiver &&
+                                                           pair->OperationType == type &&
+                                                           pair->SameOperation(&operation)) {
                 _listeners->Remove(entry->Id);
                 return;
             }

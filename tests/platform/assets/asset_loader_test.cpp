@@ -66,6 +66,18 @@ TEST_F(AssetLoaderTest, DefinitionsByLabelComeRawInFileOrder) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "No definition records carry the label 'Nothing'"));
 }
 
+// The parsed fields are dropped once the definitions are made, and come back if asked for again.
+TEST_F(AssetLoaderTest, ReleasedFieldsAreFreedAndReadAgainWhenAskedFor) {
+    content.Write("definitions/a.json", R"([{"Id": 1, "Kind": "A", "Labels": ["L"], "Fields": {"Size": 3}}])");
+    std::weak_ptr<const Json> fields = loader.DefinitionsByLabel("L").front().Fields;
+    ASSERT_FALSE(fields.expired());
+    loader.ReleaseDefinitionFields();
+    EXPECT_TRUE(fields.expired());
+    const auto again = loader.DefinitionsByLabel("L");
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(*again.front().Fields, (Json{{"Size", 3}}));
+}
+
 TEST_F(AssetLoaderTest, DamagedRecordsAndFilesAreLoggedAndSkipped) {
     content.Write("definitions/broken.json", R"([{"Id": 1, "Kind": "A", "Labels": ["L"]}, )");
     content.Write("definitions/object.json", R"({"Id": 2, "Kind": "A", "Labels": ["L"]})");

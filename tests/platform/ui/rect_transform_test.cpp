@@ -78,6 +78,25 @@ TEST_F(RectTransformTest, OffsetsAndParentEdgeInsets) {
     EXPECT_EQ(r.Size(), (Vector2{60, 50}));
 }
 
+// A child remembers its parent's rectangle between look-ups; a parent rectangle destroyed stops
+// counting at once, and the child never reads it after it is gone.
+TEST_F(RectTransformTest, AChildStopsMeasuringAgainstADestroyedParentRectangle) {
+    auto* parent = Box("Parent", CanvasObject, {400, 200}, {100, 0});
+    auto* child = GameObject::Create("Child", parent->GetGameObject())->AddComponent<RectTransform>();
+    child->Setup({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* bare = GameObject::Create("Bare", CanvasObject);
+    auto* control = GameObject::Create("Control", bare)->AddComponent<RectTransform>();
+    control->Setup({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    EXPECT_EQ(child->RectInCanvas().Size(), (Vector2{400, 200}));
+
+    Destroy(parent);
+    EXPECT_EQ(child->ParentRectTransform(), nullptr);
+    EXPECT_EQ(child->Size(), control->Size());
+    Step();
+    EXPECT_EQ(child->ParentRectTransform(), nullptr);
+    EXPECT_EQ(child->Size(), control->Size());
+}
+
 TEST_F(RectTransformTest, ParentResizeKeepsChildAnchoredPositionAndNotifiesSizeChanges) {
     auto* parent = Box("Parent", CanvasObject, {400, 200});
     auto* stretched = GameObject::Create("Stretched", parent->GetGameObject())->AddComponent<RectTransform>();
