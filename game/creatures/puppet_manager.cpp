@@ -8,6 +8,7 @@
 #include "game/common/debug_log.h"
 #include "game/creatures/creature.h"
 #include "game/creatures/equipment_slot.h"
+#include "game/creatures/figure_slot_layout.h"
 #include "game/creatures/portrait_camera.h"
 #include "game/creatures/world_creature.h"
 #include "game/definitions/enum_names.h"
@@ -82,8 +83,11 @@ Platform::GameObject* PuppetManager::SpawnFigure(const Definitions::CreatureDefi
 
 void PuppetManager::CollectSlots() {
     _slots.clear();
-    if (auto* figure = _lastSpawned.Get())
-        for (auto* slot : figure->GetComponentsInChildren<EquipmentSlot>(true)) _slots.emplace_back(slot);
+    auto* figure = _lastSpawned.Get();
+    if (!figure) return;
+    // The stage shows every slot of its one figure, so they are all made before they are collected.
+    if (auto* layout = figure->GetComponent<FigureSlotLayout>()) layout->MakeAll();
+    for (auto* slot : figure->GetComponentsInChildren<EquipmentSlot>(true)) _slots.emplace_back(slot);
 }
 
 EquipmentSlot* PuppetManager::FirstSlotOfType(Definitions::EquipSlotType type) const {

@@ -7,6 +7,7 @@
 #include "game/common/debug_log.h"
 #include "game/creatures/creature.h"
 #include "game/creatures/equipment_slot.h"
+#include "game/creatures/figure_slot_layout.h"
 #include "game/definitions/enum_names.h"
 #include "game/definitions/station_definition.h"
 #include "game/world/station.h"
@@ -29,7 +30,7 @@ double Now() { return Platform::Runtime::Current().Time(); }
 
 void WorldCreature::FindParts() {
     if (!_slotsFound) {
-        // Sized once: every figure of a large workshop keeps this list.
+        // The slots the template built; those its layout makes later join as they are made.
         const auto slots = GetGameObject()->GetComponentsInChildren<EquipmentSlot>(true);
         _slots.assign(slots.begin(), slots.end());
         _slotsFound = true;
@@ -72,10 +73,25 @@ void WorldCreature::LinkCreature(const std::shared_ptr<Creature>& creature) {
     if (auto* animator = _animator.Get()) animator->SetFloat(IDLE_ANIM, static_cast<float>(_workingAnimationIndex));
 }
 
-EquipmentSlot* WorldCreature::SlotOfType(Definitions::EquipSlotType type) const {
+EquipmentSlot* WorldCreature::FoundSlot(Definitions::EquipSlotType type) const {
     for (const auto& slot : _slots)
         if (auto* s = slot.Get(); s && s->Type == type) return s;
     return nullptr;
+}
+
+// A slot the template built comes first; otherwise the figure's layout makes it now.
+EquipmentSlot* WorldCreature::SlotOfType(Definitions::EquipSlotType type) {
+    if (auto* found = FoundSlot(type)) return found;
+    auto* layout = GetGameObject()->GetComponent<FigureSlotLayout>();
+    auto* made = layout ? layout->SlotOf(type) : nullptr;
+    if (made) _slots.emplace_back(made);
+    return made;
+}
+
+bool WorldCreature::HasSlotOfType(Definitions::EquipSlotType type) const {
+    if (FoundSlot(type)) return true;
+    const auto* layout = GetGameObject()->GetComponent<FigureSlotLayout>();
+    return layout && layout->Has(type);
 }
 
 void WorldCreature::LogMissingSlot(Definitions::EquipSlotType type) const {
@@ -107,12 +123,13 @@ void WorldCreature::SetInitialEquipment(const Creature& creature) {
 }
 
 void WorldCreature::OnEquipmentChanged(Definitions::EquipSlotType type) {
-    auto* slot = SlotOfType(type);
-    if (!slot) {
-        LogMissingSlot(type);
+    auto cosmetic = _creature ? _creature->GetEquipment(type) : nullptr;
+    // Taking a cosmetic off a slot not made yet leaves nothing to clear.
+    if (auto* slot = cosmetic ? SlotOfType(type) : FoundSlot(type)) {
+        slot->SetCosmetic(cosmetic);
         return;
     }
-    slot->SetCosmetic(_creature ? _creature->GetEquipment(type) : nullptr);
+    if (!HasSlotOfType(type)) LogMissingSlot(type);
 }
 
 void WorldCreature::PlayAndResetIdle(int index) {

@@ -69,7 +69,9 @@ protected:
 
 private:
     void FindParts();
-    EquipmentSlot* SlotOfType(Definitions::EquipSlotType type) const;
+    EquipmentSlot* FoundSlot(Definitions::EquipSlotType type) const;
+    EquipmentSlot* SlotOfType(Definitions::EquipSlotType type);
+    bool HasSlotOfType(Definitions::EquipSlotType type) const;
     void LogMissingSlot(Definitions::EquipSlotType type) const;
     void StandStill(Platform::Vector3 position);
     void StartWalkingTo(Platform::Vector3 destination);

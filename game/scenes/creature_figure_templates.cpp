@@ -1,10 +1,7 @@
 #include "game/scenes/creature_figure_templates.h"
 
-#include <array>
-#include <span>
-
 #include "game/architecture/definition_library.h"
-#include "game/creatures/equipment_slot.h"
+#include "game/creatures/figure_slot_layout.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/runtime/game_object.h"
 #include "platform/world/animator.h"
@@ -14,30 +11,12 @@ namespace Scenes {
 
 namespace {
 
+using Creatures::EquipmentSlot;
+using Creatures::FigureSlotLayout;
 using Definitions::EquipSlotType;
-
-struct SlotLayout {
-    EquipSlotType Type;
-    const char* Name;
-    Platform::Vector3 Position;
-    // The worn item's size on a figure about one unit tall: a hat over the head, brows a thin bar.
-    Platform::Vector2 Size;
-    int SortingOrder;
-};
-
-// Where each slot sits on the figure; the back is drawn behind the body.
-constexpr std::array<SlotLayout, 6> SLOT_LAYOUTS{{
-    {EquipSlotType::Top, "Slot_Top", {0, 0.55f, 0}, {0.6f, 0.6f}, 14},
-    {EquipSlotType::Body, "Slot_Body", {0, -0.2f, 0}, {0.55f, 0.55f}, 11},
-    {EquipSlotType::Back, "Slot_Back", {0.15f, 0.05f, 0}, {0.6f, 0.6f}, 5},
-    {EquipSlotType::Eye, "Slot_Eye", {0, 0.15f, 0}, {0.45f, 0.45f}, 13},
-    {EquipSlotType::Brow, "Slot_Brow", {0, 0.3f, 0}, {0.42f, 0.08f}, 12},
-    {EquipSlotType::Mouth, "Slot_Mouth", {0, -0.02f, 0}, {0.3f, 0.3f}, 12},
-}};
 
 // Per-cosmetic placements where a worn item does not fill its slot's box as it is, kept only in the
 // slot the cosmetic is worn in.
-using Creatures::EquipmentSlot;
 constexpr EquipmentSlot::AssetPlacement TOP_PLACEMENTS[]{
     {"Worn_FlowerCrown", {{0, 0.05f, 0}, 0, {1.1f, 1.1f, 1}}},
     {"Worn_WizardHat", {{0, 0.08f, 0}, 0, {1, 1.25f, 1}}},
@@ -47,31 +26,22 @@ constexpr EquipmentSlot::AssetPlacement EYE_PLACEMENTS[]{{"Worn_Monocle", {{0.12
 constexpr EquipmentSlot::AssetPlacement BROW_PLACEMENTS[]{{"Worn_BushyBrows", {{0, 0, 0}, 0, {1, 1.7f, 1}}}};
 constexpr EquipmentSlot::AssetPlacement MOUTH_PLACEMENTS[]{{"Worn_GoldenGrin", {{0, 0, 0}, 0, {1, 0.36f, 1}}}};
 
-std::span<const EquipmentSlot::AssetPlacement> PlacementsOf(EquipSlotType slot) {
-    switch (slot) {
-        case EquipSlotType::Top: return TOP_PLACEMENTS;
-        case EquipSlotType::Back: return BACK_PLACEMENTS;
-        case EquipSlotType::Eye: return EYE_PLACEMENTS;
-        case EquipSlotType::Brow: return BROW_PLACEMENTS;
-        case EquipSlotType::Mouth: return MOUTH_PLACEMENTS;
-        default: return {};
-    }
-}
+// Where each slot sits on the figure, with the worn item's size on a figure about one unit tall (a
+// hat over the head, brows a thin bar); the back is drawn behind the body.
+constexpr FigureSlotLayout::Entry SLOT_LAYOUTS[]{
+    {EquipSlotType::Top, "Slot_Top", {0, 0.55f, 0}, {{0.6f, 0.6f}, 14}, TOP_PLACEMENTS},
+    {EquipSlotType::Body, "Slot_Body", {0, -0.2f, 0}, {{0.55f, 0.55f}, 11}, {}},
+    {EquipSlotType::Back, "Slot_Back", {0.15f, 0.05f, 0}, {{0.6f, 0.6f}, 5}, BACK_PLACEMENTS},
+    {EquipSlotType::Eye, "Slot_Eye", {0, 0.15f, 0}, {{0.45f, 0.45f}, 13}, EYE_PLACEMENTS},
+    {EquipSlotType::Brow, "Slot_Brow", {0, 0.3f, 0}, {{0.42f, 0.08f}, 12}, BROW_PLACEMENTS},
+    {EquipSlotType::Mouth, "Slot_Mouth", {0, -0.02f, 0}, {{0.3f, 0.3f}, 12}, MOUTH_PLACEMENTS},
+};
 
 // Work poses first, then the rest poses; a station's animation index picks the rest length from here.
 const std::vector<Platform::AnimationClip>& FigureClips() {
     static const std::vector<Platform::AnimationClip> clips{
         {"Idle", 1.0f}, {"RestSit", 4.0f}, {"RestStretch", 5.0f}, {"RestNap", 6.0f}};
     return clips;
-}
-
-void AddSlot(Platform::GameObject& figure, const SlotLayout& layout) {
-    auto* slotObject = Platform::GameObject::Create(layout.Name, &figure);
-    slotObject->GetTransform().LocalPosition = layout.Position;
-    auto* slot = slotObject->AddComponent<EquipmentSlot>();
-    slot->Type = layout.Type;
-    slot->Look = {layout.Size, layout.SortingOrder};
-    slot->Placements = PlacementsOf(layout.Type);
 }
 
 }  // namespace
@@ -89,7 +59,7 @@ Platform::GameObject* BuildCreatureFigure(Platform::GameObject* parent, const st
     auto* renderer = body->AddComponent<Platform::SpriteRenderer>();
     renderer->SetSprite(Platform::AssetLoader::Current().GetSprite(bodySprite));
     renderer->SortingOrder = 10;
-    for (const auto& layout : SLOT_LAYOUTS) AddSlot(*figure, layout);
+    figure->AddComponent<FigureSlotLayout>()->Entries = SLOT_LAYOUTS;
     return figure;
 }
 

@@ -12,8 +12,8 @@ class GameObject;
 
 namespace Scenes {
 
-// The figure of a species: its body sprite, an animator with "IdleAnim", "XMove" and "YMove", and one
-// cosmetic slot of each type with its placements.
+// The figure of a species: its body sprite, an animator with "IdleAnim", "XMove" and "YMove", and the
+// layout of one cosmetic slot of each type with its placements, each slot made when a cosmetic needs it.
 Platform::GameObject* BuildCreatureFigure(Platform::GameObject* parent, const std::string& key,
                                           const std::string& bodySprite);
 

@@ -10,8 +10,8 @@
 #include "game/creatures/puppet_manager.h"
 #include "game/scenes/creature_figure_templates.h"
 #include "game/scenes/creature_world_parts.h"
+#include "game/support/figure_without_back.h"
 #include "game/support/floor_fixture.h"
-#include "platform/assets/asset_loader.h"
 #include "platform/core/log.h"
 #include "platform/runtime/game_object.h"
 
@@ -122,11 +122,7 @@ TEST_F(StageTest, CosmeticsPreviewShowsOnlyThePreviewedCosmetic) {
 }
 
 TEST_F(StageTest, PreviewOnAFigureWithoutThatSlotShowsItUndressedSilently) {
-    Platform::AssetLoader::Current().RegisterTemplate("Figure_NoBack", [](Platform::GameObject* parent) {
-        auto* figure = Scenes::BuildCreatureFigure(parent, "Figure_NoBack", "Creature_Lily");
-        Platform::Destroy(figure->Find("Slot_Back"));
-        return figure;
-    });
+    TestSupport::RegisterFigureWithoutBack();
     _species->WorldObject = "Figure_NoBack";
     auto lily = OwnedCreature({});
     Platform::LogCapture log;

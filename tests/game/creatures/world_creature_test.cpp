@@ -1,5 +1,7 @@
 // Figures on the floor: rest trips to experience stations and back, the rest scheduler, cosmetics and facing.
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -7,10 +9,12 @@
 #include "game/architecture/signals/grid_signals.h"
 #include "game/architecture/signals/signal_registry.h"
 #include "game/creatures/equipment_slot.h"
+#include "game/creatures/figure_slot_layout.h"
 #include "game/creatures/world_creature.h"
 #include "game/creatures/world_creature_manager.h"
 #include "game/scenes/creature_figure_templates.h"
 #include "game/scenes/creature_world_parts.h"
+#include "game/support/figure_without_back.h"
 #include "game/support/floor_fixture.h"
 #include "game/world/world_station.h"
 #include "platform/assets/asset_loader.h"
@@ -290,12 +294,80 @@ TEST_F(FigureTest, WearsItsCosmeticsAndChangesThemWhileShown) {
     EXPECT_EQ(top()->Visual()->GetTransform().LocalScale, Vector3(1.1f, 1.1f, 1));
 }
 
-TEST_F(FigureTest, MissingSlotIsLoggedInBothPassesAndTheOtherCosmeticsShow) {
-    Platform::AssetLoader::Current().RegisterTemplate("Figure_NoBack", [](Platform::GameObject* parent) {
-        auto* figure = Scenes::BuildCreatureFigure(parent, "Figure_NoBack", "Creature_Lily");
-        Platform::Destroy(figure->Find("Slot_Back"));
+// A large workshop holds thousands of figures that mostly wear nothing: a slot is made only for a
+// cosmetic worn in it.
+TEST_F(FigureTest, MakesOnlyTheSlotsOfTheCosmeticsItWears) {
+    using Definitions::EquipSlotType;
+    const auto crown = MakeCosmetic(602, EquipSlotType::Top, "Worn_FlowerCrown");
+    const auto takeOff = [](EquipSlotType slot) {
+        return [slot](Creatures::Creature& creature) {
+            creature.Equipment.Remove(slot);
+            creature.EquipmentChanged.Dispatch(slot);
+        };
+    };
+    const auto putOn = [](std::shared_ptr<Definitions::EquipmentDefinition> cosmetic) {
+        return [cosmetic](Creatures::Creature& creature) { creature.SetEquipment(cosmetic); };
+    };
+    struct Case {
+        const char* Name;
+        std::vector<std::shared_ptr<Definitions::EquipmentDefinition>> Worn;
+        std::function<void(Creatures::Creature&)> Then;
+        std::vector<std::string> Slots;
+    };
+    const std::vector<Case> cases{
+        {"wearing nothing", {}, nullptr, {}},
+        {"a hat", {_hat}, nullptr, {"Slot_Top"}},
+        {"a hat and a cape", {_hat, _cape}, nullptr, {"Slot_Top", "Slot_Back"}},
+        {"a crown put on over the hat", {_hat}, putOn(crown), {"Slot_Top"}},
+        {"a cape put on while shown", {}, putOn(_cape), {"Slot_Back"}},
+        {"the hat taken off", {_hat}, takeOff(EquipSlotType::Top), {"Slot_Top"}},
+        {"a cape taken off that was never worn", {_hat}, takeOff(EquipSlotType::Back), {"Slot_Top"}},
+        {"nothing taken off", {}, takeOff(EquipSlotType::Top), {}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& c = cases[i];
+        auto creature = OwnedCreature({});
+        for (const auto& cosmetic : c.Worn) creature->SetEquipment(cosmetic);
+        Platform::LogCapture log;
+        auto* figure = FigureAt(PlaceStation(_stationDefinition, {static_cast<float>(i), 0, 0}), creature);
+        if (c.Then) c.Then(*creature);
+        Step(1);
+        std::vector<std::string> slots;
+        for (auto* slot : figure->GetGameObject()->GetComponentsInChildren<Creatures::EquipmentSlot>(true))
+            slots.push_back(slot->GetGameObject()->Name);
+        EXPECT_EQ(slots, c.Slots) << c.Name;
+        EXPECT_FALSE(log.Contains(Platform::LogLevel::Error, "does not contain key")) << c.Name;
+    }
+}
+
+// A template may build its slots itself, with no layout to make them.
+TEST_F(FigureTest, WearsItsCosmeticsInTheSlotsItsTemplateBuilt) {
+    Platform::AssetLoader::Current().RegisterTemplate("Figure_Built", [](Platform::GameObject* parent) {
+        auto* figure = Scenes::BuildCreatureFigure(parent, "Figure_Built", "Creature_Lily");
+        auto* layout = figure->GetComponent<Creatures::FigureSlotLayout>();
+        layout->MakeAll();
+        Platform::Destroy(layout);
         return figure;
     });
+    _species->WorldObject = "Figure_Built";
+    auto creature = OwnedCreature({});
+    creature->SetEquipment(_hat);
+    Platform::LogCapture log;
+    auto* figure = FigureAt(PlaceStation(_stationDefinition, {0, 0, 0}), creature);
+    creature->SetEquipment(_cape);
+    Step(1);
+    EXPECT_FALSE(log.Contains(Platform::LogLevel::Error, "does not contain key"));
+    auto shown = [&](const char* slot) {
+        auto sprite = figure->GetGameObject()->Find(slot)->GetComponent<Creatures::EquipmentSlot>()->ShownSprite();
+        return sprite ? sprite->Name : std::string();
+    };
+    EXPECT_EQ(shown("Slot_Top"), "Cosmetic_Hat");
+    EXPECT_EQ(shown("Slot_Back"), "Cosmetic_Cape");
+    EXPECT_EQ(figure->GetGameObject()->GetComponentsInChildren<Creatures::EquipmentSlot>(true).size(), 6u);
+}
+
+TEST_F(FigureTest, MissingSlotIsLoggedInBothPassesAndTheOtherCosmeticsShow) {
+    TestSupport::RegisterFigureWithoutBack();
     _species->WorldObject = "Figure_NoBack";
     auto creature = OwnedCreature({});
     creature->SetEquipment(_hat);
