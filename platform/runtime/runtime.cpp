@@ -108,6 +108,9 @@ void Runtime::RunStarts() {
         if (c->IsAlive()) Lifecycle::Start(c);
     }
     _pendingStarts.erase(_pendingStarts.begin(), _pendingStarts.begin() + static_cast<std::ptrdiff_t>(due));
+    // A loaded workshop queues every one of its components at once; that room is not kept for good.
+    if (_pendingStarts.capacity() > KEPT_START_ROOM && _pendingStarts.size() * 4 < _pendingStarts.capacity())
+        _pendingStarts.shrink_to_fit();
     for (std::size_t i = 0; i < _pendingStarts.size(); ++i)
         if (Component* c = _pendingStarts[i]) c->_startSlot = static_cast<int>(i);
 }

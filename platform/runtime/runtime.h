@@ -70,6 +70,8 @@ public:
     void FlushDestroyed();
     // How many components the frame calls back for this callback.
     std::size_t FrameCallbackCount(FrameCallback callback) { return ListFor(callback).Size(); }
+    // Room held for components waiting to start.
+    std::size_t StartQueueRoom() const { return _pendingStarts.capacity(); }
 
     Runtime();
     ~Runtime();
@@ -99,6 +101,8 @@ private:
                                                        BehaviourList(FrameCallback::FixedUpdate)};
     // Plain pointers, each component knowing its place: a handle per component would cost every
     // component of a large scene a life token. A freed component clears its own entry.
+    // Room the start queue keeps however few wait, so the starts of an ordinary frame allocate nothing.
+    static constexpr std::size_t KEPT_START_ROOM = 1024;
     std::vector<Component*> _pendingStarts;
     std::vector<GameObject*> _destroyObjects;
     std::vector<Component*> _destroyComponents;

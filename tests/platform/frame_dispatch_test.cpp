@@ -108,6 +108,18 @@ TEST_F(FrameDispatchTest, OnlyComponentsWithFrameWorkJoinTheFrameLists) {
     EXPECT_EQ(counter->Seen[static_cast<int>(FrameCallback::FixedUpdate)], 0u);
 }
 
+// A loaded workshop starts tens of thousands of components in one frame; the queue gives that room
+// back once they have started.
+TEST_F(FrameDispatchTest, TheStartQueueGivesBackTheRoomOfABurst) {
+    for (int i = 0; i < 20000; ++i) GameObject::Create("quiet")->AddComponent<Quiet>();
+    EXPECT_GE(Runtime::Current().StartQueueRoom(), 20000u);
+    Step();
+    EXPECT_LE(Runtime::Current().StartQueueRoom(), 1024u);
+    AddTicker("later", calls);
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"later"}));
+}
+
 TEST_F(FrameDispatchTest, APausedUpdateStaysOutThroughDisablingUntilResumed) {
     auto* napper = GameObject::Create("n")->AddComponent<Napper>();
     napper->Calls = &calls;
