@@ -5,7 +5,8 @@ Usage: startup_layout.py LINK_MAP OUTPUT PROFILE...
 LINK_MAP is the map of the linked program, each PROFILE a callgrind profile of a run of that
 program taken with --dump-instr=yes --compress-strings=no --compress-pos=no. Every code section
 (one per function) holding an instruction a run executed is listed, by name, so a later link puts
-them side by side even after the code around them has changed.
+them side by side even after the code around them has changed: those of the first profile first,
+by name, then those only a later profile ran.
 """
 import bisect
 import fnmatch
@@ -100,14 +101,16 @@ def main():
     sections = code_sections(map_path)
     if not sections:
         sys.exit(f"{map_path}: no code sections found; is it a link map?")
-    addresses = set()
+    # The first profile's code comes first, then what only later ones ran: a start like the first
+    # profile then touches only the front of the list.
+    names = []
     for profile in sys.argv[3:]:
         found, unplaced = executed_addresses(profile, program_name)
         # Code the profiler could not place (outside the usual text section) would be lost.
         if unplaced > len(found):
             sys.exit(f"{profile}: most code lies in no known object; profile a program in the linker's own order")
-        addresses |= found
-    names = executed_sections(sections, addresses)
+        listed = set(names)
+        names += [n for n in executed_sections(sections, found) if n not in listed]
     if not names:
         sys.exit(f"the profiles record no code of {program_name}")
     with open(output, "w") as out:

@@ -24,4 +24,5 @@ profile() {
 profile first --frames 1 --age 30 --data-dir "$out/data"
 build/release/bench/make_workshop_save 200 "$out/saved" >/dev/null
 profile returning --frames 5 --start-time 2026-06-01T09:05:00Z --data-dir "$out/saved"
-python3 scripts/startup_layout.py "$program.map" app/startup_layout.ld "$out"/*.profile
+# The returning start first: it is every start but the very first.
+python3 scripts/startup_layout.py "$program.map" app/startup_layout.ld "$out/returning.profile" "$out/first.profile"
