@@ -45,9 +45,12 @@ void TabBadge(Platform::Button* tab, Definitions::StationCategory category) {
     auto* notifier = object->AddComponent<UI::TabHudNotifier>();
     notifier->Category = category;
     notifier->Obj = Kit::Badge(object);
-    // The caption keeps clear of the badge's corner.
-    if (auto* caption = object->Find("Label"))
-        caption->GetComponent<Platform::RectTransform>()->SetOffsetMax({-BADGE_ROOM, 0});
+    // The caption keeps clear of the badge's corner, and as clear of the other side so it stays centred.
+    if (auto* caption = object->Find("Label")) {
+        auto* rect = caption->GetComponent<Platform::RectTransform>();
+        rect->SetOffsetMin({BADGE_ROOM / 2, 0});
+        rect->SetOffsetMax({-BADGE_ROOM / 2, 0});
+    }
 }
 
 }  // namespace

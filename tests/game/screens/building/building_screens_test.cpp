@@ -108,6 +108,22 @@ TEST_F(BuildingScreensTest, SlotsFollowTheStationOrderAndTheirTab) {
     EXPECT_EQ(View()->GetRectFromDefinition("NoSuchStation"), nullptr);
 }
 
+// Each tab's caption sits centred in its tab, as wide as the badge in the corner leaves it.
+TEST_F(BuildingScreensTest, TabCaptionsSitCentredInTheirTabs) {
+    StartScreens();
+    OpenBuildMenu();
+    for (const char* tab : {"PotionTab", "ScrollTab", "AmuletTab", "OtherTab"}) {
+        SCOPED_TRACE(tab);
+        const auto* button = UiDriver::Get<Platform::RectTransform>(In(VIEW, tab));
+        const auto* caption = UiDriver::Get<Platform::RectTransform>(In(VIEW, std::string(tab) + "/Label"));
+        ASSERT_TRUE(button && caption);
+        const Platform::Rect outer = button->RectInCanvas(), inner = caption->RectInCanvas();
+        EXPECT_NEAR(inner.X + inner.Width / 2, outer.X + outer.Width / 2, 0.5f);
+        EXPECT_GE(inner.X, outer.X);
+        EXPECT_LE(inner.XMax(), outer.XMax());
+    }
+}
+
 TEST_F(BuildingScreensTest, BuildButtonNeedsThePriceAndTheLevelAtThePressToo) {
     _well->GoldUnlockCost = 100;
     _well->SeedUnlockCost = 0;
