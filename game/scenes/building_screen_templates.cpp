@@ -44,8 +44,10 @@ void TabBadge(Platform::Button* tab, Definitions::StationCategory category) {
     auto* object = tab->GetGameObject();
     auto* notifier = object->AddComponent<UI::TabHudNotifier>();
     notifier->Category = category;
-    notifier->Obj = Kit::Badge(object);
-    // The caption keeps clear of the badge's corner, and as clear of the other side so it stays centred.
+    auto* badge = Kit::Badge(object);
+    notifier->Obj = badge;
+    // On the tab's corner, clear of the caption, which keeps as clear of both sides to stay centred.
+    badge->GetComponent<Platform::RectTransform>()->SetAnchoredPosition({0, 0});
     if (auto* caption = object->Find("Label")) {
         auto* rect = caption->GetComponent<Platform::RectTransform>();
         rect->SetOffsetMin({BADGE_ROOM / 2, 0});
