@@ -93,32 +93,36 @@ GameObject* VerticalArea(const std::string& name, GameObject* parent, Vector2 po
 
 // ---- Details panel ----
 
+// The creature's details and cosmetics cards, which take turns in one place: room for two bonus rows
+// and the unassign button under them.
+constexpr Vector2 DETAILS_CARD{960, 840};
+
 UI::CreatureStatisticsPartPanel* StatisticsPanel(GameObject* parent, Vector2 position) {
-    auto* object = Placed("StatisticsPanel", parent, {0.5f, 0.5f}, {960, 760}, position);
+    auto* object = Placed("StatisticsPanel", parent, {0.5f, 0.5f}, DETAILS_CARD, position);
     Backdrop(object, CARD, false);
     auto* panel = object->AddComponent<UI::CreatureStatisticsPartPanel>();
     for (int i = 0; i < UI::CreatureStatisticsPartPanel::MAX_CREATURE_LEVEL; ++i) {
-        auto* icon = Icon("LevelIcon" + std::to_string(i), object, CENTRE, {60, 60}, {-405.0f + 70.0f * i, 320});
+        auto* icon = Icon("LevelIcon" + std::to_string(i), object, CENTRE, {60, 60}, {-405.0f + 70.0f * i, 360});
         icon->SetSprite(UI::LevelPips::STAR_SPRITE);
         panel->LevelIcons.emplace_back(icon);
     }
-    panel->CurrentStationIcon = Icon("StationIcon", object, CENTRE, {90, 90}, {400, 320});
+    panel->CurrentStationIcon = Icon("StationIcon", object, CENTRE, {90, 90}, {400, 360});
     auto* upgrade =
-        Button("UpgradeButton", object, CENTRE, {420, 110}, {-230, 210}, "Level up", nullptr, GO, BODY_TEXT);
+        Button("UpgradeButton", object, CENTRE, {420, 110}, {-230, 250}, "Level up", nullptr, GO, BODY_TEXT);
     panel->UpgradeButton = upgrade;
-    panel->UpgradeCostLabel = PriceLabel("UpgradeCost", object, CENTRE, {440, 110}, {230, 210}, LABEL_TEXT);
-    Text("TraitsTitle", object, CENTRE, {900, 60}, {0, 120}, "Traits", BODY_TEXT);
-    panel->TraitParent = VerticalArea("Traits", object, {0, -20}, {880, 200}, 8);
+    panel->UpgradeCostLabel = PriceLabel("UpgradeCost", object, CENTRE, {440, 110}, {230, 250}, LABEL_TEXT);
+    Text("TraitsTitle", object, CENTRE, {900, 60}, {0, 160}, "Traits", BODY_TEXT);
+    panel->TraitParent = VerticalArea("Traits", object, {0, 20}, {880, 200}, 8);
     panel->TraitPrefab = [](GameObject* p) { return RowTemplates::TraitRow(p); };
-    Text("EffectsTitle", object, CENTRE, {900, 60}, {0, -160}, "Cosmetic bonuses", BODY_TEXT);
-    panel->ActiveEffectParent = VerticalArea("Effects", object, {0, -270}, {880, 150}, 6);
+    Text("EffectsTitle", object, CENTRE, {900, 60}, {0, -120}, "Cosmetic bonuses", BODY_TEXT);
+    panel->ActiveEffectParent = VerticalArea("Effects", object, {0, -230}, {880, 150}, 6);
     panel->ActiveEffectPrefab = [](GameObject* p) { return ActiveEffectRow(p); };
     auto self = RefTo(panel);
     upgrade->onClick.AddPersistentListener([self] {
         if (auto* p = self.Get()) p->Upgrade();
     });
     panel->UnassignControl = Button(
-                                 "UnassignButton", object, CENTRE, {420, 80}, {0, -350}, "Unassign",
+                                 "UnassignButton", object, CENTRE, {420, 80}, {0, -360}, "Unassign",
                                  [self] {
                                      if (auto* p = self.Get()) p->DeAssignCreatureFromSlot();
                                  },
@@ -290,10 +294,10 @@ void BuildPicker(GameObject& canvas) {
     CloseButton(panel, size, [self] {
         if (auto* p = self.Get()) p->Close();
     });
-    auto* information = StatisticsPanel(panel, {0, -180});
+    auto* information = StatisticsPanel(panel, {0, -220});
     auto* informationObject = information->GetGameObject();
     Button(
-        "CloseInformation", informationObject, CENTRE, {90, 90}, {410, 330}, "X",
+        "CloseInformation", informationObject, CENTRE, {90, 90}, {410, 370}, "X",
         [informationObject = RefTo(informationObject)] {
             if (auto* o = informationObject.Get()) o->SetActive(false);
         },
@@ -353,7 +357,7 @@ void PageHeader(GameObject* root, const char* title) {
 }
 
 UI::CreatureEquipmentPartPanel* EquipmentPanel(GameObject* parent, Vector2 position) {
-    auto* object = Placed("EquipmentPanel", parent, {0.5f, 0.5f}, {960, 760}, position);
+    auto* object = Placed("EquipmentPanel", parent, {0.5f, 0.5f}, DETAILS_CARD, position);
     Backdrop(object, CARD, false);
     auto* panel = object->AddComponent<UI::CreatureEquipmentPartPanel>();
     auto self = RefTo(panel);
@@ -379,14 +383,14 @@ UI::CreatureEquipmentPartPanel* EquipmentPanel(GameObject* parent, Vector2 posit
     std::array<Platform::Button*, 6> tabs{};
     for (std::size_t i = 0; i < 6; ++i)
         tabs[i] = Button(std::string(captions[i]) + "Tab", object, CENTRE, {150, 90},
-                         {-400.0f + 160.0f * static_cast<float>(i), 320}, captions[i], actions[i], TAB, LABEL_TEXT);
+                         {-400.0f + 160.0f * static_cast<float>(i), 360}, captions[i], actions[i], TAB, LABEL_TEXT);
     panel->EyesButton = tabs[0];
     panel->EyebrowsButton = tabs[1];
     panel->MouthButton = tabs[2];
     panel->TopButton = tabs[3];
     panel->FaceButton = tabs[4];
     panel->BackButton = tabs[5];
-    auto list = HorizontalList(object, CENTRE, {920, 290}, {0, 40}, 10);
+    auto list = HorizontalList(object, CENTRE, {920, 290}, {0, 80}, 10);
     panel->EquipmentParent = list.Content;
     panel->EquipmentPrefab = [](GameObject* p) { return RowTemplates::EquipmentSlot(p); };
     return panel;
@@ -442,8 +446,8 @@ void BuildManagement(GameObject& canvas) {
                                 },
                                 TAB, BODY_TEXT)
                                 ->GetGameObject();
-    view->StatisticsPartPanel = StatisticsPanel(area, {0, -470});
-    view->EquipmentPartPanel = EquipmentPanel(area, {0, -470});
+    view->StatisticsPartPanel = StatisticsPanel(area, {0, -510});
+    view->EquipmentPartPanel = EquipmentPanel(area, {0, -510});
     view->EquipmentPartPanel->GetGameObject()->SetActive(false);
 }
 

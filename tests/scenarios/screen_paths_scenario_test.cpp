@@ -354,6 +354,36 @@ TEST_F(ScreenPathsScenario, UnassignIsOfferedOnlyWhereACreatureIsAssigned) {
     EXPECT_FALSE(IsShown(unassign));
 }
 
+// Everything the creature screen's details and cosmetics cards show lies inside the card.
+TEST_F(ScreenPathsScenario, TheCreatureDetailsFitTheirCards) {
+    // The creature the screen opens on works at a station, so the details offer to unassign.
+    auto ether = Place("EtherProductionStation", {0, -1, 0});
+    ether->RemoveCreature();
+    ether->AssignCreature(System<Creatures::CreatureManager>().AllCreatures().front());
+    ASSERT_TRUE(TapButton("Canvas/HUD/SafeArea/ButtonBar/CreaturesButton"));
+    const auto fits = [this](const std::string& card) {
+        SCOPED_TRACE(card);
+        auto* object = Find(std::string(CREATURES) + "/Selected/" + card);
+        ASSERT_TRUE(object && object->ActiveInHierarchy());
+        const Platform::Rect outer = object->GetComponent<Platform::RectTransform>()->RectInCanvas();
+        for (auto* child : object->Children()) {
+            if (!child->ActiveSelf()) continue;
+            SCOPED_TRACE(child->Name);
+            const auto* rect = child->GetComponent<Platform::RectTransform>();
+            ASSERT_NE(rect, nullptr);
+            const Platform::Rect inner = rect->RectInCanvas();
+            EXPECT_GE(inner.X, outer.X);
+            EXPECT_GE(inner.Y, outer.Y);
+            EXPECT_LE(inner.XMax(), outer.XMax());
+            EXPECT_LE(inner.YMax(), outer.YMax());
+        }
+    };
+    ASSERT_TRUE(IsShown(std::string(CREATURES) + "/Selected/StatisticsPanel/UnassignButton"));
+    fits("StatisticsPanel");
+    ASSERT_TRUE(TapButton(std::string(CREATURES) + "/Selected/EquipmentButton"));
+    fits("EquipmentPanel");
+}
+
 TEST_F(ScreenPathsScenario, BuildMenuTabsLightWhileAStationOfTheirKindCanBeBuilt) {
     System<World::Workshop>().HasCompletedTutorial = true;
     ASSERT_TRUE(TapButton("BuildButton"));
