@@ -198,11 +198,13 @@ GameObject* DialogTemplates::BuildRewardUISlot(GameObject* parent) {
     auto* object = Placed("RewardSlot", parent, {0, 1}, {220, 280});
     object->AddComponent<Platform::CanvasGroup>();
     auto* slot = object->AddComponent<RewardUISlot>();
-    auto* icon = Placed("Icon", object, {0.5f, 0.6f}, {180, 180})->AddComponent<Platform::Image>();
+    auto* icon = Placed("Icon", object, {0.5f, 0.64f}, {170, 170})->AddComponent<Platform::Image>();
     icon->RaycastTarget = false;
     icon->PreserveAspect = true;
     slot->DisplaySprite = icon;
-    slot->DisplayLabel = Text("Label", object, {0.5f, 0.12f}, {220, 60});
+    // Every reward's name reads at one size: a long one takes a second line rather than shrinking.
+    slot->DisplayLabel = Text("Label", object, {0.5f, 44.0f / 280}, {220, 88}, "", 36);
+    slot->DisplayLabel->SmallestShare = 1.0f;
     return object;
 }
 
