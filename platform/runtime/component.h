@@ -65,13 +65,14 @@ private:
     // Where the component waits in the runtime's list of starts to run, or -1.
     int _startSlot = -1;
     bool _skips[FRAME_CALLBACK_COUNT] = {false, false, false};
+    // One byte beside the slots: every scene object of a large workshop carries a few components.
+    bool _enabled : 1 = true;
+    bool _awoken : 1 = false;
+    bool _enabledCalled : 1 = false;
+    bool _started : 1 = false;
+    bool _destroyCalled : 1 = false;
 
     GameObject* _gameObject = nullptr;
-    bool _enabled = true;
-    bool _awoken = false;
-    bool _enabledCalled = false;
-    bool _started = false;
-    bool _destroyCalled = false;
 };
 
 }  // namespace Platform
