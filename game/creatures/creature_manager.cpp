@@ -134,7 +134,7 @@ void CreatureManager::ReleaseUnknownStaff(const std::unordered_set<std::string>&
 void CreatureManager::AddCreature(const std::shared_ptr<Creature>& creature) {
     if (!creature) return;
     _ownedCreatures.push_back(creature);
-    Index(creature);
+    _byGuid.try_emplace(creature->Guid, creature);
     SignalRegistry::Get<::Architecture::Signals::OnCreatureCountChanged>().Dispatch(TotalCreatureCount());
     DebugLog::Log<CreatureManager>("Added creature " + SpeciesName(*creature) + "!");
 }
@@ -172,19 +172,13 @@ bool CreatureManager::DoesAnyCreatureHaveCosmeticEquipped(const Definitions::Equ
 }
 
 std::shared_ptr<Creature> CreatureManager::GetCreatureFromGuid(const std::string& guid) const {
-    const auto [first, last] = _byGuid.equal_range(std::hash<std::string>{}(guid));
-    for (auto it = first; it != last; ++it)
-        if (it->second->Guid == guid) return it->second;
-    return nullptr;
-}
-
-void CreatureManager::Index(const std::shared_ptr<Creature>& creature) {
-    if (!GetCreatureFromGuid(creature->Guid)) _byGuid.emplace(std::hash<std::string>{}(creature->Guid), creature);
+    const auto found = _byGuid.find(guid);
+    return found == _byGuid.end() ? nullptr : found->second;
 }
 
 void CreatureManager::IndexGuids() {
     _byGuid.clear();
-    for (const auto& creature : _ownedCreatures) Index(creature);
+    for (const auto& creature : _ownedCreatures) _byGuid.try_emplace(creature->Guid, creature);
 }
 
 std::shared_ptr<GrowthSlot> CreatureManager::GetGrowthSlot(int index) const {

@@ -41,8 +41,6 @@ public:
 private:
     std::string Key(const char* name) const;
     void IndexGuids();
-    // Indexes the creature unless an indexed one has its guid.
-    void Index(const std::shared_ptr<Creature>& creature);
     // A creature without a readable or unique Guid gets a fresh one; answers every Guid of the roster.
     std::unordered_set<std::string> GiveEveryCreatureAGuid();
     // Stations (loaded before the roster) that name a creature the roster lacks are left unstaffed.
@@ -52,9 +50,8 @@ private:
     // The roster as the last save wrote it, so a save serialises only the creatures that changed.
     Platform::SavedRecordList<SavedCreature> _savedCreatures;
     // The first owned creature of each guid: every station looks its worker up as it is linked.
-    // A creature's guid is set before it joins the roster and never changes there. Keyed by the
-    // guid's hash, so the index keeps no second copy of every guid; a look-up checks the guid itself.
-    std::unordered_multimap<std::size_t, std::shared_ptr<Creature>> _byGuid;
+    // A creature's guid is set before it joins the roster and never changes there.
+    std::unordered_map<std::string, std::shared_ptr<Creature>> _byGuid;
     std::vector<std::shared_ptr<GrowthSlot>> _growthSlots;
 };
 
